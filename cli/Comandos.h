@@ -1,0 +1,16 @@
+// The commands of the kolv tool; each file registers one.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+
+// Exit status of a command: 0 done, 2 bad options or unreadable input.
+constexpr int SALIDA_OK = 0;
+constexpr int SALIDA_ERROR = 2;
+
+// Each registration adds its subcommand and stores what to run when it is chosen.
+using Accion = std::function<int()>;
+
+void RegistrarInfo(CLI::App& app, Accion& accion);
+void RegistrarGenerar(CLI::App& app, Accion& accion);

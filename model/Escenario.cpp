@@ -1,0 +1,43 @@
+#include "Escenario.h"
+
+#include "Mapa.h"
+#include "Tipos.h"
+
+void MarcarExtremosIndefinidos(t_escenario& e) {
+  e.origen.altura = ALTURA_INDEFINIDA;
+  e.destino.altura = ALTURA_INDEFINIDA;
+}
+
+bool ExtremosDefinidos(const t_escenario& e) {
+  return e.origen.altura != ALTURA_INDEFINIDA && e.destino.altura != ALTURA_INDEFINIDA;
+}
+
+void LeerMapa(const std::string& fichero, t_escenario& e) {
+  LectorMapa lector(fichero);
+  e.columnas = lector.Columnas();
+  e.filas = lector.Filas();
+  e.tablero = NuevoTablero(e.filas, e.columnas);
+  const std::size_t celdas = std::size_t(e.filas) * std::size_t(e.columnas);
+  e.zvo.assign(celdas, 0.0);
+  e.peligro.assign(celdas, 0.0);
+  e.num_enemigos = 0;
+  e.enemigos.clear();
+  t_celda c;
+  int32_t fila, columna;
+  while (lector.Siguiente(c, fila, columna)) {
+    e.tablero[fila][columna] = c;
+    if (c.marca == MARCA_ORIGEN) e.origen = c;
+    if (c.marca == MARCA_DESTINO) e.destino = c;
+    if (e.enemigos_conocidos && c.marca == MARCA_ENEMIGO) {
+      ++e.num_enemigos;
+      e.enemigos.push_back(c);
+    }
+  }
+}
+
+void LiberarEscenario(t_escenario& e) {
+  e.tablero = t_tablero();
+  e.zvo = std::vector<double>();
+  e.peligro = std::vector<double>();
+  e.enemigos = t_lista_enemigos();
+}

@@ -1,0 +1,46 @@
+// The battlefield part of a run state: what the preparation of a search reads from the map file
+// and computes before any ant moves. Each algorithm unit's run state holds one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Simulador.h"
+
+struct t_escenario {
+  // Parameters the run driver sets before the preparation.
+  bool enemigos_conocidos = false;
+  int32_t radio_zvo = 0;
+  bool modo_mono = false;
+
+  // Filled by LeerMapa.
+  int32_t filas = 0;
+  int32_t columnas = 0;
+  t_tablero tablero;
+  t_celda origen{};
+  t_celda destino{};
+  t_lista_enemigos enemigos;
+  int32_t num_enemigos = 0;
+
+  // Per-cell tables, [fila * columnas + columna].
+  std::vector<double> zvo;
+  std::vector<double> peligro;
+
+  double& Zvo(int32_t fila, int32_t columna) { return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
+  double Zvo(int32_t fila, int32_t columna) const { return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
+  double& Peligro(int32_t fila, int32_t columna) { return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
+  double Peligro(int32_t fila, int32_t columna) const { return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
+};
+
+// Marks origen and destino as undefined, as a driver does before reading the map.
+void MarcarExtremosIndefinidos(t_escenario& e);
+bool ExtremosDefinidos(const t_escenario& e);
+
+// The run's map reader: size, grid (zero-filled, then read with wrap-around), origen, destino, and
+// the known enemies when enemigos_conocidos is set; allocates the per-cell tables of the scenario.
+// Throws ErrorES (or MapaNoValido) without touching `e` when the file cannot be read or is invalid.
+void LeerMapa(const std::string& fichero, t_escenario& e);
+
+// Releases the tables of the scenario.
+void LiberarEscenario(t_escenario& e);

@@ -1,0 +1,58 @@
+// Files: the project's input/output error, the safe whole-file writer, the 40-byte record reader.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Simulador.h"
+
+// An input/output failure, carrying the Spanish text that the user sees.
+class ErrorES : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Replaces (or creates) a file whole: written to a temporary file in the same folder, flushed to
+// disk and renamed over the target only when complete, so a failed write leaves the old file as it was.
+void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos);
+
+// Appends text to a file, creating it when missing.
+void AnadirAFichero(const std::string& ruta, std::string_view datos);
+
+// Whole content of a (small, text) file.
+std::string LeerFicheroTexto(const std::string& ruta);
+
+bool ExisteFichero(const std::string& ruta);
+
+// The name without directory and without its last extension ("a/b.c.mpc" -> "b.c").
+std::string NombreSinExtension(const std::string& ruta);
+// The name without directory.
+std::string NombreSinDirectorio(const std::string& ruta);
+// The path with its last extension (after the last '/') replaced; `ext` includes the dot.
+std::string CambiarExtension(const std::string& ruta, const std::string& ext);
+
+// Sequential reader of 40-byte records; a trailing partial record is ignored.
+class LectorRegistros {
+ public:
+  explicit LectorRegistros(const std::string& ruta);
+  ~LectorRegistros();
+  LectorRegistros(const LectorRegistros&) = delete;
+  LectorRegistros& operator=(const LectorRegistros&) = delete;
+
+  // Number of whole records in the file.
+  uint64_t Total() const { return total_; }
+  // Reads the next record; false at the end of the file.
+  bool Leer(t_celda& registro);
+
+ private:
+  std::FILE* f_ = nullptr;
+  std::string ruta_;
+  uint64_t total_ = 0;
+  uint64_t leidos_ = 0;
+};
+
+// Bytes of records, for writers.
+inline std::string_view BytesDe(const t_celda& c) { return {reinterpret_cast<const char*>(&c), sizeof c}; }

@@ -1,0 +1,136 @@
+#include "Ini.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string Recortar(const std::string& s) {
+  const char* blancos = " \t\r\n\f\v";
+  const auto a = s.find_first_not_of(blancos);
+  if (a == std::string::npos) return {};
+  const auto b = s.find_last_not_of(blancos);
+  return s.substr(a, b - a + 1);
+}
+
+bool IgualesSinCaso(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+constexpr std::size_t kLongitudMaxima = 2047;
+
+}  // namespace
+
+FicheroIni FicheroIni::Cargar(const std::string& ruta) {
+  std::FILE* f = std::fopen(ruta.c_str(), "rb");
+  if (!f) return {};
+  std::string texto;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) texto.append(buf, n);
+  std::fclose(f);
+  return DesdeTexto(texto);
+}
+
+FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
+  FicheroIni ini;
+  std::string seccion;
+  bool en_seccion = false;
+  std::size_t pos = 0;
+  while (pos <= texto.size()) {
+    auto fin = texto.find('\n', pos);
+    if (fin == std::string::npos) fin = texto.size();
+    const std::string linea = Recortar(texto.substr(pos, fin - pos));
+    pos = fin + 1;
+    if (linea.empty() || linea[0] == ';') continue;
+    if (linea.front() == '[') {
+      const auto cierre = linea.find(']');
+      seccion = Recortar(linea.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1));
+      en_seccion = true;
+      bool nueva = true;
+      for (const auto& s : ini.secciones_) nueva = nueva && !IgualesSinCaso(s, seccion);
+      if (nueva) ini.secciones_.push_back(seccion);
+      continue;
+    }
+    const auto igual = linea.find('=');
+    if (!en_seccion || igual == std::string::npos) continue;
+    std::string valor = Recortar(linea.substr(igual + 1));
+    if (valor.size() > kLongitudMaxima) valor.resize(kLongitudMaxima);
+    ini.entradas_.push_back({seccion, Recortar(linea.substr(0, igual)), std::move(valor)});
+  }
+  return ini;
+}
+
+std::optional<std::string> FicheroIni::Valor(const std::string& seccion, const std::string& clave) const {
+  for (const auto& e : entradas_)
+    if (IgualesSinCaso(e.seccion, seccion) && IgualesSinCaso(e.clave, clave)) return e.valor;
+  return std::nullopt;
+}
+
+std::vector<std::string> FicheroIni::Secciones() const { return secciones_; }
+
+std::optional<int32_t> ConvertirEntero(const std::string& t) {
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    if (t.size() > 10) return std::nullopt;
+    uint32_t v = 0;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+      const char c = t[i];
+      int d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else return std::nullopt;
+      v = (v << 4) | static_cast<uint32_t>(d);
+    }
+    return static_cast<int32_t>(v);
+  }
+  std::size_t i = 0;
+  bool negativo = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+  if (i >= t.size()) return std::nullopt;
+  int64_t v = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    v = v * 10 + (t[i] - '0');
+    if (v > 2147483648LL) return std::nullopt;
+  }
+  if (negativo) v = -v;
+  if (v > 2147483647LL) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+std::optional<double> ConvertirReal(const std::string& texto) {
+  const std::string t = Recortar(texto);
+  if (t.empty()) return std::nullopt;
+  // Only plain decimal numbers: no hexadecimal floats, infinities or NaN.
+  for (char c : t)
+    if (c == 'x' || c == 'X' || c == 'n' || c == 'N' || c == 'i' || c == 'I') return std::nullopt;
+  errno = 0;
+  char* fin = nullptr;
+  const double v = std::strtod(t.c_str(), &fin);
+  if (fin != t.c_str() + t.size() || errno == ERANGE) return std::nullopt;
+  return v;
+}
+
+int32_t FicheroIni::LeerEntero(const std::string& seccion, const std::string& clave, int32_t defecto) const {
+  const auto v = Valor(seccion, clave);
+  if (!v) return defecto;
+  return ConvertirEntero(*v).value_or(defecto);
+}
+
+std::optional<double> FicheroIni::LeerReal(const std::string& seccion, const std::string& clave, bool* error) const {
+  if (error) *error = false;
+  const auto v = Valor(seccion, clave);
+  if (!v) return std::nullopt;
+  const auto r = ConvertirReal(*v);
+  if (!r && error) *error = true;
+  return r;
+}

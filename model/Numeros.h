@@ -1,0 +1,45 @@
+// The numeric core that every algorithm shares: the random generator, rounding, powers, and the
+// single-precision terrain constants. A seed must reproduce a run bit for bit, so nothing here may
+// change its arithmetic.
+#pragma once
+
+#include <cstdint>
+
+// Linear congruential generator; one per run state, the only source of randomness.
+class Aleatorio {
+ public:
+  void Semilla(int32_t semilla) { s_ = static_cast<uint32_t>(semilla); }
+  // A real in [0, 1).
+  double Real() {
+    Avanzar();
+    return static_cast<double>(s_) / 4294967296.0;
+  }
+  // A whole number in 0..k-1 (0 when k is 0).
+  uint32_t Random(uint32_t k) {
+    Avanzar();
+    return static_cast<uint32_t>((static_cast<uint64_t>(s_) * k) >> 32);
+  }
+  uint32_t Estado() const { return s_; }
+
+ private:
+  void Avanzar() { s_ = s_ * 134775813u + 1u; }
+  uint32_t s_ = 0;
+};
+
+// Nearest integer, exact halves to the even one.
+int64_t Round(long double v);
+// Towards zero.
+int64_t Trunc(long double v);
+
+// The one power helper of every pheromone and heuristic formula.
+long double Potencia(long double base, long double exponente);
+
+// Terrain costs written by the editor, single-precision values widened.
+constexpr float COSTE_SALUD_AGUA = 0.5f, COSTE_RECURSOS_AGUA = 5.0f;
+constexpr float COSTE_SALUD_NORMAL = 0.1f, COSTE_RECURSOS_NORMAL = 1.0f;
+constexpr float COSTE_SALUD_BOSQUE = 0.3f, COSTE_RECURSOS_BOSQUE = 3.0f;
+constexpr float COSTE_SALUD_OBSTACULO = 0.0f, COSTE_RECURSOS_OBSTACULO = 0.0f;
+
+// coste_salud and coste_recursos of a terrain type as the editor stores them.
+double CosteSaludTerreno(uint8_t tipo);
+double CosteRecursosTerreno(uint8_t tipo);

@@ -1,0 +1,55 @@
+// Search types and the hex neighbourhood.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Simulador.h"
+
+// Candidate cells that can be entered from one cell in one step: at most six neighbours, so the
+// list lives inline and building it allocates nothing.
+class t_alcanzables {
+ public:
+  void clear() { n_ = 0; }
+  void push_back(const t_celda& c) { celdas_[n_++] = c; }
+  int size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  const t_celda& operator[](int i) const { return celdas_[i]; }
+  t_celda& operator[](int i) { return celdas_[i]; }
+  const t_celda* begin() const { return celdas_.data(); }
+  const t_celda* end() const { return celdas_.data() + n_; }
+
+ private:
+  std::array<t_celda, 6> celdas_{};
+  int n_ = 0;
+};
+
+struct t_solucion {
+  double Fr = 0;
+  double Fs = 0;
+  double suma_recursos = 0;
+  double suma_salud = 0;
+  t_camino camino;
+};
+
+struct t_hormiga {
+  double salud = 0;
+  double recursos = 0;
+  t_solucion solucion;
+};
+
+struct t_frente_pareto {
+  int32_t num = 0;
+  std::vector<t_solucion> soluciones;
+};
+
+// True when (fila2, columna2) lies on the grid and is a hex neighbour of (fila, columna) or that
+// cell itself.
+bool SonVecinas(int32_t fila, int32_t columna, int32_t fila2, int32_t columna2, int32_t filas, int32_t columnas);
+
+// Euclidean distance in index units; the squares are summed in integers before the root.
+double DistanciaCeldas(const t_celda& a, const t_celda& b);
+
+// Steps between two cells in the neighbour relation on an unbounded grid.
+int32_t DistanciaHex(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
