@@ -1,0 +1,6 @@
+#include "KOLV.h"
+
+t_estado_KOLV& EstadoKOLV() {
+  static t_estado_KOLV estado;
+  return estado;
+}

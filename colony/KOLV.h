@@ -1,0 +1,65 @@
+// Unit KOLV: the run state shared by the bi-criteria colony and its sister algorithms
+// (GreedyMO, MOACS, BiAnt, monoKOLV), and the operations on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Escenario.h"
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "TablaMovimientos.h"
+#include "Tipos.h"
+
+// The run state of the unit. A driver stores the parameters it takes; every other variable keeps
+// what the previous run left in it (the report file names rely on that). The program keeps one
+// process-wide instance; a copy can run on another thread with identical results.
+struct t_estado_KOLV {
+  // Run parameters (in the drivers' call order).
+  std::string fichero_mapa;
+  std::string orden_lambda;  // "aLBD" or "pLBD"
+  float lambda = 0;
+  std::string regla;  // "RT" or "RD"
+  double salud_unidad = 0;
+  double recursos_unidad = 0;
+  int32_t num_iteraciones = 0;
+  int32_t num_hormigas = 0;
+  bool busqueda_local = false;
+  int32_t iteraciones_bl = 0;
+  bool refinar = false;
+  int32_t semilla = 0;
+  int32_t pasos_busqueda_enemigos = 0;
+  std::string fichero_soluciones;
+  bool varias_ejecuciones = false;
+  bool estadisticas = false;
+
+  // Battlefield of the run: enemigos_conocidos, radio_zvo, modo_mono, the grid, origen, destino,
+  // zvo and peligro.
+  t_escenario escenario;
+
+  // Tables of a run, allocated once the map size is known.
+  std::vector<t_hormiga> hormigas;
+  t_tabla_movimientos feromona_r, feromona_s;
+  t_tabla_movimientos heuristica_r, heuristica_s;
+  t_frente_pareto frente;
+
+  // Colony variables.
+  int32_t hormiga_actual = 0;
+  double tau0_r = 0;
+  double tau0_s = 0;
+
+  // Result values.
+  double elegida_Fr = 0, elegida_Fs = 0;
+  double min_r_Fr = 0, min_r_Fs = 0;
+  double min_s_Fr = 0, min_s_Fs = 0;
+  double media_Fr = 0, media_Fs = 0;
+
+  // The run's only source of randomness, seeded by the driver.
+  Aleatorio rnd;
+  // Where the run's messages go; never null during a run.
+  IMensajes* mensajes = nullptr;
+};
+
+// The process-wide run state of the unit.
+t_estado_KOLV& EstadoKOLV();
