@@ -1,0 +1,24 @@
+#include "Algoritmos.h"
+
+namespace {
+struct t_nombre {
+  t_algoritmo algoritmo;
+  const char* nombre;
+};
+constexpr t_nombre kNombres[] = {
+    {t_algoritmo::KOLV, "KOLV"},         {t_algoritmo::KOLV4, "KOLV4"}, {t_algoritmo::monoKOLV, "monoKOLV"},
+    {t_algoritmo::GreedyMO, "GreedyMO"}, {t_algoritmo::MOACS, "MOACS"}, {t_algoritmo::BiAnt, "BiAnt"},
+};
+}  // namespace
+
+const char* NombreAlgoritmo(t_algoritmo a) {
+  for (const auto& n : kNombres)
+    if (n.algoritmo == a) return n.nombre;
+  return "";
+}
+
+std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre) {
+  for (const auto& n : kNombres)
+    if (nombre == n.nombre) return n.algoritmo;
+  return std::nullopt;
+}

@@ -1,0 +1,14 @@
+// The six algorithms that a run button starts, by name, and their drivers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Parametros.h"
+
+enum class t_algoritmo { KOLV, KOLV4, monoKOLV, GreedyMO, MOACS, BiAnt };
+
+// "KOLV", "KOLV4", "monoKOLV", "GreedyMO", "MOACS", "BiAnt".
+const char* NombreAlgoritmo(t_algoritmo a);
+std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre);
