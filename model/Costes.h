@@ -1,0 +1,37 @@
+// The cost model: step costs, the blocking test, path segment costs, the move heuristics and the
+// fitness of a finished path. Every formula runs in long double from the double cell fields and the
+// float weights of the configuration; a function returning a real rounds to double once, on return.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "Escenario.h"
+#include "Simulador.h"
+#include "Tipos.h"
+
+// The heuristic of a move that is not allowed: the smallest positive double, so that its powers and
+// products stay positive.
+constexpr double HEURISTICA_NO_PERMITIDA = std::numeric_limits<double>::denorm_min();
+
+// Health cost of entering `a` from `de`: lethality plus terrain.
+double CosteSalud(const t_celda& de, const t_celda& a);
+// Resources cost of entering `a` from `de`: terrain plus climb (a level up costs 1, down 0.5).
+double CosteRecursos(const t_celda& de, const t_celda& a);
+// True when `a` cannot be entered from `de`: an obstacle, or a height step above the unit's limit.
+bool EsObstaculo(const t_celda& de, const t_celda& a);
+
+// Sum of the step costs of camino[i] -> ... -> camino[j], from the lowest step up; 0 when j <= i.
+double CosteCaminoRecursos(const t_camino& camino, int32_t i, int32_t j);
+double CosteCaminoSalud(const t_camino& camino, int32_t i, int32_t j);
+
+// Heuristics of the move from the grid cell (fila, columna) to (fila + k - 1, columna + l - 1),
+// k and l in 0..2; they read the grid, destino, zvo and peligro of the scenario.
+double HeuristicaRecursos(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
+double HeuristicaSalud(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
+double HeuristicaMono(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
+
+// Fill Fr, Fs, suma_recursos and suma_salud of a solution from its path.
+void Evaluar(const t_escenario& e, t_solucion& s);
+// Single-objective form: the folded cost in Fr, -1 in Fs (the two sums are left alone).
+void EvaluarMono(const t_escenario& e, t_solucion& s);
