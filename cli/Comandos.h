@@ -14,3 +14,5 @@ using Accion = std::function<int()>;
 
 void RegistrarInfo(CLI::App& app, Accion& accion);
 void RegistrarGenerar(CLI::App& app, Accion& accion);
+void RegistrarEjecutar(CLI::App& app, Accion& accion);
+void RegistrarSerie(CLI::App& app, Accion& accion);

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   Accion accion;
   RegistrarInfo(app, accion);
   RegistrarGenerar(app, accion);
+  RegistrarEjecutar(app, accion);
+  RegistrarSerie(app, accion);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

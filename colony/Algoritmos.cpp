@@ -1,5 +1,11 @@
 #include "Algoritmos.h"
 
+#include <stdexcept>
+
+#include "Driver.h"
+#include "KOLV.h"
+#include "Mensajes.h"
+
 namespace {
 struct t_nombre {
   t_algoritmo algoritmo;
@@ -21,4 +27,14 @@ std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre) {
   for (const auto& n : kNombres)
     if (nombre == n.nombre) return n.algoritmo;
   return std::nullopt;
+}
+
+int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes) {
+  t_estado_KOLV& st = EstadoKOLV();
+  st.mensajes = &mensajes;
+  switch (a) {
+    case t_algoritmo::KOLV: return EjecutarKOLV(st, p);
+    default: break;
+  }
+  throw std::invalid_argument(std::string("algoritmo no disponible todavía: ") + NombreAlgoritmo(a));
 }

@@ -12,3 +12,9 @@ enum class t_algoritmo { KOLV, KOLV4, monoKOLV, GreedyMO, MOACS, BiAnt };
 // "KOLV", "KOLV4", "monoKOLV", "GreedyMO", "MOACS", "BiAnt".
 const char* NombreAlgoritmo(t_algoritmo a);
 std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre);
+
+class IMensajes;
+
+// Runs one driver call of an algorithm on the process-wide run state of its unit, with the
+// run's messages going to `mensajes`. Returns the driver's result.
+int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes);

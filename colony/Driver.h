@@ -1,0 +1,16 @@
+// The run drivers of unit KOLV: one complete run for one seed.
+#pragma once
+
+#include <cstdint>
+
+#include "KOLV.h"
+#include "Parametros.h"
+
+// Stores the parameters that every driver of the unit takes (not the known-enemies setting, which
+// GreedyMO inherits from the run before), seeds the generator and marks the
+// origin and destination undefined, as the first steps of every driver do.
+void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p);
+
+// The bi-criteria colony. Returns the number of solutions of the final Pareto set (0 when the run
+// found none, could not run, or was cancelled).
+int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p);
