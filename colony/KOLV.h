@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,17 @@ struct t_estado_KOLV {
   int32_t hormiga_actual = 0;
   double tau0_r = 0;
   double tau0_s = 0;
+
+  // Cells on the path being built, by position: a cell is on it when its stamp equals
+  // sello_camino. With camino_por_recorrido the path is scanned instead (same results, slower).
+  std::vector<uint32_t> en_camino;
+  uint32_t sello_camino = 0;
+  bool camino_por_recorrido = false;
+
+  // Called after each colony iteration with the number of iterations done; returning false stops
+  // the colony there and sets detenida. Empty: the colony runs all its iterations.
+  std::function<bool(int32_t iteracion)> continuar;
+  bool detenida = false;
 
   // Result values.
   double elegida_Fr = 0, elegida_Fs = 0;
