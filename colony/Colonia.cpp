@@ -1,0 +1,79 @@
+#include "Colonia.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BusquedaLocal.h"
+#include "Configuracion.h"
+#include "Construccion.h"
+#include "Costes.h"
+#include "Frente.h"
+
+using ld = long double;
+
+void InicializarFeromona(t_estado_KOLV& st, float tau_r, float tau_s) {
+  std::fill(st.feromona_r.Valores().begin(), st.feromona_r.Valores().end(), static_cast<double>(tau_r));
+  std::fill(st.feromona_s.Valores().begin(), st.feromona_s.Valores().end(), static_cast<double>(tau_s));
+}
+
+void ReiniciarHormigas(t_estado_KOLV& st, double salud, double recursos) {
+  for (t_hormiga& h : st.hormigas) {
+    h.salud = salud;
+    h.recursos = recursos;
+    h.solucion.Fr = 0;
+    h.solucion.Fs = 0;
+    h.solucion.camino.clear();
+  }
+}
+
+namespace {
+
+// Evaporates and reinforces one table along a path; a divisor of zero (a path costing nothing)
+// would deposit an infinite amount, so that table is left alone.
+void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, double divisor, ld rho) {
+  if (divisor == 0 || std::isnan(divisor)) return;
+  for (std::size_t k = 0; k + 1 < camino.size(); ++k) {
+    double& t = tabla.Mov(camino[k], camino[k + 1]);
+    t = static_cast<double>((1.0L - rho) * ld(t) + rho / ld(divisor));
+  }
+}
+
+}  // namespace
+
+void ActualizacionGlobal(t_estado_KOLV& st) {
+  const t_configuracion& cf = Configuracion();
+  const ld rho = cf.RHO, ev1 = cf.CTEPOND_EV1_ZVO, ev2 = cf.CTEPOND_EV2_ZVO;
+  for (const t_solucion& s : st.frente.soluciones) {
+    const double fr = static_cast<double>(ld(s.Fr) / (2.0L * ev1) + ld(s.Fr) / 2.0L);
+    const double fs = static_cast<double>(ld(s.Fs) / (2.0L * ev2) + ld(s.Fs) / 2.0L);
+    Reforzar(st.feromona_r, s.camino, fr, rho);
+    Reforzar(st.feromona_s, s.camino, fs, rho);
+  }
+}
+
+void Colonia(t_estado_KOLV& st) {
+  const t_escenario& e = st.escenario;
+  const ld celdas = ld(e.filas) * ld(e.columnas);
+  st.tau0_r = static_cast<float>(1.0L / (celdas * 5.0L));
+  st.tau0_s = static_cast<float>(1.0L / (celdas * 8.0L));
+  InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
+  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
+    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
+  st.detenida = false;
+  for (int32_t iteracion = 1; iteracion <= st.num_iteraciones; ++iteracion) {
+    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
+    for (int32_t h = 0; h < st.num_hormigas; ++h) {
+      st.hormiga_actual = h;
+      t_hormiga& hormiga = st.hormigas[h];
+      if (!ConstruirCamino(st, hormiga, e.origen, e.destino)) continue;
+      Evaluar(e, hormiga.solucion);
+      if (st.busqueda_local) BusquedaLocal(st, hormiga.solucion, st.recursos_unidad, st.salud_unidad);
+      if (NoDominada(st, hormiga.solucion)) InsertarEnFrente(st, hormiga.solucion);
+    }
+    ActualizacionGlobal(st);
+    if (st.continuar && !st.continuar(iteracion)) {
+      st.detenida = true;
+      break;
+    }
+  }
+}

@@ -1,0 +1,75 @@
+#include "Construccion.h"
+
+#include "Configuracion.h"
+
+using ld = long double;
+
+int32_t PosicionEnCamino(const t_celda& celda, const t_camino& camino, int32_t n) {
+  const int32_t limite = n < static_cast<int32_t>(camino.size()) ? n : static_cast<int32_t>(camino.size());
+  for (int32_t i = 0; i < limite; ++i)
+    if (camino[i].x == celda.x && camino[i].y == celda.y) return i;
+  return -1;
+}
+
+int32_t Alcanzables(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
+                    double salud, double recursos, int32_t n, t_alcanzables& lista) {
+  return AlcanzablesSi(
+      st.escenario, actual, salud, recursos,
+      [&](const t_celda& c) { return !comprobar_camino || PosicionEnCamino(c, camino, n) == -1; }, lista);
+}
+
+void EmpezarCamino(t_estado_KOLV& st, t_camino& camino) {
+  const std::size_t celdas = std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas);
+  camino.clear();
+  // No path enters a grid cell twice, so this is the longest it can get.
+  if (camino.capacity() < celdas) camino.reserve(celdas);
+  if (st.en_camino.size() != celdas) {
+    st.en_camino.assign(celdas, 0);
+    st.sello_camino = 0;
+  }
+  if (++st.sello_camino == 0) {
+    std::fill(st.en_camino.begin(), st.en_camino.end(), 0u);
+    st.sello_camino = 1;
+  }
+}
+
+void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a) {
+  const ld rho = Configuracion().RHO;
+  double& tr = st.feromona_r.Mov(de, a);
+  tr = static_cast<double>((1.0L - rho) * ld(tr) + rho * ld(st.tau0_r));
+  double& ts = st.feromona_s.Mov(de, a);
+  ts = static_cast<double>((1.0L - rho) * ld(ts) + rho * ld(st.tau0_s));
+}
+
+namespace {
+
+void Penalizar(double& t, double factor) {
+  t = static_cast<double>(ld(factor) * ld(t));
+  // Also catches a factor of zero or below (RHO of 1/9 or more), which the powers could not take.
+  if (t < FEROMONA_MINIMA) t = FEROMONA_MINIMA;
+}
+
+}  // namespace
+
+void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor) {
+  Penalizar(st.feromona_r.Mov(de, a), factor);
+  Penalizar(st.feromona_s.Mov(de, a), factor);
+}
+
+double FactorPenalizacion(float tasa) { return static_cast<double>(1.0L - 9.0L * ld(tasa)); }
+
+bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
+  const double factor = FactorPenalizacion(Configuracion().RHO);
+  auto local = [&](const t_celda& de, const t_celda& a) { ActualizacionLocal(st, de, a); };
+  if (st.regla == "RT") {
+    const t_exponentes_RT ex = ExponentesRT(LambdaHormiga(st));
+    return ConstruirCaminoCon(
+        st, hormiga, origen, destino, factor,
+        [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaTransicion(st, ex, actual, c, m); },
+        local);
+  }
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, factor,
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRuletaDominancia(st, actual, c, m); },
+      local);
+}

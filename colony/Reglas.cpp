@@ -1,0 +1,103 @@
+// The two choice rules of KOLV and the exploitation and roulette steps that every rule shares.
+#include <array>
+
+#include "Configuracion.h"
+#include "Construccion.h"
+
+using ld = long double;
+
+int32_t IndiceMayor(const double* v, int32_t m) {
+  int32_t mejor = 0;
+  double valor = 0;
+  for (int32_t k = 0; k < m; ++k) {
+    if (v[k] > valor) {
+      valor = v[k];
+      mejor = k;
+    }
+  }
+  return mejor;
+}
+
+int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
+  double r;
+  do r = st.rnd.Real();
+  while (!(r > 0));
+  double suma = 0;
+  for (int32_t k = 0; k < m; ++k) {
+    suma = static_cast<double>(ld(suma) + ld(v[k]) / ld(divisor));
+    if (suma >= r) return k;
+  }
+  if (st.mensajes) st.mensajes->Mostrar(TEXTO_SIN_NODO);
+  return m - 1;
+}
+
+float LambdaHormiga(const t_estado_KOLV& st) {
+  if (st.orden_lambda == "aLBD") return st.lambda;
+  // The drivers refuse "pLBD" with fewer than two ants; should one slip through, the only ant
+  // weighs health alone, like the first ant of a larger colony.
+  if (st.num_hormigas < 2) return 0.0f;
+  return static_cast<float>(ld(st.hormiga_actual) / ld(st.num_hormigas - 1));
+}
+
+t_exponentes_RT ExponentesRT(float lambda) {
+  const t_configuracion& cf = Configuracion();
+  const ld l = lambda;
+  return {ld(cf.ALPHA) * l, ld(cf.ALPHA) * (1.0L - l), ld(cf.BETA) * l, ld(cf.BETA) * (1.0L - l)};
+}
+
+int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                              const t_alcanzables& candidatos, int32_t m) {
+  std::array<double, 6> p;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    const ld w = Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
+                 Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
+    p[j] = static_cast<double>(w);
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  if (S == 0) S = 1;
+  double T = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    p[j] = static_cast<double>(ld(p[j]) / ld(S));
+    T = static_cast<double>(ld(T) + ld(p[j]));
+  }
+  if (T == 0) T = 1;
+  const double r = st.rnd.Real();
+  if (r > Configuracion().q0) return Ruleta(st, p.data(), m, T);
+  return IndiceMayor(p.data(), m);
+}
+
+int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  const t_configuracion& cf = Configuracion();
+  const ld alpha = cf.ALPHA, beta = cf.BETA;
+  std::array<double, 6> pr, ps, puntos;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    pr[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
+    ps[j] = static_cast<double>(Potencia(st.feromona_s.Mov(actual, c), alpha) * Potencia(st.heuristica_s.Mov(actual, c), beta));
+  }
+  int32_t total = 0;
+  for (int32_t i = 0; i < m; ++i) {
+    int32_t puntuacion = 1;
+    for (int32_t j = 0; j < m; ++j) {
+      if (j == i) continue;
+      if ((pr[i] >= pr[j] && ps[i] > ps[j]) || (pr[i] > pr[j] && ps[i] >= ps[j])) ++puntuacion;
+    }
+    puntos[i] = puntuacion;
+    total += puntuacion;
+  }
+  const double r = st.rnd.Real();
+  if (r > cf.q0) return Ruleta(st, puntos.data(), m, total);
+  return IndiceMayor(puntos.data(), m);
+}
+
+void ReglaTransicion(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
+                     t_celda& siguiente) {
+  siguiente = candidatos[IndiceReglaTransicion(st, ExponentesRT(LambdaHormiga(st)), actual, candidatos, m)];
+}
+
+void RuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
+                      t_celda& siguiente) {
+  siguiente = candidatos[IndiceRuletaDominancia(st, actual, candidatos, m)];
+}
