@@ -271,7 +271,10 @@ void THexMapRenderer::DrawLabel(QPainter& p, QPoint celda, QPoint centro, TColor
 void THexMapRenderer::NewMapBitmap(QSize tamano) {
   QImage nuevo;
   if (!tamano.isEmpty()) {
-    nuevo = QImage(tamano, QImage::Format_RGB32);
+    // Every map of at most a million cells fits at the usual radii; beyond that the bitmap alone
+    // would take gigabytes.
+    constexpr int64_t MAXIMO_PIXELES = int64_t{1} << 29;
+    if (int64_t{tamano.width()} * tamano.height() <= MAXIMO_PIXELES) nuevo = QImage(tamano, QImage::Format_RGB32);
     if (nuevo.isNull())
       throw ErrorES("No hay memoria suficiente para un mapa de " + std::to_string(tamano.width()) + " × " +
                     std::to_string(tamano.height()) + " píxeles");
@@ -423,6 +426,8 @@ void THexMap::mouseReleaseEvent(QMouseEvent* evento) {
 }
 
 void THexMap::mouseDoubleClickEvent(QMouseEvent* evento) {
+  // The second press of a double click is a press too, but does not make a second click.
+  const QPoint punto = evento->position().toPoint();
   if (evento->button() == Qt::LeftButton) emit DblClick();
-  mousePressEvent(evento);
+  emit MouseDown(evento->button(), evento->buttons(), evento->modifiers(), punto.x(), punto.y());
 }

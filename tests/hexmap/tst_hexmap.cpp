@@ -84,6 +84,7 @@ class TestHexMap : public QObject {
   void estilosTrasReconstruir();
   void estilosAlRedimensionar();
   void celdaFueraDeLaTabla();
+  void mapaDemasiadoGrande();
   void tramasSoloLineas();
   void etiquetas();
   void etiquetaDeTresCifras();
@@ -505,6 +506,17 @@ void TestHexMap::celdaFueraDeLaTabla() {
   QCOMPARE(mapa.ConvertCoords(QPoint(30, 26), hcPixelToCell), QPoint(0, 0));
 }
 
+void TestHexMap::mapaDemasiadoGrande() {
+  // A bitmap that cannot be had is an error, not a blank control that ignores every paint.
+  THexMap mapa;
+  const QImage antes = mapa.MapBitmap();
+  QVERIFY_THROWS_EXCEPTION(ErrorES, mapa.SetHexColumns(200000));
+  QCOMPARE(mapa.size(), QSize(375, 442));
+  QCOMPARE(mapa.MapBitmap(), antes);
+  mapa.SetHexColumns(8);
+  QCOMPARE(mapa.size(), QSize(375, 442));
+}
+
 void TestHexMap::tramasSoloLineas() {
   // Over a painted cell, each hatch adds only its lines in the fill colour.
   for (int estilo = bsHorizontal; estilo <= bsDiagCross; ++estilo) {
@@ -677,6 +689,11 @@ void TestHexMap::raton() {
   QCOMPARE(punto, QPoint(30, 30));
   QCOMPARE(mapa.ConvertCoords(punto, hcPixelToCell), QPoint(2, 2));
   QCOMPARE(click.count(), 1);
+  QSignalSpy doble(&mapa, &THexMap::DblClick);
+  QTest::mouseDClick(&mapa, Qt::LeftButton, Qt::NoModifier, QPoint(12, 10));
+  QCOMPARE(doble.count(), 1);
+  QCOMPARE(abajo.count(), 2);  // the second press of a double click is a press
+  QCOMPARE(abajo[1][3].toInt(), 12);
 
   // Moves arrive without a button held, for the info line.
   QMouseEvent mover(QEvent::MouseMove, QPointF(100, 50), mapa.mapToGlobal(QPointF(100, 50)), Qt::NoButton,
