@@ -1,0 +1,54 @@
+#include "Dialogos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "Fichero.h"
+
+QStringList FiltrosQt(const QString& filtro) {
+  QStringList r;
+  const QStringList partes = filtro.split('|');
+  for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+    QString patrones = partes[i + 1];
+    patrones.replace(';', ' ');
+    r << partes[i] + " (" + patrones + ")";
+  }
+  return r;
+}
+
+std::optional<QString> DialogosFicheroQt::Elegir(QWidget* padre, const t_dialogo_fichero& d) {
+  QFileDialog dlg(padre, d.titulo, d.carpeta);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setOption(QFileDialog::ReadOnly, false);
+  dlg.setNameFilters(FiltrosQt(d.filtro));
+  QString ext = d.extension;
+  if (ext.startsWith("*.")) ext = ext.mid(2);
+  else if (ext.startsWith('.')) ext = ext.mid(1);
+  dlg.setDefaultSuffix(ext);
+  if (d.guardar) {
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(d.debe_existir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  }
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  const QString elegido = QFileInfo(dlg.selectedFiles().first()).absoluteFilePath();
+  QDir::setCurrent(QFileInfo(elegido).absolutePath());
+  return elegido;
+}
+
+void MensajesQt::Mostrar(const std::string& texto) {
+  QMessageBox caja(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(texto),
+                   QMessageBox::Ok, padre_.data());
+  caja.exec();
+}
+
+std::string TextoError(const std::exception& e) {
+  if (dynamic_cast<const ErrorES*>(&e)) return e.what();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "No hay memoria suficiente para completar la operación";
+  return std::string("Error: ") + e.what();
+}
