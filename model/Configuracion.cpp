@@ -53,12 +53,12 @@ t_configuracion LeerFicheroConfiguracion(const std::string& ruta) {
   c.ALPHA = static_cast<uint8_t>(ini.LeerEntero("AlgoritmoKOLV", "ALPHA", 1));
   c.BETA = static_cast<uint8_t>(ini.LeerEntero("AlgoritmoKOLV", "BETA", 2));
   for (const auto& r : kReales) {
-    bool error = false;
-    const auto v = ini.LeerReal("AlgoritmoKOLV", r.clave, &error);
-    if (error)
+    const auto texto = ini.Valor("AlgoritmoKOLV", r.clave);
+    const auto v = texto ? ConvertirRealFloat(*texto) : std::nullopt;
+    if (texto && !v)
       std::fprintf(stderr, "%s: el valor de %s no es un número; se usa %g\n", ruta.c_str(), r.clave,
                    static_cast<double>(r.defecto));
-    c.*r.campo = v ? static_cast<float>(*v) : r.defecto;
+    c.*r.campo = v.value_or(r.defecto);
   }
   return c;
 }

@@ -1,6 +1,7 @@
 #include "Ini.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -107,16 +108,36 @@ std::optional<int32_t> ConvertirEntero(const std::string& t) {
   return static_cast<int32_t>(v);
 }
 
-std::optional<double> ConvertirReal(const std::string& texto) {
-  const std::string t = Recortar(texto);
+namespace {
+
+// Only plain decimal numbers: no hexadecimal floats, infinities or NaN.
+std::optional<std::string> TextoReal(const std::string& texto) {
+  std::string t = Recortar(texto);
   if (t.empty()) return std::nullopt;
-  // Only plain decimal numbers: no hexadecimal floats, infinities or NaN.
   for (char c : t)
     if (c == 'x' || c == 'X' || c == 'n' || c == 'N' || c == 'i' || c == 'I') return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+std::optional<double> ConvertirReal(const std::string& texto) {
+  const auto t = TextoReal(texto);
+  if (!t) return std::nullopt;
   errno = 0;
   char* fin = nullptr;
-  const double v = std::strtod(t.c_str(), &fin);
-  if (fin != t.c_str() + t.size() || errno == ERANGE) return std::nullopt;
+  const double v = std::strtod(t->c_str(), &fin);
+  if (fin != t->c_str() + t->size() || errno == ERANGE) return std::nullopt;
+  return v;
+}
+
+std::optional<float> ConvertirRealFloat(const std::string& texto) {
+  const auto t = TextoReal(texto);
+  if (!t) return std::nullopt;
+  errno = 0;
+  char* fin = nullptr;
+  const float v = std::strtof(t->c_str(), &fin);
+  if (fin != t->c_str() + t->size() || (errno == ERANGE && std::isinf(v))) return std::nullopt;
   return v;
 }
 

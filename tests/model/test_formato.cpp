@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Formato.h"
+#include "LocaleNumerico.h"
+
+TEST(FormatoGeneral, QuinceSieteYDosCifrasConPunto) {
+  LocaleNumerico l;
+  ASSERT_TRUE(l.Poner("C"));
+  struct Caso {
+    double v;
+    int cifras;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {0.1, 15, "0.1"},
+      {static_cast<double>(0.1f), 15, "0.100000001490116"},
+      {static_cast<double>(0.1f), 7, "0.1"},
+      {2000, 15, "2000"},
+      {-1, 15, "-1"},
+      {0, 15, "0"},
+      {1.0 / 3, 15, "0.333333333333333"},
+      {1.0 / 3, 7, "0.3333333"},
+      {1.0 / 3, 2, "0.33"},
+      {2.0 / 3, 2, "0.67"},
+      {123456789012345.0, 15, "123456789012345"},
+      {1234567890123456.0, 15, "1.23456789012346e+15"},
+      {12345678.0, 7, "1.234568e+07"},
+      {1234567.0, 7, "1234567"},
+      {150, 2, "1.5e+02"},
+      {0.0001, 15, "0.0001"},
+      {0.00001, 15, "1e-05"},
+      {-3.25e-7, 15, "-3.25e-07"},
+      {1e300, 15, "1e+300"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(FormatoGeneral(k.v, k.cifras), k.texto) << k.cifras << " cifras";
+  EXPECT_EQ(FormatoGeneral(0.25), "0.25");  // 15 digits unless told
+}
+
+TEST(FormatoGeneral, ComaDecimalEnUnLocaleQueLaUsa) {
+  LocaleNumerico l;
+  if (!l.PonerConComa()) GTEST_SKIP() << "no hay instalado ningún locale con coma decimal (p. ej. es_ES.UTF-8)";
+  EXPECT_EQ(FormatoGeneral(0.5), "0,5");
+  EXPECT_EQ(FormatoGeneral(static_cast<double>(0.1f)), "0,100000001490116");
+  EXPECT_EQ(FormatoGeneral(2000), "2000");  // no digit grouping
+  EXPECT_EQ(FormatoGeneral(1234567890123456.0), "1,23456789012346e+15");
+}
