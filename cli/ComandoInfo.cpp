@@ -1,17 +1,67 @@
 // kolv info: what a map file holds, as a run reads it.
+#include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "Comandos.h"
+#include "Configuracion.h"
 #include "Escenario.h"
 #include "Fichero.h"
+#include "KOLV.h"
 #include "Mapa.h"
+#include "PreparacionKOLV.h"
 
 namespace {
 
 struct OpcionesInfo {
   std::string mapa;
+  // The tables of a run's preparation, printed instead of the summary.
+  bool zvo = false;
+  bool peligro = false;
+  int32_t radio_zvo = -1;  // -1: the unit's acquisition capacity
+  bool sin_enemigos = false;
+  std::string config;
 };
+
+// One map row per line, %.17g with a '.' whatever the locale, so that the tables compare as text.
+void ImprimirTabla(const std::vector<double>& t, int32_t filas, int32_t columnas) {
+  std::string linea;
+  for (int32_t f = 0; f < filas; ++f) {
+    linea.clear();
+    for (int32_t c = 0; c < columnas; ++c) {
+      char buf[32];
+      const auto r = std::to_chars(buf, buf + sizeof buf, t[std::size_t(f) * std::size_t(columnas) + std::size_t(c)],
+                                   std::chars_format::general, 17);
+      if (c) linea += ' ';
+      linea.append(buf, r.ptr);
+    }
+    std::printf("%s\n", linea.c_str());
+  }
+}
+
+// The preparation exactly as a run of unit KOLV makes it, on a state of its own.
+int ImprimirTablas(const OpcionesInfo& o) {
+  if (!o.config.empty() && !ExisteFichero(o.config))
+    throw ErrorES("No se puede abrir el fichero de configuración \"" + o.config + "\"");
+  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  t_estado_KOLV st;
+  st.escenario.modo_mono = false;
+  st.escenario.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
+  st.escenario.enemigos_conocidos = !o.sin_enemigos;
+  MarcarExtremosIndefinidos(st.escenario);
+  PrepararBusqueda(st, o.mapa);
+  const t_escenario& e = st.escenario;
+  if (!ExtremosDefinidos(e)) {
+    std::fprintf(stderr, "kolv: No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero\n");
+    LiberarTablas(st);
+    return SALIDA_ERROR;
+  }
+  if (o.zvo) ImprimirTabla(e.zvo, e.filas, e.columnas);
+  if (o.zvo && o.peligro) std::printf("\n");
+  if (o.peligro) ImprimirTabla(e.peligro, e.filas, e.columnas);
+  LiberarTablas(st);
+  return SALIDA_OK;
+}
 
 std::string TextoCelda(const char* nombre, const t_celda& c) {
   if (c.altura == ALTURA_INDEFINIDA) return std::string(nombre) + ": no definido";
@@ -28,6 +78,7 @@ int EjecutarInfo(const OpcionesInfo& o) {
   std::printf("%s\n", TextoCelda("Origen", e.origen).c_str());
   std::printf("%s\n", TextoCelda("Destino", e.destino).c_str());
   std::printf("Enemigos: %d\n", e.num_enemigos);
+  if (o.zvo || o.peligro) return ImprimirTablas(o);
 
   int tipos[5] = {0, 0, 0, 0, 0};
   int marcas[6] = {0, 0, 0, 0, 0, 0};
@@ -69,5 +120,17 @@ void RegistrarInfo(CLI::App& app, Accion& accion) {
   auto opciones = std::make_shared<OpcionesInfo>();
   CLI::App* sub = app.add_subcommand("info", "Describe un fichero de mapa (.mpc) tal como lo lee una ejecución");
   sub->add_option("mapa", opciones->mapa, "Fichero de mapa")->required();
-  sub->callback([opciones, &accion] { accion = [opciones] { return EjecutarInfo(*opciones); }; });
+  sub->add_flag("--zvo", opciones->zvo, "Muestra la tabla de zona vista/oculta que prepara una ejecución");
+  sub->add_flag("--peligro", opciones->peligro, "Muestra la tabla de peligro que prepara una ejecución");
+  sub->add_option("--radio-zvo", opciones->radio_zvo,
+                  "Radio en celdas de la zona vista/oculta (capacidad de adquisición de la unidad)");
+  sub->add_flag("--sin-enemigos", opciones->sin_enemigos, "Prepara como con los enemigos desconocidos");
+  sub->add_option("--config", opciones->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
+  sub->callback([opciones, &accion] {
+    const OpcionesInfo& o = *opciones;
+    if (!o.zvo && !o.peligro && (o.radio_zvo != -1 || o.sin_enemigos || !o.config.empty()))
+      throw CLI::ValidationError("--radio-zvo, --sin-enemigos y --config solo sirven con --zvo o --peligro");
+    if (o.radio_zvo < -1) throw CLI::ValidationError("--radio-zvo no puede ser negativo");
+    accion = [opciones] { return EjecutarInfo(*opciones); };
+  });
 }

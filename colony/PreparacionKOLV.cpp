@@ -1,0 +1,40 @@
+#include "PreparacionKOLV.h"
+
+#include <algorithm>
+
+#include "Preparacion.h"
+
+void ReservarTablas(t_estado_KOLV& st) {
+  const t_escenario& e = st.escenario;
+  st.hormigas.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga{});
+  st.feromona_r.Reservar(e.filas, e.columnas);
+  st.feromona_s.Reservar(e.filas, e.columnas);
+  st.heuristica_r.Reservar(e.filas, e.columnas);
+  st.heuristica_s.Reservar(e.filas, e.columnas);
+  st.frente.soluciones.clear();
+  st.frente.num = 0;
+}
+
+void LiberarTablas(t_estado_KOLV& st) {
+  LiberarEscenario(st.escenario);
+  st.hormigas = std::vector<t_hormiga>();
+  st.feromona_r.Liberar();
+  st.feromona_s.Liberar();
+  st.heuristica_r.Liberar();
+  st.heuristica_s.Liberar();
+  st.frente.soluciones = std::vector<t_solucion>();
+  st.frente.num = 0;
+}
+
+void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero) {
+  t_escenario& e = st.escenario;
+  LeerMapa(fichero, e);
+  ReservarTablas(st);
+  if (!ExtremosDefinidos(e)) return;
+  CalcularZVO(e);
+  CalcularPeligro(e);
+  if (e.modo_mono)
+    CalcularHeuristicaMono(e, st.heuristica_r);
+  else
+    CalcularHeuristicas(e, st.heuristica_r, st.heuristica_s);
+}
