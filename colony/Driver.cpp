@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "Colonia.h"
 #include "Estadisticas.h"
+#include "PreparacionKOLV.h"
+#include "Refinado.h"
 #include "Salida.h"
-
-// Provided by the preparation and the colony.
-void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero);
-void LiberarTablas(t_estado_KOLV& st);
-void Colonia(t_estado_KOLV& st);
-void RefinarSoluciones(t_estado_KOLV& st);
 
 namespace {
 
