@@ -113,8 +113,11 @@ TEST(FicheroSoluciones, LambdaFueraDe01a09SeLeeComoCero) {
     EscribirSoluciones(dir / "a.sol", Frente({Solucion(1, 2, 2)}), l);
     EXPECT_EQ(LeerSoluciones(dir / "a.sol").lambda, 0.0) << l;
   }
-  EscribirSoluciones(dir / "a.sol", Frente({Solucion(1, 2, 2)}), 0.9f);
-  EXPECT_EQ(LeerSoluciones(dir / "a.sol").lambda, 0.0) << "0.9f widened lies above 0.9";
+  // Both ends widened from single precision stay inside the range.
+  for (float l : {0.9f, 0.1f}) {
+    EscribirSoluciones(dir / "a.sol", Frente({Solucion(1, 2, 2)}), l);
+    EXPECT_EQ(LeerSoluciones(dir / "a.sol").lambda, static_cast<double>(l)) << l;
+  }
   EscribirSoluciones(dir / "a.sol", Frente({Solucion(1, 2, 2)}), 0.5f);
   EXPECT_EQ(LeerSoluciones(dir / "a.sol").lambda, 0.5);
 }
