@@ -52,6 +52,8 @@ int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
     return 0;
   }
   Colonia(st);
+  // A run stopped by the user leaves no file behind.
+  if (st.detenida) return 0;
   const std::string semilla = std::to_string(p.semilla);
   const uint8_t estadisticas = p.estadisticas ? 1 : 0;
   if (st.frente.num == 0) {

@@ -1,0 +1,157 @@
+// One complete run of the bi-criteria colony: what it leaves behind and what it says.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "Auxiliar.h"
+#include "Configuracion.h"
+#include "Driver.h"
+#include "Generador.h"
+#include "LocaleNumerico.h"
+#include "Mapa.h"
+#include "Soluciones.h"
+
+namespace {
+
+class Recogidos : public IMensajes {
+ public:
+  void Mostrar(const std::string& t) override { textos.push_back(t); }
+  std::vector<std::string> textos;
+};
+
+class Ejecucion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
+    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
+    EstablecerConfiguracion(ConfiguracionPorDefecto());
+    locale_.Poner("C");
+    t_parametros_generador g;
+    g.filas = 10;
+    g.columnas = 10;
+    g.semilla = 4;
+    g.enemigos = 2;
+    g.zonas_ataque = true;
+    EscribirMapa("m.mpc", GenerarMapa(g));
+    st_.mensajes = &mensajes_;
+    p_.fichero_mapa = "m.mpc";
+    p_.fichero_soluciones = "m.sol";
+    p_.num_iteraciones = 15;
+    p_.num_hormigas = 6;
+  }
+  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
+
+  DirectorioTemporal dir_;
+  LocaleNumerico locale_;
+  char anterior_[4096];
+  t_estado_KOLV st_;
+  Recogidos mensajes_;
+  t_parametros_ejecucion p_;
+};
+
+bool OrdenadoPor(const t_frente_pareto& f, bool por_fr) {
+  for (int i = 1; i < f.num; ++i) {
+    const auto& a = f.soluciones[i - 1];
+    const auto& b = f.soluciones[i];
+    if ((por_fr ? a.Fr : a.Fs) > (por_fr ? b.Fr : b.Fs)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST_F(Ejecucion, BarraEnMedioConRTOrdenaPorSaludYTerminaEnRs) {
+  const int32_t n = EjecutarKOLV(st_, p_);
+  ASSERT_GT(n, 0);
+  const t_soluciones_leidas s = LeerSoluciones("m.sol");
+  EXPECT_EQ(s.frente.num, n);
+  EXPECT_TRUE(OrdenadoPor(s.frente, false));
+  EXPECT_EQ(s.lambda, 0.5);
+  EXPECT_TRUE(ExisteFichero("[m] MejoresF_KOLV_RT_aLBD_15it6h_rs.txt"));
+  EXPECT_EQ(mensajes_.textos, std::vector<std::string>{std::to_string(n) + " Soluciones Encontradas y Guardadas"});
+  EXPECT_TRUE(st_.escenario.tablero.empty()) << "tables are freed after the run";
+  EXPECT_TRUE(st_.feromona_r.Vacia());
+}
+
+TEST_F(Ejecucion, BarraA30ConRTOrdenaPorRecursos) {
+  p_.lambda = LambdaDeBarra(30);
+  ASSERT_GT(EjecutarKOLV(st_, p_), 0);
+  EXPECT_EQ(st_.lambda, 0.7f);
+  EXPECT_TRUE(OrdenadoPor(LeerSoluciones("m.sol").frente, true));
+  EXPECT_TRUE(ExisteFichero("[m] MejoresF_KOLV_RT_aLBD_15it6h_+r.txt"));
+}
+
+TEST_F(Ejecucion, RDEscribeDosInformesYElFicheroPorSaludConLambdaMedio) {
+  p_.regla = "RD";
+  p_.lambda = LambdaDeBarra(10);
+  ASSERT_GT(EjecutarKOLV(st_, p_), 0);
+  EXPECT_TRUE(ExisteFichero("[m] MejoresF_KOLV_(+r)_RD_aLBD_15it6h_rs.txt"));
+  EXPECT_TRUE(ExisteFichero("[m] MejoresF_KOLV_(+s)_RD_aLBD_15it6h_rs.txt"));
+  const t_soluciones_leidas s = LeerSoluciones("m.sol");
+  EXPECT_TRUE(OrdenadoPor(s.frente, false));
+  EXPECT_EQ(s.lambda, 0.5);
+}
+
+TEST_F(Ejecucion, LaMismaSemillaDaLosMismosBytes) {
+  p_.busqueda_local = true;
+  p_.iteraciones_bl = 3;
+  p_.estadisticas = true;
+  ASSERT_GT(EjecutarKOLV(st_, p_), 0);
+  const std::string primera = LeerBytes("m.sol");
+  const std::string informe = "[m] MejoresF_KOLV_RT_aLBD_15it6h_bl_rs.txt";
+  t_estado_KOLV otro;
+  otro.mensajes = &mensajes_;
+  ASSERT_GT(EjecutarKOLV(otro, p_), 0);
+  EXPECT_EQ(LeerBytes("m.sol"), primera);
+  const std::string t = LeerBytes(informe);
+  const auto lineas = std::count(t.begin(), t.end(), '\n');
+  ASSERT_EQ(lineas, 15);  // one header block of 13 lines, then two lines
+  const auto fin2 = t.rfind("\r\n", t.size() - 3);
+  const auto fin1 = t.rfind("\r\n", fin2 - 1);
+  EXPECT_EQ(t.substr(fin1 + 2, fin2 - fin1), t.substr(fin2 + 2)) << "same seed, same report line";
+}
+
+TEST_F(Ejecucion, MapaSinDestinoAvisaYNoEscribeNada) {
+  t_tablero t = LeerTablero("m.mpc");
+  for (auto& fila : t)
+    for (auto& c : fila)
+      if (c.marca == MARCA_DESTINO) c.marca = MARCA_NINGUNA;
+  EscribirMapa("m.mpc", t);
+  p_.varias_ejecuciones = true;  // shown during a series too
+  EXPECT_EQ(EjecutarKOLV(st_, p_), 0);
+  EXPECT_EQ(mensajes_.textos,
+            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
+}
+
+TEST_F(Ejecucion, SinSolucionEscribeLineaDeMenosUnoYNingunFichero) {
+  p_.recursos_unidad = 0.5;  // not even one step affordable
+  EXPECT_EQ(EjecutarKOLV(st_, p_), 0);
+  EXPECT_EQ(mensajes_.textos, std::vector<std::string>{"No se ha encontrado solución"});
+  EXPECT_FALSE(ExisteFichero("m.sol"));
+  const std::string t = LeerBytes("[m] MejoresF_KOLV_RT_aLBD_15it6h_rs.txt");
+  EXPECT_NE(t.find("\r\n7777\t-1\t-1\r\n"), std::string::npos) << t;
+  EXPECT_EQ(st_.media_Fs, -1.0);
+}
+
+TEST_F(Ejecucion, UnaEjecucionDetenidaNoDejaFicheros) {
+  int llamadas = 0;
+  st_.continuar = [&](int32_t iteracion) {
+    ++llamadas;
+    return iteracion < 3;
+  };
+  EXPECT_EQ(EjecutarKOLV(st_, p_), 0);
+  EXPECT_EQ(llamadas, 3);
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
+  EXPECT_TRUE(mensajes_.textos.empty());
+}
+
+TEST_F(Ejecucion, MapaNoValidoLanzaErrorYLiberaLasTablas) {
+  EscribirBytes("m.mpc", std::string(40, '\0'));
+  EXPECT_THROW(EjecutarKOLV(st_, p_), MapaNoValido);
+  EXPECT_TRUE(st_.escenario.tablero.empty());
+  EXPECT_THROW(EjecutarKOLV(st_, [&] { auto q = p_; q.fichero_mapa = "no-existe.mpc"; return q; }()), ErrorES);
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
+}
