@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "Driver.h"
+#include "Driver4.h"
 #include "KOLV.h"
+#include "KOLV4.h"
 #include "Mensajes.h"
 
 namespace {
@@ -34,6 +36,11 @@ int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensa
   st.mensajes = &mensajes;
   switch (a) {
     case t_algoritmo::KOLV: return EjecutarKOLV(st, p);
+    case t_algoritmo::KOLV4: {
+      t_estado_KOLV4& st4 = EstadoKOLV4();
+      st4.mensajes = &mensajes;
+      return EjecutarKOLV4(st4, p);
+    }
     default: break;
   }
   throw std::invalid_argument(std::string("algoritmo no disponible todavía: ") + NombreAlgoritmo(a));

@@ -1,0 +1,75 @@
+#include "Colonia4.h"
+
+#include <cmath>
+
+#include "Configuracion.h"
+#include "Construccion4.h"
+#include "Frente4.h"
+#include "Mejora4.h"
+
+using ld = long double;
+
+std::array<float, NUM_OBJETIVOS> Tau0_4(int32_t filas, int32_t columnas) {
+  const ld r = filas, c = columnas;
+  const ld celdas = r * c;
+  return {
+      static_cast<float>(1.0L / (celdas * 5.0L)),
+      static_cast<float>(1.0L / (sqrtl(r * r + c * c) * r * c)),
+      static_cast<float>(1.0L / (celdas * 8.0L)),
+      static_cast<float>(1.0L / celdas),
+  };
+}
+
+void InicializarFeromona4(t_estado_KOLV4& st, const std::array<float, NUM_OBJETIVOS>& tau0) {
+  for (int k = 0; k < NUM_OBJETIVOS; ++k)
+    for (double& v : st.feromona4[k].Valores()) v = tau0[k];
+}
+
+void ReiniciarHormigas4(t_estado_KOLV4& st, double salud, double recursos) {
+  for (t_hormiga4& h : st.hormigas4) {
+    h.salud = salud;
+    h.recursos = recursos;
+    t_solucion4& s = h.solucion;
+    s.obj_recursos = s.obj_distancia = s.obj_salud = s.obj_visibilidad = 0;
+    s.Fr = s.Fs = 0;
+    s.camino.clear();
+  }
+}
+
+void ActualizacionGlobal4(t_estado_KOLV4& st) {
+  const ld rho = Configuracion().RHO;
+  for (int32_t i = 0; i < st.frente4.num; ++i) {
+    const t_solucion4& s = st.frente4.soluciones[std::size_t(i)];
+    std::array<double, NUM_OBJETIVOS> o = s.Objetivos();
+    // A one-step path lies at distance 0 and a fully hidden one has no exposure.
+    if (o[1] == 0) o[1] = 0.1;
+    if (o[3] == 0) o[3] = 0.1;
+    const t_camino& p = s.camino;
+    for (std::size_t m = 1; m < p.size(); ++m)
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+        // Only cells that cost nothing give a zero here; such a solution deposits nothing there.
+        if (o[k] == 0) continue;
+        double& tau = st.feromona4[k].Mov(p[m - 1], p[m]);
+        tau = static_cast<double>((1.0L - rho) * ld(tau) + rho / ld(o[k]));
+      }
+  }
+}
+
+void Colonia4(t_estado_KOLV4& st) {
+  t_escenario& e = st.escenario;
+  st.tau0_4 = Tau0_4(e.filas, e.columnas);
+  InicializarFeromona4(st, st.tau0_4);
+  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
+    st.iteracion_actual = it;
+    ReiniciarHormigas4(st, st.salud_unidad, st.recursos_unidad);
+    for (int32_t h = 0; h < st.num_hormigas; ++h) {
+      st.hormiga_actual = h;
+      t_hormiga4& hormiga = st.hormigas4[std::size_t(h)];
+      if (ConstruirCamino4(st, hormiga, e.origen, e.destino) != 1) continue;
+      Evaluar4(e, hormiga.solucion);
+      if (st.busqueda_local) BusquedaLocal4(st, hormiga.solucion, st.recursos_unidad, st.salud_unidad);
+      if (NoDominada4(st.frente4, hormiga.solucion)) InsertarEnFrente4(st.frente4, hormiga.solucion);
+    }
+    ActualizacionGlobal4(st);
+  }
+}

@@ -1,0 +1,185 @@
+#include "Construccion4.h"
+
+#include "Configuracion.h"
+#include "Construccion.h"
+#include "Costes.h"
+
+using ld = long double;
+
+namespace {
+
+// The largest candidate list a cell can have.
+constexpr int MAX_CANDIDATOS = 6;
+
+void EmpezarCamino4(t_estado_KOLV4& st, t_camino& camino) {
+  const t_escenario& e = st.escenario;
+  const std::size_t celdas = std::size_t(e.filas) * std::size_t(e.columnas);
+  camino.clear();
+  // No path enters a grid cell twice, so this is the longest it can get.
+  if (camino.capacity() < celdas) camino.reserve(celdas);
+  if (st.en_camino.size() != celdas) {
+    st.en_camino.assign(celdas, 0);
+    st.sello_camino = 0;
+  }
+  if (++st.sello_camino == 0) {
+    // The stamps wrapped: no cell may look as if it were on the new path.
+    std::fill(st.en_camino.begin(), st.en_camino.end(), 0u);
+    st.sello_camino = 1;
+  }
+}
+
+std::size_t Posicion(const t_escenario& e, const t_celda& c) {
+  return std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x);
+}
+
+}  // namespace
+
+bool EnSuSitio(const t_escenario& e, const t_celda& c) {
+  // c is the grid's own cell (candidates are handed out by reference), so this compares its place
+  // with its x and y.
+  return c.x >= 0 && c.x < e.columnas && c.y >= 0 && c.y < e.filas && &e.tablero[std::size_t(c.y)][std::size_t(c.x)] == &c;
+}
+
+int32_t Ruleta4(Aleatorio& rnd, IMensajes& mensajes, const double* v, int32_t m, double divisor) {
+  double r;
+  do r = rnd.Real();
+  while (!(r > 0));
+  double suma = 0;
+  for (int32_t k = 0; k < m; ++k) {
+    suma = static_cast<double>(ld(suma) + ld(v[k]) / ld(divisor));
+    if (suma >= r) return k;
+  }
+  mensajes.Mostrar(TEXTO_SIN_NODO);
+  return m - 1;
+}
+
+int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  const t_configuracion& cf = Configuracion();
+  ld ea = cf.ALPHA, eb = cf.BETA;  // exponents of objectives 1 and 2
+  ld ea2 = cf.ALPHA, eb2 = cf.BETA;  // of objectives 3 and 4
+  if (st.orden_lambda == "aLBD") {
+    const ld lambda = st.lambda;
+    ea = ld(cf.ALPHA) * lambda;
+    eb = ld(cf.BETA) * lambda;
+    ea2 = ld(cf.ALPHA) * (1.0L - lambda);
+    eb2 = ld(cf.BETA) * (1.0L - lambda);
+  }
+  const ld exp_tau[NUM_OBJETIVOS] = {ea, ea, ea2, ea2};
+  const ld exp_eta[NUM_OBJETIVOS] = {eb, eb, eb2, eb2};
+
+  double w[MAX_CANDIDATOS];
+  double suma = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    ld producto = 1.0L;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), exp_tau[k]);
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), exp_eta[k]);
+    w[j] = static_cast<double>(producto);
+    suma = static_cast<double>(ld(suma) + ld(w[j]));
+  }
+  if (suma == 0) suma = 1;
+  double p[MAX_CANDIDATOS];
+  double total = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    p[j] = static_cast<double>(ld(w[j]) / ld(suma));
+    total = static_cast<double>(ld(total) + ld(p[j]));
+  }
+  if (total == 0) total = 1;
+
+  const double q = st.rnd.Real();
+  if (q > cf.q0) return Ruleta4(st.rnd, *st.mensajes, p, m, total);
+  return IndiceMayor(p, m);
+}
+
+int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  const t_configuracion& cf = Configuracion();
+  const ld alpha = cf.ALPHA, beta = cf.BETA;
+  double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
+  for (int32_t j = 0; j < m; ++j)
+    for (int k = 0; k < NUM_OBJETIVOS; ++k)
+      P[j][k] = static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
+                                    Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
+
+  // Dominance in the maximising sense: no smaller in all four, greater in at least one.
+  auto domina = [&P](int32_t a, int32_t b) {
+    bool mayor = false;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      if (P[a][k] < P[b][k]) return false;
+      if (P[a][k] > P[b][k]) mayor = true;
+    }
+    return mayor;
+  };
+  double cuenta[MAX_CANDIDATOS];
+  int64_t total = 0;
+  for (int32_t i = 0; i < m; ++i) {
+    int32_t n = 1;
+    for (int32_t j = 0; j < m; ++j)
+      if (j != i && domina(i, j)) ++n;
+    cuenta[i] = n;
+    total += n;
+  }
+
+  const double q = st.rnd.Real();
+  if (q > cf.q0) return Ruleta4(st.rnd, *st.mensajes, cuenta, m, static_cast<double>(total));
+  return IndiceMayor(cuenta, m);
+}
+
+t_celda ReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return candidatos[IndiceReglaTransicion4(st, actual, candidatos, m)];
+}
+
+t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return candidatos[IndiceRuletaDominancia4(st, actual, candidatos, m)];
+}
+
+void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+    double& tau = st.feromona4[k].Mov(a, b);
+    tau = static_cast<double>(ld(factor) * ld(tau));
+    if (tau <= 0) tau = FEROMONA_MINIMA;
+  }
+}
+
+void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
+  const ld rho = Configuracion().RHO;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+    double& tau = st.feromona4[k].Mov(a, b);
+    tau = static_cast<double>((1.0L - rho) * ld(tau) + rho * ld(st.tau0_4[k]));
+  }
+}
+
+int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda& origen, const t_celda& destino) {
+  const t_escenario& e = st.escenario;
+  t_camino& camino = hormiga.solucion.camino;
+  EmpezarCamino4(st, camino);
+  auto marcar = [&](const t_celda& c) { st.en_camino[Posicion(e, c)] = st.sello_camino; };
+  camino.push_back(origen);
+  marcar(origen);
+  int32_t n = 1;
+  t_celda actual = origen;
+  t_alcanzables candidatos;
+  const bool rt = st.regla == "RT";
+  for (;;) {
+    // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
+    const int32_t m = AlcanzablesSi(
+        e, actual, hormiga.salud, hormiga.recursos,
+        [&](const t_celda& c) { return EnSuSitio(e, c) && st.en_camino[Posicion(e, c)] != st.sello_camino; },
+        candidatos);
+    if (m <= 0) {
+      const double factor = FactorPenalizacion(Configuracion().RHO);
+      for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
+      return 0;
+    }
+    const int32_t elegido =
+        rt ? IndiceReglaTransicion4(st, actual, candidatos, m) : IndiceRuletaDominancia4(st, actual, candidatos, m);
+    const t_celda siguiente = candidatos[elegido];
+    camino.push_back(siguiente);
+    marcar(siguiente);
+    ++n;
+    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(CosteSalud(actual, siguiente)));
+    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(CosteRecursos(actual, siguiente)));
+    ActualizacionLocal4(st, actual, siguiente);
+    actual = siguiente;
+    if (actual.x == destino.x && actual.y == destino.y) return 1;
+  }
+}

@@ -1,0 +1,84 @@
+#include "Preparacion4.h"
+
+#include <algorithm>
+
+#include "Costes.h"
+#include "Mapa.h"
+#include "Preparacion.h"
+
+using ld = long double;
+
+void ReservarTablas4(t_estado_KOLV4& st) {
+  const t_escenario& e = st.escenario;
+  st.hormigas4.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga4{});
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+    st.feromona4[k].Reservar(e.filas, e.columnas);
+    st.heuristica4[k].Reservar(e.filas, e.columnas);
+  }
+  st.en_camino.assign(std::size_t(e.filas) * std::size_t(e.columnas), 0);
+  st.sello_camino = 0;
+  st.frente4.soluciones.clear();
+  st.frente4.num = 0;
+}
+
+void LiberarTablas4(t_estado_KOLV4& st) {
+  LiberarEscenario(st.escenario);
+  st.hormigas4 = std::vector<t_hormiga4>();
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+    st.feromona4[k].Liberar();
+    st.heuristica4[k].Liberar();
+  }
+  st.en_camino = std::vector<uint32_t>();
+  st.frente4.soluciones = std::vector<t_solucion4>();
+  st.frente4.num = 0;
+}
+
+void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
+  t_escenario& e = st.escenario;
+  LeerMapa(fichero, e);
+  ReservarTablas4(st);
+  if (!ExtremosDefinidos(e)) return;
+  // The walk starts from the x and y of the origin's record and indexes the tables with them.
+  if (e.origen.x < 0 || e.origen.x >= e.columnas || e.origen.y < 0 || e.origen.y >= e.filas) throw MapaNoValido();
+  CalcularZVO(e);
+  CalcularPeligro(e);
+  CalcularHeuristicas4(st);
+}
+
+std::array<double, NUM_OBJETIVOS> Heuristicas4(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
+  std::array<double, NUM_OBJETIVOS> h;
+  h.fill(HEURISTICA_NO_PERMITIDA);
+  const int32_t f2 = fila + k - 1, c2 = columna + l - 1;
+  if (f2 < 0 || f2 >= e.filas || c2 < 0 || c2 >= e.columnas) return h;
+  if (f2 == fila && c2 == columna) return h;
+  if (!SonVecinas(fila, columna, f2, c2, e.filas, e.columnas)) return h;
+  const t_celda& c = e.tablero[std::size_t(fila)][std::size_t(columna)];
+  const t_celda& n = e.tablero[std::size_t(f2)][std::size_t(c2)];
+  if (c.tipo == TIPO_OBSTACULO || n.tipo == TIPO_OBSTACULO) return h;
+  if (c.marca == MARCA_ENEMIGO || n.marca == MARCA_ENEMIGO) return h;
+
+  // A move that costs no resources (hand-made maps only) gets nothing from this term.
+  const double r = CosteRecursos(c, n);
+  h[0] = r == 0 ? 0.0 : static_cast<double>(1.0L / (ld(r) * 5.0L));
+  const bool en_destino = f2 == e.destino.y && c2 == e.destino.x;
+  h[1] = en_destino ? 2.0 : static_cast<double>(1.0L / ld(DistanciaCeldas(n, e.destino)));
+  const double p = e.Peligro(f2, c2);
+  h[2] = p == 0 ? 2.0 : static_cast<double>(1.0L / (ld(p) * 8.0L));
+  const double z = e.Zvo(f2, c2);
+  h[3] = z == 0 ? 0.1 : z;
+  return h;
+}
+
+void CalcularHeuristicas4(t_estado_KOLV4& st) {
+  const t_escenario& e = st.escenario;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k)
+    if (st.heuristica4[k].Valores().size() != std::size_t(e.filas) * std::size_t(e.columnas) * 9)
+      st.heuristica4[k].Reservar(e.filas, e.columnas);
+  for (int32_t i = 0; i < e.filas; ++i)
+    for (int32_t j = 0; j < e.columnas; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) {
+          const auto h = Heuristicas4(e, i, j, k, l);
+          for (int o = 0; o < NUM_OBJETIVOS; ++o) st.heuristica4[o](i, j, k, l) = h[o];
+        }
+}

@@ -1,0 +1,25 @@
+// Preparation of a KOLV4 run: the map read again from disk and every table of the run.
+#pragma once
+
+#include <string>
+
+#include "KOLV4.h"
+
+// Reads the map into the state and, when it has an origin and a destination, fills zvo, peligro and
+// the four heuristic tables. Expects the parameters stored and the origin and destination marked
+// undefined.
+void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero);
+
+// The tables that the map reader does not allocate: the ants, the eight move tables, the path
+// stamps and an empty Pareto set, sized for the map just read.
+void ReservarTablas4(t_estado_KOLV4& st);
+
+// Releases every table of the run.
+void LiberarTablas4(t_estado_KOLV4& st);
+
+// The four heuristics of every move: resources, distance to the destination, danger, hiding.
+void CalcularHeuristicas4(t_estado_KOLV4& st);
+
+// The four heuristics of the move from (fila, columna) to (fila + k - 1, columna + l - 1); every one
+// is the smallest positive double for a move that is not allowed.
+std::array<double, NUM_OBJETIVOS> Heuristicas4(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
