@@ -144,8 +144,12 @@ void PerfilAlturas(const t_celda& a, const t_celda& b, int32_t n, t_alt_max_VO& 
   for (int32_t i = 0; i < n - 1; ++i) perfil.push_back(cursor.Siguiente());
 }
 
-bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x,
-                 int32_t max_y) {
+namespace {
+
+// Range and cover, the tests before the walk. Sets A (the higher end, the target on equal heights)
+// and B; false when the line is already decided as not seeing.
+bool Previos(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x,
+             int32_t max_y, const t_celda*& A, const t_celda*& B) {
   if (observador.marca == MARCA_ENEMIGO || observador.marca == MARCA_ORIGEN) {
     const t_configuracion& cfg = Configuracion();
     const int32_t alcance =
@@ -153,11 +157,14 @@ bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tab
     if (!EnAlcance(objetivo, observador, alcance, tablero, max_x + 1, max_y + 1)) return false;
   }
   if (objetivo.tipo == TIPO_BOSQUE) return false;
-
   const bool objetivo_arriba = objetivo.altura >= observador.altura;
-  const t_celda& A = objetivo_arriba ? objetivo : observador;
-  const t_celda& B = objetivo_arriba ? observador : objetivo;
+  A = objetivo_arriba ? &objetivo : &observador;
+  B = objetivo_arriba ? &observador : &objetivo;
+  return true;
+}
 
+// The walk from A to B, cell by cell between them.
+bool Recorrido(const t_celda& A, const t_celda& B, const t_tablero& tablero, int32_t max_x, int32_t max_y) {
   double paso_x = 0, paso_y = 0;
   const int32_t n = PasosLinea(A, B, paso_x, paso_y);
   if (n == 1) return true;
@@ -183,6 +190,97 @@ bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tab
     fy = Avanza(fy, paso_y);
     cx = Redondea(fx);
     cy = Redondea(fy);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x,
+                 int32_t max_y) {
+  const t_celda *A, *B;
+  if (!Previos(objetivo, observador, tablero, max_x, max_y, A, B)) return false;
+  return Recorrido(*A, *B, tablero, max_x, max_y);
+}
+
+t_vision_tablero::t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos)
+    : tablero_(tablero), max_x_(max_x), max_y_(max_y), columnas_(max_x + 1) {
+  const int32_t filas = max_y + 1;
+  celdas_.resize(std::size_t(filas) * std::size_t(columnas_));
+  for (int32_t y = 0; y < filas; ++y)
+    for (int32_t x = 0; x < columnas_; ++x) {
+      const t_celda& c = tablero[std::size_t(y)][std::size_t(x)];
+      const int64_t bosque = c.tipo == TIPO_BOSQUE ? 1 : 0;
+      celdas_[std::size_t(y) * std::size_t(columnas_) + std::size_t(x)] = {c.altura + 2 * bosque, c.altura + bosque};
+    }
+
+  // One table of rounded offsets per start coordinate, step count m and difference d, as long as
+  // it stays small; longer lines take the plain walk.
+  inicios_ = std::max(columnas_, filas);
+  const auto tam = [&](int64_t m) { return int64_t(inicios_) * (2 * m + 1) * (m - 1); };
+  int64_t total = 0;
+  max_pasos_ = 0;
+  for (int64_t m = 1; m <= std::min<int64_t>({max_pasos, int64_t(inicios_) - 1, kMaxPasosTabla}); ++m) {
+    if (total + tam(m) > kMaxBytesTabla) break;
+    total += tam(m);
+    max_pasos_ = static_cast<int32_t>(m);
+  }
+  base_.assign(std::size_t(max_pasos_) + 2, 0);
+  desplazamientos_.resize(std::size_t(total));
+  for (int32_t m = 1; m <= max_pasos_; ++m) {
+    base_[std::size_t(m) + 1] = base_[std::size_t(m)] + std::size_t(tam(m));
+    for (int32_t s = 0; s < inicios_; ++s)
+      for (int32_t d = -m; d <= m; ++d) {
+        const double paso = static_cast<double>(static_cast<long double>(d) / static_cast<long double>(m));
+        int8_t* o = &desplazamientos_[Indice(s, d, m)];
+        double f = s;
+        for (int32_t k = 1; k < m; ++k) {
+          f = Avanza(f, paso);
+          o[k - 1] = static_cast<int8_t>(Redondea(f) - s);
+        }
+      }
+  }
+
+  // The profiles of the height differences of ordinary maps, as levels below the higher end.
+  niveles_.resize(std::size_t(kMaxDesnivelTabla) * std::size_t(max_pasos_ + 1) * std::size_t(max_pasos_ + 1));
+  for (int32_t D = 1; D <= kMaxDesnivelTabla; ++D)
+    for (int32_t m = 2; m <= max_pasos_; ++m) {
+      CursorPerfil perfil(0, -D, m - 1);
+      int8_t* nivel = &niveles_[IndiceNiveles(D, m)];
+      for (int32_t i = 0; i < m - 1; ++i) nivel[i] = static_cast<int8_t>(-perfil.Siguiente());
+    }
+}
+
+bool t_vision_tablero::LineaVision(const t_celda& objetivo, const t_celda& observador) const {
+  const t_celda *pA, *pB;
+  if (!Previos(objetivo, observador, tablero_, max_x_, max_y_, pA, pB)) return false;
+  const t_celda& A = *pA;
+  const t_celda& B = *pB;
+  const int64_t dx = int64_t(B.x) - A.x, dy = int64_t(B.y) - A.y;
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n <= 1) return true;
+  if (n > max_pasos_ || A.x < 0 || A.x > max_x_ || A.y < 0 || A.y > max_y_ || B.x < 0 || B.x > max_x_ || B.y < 0 ||
+      B.y > max_y_)
+    return Recorrido(A, B, tablero_, max_x_, max_y_);
+
+  // The rounded positions lie between the two ends, so every cell visited is on the grid.
+  const int32_t m = static_cast<int32_t>(n);
+  const int8_t* ox = &desplazamientos_[Indice(A.x, static_cast<int32_t>(dx), m)];
+  const int8_t* oy = &desplazamientos_[Indice(A.y, static_cast<int32_t>(dy), m)];
+  const t_celda_vision* origen = &celdas_[std::size_t(A.y) * std::size_t(columnas_) + std::size_t(A.x)];
+  const int64_t altura_a = A.altura, altura_b = B.altura;
+  if (altura_a == altura_b) {
+    const int64_t limite = altura_b + 2;
+    for (int32_t i = 0; i < m - 1; ++i)
+      if (origen[std::ptrdiff_t(oy[i]) * columnas_ + ox[i]].llano >= limite) return false;
+  } else if (altura_a - altura_b <= kMaxDesnivelTabla) {
+    const int8_t* nivel = &niveles_[IndiceNiveles(static_cast<int32_t>(altura_a - altura_b), m)];
+    for (int32_t i = 0; i < m - 1; ++i)
+      if (origen[std::ptrdiff_t(oy[i]) * columnas_ + ox[i]].pendiente > altura_a - nivel[i]) return false;
+  } else {
+    CursorPerfil perfil(altura_a, altura_b, m - 1);
+    for (int32_t i = 0; i < m - 1; ++i)
+      if (origen[std::ptrdiff_t(oy[i]) * columnas_ + ox[i]].pendiente > perfil.Siguiente()) return false;
   }
   return true;
 }

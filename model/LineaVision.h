@@ -3,7 +3,9 @@
 // hidden hangs on the exact rounding of that walk, so nothing here may change its arithmetic.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Simulador.h"
 
@@ -30,3 +32,42 @@ void PerfilAlturas(const t_celda& a, const t_celda& b, int32_t n, t_alt_max_VO& 
 // Highest and lowest row of column `columna` within hex distance `radio` of (x, y), on an unbounded
 // grid; false when the column lies outside the hexagon.
 bool FilasHexagono(int32_t x, int32_t y, int32_t radio, int32_t columna, int32_t& fila_min, int32_t& fila_max);
+
+// LineaVision for many lines over one grid, with the same results: the walk reads the rounded
+// positions from a table built once (per start coordinate and step) and the cells from a compact
+// copy. Lines longer than `max_pasos`, or with an end off the grid, take the plain walk. The grid
+// must outlive the object and not change meanwhile.
+class t_vision_tablero {
+ public:
+  t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos);
+  bool LineaVision(const t_celda& objetivo, const t_celda& observador) const;
+
+ private:
+  // A cell's height as each kind of line sees it, forest folded in: a level line at height h is
+  // blocked by `llano` >= h + 2 (a forest at h or above, any cell two levels up), a sloped line by
+  // `pendiente` above its profile (a forest at the profile or above, any cell above it).
+  struct t_celda_vision {
+    int64_t llano;
+    int64_t pendiente;
+  };
+  static constexpr int64_t kMaxPasosTabla = 120;
+  static constexpr int64_t kMaxBytesTabla = 8 << 20;
+  static constexpr int32_t kMaxDesnivelTabla = 12;
+
+  std::size_t Indice(int32_t inicio, int32_t d, int32_t m) const {
+    return base_[std::size_t(m)] + (std::size_t(inicio) * std::size_t(2 * m + 1) + std::size_t(d + m)) * std::size_t(m - 1);
+  }
+
+  std::size_t IndiceNiveles(int32_t desnivel, int32_t m) const {
+    return (std::size_t(desnivel - 1) * std::size_t(max_pasos_ + 1) + std::size_t(m)) * std::size_t(max_pasos_ + 1);
+  }
+
+  const t_tablero& tablero_;
+  int32_t max_x_, max_y_, columnas_;
+  int32_t inicios_ = 0;
+  int32_t max_pasos_ = 0;
+  std::vector<t_celda_vision> celdas_;
+  std::vector<std::size_t> base_;
+  std::vector<int8_t> desplazamientos_;
+  std::vector<int8_t> niveles_;
+};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Configuracion.h"
 #include "Costes.h"
 #include "LineaVision.h"
 #include "Simulador.h"
@@ -23,7 +24,11 @@ void RellenarMovimientos(const t_escenario& e, t_tabla_movimientos& t, Funcion f
 
 }  // namespace
 
-double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio) {
+namespace {
+
+// The hidden fraction around `celda`, with any LineaVision of the same grid.
+template <typename Vision>
+double Oculta(const t_escenario& e, const t_celda& celda, int32_t radio, const Vision& ve) {
   const int32_t max_x = e.columnas - 1, max_y = e.filas - 1;
   const int32_t col_min = static_cast<int32_t>(std::max<int64_t>(0, int64_t(celda.x) - radio));
   const int32_t col_max = static_cast<int32_t>(std::min<int64_t>(max_x, int64_t(celda.x) + radio));
@@ -37,15 +42,31 @@ double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio)
       const t_celda& p = e.tablero[std::size_t(j)][std::size_t(i)];
       if (p.x == celda.x && p.y == celda.y) continue;
       ++contadas;
-      if (!LineaVision(p, celda, e.tablero, max_x, max_y)) ++ocultas;
+      if (!ve(p, celda)) ++ocultas;
     }
   }
   if (contadas == 0) return 0;
   return static_cast<double>(static_cast<long double>(ocultas) / static_cast<long double>(contadas));
 }
 
+}  // namespace
+
+double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio) {
+  return Oculta(e, celda, radio, [&](const t_celda& objetivo, const t_celda& observador) {
+    return LineaVision(objetivo, observador, e.tablero, e.columnas - 1, e.filas - 1);
+  });
+}
+
 void CalcularZVO(t_escenario& e) {
-  const int32_t max_x = e.columnas - 1, max_y = e.filas - 1;
+  if (e.filas <= 0 || e.columnas <= 0) return;
+  // Lines from an observer with a range, or within the radius, are never longer than that.
+  const t_configuracion& cfg = Configuracion();
+  const int32_t pasos = e.num_enemigos == 0 ? std::max(e.radio_zvo, cfg.capacidad_adquisicion_unidad)
+                                            : cfg.capacidad_adquisicion_enemigos;
+  const t_vision_tablero vision(e.tablero, e.columnas - 1, e.filas - 1, pasos);
+  const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
+    return vision.LineaVision(objetivo, observador);
+  };
   for (int32_t f = 0; f < e.filas; ++f)
     for (int32_t c = 0; c < e.columnas; ++c) {
       const t_celda& celda = e.tablero[std::size_t(f)][std::size_t(c)];
@@ -53,11 +74,11 @@ void CalcularZVO(t_escenario& e) {
       if (celda.tipo == TIPO_OBSTACULO || celda.marca == MARCA_ENEMIGO) {
         zvo = 0;
       } else if (e.num_enemigos == 0) {
-        zvo = FraccionOculta(e, celda, e.radio_zvo);
+        zvo = Oculta(e, celda, e.radio_zvo, ve);
       } else {
         zvo = 1.0;
         for (const t_celda& enemigo : e.enemigos)
-          if (LineaVision(celda, enemigo, e.tablero, max_x, max_y)) {
+          if (ve(celda, enemigo)) {
             zvo = 0;
             break;
           }
