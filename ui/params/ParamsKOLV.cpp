@@ -1,0 +1,416 @@
+#include "ParamsKOLV.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <stdexcept>
+
+#include "Configuracion.h"
+#include "Fichero.h"
+#include "Ini.h"
+#include "Progreso.h"
+#include "Serie.h"
+
+namespace {
+
+// An edit that does not hold a whole number, or a value no run can take.
+class ErrorParametro : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int32_t Entero(const QLineEdit* ed, const char* campo) {
+  const QString texto = ed->text();
+  if (const auto v = ConvertirEntero(texto.trimmed().toStdString())) return *v;
+  throw ErrorParametro("\"" + texto.toStdString() + "\" no es un número entero válido (" + campo + ")");
+}
+
+// Values that would make a run divide by zero or size its tables from a negative count.
+void Validar(t_algoritmo a, const t_parametros_ejecucion& p) {
+  if (p.radio_zvo < 0) throw ErrorParametro("El radio de la zona vista/oculta no puede ser negativo");
+  if (p.num_iteraciones < 0) throw ErrorParametro("El número de iteraciones no puede ser negativo");
+  if (a == t_algoritmo::GreedyMO) return;
+  if (p.num_hormigas < 1) throw ErrorParametro("El número de hormigas debe ser al menos 1");
+  if (p.orden_lambda == "pLBD" && p.num_hormigas < 2 && a != t_algoritmo::monoKOLV)
+    throw ErrorParametro("Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas");
+  if (p.busqueda_local && p.iteraciones_bl < 0)
+    throw ErrorParametro("Las iteraciones de la búsqueda local no pueden ser negativas");
+}
+
+QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre, int x, int y, int w = -1, int h = 16) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  if (w < 0) w = l->sizeHint().width();
+  l->setGeometry(x, y, w, h);
+  return l;
+}
+
+QLineEdit* Edicion(const QString& texto, const char* nombre, QWidget* padre, int x, int y, int w, int h = 21) {
+  auto* e = new QLineEdit(texto, padre);
+  e->setObjectName(nombre);
+  e->setGeometry(x, y, w, h);
+  return e;
+}
+
+// A centred heading on a band of the inactive border colour.
+QLabel* Encabezado(const QString& texto, const char* nombre, QWidget* padre, int y) {
+  auto* l = Etiqueta(texto, nombre, padre, 2, y, padre->width() - 4, 16);
+  l->setAlignment(Qt::AlignCenter);
+  l->setAutoFillBackground(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Inactive, QPalette::Mid));
+  l->setPalette(pal);
+  return l;
+}
+
+template <class T>
+T* Control(T* c, const char* nombre, int x, int y, int w, int h) {
+  c->setObjectName(nombre);
+  c->setGeometry(x, y, w, h);
+  return c;
+}
+
+}  // namespace
+
+t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirMapa() {
+  t_dialogo_fichero d;
+  d.titulo = "Seleccione un Fichero de Mapa para Cargar";
+  d.filtro = "Fichero de Mapa KOLV|*.mpc";
+  d.extension = "*.mpc";
+  d.debe_existir = true;
+  return d;
+}
+
+t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirSoluciones() {
+  t_dialogo_fichero d;
+  d.titulo = "Seleccione un Fichero de Soluciones para Guardar";
+  d.filtro = "Fichero de Soluciones KOLV|*.sol";
+  d.extension = "*.sol";
+  d.debe_existir = false;
+  return d;
+}
+
+TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDialogosFichero* dialogos)
+    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint) {
+  if (!mensajes) mensajes_qt_ = std::make_unique<MensajesQt>(this);
+  if (!dialogos) dialogos_qt_ = std::make_unique<DialogosFicheroQt>();
+  mensajes_ = mensajes ? mensajes : mensajes_qt_.get();
+  dialogos_ = dialogos ? dialogos : dialogos_qt_.get();
+  setObjectName("fmrParametrosKOLV");
+  setWindowTitle("Parámetros del Programa");
+  setFixedSize(321, 704);
+  CrearControles();
+  FormCreate();
+}
+
+TfmrParametrosKOLV::~TfmrParametrosKOLV() = default;
+
+void TfmrParametrosKOLV::CrearControles() {
+  btnCerrar = Control(new QPushButton(this), "btnCerrar", 291, 7, 23, 22);
+  btnCerrar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  btnCerrar->setAutoDefault(false);
+  btnCerrar->setToolTip("Cerrar");
+
+  GroupBox2 = Control(new QGroupBox(" Parámetros Generales ", this), "GroupBox2", 8, 28, 305, 136);
+  lblFicheroMapa = Etiqueta("Fichero del Mapa", "lblFicheroMapa", GroupBox2, 10, 16);
+  edFicheroMapa = Edicion("", "edFicheroMapa", GroupBox2, 10, 32, 255);
+  btnFicheroMapa = Control(new QPushButton("...", GroupBox2), "btnFicheroMapa", 268, 32, 27, 21);
+  lblFicheroSoluciones = Etiqueta("Fichero de Soluciones", "lblFicheroSoluciones", GroupBox2, 10, 54);
+  edFicheroSoluciones = Edicion("", "edFicheroSoluciones", GroupBox2, 10, 70, 255);
+  btnFicheroSoluciones = Control(new QPushButton("...", GroupBox2), "btnFicheroSoluciones", 268, 70, 27, 21);
+  lblRecursosCIA = Etiqueta("Límite Recursos Unidad", "lblRecursosCIA", GroupBox2, 10, 93);
+  edRecursosCIA = Edicion("2000", "edRecursosCIA", GroupBox2, 10, 109, 130);
+  lblSaludCIA = Etiqueta("Límite Salud Unidad", "lblSaludCIA", GroupBox2, 160, 93);
+  edSaludCIA = Edicion("1000", "edSaludCIA", GroupBox2, 160, 109, 135);
+
+  GroupBox1 = Control(new QGroupBox(" Parámetros KOLV ", this), "GroupBox1", 8, 166, 305, 346);
+  lblNumIteraciones = Etiqueta("Número de Iteraciones", "lblNumIteraciones", GroupBox1, 10, 16);
+  edNumIteraciones = Edicion("500", "edNumIteraciones", GroupBox1, 10, 32, 130);
+  lblNumHormigas = Etiqueta("Número de Hormigas", "lblNumHormigas", GroupBox1, 160, 16);
+  edNumHormigas = Edicion("20", "edNumHormigas", GroupBox1, 160, 32, 135);
+  lblBusquedaCamino = Encabezado("Búsqueda de Camino", "lblBusquedaCamino", GroupBox1, 58);
+  lblRapido = Etiqueta("+ Rápido", "lblRapido", GroupBox1, 10, 76);
+  lblSeguro = Etiqueta("+ Seguro", "lblSeguro", GroupBox1, 215, 76, 80);
+  lblSeguro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  trLH = Control(new QSlider(Qt::Horizontal, GroupBox1), "trLH", 10, 92, 285, 22);
+  trLH->setRange(0, 100);
+  trLH->setValue(50);
+  trLH->setPageStep(1);
+  trLH->setSingleStep(1);
+  trLH->setTickPosition(QSlider::NoTicks);
+  lblRapidoSeguro = Etiqueta("", "lblRapidoSeguro", GroupBox1, 10, 114, 285);
+  lblRapidoSeguro->setAlignment(Qt::AlignCenter);
+  GroupBox3 = Control(new QGroupBox(GroupBox1), "GroupBox3", 10, 132, 285, 28);
+  rbtnANTLBD = Control(new QRadioButton("anteponer LBD (FIJO)", GroupBox3), "rbtnANTLBD", 8, 5, 135, 18);
+  rbtnPOSLBD = Control(new QRadioButton("posponer LBD (VAR)", GroupBox3), "rbtnPOSLBD", 148, 5, 132, 18);
+  rbtnANTLBD->setChecked(true);
+  lblTipoSeleccion = Encabezado("Tipo de Selección de Nodo Siguiente", "lblTipoSeleccion", GroupBox1, 164);
+  rbtnRT = Control(new QRadioButton("Regla de Transición", GroupBox1), "rbtnRT", 10, 182, 145, 18);
+  rbtnRD = Control(new QRadioButton("Ruleta de Dominancia", GroupBox1), "rbtnRD", 160, 182, 140, 18);
+  rbtnRT->setChecked(true);
+  lblMejoraSoluciones = Encabezado("Mejora de Soluciones", "lblMejoraSoluciones", GroupBox1, 204);
+  chkBL = Control(new QCheckBox("Búsqueda Local", GroupBox1), "chkBL", 10, 224, 115, 18);
+  edIteracsBL = Edicion("10", "edIteracsBL", GroupBox1, 130, 222, 40);
+  lblIteracionesBL = Etiqueta("iteraciones", "lblIteracionesBL", GroupBox1, 176, 225);
+  chkRefinarSols = Control(new QCheckBox("Refinar Soluciones Finales", GroupBox1), "chkRefinarSols", 10, 248, 200, 18);
+  chkRefinarSols->setChecked(true);
+  lblTmpoLimite = Etiqueta("Tpo Límite", "lblTmpoLimite", GroupBox1, 10, 273);
+  edTmpoLimite = Edicion("0", "edTmpoLimite", GroupBox1, 130, 270, 40);
+  lblSegs = Etiqueta("segs", "lblSegs", GroupBox1, 176, 273);
+  lblZVO = Etiqueta("Zona Vista/Oculta", "lblZVO", GroupBox1, 10, 298);
+  edDistanciaZVO = Edicion("0", "edDistanciaZVO", GroupBox1, 130, 295, 40);
+  lblRadioZVO = Etiqueta("Capac. Adquisic. Unidad", "lblRadioZVO", GroupBox1, 176, 291);
+  lblRadioZVO2 = Etiqueta("     (radio en celdas)", "lblRadioZVO2", GroupBox1, 176, 305);
+  lblSemilla = Etiqueta("Semilla Aleats", "lblSemilla", GroupBox1, 10, 323);
+  edSemilla = Edicion("7777", "edSemilla", GroupBox1, 130, 320, 80);
+  edTmpoLimite->setEnabled(false);
+  edDistanciaZVO->setEnabled(false);
+
+  grboxDinamismo = Control(new QGroupBox(" Dinamismo ", this), "grboxDinamismo", 8, 514, 305, 56);
+  rbtnEnemConocido = Control(new QRadioButton("Enemigos Conocidos (si existen)", grboxDinamismo), "rbtnEnemConocido", 10, 16, 230, 18);
+  rbtnBuscarEnemigo = Control(new QRadioButton("Buscar Enemigo", grboxDinamismo), "rbtnBuscarEnemigo", 10, 34, 120, 18);
+  rbtnEnemConocido->setChecked(true);
+  lblCada = Etiqueta("cada", "lblCada", grboxDinamismo, 140, 35);
+  edPasosBusquedaEnemigos = Edicion("1", "edPasosBusquedaEnemigos", grboxDinamismo, 172, 33, 34);
+  lblPasos = Etiqueta("pasos", "lblPasos", grboxDinamismo, 212, 35);
+  for (QWidget* w : std::initializer_list<QWidget*>{rbtnEnemConocido, rbtnBuscarEnemigo, lblCada, edPasosBusquedaEnemigos, lblPasos})
+    w->setEnabled(false);
+  grboxDinamismo->setEnabled(false);
+
+  grboxVariasEjecuciones = Control(new QGroupBox("                         Varias Ejecuciones (SEMILLA)                       ", this),
+                                   "grboxVariasEjecuciones", 8, 574, 305, 54);
+  lblInicial = Etiqueta("inicial", "lblInicial", grboxVariasEjecuciones, 10, 15);
+  edSemillaIni = Edicion("1", "edSemillaIni", grboxVariasEjecuciones, 10, 29, 90);
+  lblFinal = Etiqueta("final", "lblFinal", grboxVariasEjecuciones, 107, 15);
+  edSemillaFin = Edicion("30", "edSemillaFin", grboxVariasEjecuciones, 107, 29, 90);
+  lblIncremento = Etiqueta("incremento", "lblIncremento", grboxVariasEjecuciones, 204, 15);
+  edSemillaInc = Edicion("1", "edSemillaInc", grboxVariasEjecuciones, 204, 29, 90);
+  // Set into the frame of the group, outside it so that it stays usable while the group is disabled.
+  chkVariasEjecuciones = Control(new QCheckBox(this), "chkVariasEjecuciones", 22, 573, 18, 16);
+  chkVariasEjecuciones->raise();
+  for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin, lblFinal,
+                                                     edSemillaInc, lblIncremento})
+    w->setEnabled(false);
+
+  btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 72, 25);
+  btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 84, 636, 72, 25);
+  btnEjecutarMOACS = Control(new QPushButton("MOACS", this), "btnEjecutarMOACS", 160, 636, 66, 25);
+  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 232, 640, 84, 18);
+  btnEjecutarKOLV4 = Control(new QPushButton("KOLV 4", this), "btnEjecutarKOLV4", 8, 666, 72, 25);
+  btnEjecutarGreedy = Control(new QPushButton("GreedyMO", this), "btnEjecutarGreedy", 84, 666, 72, 25);
+  btnEjecutarBiAnt = Control(new QPushButton("BiAnt", this), "btnEjecutarBiAnt", 160, 666, 66, 25);
+  btnVariasItKOLV = Control(new QPushButton("Ej. Varias IT KOLV", this), "btnVariasItKOLV", 230, 666, 83, 25);
+  btnVariasItKOLV->setEnabled(false);
+  for (QPushButton* b : {btnEjecutarKOLV, btnEjecutarKOLV4}) {
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+  }
+  for (QPushButton* b : {btnEjecutarKOLV, btnEjecutarKOLVmono, btnEjecutarMOACS, btnEjecutarKOLV4, btnEjecutarGreedy,
+                         btnEjecutarBiAnt, btnVariasItKOLV, btnFicheroMapa, btnFicheroSoluciones})
+    b->setAutoDefault(false);
+
+  connect(btnCerrar, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnCerrarClick);
+  connect(btnFicheroMapa, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnFicheroMapaClick);
+  connect(btnFicheroSoluciones, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnFicheroSolucionesClick);
+  connect(trLH, &QSlider::valueChanged, this, &TfmrParametrosKOLV::trLHChange);
+  connect(chkBL, &QCheckBox::toggled, this, &TfmrParametrosKOLV::chkBLClick);
+  connect(chkVariasEjecuciones, &QCheckBox::toggled, this, &TfmrParametrosKOLV::chkVariasEjecucionesClick);
+  connect(btnEjecutarKOLV, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarKOLVClick);
+  connect(btnEjecutarKOLV4, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarKOLV4Click);
+  connect(btnEjecutarKOLVmono, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarKOLVmonoClick);
+  connect(btnEjecutarGreedy, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarGreedyClick);
+  connect(btnEjecutarMOACS, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarMOACSClick);
+  connect(btnEjecutarBiAnt, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarBiAntClick);
+
+  trLHChange();
+  chkBLClick();
+}
+
+void TfmrParametrosKOLV::FormCreate() {
+  NumSoluciones = 0;
+  FicheroSoluciones.clear();
+  edDistanciaZVO->setText(QString::number(Configuracion().capacidad_adquisicion_unidad));
+}
+
+void TfmrParametrosKOLV::FormActivate() {
+  if (FicheroSoluciones.isEmpty()) {
+    edFicheroSoluciones->setText(QString::fromStdString(CambiarExtension(edFicheroMapa->text().toStdString(), ".sol")));
+    FicheroSoluciones = edFicheroSoluciones->text();
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{lblZVO, lblRadioZVO, lblRadioZVO2, edDistanciaZVO}) w->setEnabled(!HayEnemigos);
+}
+
+bool TfmrParametrosKOLV::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(e);
+}
+
+// Activation may come late or not at all on some platforms; the form must be ready once shown.
+void TfmrParametrosKOLV::showEvent(QShowEvent* e) {
+  FormActivate();
+  QDialog::showEvent(e);
+}
+
+void TfmrParametrosKOLV::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QPen pen(palette().color(QPalette::WindowText));
+  pen.setWidth(5);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void TfmrParametrosKOLV::trLHChange() {
+  const int p = trLH->value();
+  lblRapidoSeguro->setText(QString("[ %1%  |  %2% ]").arg(100 - p).arg(p));
+}
+
+void TfmrParametrosKOLV::chkBLClick() {
+  const bool on = chkBL->isChecked();
+  edIteracsBL->setEnabled(on);
+  lblIteracionesBL->setEnabled(on);
+}
+
+void TfmrParametrosKOLV::chkVariasEjecucionesClick() {
+  const bool on = chkVariasEjecuciones->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin, lblFinal,
+                                                     edSemillaInc, lblIncremento})
+    w->setEnabled(on);
+  edSemilla->setEnabled(!on);
+  lblSemilla->setEnabled(!on);
+}
+
+void TfmrParametrosKOLV::btnFicheroMapaClick() {
+  t_dialogo_fichero d = dlgAbrirMapa();
+  d.carpeta = QDir::currentPath();
+  const auto elegido = dialogos_->Elegir(this, d);
+  if (!elegido) return;
+  edFicheroMapa->setText(*elegido);
+  edFicheroSoluciones->setText(QString::fromStdString(CambiarExtension(elegido->toStdString(), ".sol")));
+  FicheroSoluciones = edFicheroSoluciones->text();
+}
+
+void TfmrParametrosKOLV::btnFicheroSolucionesClick() {
+  t_dialogo_fichero d = dlgAbrirSoluciones();
+  d.carpeta = QDir::currentPath();
+  const auto elegido = dialogos_->Elegir(this, d);
+  if (!elegido) return;
+  edFicheroSoluciones->setText(*elegido);
+  FicheroSoluciones = *elegido;
+}
+
+void TfmrParametrosKOLV::btnCerrarClick() {
+  if (!ejecutando_) reject();
+}
+
+void TfmrParametrosKOLV::btnEjecutarKOLVClick() { Ejecutar(t_algoritmo::KOLV, btnEjecutarKOLV); }
+void TfmrParametrosKOLV::btnEjecutarKOLV4Click() { Ejecutar(t_algoritmo::KOLV4, btnEjecutarKOLV4); }
+void TfmrParametrosKOLV::btnEjecutarKOLVmonoClick() { Ejecutar(t_algoritmo::monoKOLV, btnEjecutarKOLVmono); }
+void TfmrParametrosKOLV::btnEjecutarGreedyClick() { Ejecutar(t_algoritmo::GreedyMO, btnEjecutarGreedy); }
+void TfmrParametrosKOLV::btnEjecutarMOACSClick() { Ejecutar(t_algoritmo::MOACS, btnEjecutarMOACS); }
+void TfmrParametrosKOLV::btnEjecutarBiAntClick() { Ejecutar(t_algoritmo::BiAnt, btnEjecutarBiAnt); }
+
+t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool semilla_del_formulario) {
+  t_parametros_ejecucion p;
+  p.fichero_mapa = edFicheroMapa->text().toStdString();
+  p.lambda = LambdaDeBarra(trLH->value());
+  p.refinar = chkRefinarSols->isChecked();
+  p.fichero_soluciones = FicheroSoluciones.toStdString();
+  p.varias_ejecuciones = chkVariasEjecuciones->isChecked();
+  p.estadisticas = chkDatosEstadisticas->isChecked();
+  if (a == t_algoritmo::GreedyMO) {
+    // In the order of that driver's parameters.
+    p.radio_zvo = Entero(edDistanciaZVO, "Zona Vista/Oculta");
+    p.num_iteraciones = Entero(edNumIteraciones, "Número de Iteraciones");
+    p.salud_unidad = Entero(edSaludCIA, "Límite Salud Unidad");
+    p.recursos_unidad = Entero(edRecursosCIA, "Límite Recursos Unidad");
+    if (semilla_del_formulario) p.semilla = Entero(edSemilla, "Semilla Aleats");
+  } else {
+    p.orden_lambda = rbtnANTLBD->isChecked() ? "aLBD" : "pLBD";
+    p.radio_zvo = Entero(edDistanciaZVO, "Zona Vista/Oculta");
+    p.regla = rbtnRT->isChecked() ? "RT" : "RD";
+    p.salud_unidad = Entero(edSaludCIA, "Límite Salud Unidad");
+    p.recursos_unidad = Entero(edRecursosCIA, "Límite Recursos Unidad");
+    p.num_iteraciones = Entero(edNumIteraciones, "Número de Iteraciones");
+    p.num_hormigas = Entero(edNumHormigas, "Número de Hormigas");
+    p.busqueda_local = chkBL->isChecked();
+    p.iteraciones_bl = Entero(edIteracsBL, "iteraciones de la Búsqueda Local");
+    if (semilla_del_formulario) p.semilla = Entero(edSemilla, "Semilla Aleats");
+    p.enemigos_conocidos = rbtnEnemConocido->isChecked();
+    p.pasos_busqueda_enemigos = Entero(edPasosBusquedaEnemigos, "pasos de búsqueda de enemigos");
+  }
+  Validar(a, p);
+  return p;
+}
+
+void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
+  if (ejecutando_) return;
+  ejecutando_ = true;
+  boton->setEnabled(false);
+  struct t_al_salir {
+    TfmrParametrosKOLV* f;
+    QPushButton* b;
+    ~t_al_salir() {
+      b->setEnabled(true);
+      f->ejecutando_ = false;
+    }
+  } al_salir{this, boton};
+
+  try {
+    if (!chkVariasEjecuciones->isChecked()) {
+      const t_parametros_ejecucion p = LeerParametros(a, true);
+      const t_resultado_ejecuciones r =
+          EjecutarConProgreso(this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
+      if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
+      if (!r.error.empty()) mensajes_->Mostrar(r.error);
+      return;
+    }
+
+    const int32_t ini = Entero(edSemillaIni, "inicial");
+    const int32_t fin = Entero(edSemillaFin, "final");
+    const int32_t inc = Entero(edSemillaInc, "incremento");
+    t_textos_serie t;
+    t.regla = rbtnRT->isChecked() ? "RT" : "RD";
+    t.busqueda = chkBL->isChecked() ? ",BL(" + edIteracsBL->text().toStdString() + ")" : "";
+    t.iteraciones = edNumIteraciones->text().toStdString();
+    t.hormigas = edNumHormigas->text().toStdString();
+    t.peso = EtiquetaPeso(trLH->value());
+    t.orden = rbtnANTLBD->isChecked() ? "aLBD" : "pLBD";
+    const std::string base = edFicheroSoluciones->text().toStdString();
+    const int64_t total = fin < ini ? 0 : int64_t(fin) - ini + 1;
+
+    t_resultado_ejecuciones r;
+    if (total > 0) {
+      // Nothing on the form can change between the runs of a series, so reading it once is
+      // reading it before each run.
+      const t_parametros_ejecucion p = LeerParametros(a, false);
+      auto ejecucion = [p, t, base, a, ini, inc](int64_t k) {
+        t_parametros_ejecucion q = p;
+        q.semilla = static_cast<int32_t>(static_cast<uint32_t>(ini) + static_cast<uint32_t>(k) * static_cast<uint32_t>(inc));
+        q.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, q.semilla));
+        return q;
+      };
+      r = EjecutarConProgreso(this, a, total, true, ejecucion, *mensajes_);
+      if (r.iniciadas > 0) FicheroSoluciones = QString::fromStdString(ejecucion(r.iniciadas - 1).fichero_soluciones);
+      if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
+    }
+    if (!r.error.empty()) {
+      mensajes_->Mostrar(r.error);
+      return;
+    }
+    mensajes_->Mostrar(r.cancelada ? "Ejecuciones canceladas" : "FIN de Ejecuciones");
+  } catch (const ErrorParametro& e) {
+    mensajes_->Mostrar(e.what());
+  } catch (const std::exception& e) {
+    mensajes_->Mostrar(TextoError(e));
+  }
+}
