@@ -1,16 +1,108 @@
 // kolv: the engine from the command line, for batch work.
+#include <cctype>
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <regex>
+#include <string>
 
 #include "Comandos.h"
 #include "Fichero.h"
+
+namespace {
+
+// CLI11's fixed words of the help, in Spanish.
+class FormatoAyuda : public CLI::Formatter {
+ public:
+  FormatoAyuda() {
+    label("Usage", "Uso");
+    label("OPTIONS", "OPCIONES");
+    label("SUBCOMMAND", "ORDEN");
+    label("SUBCOMMANDS", "ÓRDENES");
+    label("Positionals", "Argumentos");
+    label("REQUIRED", "OBLIGATORIO");
+    label("Env", "Entorno");
+    label("Needs", "Requiere");
+    label("Excludes", "Excluye");
+  }
+
+  // Value types come composed with their checks ("INT:INT in [1 - 4096]"), so they are translated
+  // word by word rather than through the labels.
+  std::string make_option_opts(const CLI::Option* opt) const override {
+    const std::string s = CLI::Formatter::make_option_opts(opt);
+    std::string out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+      if (!std::isalpha(static_cast<unsigned char>(s[i]))) {
+        out += s[i++];
+        continue;
+      }
+      std::size_t j = i;
+      while (j < s.size() && std::isalpha(static_cast<unsigned char>(s[j]))) ++j;
+      out += Palabra(s.substr(i, j - i));
+      i = j;
+    }
+    return out;
+  }
+
+ private:
+  static std::string Palabra(const std::string& w) {
+    if (w == "TEXT") return "TEXTO";
+    if (w == "INT") return "ENTERO";
+    if (w == "UINT") return "NATURAL";
+    if (w == "FLOAT") return "REAL";
+    if (w == "BOOLEAN") return "BOOLEANO";
+    if (w == "FILE") return "FICHERO";
+    if (w == "DIR") return "CARPETA";
+    if (w == "in") return "en";
+    return w;
+  }
+};
+
+// Headings of the option and command groups of every (sub)command, which CLI11 names in English.
+void TraducirGrupos(CLI::App& app) {
+  for (CLI::Option* o : app.get_options())
+    if (o->get_group() == "Options") o->group("Opciones");
+  for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+    if (sub->get_group() == "Subcommands") sub->group("Órdenes");
+    TraducirGrupos(*sub);
+  }
+}
+
+// CLI11's parse errors, in Spanish where their wording is known.
+std::string TraducirError(const CLI::ParseError& e, const CLI::App& app) {
+  const std::string m = e.what();
+  if (m == "A subcommand is required") {
+    std::string ordenes;
+    for (const CLI::App* sub : app.get_subcommands({})) ordenes += (ordenes.empty() ? "" : ", ") + sub->get_name();
+    return "falta la orden (" + ordenes + ")";
+  }
+  static const std::pair<std::regex, const char*> kPatrones[] = {
+      {std::regex("^(.*) is required$"), "$1 es obligatorio"},
+      {std::regex("^The following arguments? (?:was|were) not expected: (.*)$"), "no se esperaba: $1"},
+      {std::regex("^Could not convert: (.*) = (.*)$"), "valor no válido para $1: $2"},
+      {std::regex("^(.*): Value (.*) not in range (.*) to (.*)$"), "$1: el valor $2 no está entre $3 y $4"},
+      {std::regex("^(.*): [0-9]+ required .* missing$"), "$1: falta el valor"},
+      {std::regex("^Expected exactly ([0-9]+) arguments? to (.*), got ([0-9]+)$"),
+       "$2 espera $1 valor(es) y ha recibido $3"},
+      {std::regex("^(.*): too many inputs for a flag$"), "$1 no admite ningún valor"},
+      {std::regex("^(.*) requires (.*)$"), "$1 necesita $2"},
+      {std::regex("^(.*) excludes (.*)$"), "$1 no se puede usar con $2"},
+  };
+  for (const auto& [patron, texto] : kPatrones)
+    if (std::regex_match(m, patron)) return std::regex_replace(m, patron, texto);
+  return m;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Numbers are written with the user's decimal separator, as the program does.
   std::setlocale(LC_ALL, "");
 
   CLI::App app{"kolv: planificación de rutas sobre mapas hexagonales desde la línea de órdenes"};
+  app.formatter(std::make_shared<FormatoAyuda>());
   app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
   app.require_subcommand(1);
   Accion accion;
@@ -18,13 +110,15 @@ int main(int argc, char** argv) {
   RegistrarGenerar(app, accion);
   RegistrarEjecutar(app, accion);
   RegistrarSerie(app, accion);
+  TraducirGrupos(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    std::fprintf(stderr, "kolv: %s\nUse \"kolv --help\" para ver las órdenes y sus opciones.\n", e.what());
+    std::fprintf(stderr, "kolv: %s\nUse \"kolv --help\" para ver las órdenes y sus opciones.\n",
+                 TraducirError(e, app).c_str());
     return SALIDA_ERROR;
   }
   try {

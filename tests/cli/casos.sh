@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# Command-line cases of kolv: casos.sh CASE KOLV DATA_FOLDER EXAMPLES_FOLDER
+set -euo pipefail
+
+caso=$1
+kolv=$2
+datos=$3
+ejemplos=$4
+export LC_ALL=C.UTF-8
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-cli-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+falla() {
+  echo "FALLO: $*" >&2
+  exit 1
+}
+
+# Little-endian 32-bit integer as printf escapes.
+le32() {
+  local v=$(( $1 & 0xFFFFFFFF ))
+  printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $(((v >> 8) & 255)) $(((v >> 16) & 255)) $(((v >> 24) & 255))
+}
+
+# One 40-byte record: x y altura tipo marca, then zero reserved bytes and zero reals.
+registro() {
+  printf "$(le32 "$1")$(le32 "$2")$(le32 "$3")\\x$(printf %02x "$4")\\x$(printf %02x "$5")"
+  head -c 26 /dev/zero
+}
+
+# Runs kolv with its output in $tmp/out and $tmp/err; sets $estado.
+ejecutar() {
+  set +e
+  "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+}
+
+espera_salida() {
+  local esperado=$1
+  shift
+  [[ $estado -eq $esperado ]] || falla "$* terminó con $estado y no con $esperado; stderr: $(cat "$tmp/err")"
+}
+
+espera_cinco_lineas() {
+  local esperado=$1
+  diff <(head -n 5 "$tmp/out") <(printf '%s\n' "$esperado") >&2 || falla "las cinco primeras líneas de info no son las esperadas"
+}
+
+case $caso in
+info_mapa_de_referencia)
+  mkdir "$tmp/carpeta con espacios"
+  cp "$datos/g1_10x10.mpc" "$tmp/carpeta con espacios/"
+  ejecutar info "$tmp/carpeta con espacios/g1_10x10.mpc"
+  espera_salida 0 info
+  espera_cinco_lineas "Mapa: g1_10x10.mpc
+Dimensiones: 10 filas x 10 columnas
+Origen: [0,7]
+Destino: [8,9]
+Enemigos: 2"
+  [[ ! -s $tmp/err ]] || falla "stderr no vacío: $(cat "$tmp/err")"
+  ;;
+
+info_mapa_construido)
+  # Three columns by two rows: the size record gives the columns first.
+  {
+    registro 3 2 0 0 0
+    registro 0 0 1 1 0
+    registro 1 0 -3 2 3
+    registro 2 0 2 1 1
+    registro 0 1 0 1 2
+    registro 1 1 3 0 3
+    registro 2 1 0 3 4
+  } >"$tmp/m.v2.mpc"
+  [[ $(stat -c %s "$tmp/m.v2.mpc") -eq 280 ]] || falla "el mapa construido no tiene 280 bytes"
+  ejecutar info "$tmp/m.v2.mpc"
+  espera_salida 0 info
+  espera_cinco_lineas "Mapa: m.v2.mpc
+Dimensiones: 2 filas x 3 columnas
+Origen: [2,0]
+Destino: [0,1]
+Enemigos: 2"
+  ;;
+
+info_sin_origen_ni_destino)
+  { registro 2 1 0 0 0; registro 0 0 0 1 0; registro 1 0 0 1 3; } >"$tmp/vacio.mpc"
+  ejecutar info "$tmp/vacio.mpc"
+  espera_salida 0 info
+  espera_cinco_lineas "Mapa: vacio.mpc
+Dimensiones: 1 filas x 2 columnas
+Origen: no definido
+Destino: no definido
+Enemigos: 1"
+  ;;
+
+info_fichero_corto_o_largo)
+  # Missing cells read as zero cells; surplus records wrap around; both are still maps.
+  { registro 4 4 0 0 0; registro 0 0 0 1 1; head -c 17 /dev/zero; } >"$tmp/corto.mpc"
+  ejecutar info "$tmp/corto.mpc"
+  espera_salida 0 info
+  espera_cinco_lineas "Mapa: corto.mpc
+Dimensiones: 4 filas x 4 columnas
+Origen: [0,0]
+Destino: no definido
+Enemigos: 0"
+  grep -q 'faltan 15 celdas' "$tmp/out" || falla "info no avisa de las celdas que faltan: $(cat "$tmp/out")"
+  { registro 1 1 0 0 0; registro 0 0 0 1 1; registro 0 0 0 1 2; } >"$tmp/largo.mpc"
+  ejecutar info "$tmp/largo.mpc"
+  espera_salida 0 info
+  espera_cinco_lineas "Mapa: largo.mpc
+Dimensiones: 1 filas x 1 columnas
+Origen: [0,0]
+Destino: [0,0]
+Enemigos: 0"
+  grep -q '1 registros de más' "$tmp/out" || falla "info no avisa de los registros de más: $(cat "$tmp/out")"
+  ;;
+
+info_ficheros_no_validos)
+  : >"$tmp/vacio.mpc"
+  head -c 39 /dev/zero >"$tmp/truncado.mpc"
+  registro 100000 100000 0 0 0 >"$tmp/enorme.mpc"
+  registro 2147483647 2147483647 0 0 0 >"$tmp/maximo.mpc"
+  { registro 1025 1024 0 0 0; registro 0 0 0 1 1; } >"$tmp/demasiadas-celdas.mpc"
+  registro 4097 1 0 0 0 >"$tmp/4097.mpc"
+  registro 0 10 0 0 0 >"$tmp/cero.mpc"
+  { registro -5 10 0 0 0; registro 0 0 0 1 1; } >"$tmp/negativo.mpc"
+  printf 'Esto no es un mapa, es un texto cualquiera que alguien guardó con la extensión equivocada.\n' >"$tmp/basura.mpc"
+  head -c 4000 /dev/zero | tr '\0' '\377' >"$tmp/unos.mpc"
+  for f in vacio truncado enorme maximo demasiadas-celdas 4097 cero negativo basura unos; do
+    # A table sized from a bad value would not fit in this much memory.
+    set +e
+    (if ! ldd "$kolv" 2>/dev/null | grep -q libasan; then ulimit -v 1000000; fi; exec "$kolv" info "$tmp/$f.mpc") \
+      >"$tmp/out" 2>"$tmp/err"
+    estado=$?
+    set -e
+    espera_salida 2 "info $f.mpc"
+    [[ ! -s $tmp/out ]] || falla "$f.mpc: info escribió en la salida estándar: $(cat "$tmp/out")"
+    grep -qx 'kolv: El fichero de mapa no es válido' "$tmp/err" || falla "$f.mpc: mensaje inesperado: $(cat "$tmp/err")"
+  done
+  ;;
+
+info_fichero_que_falta)
+  ejecutar info "$tmp/no-existe.mpc"
+  espera_salida 2 info
+  grep -q "^kolv: No se puede abrir el fichero \"$tmp/no-existe.mpc\"" "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  mkdir "$tmp/carpeta.mpc"
+  ejecutar info "$tmp/carpeta.mpc"
+  espera_salida 2 "info de una carpeta"
+  grep -q '^kolv: ' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  ;;
+
+ayuda_en_espanol)
+  for orden in "" info generar; do
+    ejecutar $orden --help
+    espera_salida 0 "kolv $orden --help"
+    grep -q '^Uso: ' "$tmp/out" || falla "kolv $orden --help sin «Uso:»"
+    grep -q '^Opciones:' "$tmp/out" || falla "kolv $orden --help sin «Opciones:»"
+    grep -q 'Muestra esta ayuda y termina' "$tmp/out" || falla "kolv $orden --help sin la opción de ayuda"
+    if grep -E 'Usage|OPTIONS|Options|Subcommands|SUBCOMMAND|Positionals|REQUIRED|TEXT\b|INT\b|Print this help' "$tmp/out" >&2; then
+      falla "kolv $orden --help tiene textos en inglés"
+    fi
+  done
+  ejecutar --help
+  grep -q '^Órdenes:' "$tmp/out" || falla "kolv --help sin «Órdenes:»"
+  grep -q '^  info ' "$tmp/out" && grep -q '^  generar ' "$tmp/out" || falla "kolv --help no lista info y generar"
+  ejecutar info -h
+  grep -q '^Argumentos:' "$tmp/out" || falla "kolv info -h sin «Argumentos:»"
+  grep -q 'mapa TEXTO OBLIGATORIO' "$tmp/out" || falla "kolv info -h no muestra el argumento mapa"
+  ejecutar generar --help
+  grep -q -- '--filas ENTERO' "$tmp/out" || falla "kolv generar --help sin el tipo de --filas"
+  ;;
+
+errores_de_uso)
+  ejecutar
+  espera_salida 2 "kolv sin orden"
+  grep -q '^kolv: falta la orden' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  ejecutar info
+  espera_salida 2 "kolv info sin mapa"
+  grep -q '^kolv: mapa es obligatorio' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  ejecutar info a.mpc b.mpc
+  espera_salida 2 "kolv info con dos mapas"
+  grep -q '^kolv: no se esperaba: b.mpc' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  ejecutar generar -o "$tmp/x.mpc" --filas 5000
+  espera_salida 2 "kolv generar --filas 5000"
+  grep -q 'no está entre 1 y 4096' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  ejecutar generar -o "$tmp/x.mpc" --filas 1 --columnas 1
+  espera_salida 2 "kolv generar de una celda"
+  ejecutar generar -o "$tmp/x.mpc" --filas 2000 --columnas 2000
+  espera_salida 2 "kolv generar de cuatro millones de celdas"
+  [[ ! -e $tmp/x.mpc ]] || falla "un generar rechazado escribió el mapa"
+  ejecutar generar -o "$tmp/no-existe/x.mpc"
+  espera_salida 2 "kolv generar en una carpeta que no existe"
+  grep -q '^kolv: No se puede escribir el fichero' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  grep -q 'Use "kolv --help"' "$tmp/err" && falla "un error de escritura no es un error de uso"
+  true
+  ;;
+
+generar_es_reproducible)
+  args=(--filas 12 --columnas 9 --semilla 5 --enemigos 2 --zonas)
+  ejecutar generar -o "$tmp/a.mpc" "${args[@]}"
+  espera_salida 0 generar
+  ejecutar generar "${args[@]}" --salida "$tmp/b.mpc"
+  espera_salida 0 generar
+  cmp "$tmp/a.mpc" "$tmp/b.mpc" || falla "los mismos argumentos dieron mapas distintos"
+  [[ $(stat -c %s "$tmp/a.mpc") -eq $((40 * (1 + 12 * 9))) ]] || falla "tamaño inesperado del mapa generado"
+  ejecutar info "$tmp/a.mpc"
+  espera_salida 0 info
+  sed -n 2p "$tmp/out" | grep -qx 'Dimensiones: 12 filas x 9 columnas' || falla "dimensiones: $(cat "$tmp/out")"
+  sed -n 3p "$tmp/out" | grep -qE '^Origen: \[[0-9]+,[0-9]+\]$' || falla "origen: $(cat "$tmp/out")"
+  sed -n 4p "$tmp/out" | grep -qE '^Destino: \[[0-9]+,[0-9]+\]$' || falla "destino: $(cat "$tmp/out")"
+  sed -n 5p "$tmp/out" | grep -qx 'Enemigos: 2' || falla "enemigos: $(cat "$tmp/out")"
+  grep -q '^Aviso' "$tmp/out" && falla "avisos sobre un mapa generado: $(cat "$tmp/out")"
+  true
+  ;;
+
+ejemplos_validos_y_al_dia)
+  # Every example is a map with origin and destination, and its command in the README remakes it.
+  n=0
+  while read -r linea; do
+    salida=$(sed -E 's/.*(-o|--salida) +([^ ]+).*/\2/' <<<"$linea")
+    nombre=$(basename "$salida")
+    [[ -f $ejemplos/$nombre ]] || falla "el README nombra $salida, que no está en examples/"
+    read -r -a args <<<"${linea#kolv }"
+    for i in "${!args[@]}"; do [[ ${args[$i]} == "$salida" ]] && args[$i]="$tmp/$nombre"; done
+    ejecutar "${args[@]}"
+    espera_salida 0 "$linea"
+    cmp "$tmp/$nombre" "$ejemplos/$nombre" || falla "$nombre no es lo que hace hoy «$linea»"
+    ejecutar info "$ejemplos/$nombre"
+    espera_salida 0 "info $nombre"
+    grep -qE '^Origen: \[' "$tmp/out" && grep -qE '^Destino: \[' "$tmp/out" || falla "$nombre sin origen o destino"
+    n=$((n + 1))
+  done < <(grep -E '^kolv generar ' "$ejemplos/README.md")
+  [[ $n -ge 3 ]] || falla "examples/README.md da $n órdenes kolv generar"
+  [[ $n -eq $(ls "$ejemplos"/*.mpc | wc -l) ]] || falla "hay mapas en examples/ sin su orden en el README"
+  ;;
+
+*)
+  falla "caso desconocido: $caso"
+  ;;
+esac
