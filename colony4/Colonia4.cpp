@@ -59,6 +59,7 @@ void Colonia4(t_estado_KOLV4& st) {
   t_escenario& e = st.escenario;
   st.tau0_4 = Tau0_4(e.filas, e.columnas);
   InicializarFeromona4(st, st.tau0_4);
+  st.detenida = false;
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;
     ReiniciarHormigas4(st, st.salud_unidad, st.recursos_unidad);
@@ -71,5 +72,9 @@ void Colonia4(t_estado_KOLV4& st) {
       if (NoDominada4(st.frente4, hormiga.solucion)) InsertarEnFrente4(st.frente4, hormiga.solucion);
     }
     ActualizacionGlobal4(st);
+    if (st.continuar && !st.continuar(it + 1)) {
+      st.detenida = true;
+      break;
+    }
   }
 }

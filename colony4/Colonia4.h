@@ -5,7 +5,7 @@
 
 #include "KOLV4.h"
 
-// Runs every iteration and leaves the Pareto set in st.frente4.
+// Runs every iteration (or until st.continuar asks to stop) and leaves the Pareto set in st.frente4.
 void Colonia4(t_estado_KOLV4& st);
 // The four initial pheromone values of a map of filas x columnas, in single precision.
 std::array<float, NUM_OBJETIVOS> Tau0_4(int32_t filas, int32_t columnas);

@@ -46,6 +46,8 @@ int32_t EjecutarKOLV4(t_estado_KOLV4& st, const t_parametros_ejecucion& p) {
     return 0;
   }
   Colonia4(st);
+  // A run stopped by the user leaves no file behind.
+  if (st.detenida) return 0;
   const std::string semilla = std::to_string(p.semilla);
   if (st.frente4.num == 0) {
     if (!st.varias_ejecuciones) st.mensajes->Mostrar("No se ha encontrado solución");

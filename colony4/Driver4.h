@@ -7,5 +7,5 @@
 #include "Parametros.h"
 
 // Returns the number of solutions of the final Pareto set (0 when none was found or the map has no
-// origin or destination). The statistics flag is taken and not used.
+// origin or destination, or was stopped). The statistics flag is taken and not used.
 int32_t EjecutarKOLV4(t_estado_KOLV4& st, const t_parametros_ejecucion& p);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct t_estado_KOLV4 {
   // Cells on the path being built, by grid position: on it when the stamp equals sello_camino.
   std::vector<uint32_t> en_camino;
   uint32_t sello_camino = 0;
+
+  // Called after each colony iteration with the number of iterations done; returning false stops
+  // the colony there and sets detenida, and the driver then writes nothing. Empty: all iterations.
+  std::function<bool(int32_t iteracion)> continuar;
+  bool detenida = false;
 
   // The run's only source of randomness, seeded by the driver.
   Aleatorio rnd;
