@@ -1,5 +1,6 @@
 #include "ParamsKOLV.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -199,6 +200,13 @@ void TfmrParametrosKOLV::CrearControles() {
   for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin, lblFinal,
                                                      edSemillaInc, lblIncremento})
     w->setEnabled(false);
+
+  // A radio pair of its own; sibling pairs nested in one group box would otherwise interfere.
+  for (auto [a, b] : {std::pair{rbtnANTLBD, rbtnPOSLBD}, std::pair{rbtnRT, rbtnRD}, std::pair{rbtnEnemConocido, rbtnBuscarEnemigo}}) {
+    auto* g = new QButtonGroup(this);
+    g->addButton(a);
+    g->addButton(b);
+  }
 
   btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 72, 25);
   btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 84, 636, 72, 25);

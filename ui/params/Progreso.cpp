@@ -11,6 +11,7 @@
 
 #include "Dialogos.h"
 #include "KOLV.h"
+#include "KOLV4.h"
 
 namespace {
 
@@ -122,13 +123,15 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
   MensajesDelHilo puente(&dlg, mensajes);
 
   std::thread hilo([&] {
-    // TODO: KOLV4 keeps its own run state, which has no iteration callback yet; its runs can
-    // only be cancelled between the runs of a series.
+    // KOLV4 has a run state of its own; the other five share unit KOLV's.
     t_estado_KOLV& st = EstadoKOLV();
-    st.continuar = [&dlg](int32_t it) {
+    t_estado_KOLV4& st4 = EstadoKOLV4();
+    auto continuar = [&dlg](int32_t it) {
       dlg.iteracion.store(it);
       return !dlg.cancelar.load();
     };
+    st.continuar = continuar;
+    st4.continuar = continuar;
     try {
       for (int64_t k = 0; k < total; ++k) {
         if (dlg.cancelar.load()) {
@@ -142,8 +145,9 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
         dlg.indice.store(k);
         r.iniciadas = k + 1;
         st.detenida = false;
+        st4.detenida = false;
         int32_t n = EjecutarAlgoritmo(a, p, puente);
-        if (st.detenida) {
+        if (st.detenida || st4.detenida) {
           // A stopped run counts as one that found nothing.
           n = 0;
           r.cancelada = true;
@@ -159,6 +163,8 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
     }
     st.continuar = nullptr;
     st.detenida = false;
+    st4.continuar = nullptr;
+    st4.detenida = false;
     QMetaObject::invokeMethod(&dlg, [&dlg] { dlg.Terminar(); }, Qt::QueuedConnection);
   });
 
