@@ -108,6 +108,10 @@ TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDia
   setObjectName("fmrParametrosKOLV");
   setWindowTitle("Parámetros del Programa");
   setFixedSize(321, 704);
+  // The controls are laid out for a small dialog font.
+  QFont letra = font();
+  letra.setPointSize(8);
+  setFont(letra);
   CrearControles();
   FormCreate();
 }
@@ -159,19 +163,19 @@ void TfmrParametrosKOLV::CrearControles() {
   rbtnRT->setChecked(true);
   lblMejoraSoluciones = Encabezado("Mejora de Soluciones", "lblMejoraSoluciones", GroupBox1, 204);
   chkBL = Control(new QCheckBox("Búsqueda Local", GroupBox1), "chkBL", 10, 224, 115, 18);
-  edIteracsBL = Edicion("10", "edIteracsBL", GroupBox1, 130, 222, 40);
-  lblIteracionesBL = Etiqueta("iteraciones", "lblIteracionesBL", GroupBox1, 176, 225);
+  edIteracsBL = Edicion("10", "edIteracsBL", GroupBox1, 120, 222, 36);
+  lblIteracionesBL = Etiqueta("iteraciones", "lblIteracionesBL", GroupBox1, 162, 225);
   chkRefinarSols = Control(new QCheckBox("Refinar Soluciones Finales", GroupBox1), "chkRefinarSols", 10, 248, 200, 18);
   chkRefinarSols->setChecked(true);
   lblTmpoLimite = Etiqueta("Tpo Límite", "lblTmpoLimite", GroupBox1, 10, 273);
-  edTmpoLimite = Edicion("0", "edTmpoLimite", GroupBox1, 130, 270, 40);
-  lblSegs = Etiqueta("segs", "lblSegs", GroupBox1, 176, 273);
+  edTmpoLimite = Edicion("0", "edTmpoLimite", GroupBox1, 120, 270, 36);
+  lblSegs = Etiqueta("segs", "lblSegs", GroupBox1, 162, 273);
   lblZVO = Etiqueta("Zona Vista/Oculta", "lblZVO", GroupBox1, 10, 298);
-  edDistanciaZVO = Edicion("0", "edDistanciaZVO", GroupBox1, 130, 295, 40);
-  lblRadioZVO = Etiqueta("Capac. Adquisic. Unidad", "lblRadioZVO", GroupBox1, 176, 291);
-  lblRadioZVO2 = Etiqueta("     (radio en celdas)", "lblRadioZVO2", GroupBox1, 176, 305);
+  edDistanciaZVO = Edicion("0", "edDistanciaZVO", GroupBox1, 120, 295, 36);
+  lblRadioZVO = Etiqueta("Capac. Adquisic. Unidad", "lblRadioZVO", GroupBox1, 162, 291);
+  lblRadioZVO2 = Etiqueta("     (radio en celdas)", "lblRadioZVO2", GroupBox1, 162, 305);
   lblSemilla = Etiqueta("Semilla Aleats", "lblSemilla", GroupBox1, 10, 323);
-  edSemilla = Edicion("7777", "edSemilla", GroupBox1, 130, 320, 80);
+  edSemilla = Edicion("7777", "edSemilla", GroupBox1, 120, 320, 80);
   edTmpoLimite->setEnabled(false);
   edDistanciaZVO->setEnabled(false);
 
@@ -208,14 +212,14 @@ void TfmrParametrosKOLV::CrearControles() {
     g->addButton(b);
   }
 
-  btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 72, 25);
-  btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 84, 636, 72, 25);
-  btnEjecutarMOACS = Control(new QPushButton("MOACS", this), "btnEjecutarMOACS", 160, 636, 66, 25);
-  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 232, 640, 84, 18);
-  btnEjecutarKOLV4 = Control(new QPushButton("KOLV 4", this), "btnEjecutarKOLV4", 8, 666, 72, 25);
-  btnEjecutarGreedy = Control(new QPushButton("GreedyMO", this), "btnEjecutarGreedy", 84, 666, 72, 25);
-  btnEjecutarBiAnt = Control(new QPushButton("BiAnt", this), "btnEjecutarBiAnt", 160, 666, 66, 25);
-  btnVariasItKOLV = Control(new QPushButton("Ej. Varias IT KOLV", this), "btnVariasItKOLV", 230, 666, 83, 25);
+  btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 68, 25);
+  btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 78, 636, 68, 25);
+  btnEjecutarMOACS = Control(new QPushButton("MOACS", this), "btnEjecutarMOACS", 148, 636, 66, 25);
+  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 217, 640, 99, 18);
+  btnEjecutarKOLV4 = Control(new QPushButton("KOLV 4", this), "btnEjecutarKOLV4", 8, 666, 68, 25);
+  btnEjecutarGreedy = Control(new QPushButton("GreedyMO", this), "btnEjecutarGreedy", 78, 666, 68, 25);
+  btnEjecutarBiAnt = Control(new QPushButton("BiAnt", this), "btnEjecutarBiAnt", 148, 666, 66, 25);
+  btnVariasItKOLV = Control(new QPushButton("Ej. Varias IT KOLV", this), "btnVariasItKOLV", 218, 666, 95, 25);
   btnVariasItKOLV->setEnabled(false);
   for (QPushButton* b : {btnEjecutarKOLV, btnEjecutarKOLV4}) {
     QFont f = b->font();
