@@ -71,11 +71,12 @@ void TraducirGrupos(CLI::App& app) {
 }
 
 // CLI11's parse errors, in Spanish where their wording is known.
-std::string TraducirError(const CLI::ParseError& e, const CLI::App& app) {
+std::string TraducirError(const CLI::ParseError& e, const CLI::App& app, int argc, char** argv) {
   const std::string m = e.what();
   if (m == "A subcommand is required") {
     std::string ordenes;
     for (const CLI::App* sub : app.get_subcommands({})) ordenes += (ordenes.empty() ? "" : ", ") + sub->get_name();
+    if (argc > 1 && argv[1][0] != '-') return "orden desconocida: " + std::string(argv[1]) + " (las órdenes son " + ordenes + ")";
     return "falta la orden (" + ordenes + ")";
   }
   static const std::pair<std::regex, const char*> kPatrones[] = {
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
     std::fprintf(stderr, "kolv: %s\nUse \"kolv --help\" para ver las órdenes y sus opciones.\n",
-                 TraducirError(e, app).c_str());
+                 TraducirError(e, app, argc, argv).c_str());
     return SALIDA_ERROR;
   }
   try {
