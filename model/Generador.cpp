@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "Mapa.h"
 #include "Numeros.h"
 #include "Tipos.h"
 
@@ -65,6 +68,11 @@ t_celda* CeldaLibre(Aleatorio& rnd, t_tablero& t, int32_t y0, int32_t y1, int32_
 }  // namespace
 
 t_tablero GenerarMapa(const t_parametros_generador& p) {
+  if (!DimensionesValidas(p.filas, p.columnas))
+    throw std::invalid_argument("Dimensiones de mapa no válidas: " + std::to_string(p.filas) + " filas x " +
+                                std::to_string(p.columnas) + " columnas");
+  if (int64_t(p.filas) * p.columnas < 2)
+    throw std::invalid_argument("El mapa necesita al menos dos celdas (origen y destino)");
   Aleatorio rnd;
   rnd.Semilla(p.semilla);
   const int32_t F = p.filas, C = p.columnas;

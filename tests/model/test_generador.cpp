@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <deque>
+#include <stdexcept>
+#include <utility>
 
 #include "Generador.h"
 #include "Mapa.h"
@@ -159,4 +161,14 @@ TEST(GenerarMapa, PideMasEnemigosDeLosQueCabenSinFallar) {
   const Recuento r = Contar(GenerarMapa(p));
   EXPECT_EQ(r.origenes, 1);
   EXPECT_EQ(r.destinos, 1);
+}
+
+TEST(GenerarMapa, RechazaRejillasSinSitioParaOrigenYDestino) {
+  for (const auto& [filas, columnas] : {std::pair{1, 1}, std::pair{0, 5}, std::pair{-3, 4}, std::pair{4097, 1},
+                                        std::pair{2048, 2048}}) {
+    t_parametros_generador p;
+    p.filas = filas;
+    p.columnas = columnas;
+    EXPECT_THROW(GenerarMapa(p), std::invalid_argument) << filas << "x" << columnas;
+  }
 }
