@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Comandos.h"
 #include "Configuracion.h"
@@ -40,10 +41,13 @@ void ImprimirTabla(const std::vector<double>& t, int32_t filas, int32_t columnas
 }
 
 // The preparation exactly as a run of unit KOLV makes it, on a state of its own.
-int ImprimirTablas(const OpcionesInfo& o) {
+void CargarConfiguracion(const OpcionesInfo& o) {
   if (!o.config.empty() && !ExisteFichero(o.config))
     throw ErrorES("No se puede abrir el fichero de configuración \"" + o.config + "\"");
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+}
+
+int ImprimirTablas(const OpcionesInfo& o) {
   t_estado_KOLV st;
   st.escenario.modo_mono = false;
   st.escenario.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
@@ -53,13 +57,11 @@ int ImprimirTablas(const OpcionesInfo& o) {
   const t_escenario& e = st.escenario;
   if (!ExtremosDefinidos(e)) {
     std::fprintf(stderr, "kolv: No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero\n");
-    LiberarTablas(st);
     return SALIDA_ERROR;
   }
   if (o.zvo) ImprimirTabla(e.zvo, e.filas, e.columnas);
   if (o.zvo && o.peligro) std::printf("\n");
   if (o.peligro) ImprimirTabla(e.peligro, e.filas, e.columnas);
-  LiberarTablas(st);
   return SALIDA_OK;
 }
 
@@ -69,6 +71,7 @@ std::string TextoCelda(const char* nombre, const t_celda& c) {
 }
 
 int EjecutarInfo(const OpcionesInfo& o) {
+  if (o.zvo || o.peligro) CargarConfiguracion(o);
   t_escenario e;
   e.enemigos_conocidos = true;
   MarcarExtremosIndefinidos(e);
