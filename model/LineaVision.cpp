@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Configuracion.h"
 #include "Numeros.h"
@@ -206,6 +207,9 @@ bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tab
 t_vision_tablero::t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos)
     : tablero_(tablero), max_x_(max_x), max_y_(max_y), columnas_(max_x + 1) {
   const int32_t filas = max_y + 1;
+  if (max_x < 0 || max_y < 0 || tablero.size() != std::size_t(filas) ||
+      std::any_of(tablero.begin(), tablero.end(), [&](const auto& f) { return f.size() != std::size_t(columnas_); }))
+    throw std::invalid_argument("t_vision_tablero: las dimensiones no son las del tablero");
   celdas_.resize(std::size_t(filas) * std::size_t(columnas_));
   for (int32_t y = 0; y < filas; ++y)
     for (int32_t x = 0; x < columnas_; ++x) {

@@ -59,10 +59,8 @@ double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio)
 
 void CalcularZVO(t_escenario& e) {
   if (e.filas <= 0 || e.columnas <= 0) return;
-  // Lines from an observer with a range, or within the radius, are never longer than that.
-  const t_configuracion& cfg = Configuracion();
-  const int32_t pasos = e.num_enemigos == 0 ? std::max(e.radio_zvo, cfg.capacidad_adquisicion_unidad)
-                                            : cfg.capacidad_adquisicion_enemigos;
+  // No line is longer than the radius, or than the enemies' range: beyond it nothing is walked.
+  const int32_t pasos = e.num_enemigos == 0 ? e.radio_zvo : Configuracion().capacidad_adquisicion_enemigos;
   const t_vision_tablero vision(e.tablero, e.columnas - 1, e.filas - 1, pasos);
   const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
     return vision.LineaVision(objetivo, observador);
