@@ -1,5 +1,7 @@
 #include "Construccion4.h"
 
+#include <algorithm>
+
 #include "Configuracion.h"
 #include "Construccion.h"
 #include "Costes.h"
@@ -88,6 +90,8 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
 
   const double q = st.rnd.Real();
   if (q > cf.q0) return Ruleta4(st.rnd, *st.mensajes, p, m, total);
+  // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
+  if (std::none_of(p, p + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
   return IndiceMayor(p, m);
 }
 

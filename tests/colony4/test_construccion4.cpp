@@ -161,6 +161,17 @@ TEST(Reglas4, EmpateEnLaReglaDeTransicionGanaElPrimero) {
   EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(3, 0)));
 }
 
+TEST(Reglas4, PesosNulosEnExplotacionAvisanYTomanElPrimero) {
+  Mapa4 m;
+  m.config.c.q0 = 1;
+  m.config.Aplicar();
+  const t_alcanzables l = Vecinas21(m);
+  for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {0, 0, 0, 0}, {1, 1, 1, 1});
+  EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(1, 0)));
+  EXPECT_EQ(m.mensajes.textos,
+            std::vector<std::string>{"ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos"});
+}
+
 TEST(Reglas4, RuletaRepiteElSorteoNuloYAvisaSiNoLlega) {
   MensajesRegistrados mensajes;
   Aleatorio rnd;
