@@ -66,16 +66,12 @@ void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
   sub->add_option("--config", o.config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
 }
 
-// Refuses what the algorithm cannot take, before any run.
-void Validar(const OpcionesEjecucion& o, t_algoritmo a) {
+// Options that are not words of the form.
+void ValidarTextos(const OpcionesEjecucion& o) {
   auto error = [](const std::string& texto) { throw CLI::ValidationError(texto); };
   if (o.barra < 0 || o.barra > 100) error("--barra debe estar entre 0 y 100");
   if (o.regla != "RT" && o.regla != "RD") error("--regla debe ser RT o RD");
   if (o.orden != "aLBD" && o.orden != "pLBD") error("--orden debe ser aLBD o pLBD");
-  if (o.iteraciones < 0) error("--iteraciones no puede ser negativo");
-  if (o.hormigas < 1 && a != t_algoritmo::GreedyMO) error("--hormigas debe ser al menos 1");
-  if (o.hormigas < 2 && o.orden == "pLBD" && a != t_algoritmo::GreedyMO && a != t_algoritmo::monoKOLV)
-    error("con la opción pLBD hacen falta al menos 2 hormigas");
   if (o.busqueda_local < -1) error("--busqueda-local no puede ser negativo");
   if (o.radio_zvo < -1) error("--radio-zvo no puede ser negativo");
 }
@@ -111,8 +107,11 @@ void ImprimirSoluciones(const std::string& fichero) {
 t_algoritmo Preparar(const OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
   if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");
-  Validar(o, *a);
+  ValidarTextos(o);
+  // A file named on the command line must exist; only the default one may be missing.
+  if (!o.config.empty() && !ExisteFichero(o.config)) throw ErrorES("No se encuentra el fichero de configuración \"" + o.config + "\"");
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
   if (!ExisteFichero(o.mapa)) throw ErrorES("No se puede abrir el fichero de mapa \"" + o.mapa + "\"");
   return *a;
 }

@@ -112,17 +112,18 @@ int main(int argc, char** argv) {
   RegistrarEjecutar(app, accion);
   RegistrarSerie(app, accion);
   TraducirGrupos(app);
+  // Commands check their files while the options are read, so both steps report errors alike.
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);
-    std::fprintf(stderr, "kolv: %s\nUse \"kolv --help\" para ver las órdenes y sus opciones.\n",
-                 TraducirError(e, app, argc, argv).c_str());
-    return SALIDA_ERROR;
-  }
-  try {
+    try {
+      app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+      return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+      if (e.get_exit_code() == 0) return app.exit(e);
+      std::fprintf(stderr, "kolv: %s\nUse \"kolv --help\" para ver las órdenes y sus opciones.\n",
+                   TraducirError(e, app, argc, argv).c_str());
+      return SALIDA_ERROR;
+    }
     return accion ? accion() : SALIDA_ERROR;
   } catch (const ErrorES& e) {
     std::fprintf(stderr, "kolv: %s\n", e.what());

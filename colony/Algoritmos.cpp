@@ -2,11 +2,15 @@
 
 #include <stdexcept>
 
+#include "BiAnt.h"
 #include "Driver.h"
 #include "Driver4.h"
+#include "GreedyMO.h"
 #include "KOLV.h"
 #include "KOLV4.h"
+#include "MOACS.h"
 #include "Mensajes.h"
+#include "Mono.h"
 
 namespace {
 struct t_nombre {
@@ -31,11 +35,26 @@ std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre) {
   return std::nullopt;
 }
 
+std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p) {
+  if (p.radio_zvo < 0) return "El radio de la zona vista/oculta no puede ser negativo";
+  if (p.num_iteraciones < 0) return "El número de iteraciones no puede ser negativo";
+  if (a == t_algoritmo::GreedyMO) return {};
+  if (p.num_hormigas < 1) return "El número de hormigas debe ser al menos 1";
+  if (p.orden_lambda == "pLBD" && p.num_hormigas < 2 && a != t_algoritmo::monoKOLV)
+    return "Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas";
+  if (p.busqueda_local && p.iteraciones_bl < 0) return "Las iteraciones de la búsqueda local no pueden ser negativas";
+  return {};
+}
+
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes) {
   t_estado_KOLV& st = EstadoKOLV();
   st.mensajes = &mensajes;
   switch (a) {
     case t_algoritmo::KOLV: return EjecutarKOLV(st, p);
+    case t_algoritmo::monoKOLV: return EjecutarKOLVmono(st, p);
+    case t_algoritmo::GreedyMO: return EjecutarGreedyMO(st, p);
+    case t_algoritmo::MOACS: return EjecutarMOACS(st, p);
+    case t_algoritmo::BiAnt: return EjecutarBiAnt(st, p);
     case t_algoritmo::KOLV4: {
       t_estado_KOLV4& st4 = EstadoKOLV4();
       st4.mensajes = &mensajes;

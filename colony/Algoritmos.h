@@ -13,6 +13,10 @@ enum class t_algoritmo { KOLV, KOLV4, monoKOLV, GreedyMO, MOACS, BiAnt };
 const char* NombreAlgoritmo(t_algoritmo a);
 std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre);
 
+// Why no run can take these parameters (a division by zero, tables sized from a negative count),
+// or empty when they are fine.
+std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p);
+
 class IMensajes;
 
 // Runs one driver call of an algorithm on the process-wide run state of its unit, with the

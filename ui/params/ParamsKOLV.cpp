@@ -34,16 +34,8 @@ int32_t Entero(const QLineEdit* ed, const char* campo) {
   throw ErrorParametro("\"" + texto.toStdString() + "\" no es un número entero válido (" + campo + ")");
 }
 
-// Values that would make a run divide by zero or size its tables from a negative count.
 void Validar(t_algoritmo a, const t_parametros_ejecucion& p) {
-  if (p.radio_zvo < 0) throw ErrorParametro("El radio de la zona vista/oculta no puede ser negativo");
-  if (p.num_iteraciones < 0) throw ErrorParametro("El número de iteraciones no puede ser negativo");
-  if (a == t_algoritmo::GreedyMO) return;
-  if (p.num_hormigas < 1) throw ErrorParametro("El número de hormigas debe ser al menos 1");
-  if (p.orden_lambda == "pLBD" && p.num_hormigas < 2 && a != t_algoritmo::monoKOLV)
-    throw ErrorParametro("Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas");
-  if (p.busqueda_local && p.iteraciones_bl < 0)
-    throw ErrorParametro("Las iteraciones de la búsqueda local no pueden ser negativas");
+  if (const std::string motivo = MotivoRechazo(a, p); !motivo.empty()) throw ErrorParametro(motivo);
 }
 
 QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre, int x, int y, int w = -1, int h = 16) {
