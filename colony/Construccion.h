@@ -50,6 +50,10 @@ int32_t IndiceMayor(const double* v, int32_t m);
 // returns the last candidate.
 int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor);
 
+// Turns the weights p[0..m-1], whose sum is S, into p[k] / S (a sum of 0 taken as 1); returns the
+// sum of the quotients (0 taken as 1), the divisor that Ruleta takes.
+double Normalizar(double* p, int32_t m, double S);
+
 // The exponents of the "RT" weights for one ant.
 struct t_exponentes_RT {
   long double alpha_r, alpha_s, beta_r, beta_s;
@@ -80,8 +84,15 @@ inline void MarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
     st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] = st.sello_camino;
 }
 
+// Takes back the stamp of a cell that leaves the end of the path being built.
+inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
+  if (c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 && c.y < st.escenario.filas)
+    st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] = 0;
+}
+
 // Alcanzables with the path test given as a predicate fuera(c): a cell is a candidate only when
-// fuera(c) holds (and every other condition).
+// fuera(c) holds (and every other condition). Cells whose x and y differ from their place are
+// never candidates.
 template <class Fuera>
 int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
                       t_alcanzables& lista) {
@@ -94,6 +105,9 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud,
       if (dy == 0 && dx == 0) continue;
       if (!SonVecinas(actual.y, actual.x, fila, columna, e.filas, e.columnas)) continue;
       const t_celda& c = e.tablero[fila][columna];
+      // The move tables are indexed by the cells' own x and y: a record that does not carry its
+      // place (a cell a short map file left zero-filled) could send a step outside its window.
+      if (c.x != columna || c.y != fila) continue;
       if (EsObstaculo(actual, c)) continue;
       if (c.marca == MARCA_ENEMIGO) continue;
       if (!fuera(c)) continue;

@@ -47,8 +47,13 @@ struct t_estado_KOLV {
 
   // Colony variables.
   int32_t hormiga_actual = 0;
+  int32_t iteracion_actual = 0;
   double tau0_r = 0;
   double tau0_s = 0;
+  // The one initial pheromone of MOACS (raised as the run goes) and of monoKOLV.
+  float tau0_unica = 0;
+  // monoKOLV: the best path of the run so far (what the last run left until a new one replaces it).
+  t_solucion mejor_mono;
 
   // Cells on the path being built, by position: a cell is on it when its stamp equals
   // sello_camino. With camino_por_recorrido the path is scanned instead (same results, slower).

@@ -31,6 +31,16 @@ int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
   return m - 1;
 }
 
+double Normalizar(double* p, int32_t m, double S) {
+  if (S == 0) S = 1;
+  double T = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    p[j] = static_cast<double>(ld(p[j]) / ld(S));
+    T = static_cast<double>(ld(T) + ld(p[j]));
+  }
+  return T == 0 ? 1 : T;
+}
+
 float LambdaHormiga(const t_estado_KOLV& st) {
   if (st.orden_lambda == "aLBD") return st.lambda;
   // The drivers refuse "pLBD" with fewer than two ants; should one slip through, the only ant
@@ -56,13 +66,7 @@ int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, cons
     p[j] = static_cast<double>(w);
     S = static_cast<double>(ld(S) + ld(p[j]));
   }
-  if (S == 0) S = 1;
-  double T = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    p[j] = static_cast<double>(ld(p[j]) / ld(S));
-    T = static_cast<double>(ld(T) + ld(p[j]));
-  }
-  if (T == 0) T = 1;
+  const double T = Normalizar(p.data(), m, S);
   const double r = st.rnd.Real();
   if (r > Configuracion().q0) return Ruleta(st, p.data(), m, T);
   return IndiceMayor(p.data(), m);

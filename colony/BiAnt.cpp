@@ -1,0 +1,121 @@
+#include "BiAnt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "BusquedaLocal.h"
+#include "Colonia.h"
+#include "Configuracion.h"
+#include "Construccion.h"
+#include "Costes.h"
+#include "EjecucionComun.h"
+#include "Frente.h"
+
+using ld = long double;
+
+namespace {
+
+int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+                    int32_t m) {
+  std::array<double, 6> p;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    p[j] = static_cast<double>(
+        Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
+        Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s));
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  if (S == 0 && m == 1) return 0;
+  const double T = Normalizar(p.data(), m, S);
+  return Ruleta(st, p.data(), m, T);
+}
+
+void Depositar(t_tabla_movimientos& tabla, const t_camino& camino, double divisor) {
+  // A path that costs nothing would deposit without bound.
+  if (divisor == 0 || std::isnan(divisor)) return;
+  const ld cantidad = 1.0L / ld(divisor);
+  for (std::size_t k = 0; k + 1 < camino.size(); ++k) {
+    double& t = tabla.Mov(camino[k], camino[k + 1]);
+    t = static_cast<double>(ld(t) + cantidad);
+  }
+}
+
+void Evaporar(std::vector<double>& v, double factor) {
+  for (double& t : v) {
+    t = static_cast<double>(ld(factor) * ld(t));
+    if (t < FEROMONA_MINIMA) t = FEROMONA_MINIMA;
+  }
+}
+
+}  // namespace
+
+int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return IndiceRegla(st, ExponentesRT(st.lambda), actual, candidatos, m);
+}
+
+t_celda ReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return candidatos[IndiceReglaBiAnt(st, actual, candidatos, m)];
+}
+
+void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
+  Evaporar(st.feromona_r.Valores(), factor);
+  Evaporar(st.feromona_s.Valores(), factor);
+}
+
+void DepositoBiAnt(t_estado_KOLV& st) {
+  const t_configuracion& cf = Configuracion();
+  const ld ev1 = cf.CTEPOND_EV1_ZVO, ev2 = cf.CTEPOND_EV2_ZVO;
+  for (const t_solucion& s : st.frente.soluciones) {
+    const double g_r = static_cast<double>(ld(s.Fr) / (2.0L * ev1) + ld(s.Fr) / 2.0L);
+    const double g_s = static_cast<double>(ld(s.Fs) / (2.0L * ev2) + ld(s.Fs) / 2.0L);
+    Depositar(st.feromona_r, s.camino, g_r);
+    Depositar(st.feromona_s, s.camino, g_s);
+  }
+}
+
+bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
+  const t_exponentes_RT ex = ExponentesRT(st.lambda);
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().RHO),
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRegla(st, ex, actual, c, m); },
+      [](const t_celda&, const t_celda&) {});
+}
+
+void ColoniaBiAnt(t_estado_KOLV& st) {
+  const t_escenario& e = st.escenario;
+  const ld celdas = ld(e.filas) * ld(e.columnas);
+  st.tau0_r = static_cast<float>(1.0L / (celdas * 5.0L));
+  st.tau0_s = static_cast<float>(1.0L / (celdas * 8.0L));
+  InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
+  const bool por_hormiga = st.orden_lambda == "pLBD";
+  const double evaporacion = static_cast<double>(1.0L - ld(Configuracion().RHO));
+  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
+    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
+  st.detenida = false;
+  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
+    st.iteracion_actual = it;
+    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
+    for (int32_t k = 0; k < st.num_hormigas; ++k) {
+      st.hormiga_actual = k;
+      // Not put back afterwards: the last ant's value stays until the driver's output.
+      if (por_hormiga) st.lambda = LambdaHormiga(st);
+      t_hormiga& h = st.hormigas[k];
+      if (!ConstruirCaminoBiAnt(st, h, e.origen, e.destino)) continue;
+      Evaluar(e, h.solucion);
+      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
+      if (NoDominada(st, h.solucion)) InsertarEnFrente(st, h.solucion);
+    }
+    EvaporarBiAnt(st, evaporacion);
+    DepositoBiAnt(st);
+    if (st.continuar && !st.continuar(it + 1)) {
+      st.detenida = true;
+      break;
+    }
+  }
+}
+
+int32_t EjecutarBiAnt(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
+  return EjecutarConOrdenLambda(st, p, ColoniaBiAnt, "_BiAnt");
+}

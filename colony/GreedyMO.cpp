@@ -1,0 +1,143 @@
+#include "GreedyMO.h"
+
+#include <array>
+
+#include "Construccion.h"
+#include "Costes.h"
+#include "Driver.h"
+#include "EjecucionComun.h"
+#include "Frente.h"
+#include "Refinado.h"
+
+using ld = long double;
+
+namespace {
+
+bool EnTabu(const t_lista_tabu& tabu, int32_t t, const t_celda& c) {
+  for (int32_t i = 0; i < t && i < static_cast<int32_t>(tabu.size()); ++i)
+    if (tabu[i].x == c.x && tabu[i].y == c.y) return true;
+  return false;
+}
+
+// One attempt from the origin; true when it reached the destination, its path then in s.camino.
+bool Intento(t_estado_KOLV& st, t_solucion& s, t_lista_tabu& tabu, t_alcanzables& candidatos) {
+  const t_escenario& e = st.escenario;
+  t_camino& camino = s.camino;
+  EmpezarCamino(st, camino);
+  camino.push_back(e.origen);
+  MarcarEnCamino(st, e.origen);
+  t_celda actual = e.origen;
+  double salud = st.salud_unidad;
+  double recursos = st.recursos_unidad;
+  tabu.clear();
+  uint8_t avances = 1;
+  uint8_t retrocesos = 0;
+  for (;;) {
+    const int32_t n = static_cast<int32_t>(camino.size());
+    const int32_t t = static_cast<int32_t>(tabu.size());
+    const int32_t m = AlcanzablesSi(
+        e, actual, salud, recursos,
+        [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n) && !EnTabu(tabu, t, c); }, candidatos);
+    if (m == 0) {
+      // Stuck at the origin: there is no cell to go back to.
+      if (n < 2) return false;
+      tabu.push_back(actual);
+      camino.pop_back();
+      DesmarcarEnCamino(st, actual);
+      const t_celda& anterior = camino.back();
+      salud = static_cast<double>(ld(salud) + ld(CosteSalud(anterior, actual)));
+      recursos = static_cast<double>(ld(recursos) + ld(CosteRecursos(anterior, actual)));
+      actual = anterior;
+      if (++retrocesos >= GREEDY_MAX_RETROCESOS) return false;
+      continue;
+    }
+    const t_celda siguiente = ElegirGreedy(st, actual, candidatos, m);
+    if (avances > GREEDY_AVANCES_TABU) {
+      tabu.clear();
+      avances = 1;
+    } else {
+      ++avances;
+    }
+    camino.push_back(siguiente);
+    MarcarEnCamino(st, siguiente);
+    salud = static_cast<double>(ld(salud) - ld(CosteSalud(actual, siguiente)));
+    recursos = static_cast<double>(ld(recursos) - ld(CosteRecursos(actual, siguiente)));
+    actual = siguiente;
+    if (actual.x == e.destino.x && actual.y == e.destino.y) return true;
+  }
+}
+
+}  // namespace
+
+int32_t AlcanzablesTabu(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
+                        int32_t n, const t_lista_tabu& tabu, int32_t t, double salud, double recursos,
+                        t_alcanzables& lista) {
+  return AlcanzablesSi(
+      st.escenario, actual, salud, recursos,
+      [&](const t_celda& c) {
+        return (!comprobar_camino || PosicionEnCamino(c, camino, n) == -1) && !EnTabu(tabu, t, c);
+      },
+      lista);
+}
+
+t_celda ElegirGreedy(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  std::array<double, 6> hr{}, hs{};
+  for (int32_t j = 0; j < m; ++j) {
+    hr[j] = st.heuristica_r.Mov(actual, candidatos[j]);
+    hs[j] = st.heuristica_s.Mov(actual, candidatos[j]);
+  }
+  std::array<int32_t, 6> empatados{};
+  int32_t num_empatados = 0;
+  int32_t maximo = -1;
+  for (int32_t j = 0; j < m; ++j) {
+    int32_t cuenta = 0;
+    for (int32_t l = 0; l < m; ++l) {
+      if (l == j) continue;
+      if ((hr[j] >= hr[l] && hs[j] > hs[l]) || (hr[j] > hr[l] && hs[j] >= hs[l])) ++cuenta;
+    }
+    if (cuenta > maximo) {
+      maximo = cuenta;
+      num_empatados = 0;
+    }
+    if (cuenta == maximo) empatados[num_empatados++] = j;
+  }
+  const uint32_t i = st.rnd.Random(static_cast<uint32_t>(num_empatados));
+  return candidatos[empatados[i]];
+}
+
+void ColoniaGreedyMO(t_estado_KOLV& st) {
+  t_solucion s;
+  t_lista_tabu tabu;
+  tabu.reserve(GREEDY_MAX_RETROCESOS);
+  t_alcanzables candidatos;
+  st.detenida = false;
+  for (int32_t intento = 1; intento <= st.num_iteraciones; ++intento) {
+    st.iteracion_actual = intento - 1;
+    if (Intento(st, s, tabu, candidatos)) {
+      Evaluar(st.escenario, s);
+      if (NoDominada(st, s)) InsertarEnFrente(st, s);
+    }
+    if (st.continuar && !st.continuar(intento)) {
+      st.detenida = true;
+      break;
+    }
+  }
+}
+
+int32_t EjecutarGreedyMO(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
+  st.escenario.modo_mono = false;
+  IniciarEjecucion(st, p);
+
+  t_liberar_tablas liberar{st};
+  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
+  ColoniaGreedyMO(st);
+  if (st.detenida) return 0;
+  if (st.frente.num == 0) {
+    InformarSinSolucion(st, p, "_lGreedy");
+    return 0;
+  }
+  if (p.refinar) RefinarSoluciones(st);
+  const int32_t resultado = st.frente.num;
+  SalidaDoble(st, p, "_GreedyMO");
+  return resultado;
+}

@@ -1,0 +1,140 @@
+#include "MOACS.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "BusquedaLocal.h"
+#include "Colonia.h"
+#include "Configuracion.h"
+#include "Construccion.h"
+#include "Costes.h"
+#include "EjecucionComun.h"
+#include "Frente.h"
+
+using ld = long double;
+
+namespace {
+
+// The health table is never read by MOACS; this value marks it as unused.
+constexpr float FEROMONA_SIN_USO = -1.0f;
+
+// The initial value that the Pareto set proposes, 1 / (A_r^λ × filas × columnas × A_s^(1-λ)); false
+// when its denominator is 0 or not finite.
+bool Tau0DelFrente(const t_estado_KOLV& st, float& t) {
+  const auto& s = st.frente.soluciones;
+  double suma_r = 0, suma_s = 0;
+  for (const t_solucion& x : s) {
+    const ld celdas = static_cast<ld>(x.camino.size());
+    suma_r = static_cast<double>(ld(suma_r) + ld(x.Fr) / celdas);
+    suma_s = static_cast<double>(ld(suma_s) + ld(x.Fs) / celdas);
+  }
+  const ld n = static_cast<ld>(s.size());
+  const double A_r = static_cast<double>(ld(suma_r) / n);
+  const double A_s = static_cast<double>(ld(suma_s) / n);
+  const ld l = st.lambda;
+  const ld denominador = Potencia(A_r, l) * ld(st.escenario.filas) * ld(st.escenario.columnas) * Potencia(A_s, 1.0L - l);
+  if (denominador == 0 || !std::isfinite(denominador)) return false;
+  t = static_cast<float>(1.0L / denominador);
+  return true;
+}
+
+}  // namespace
+
+int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  const t_configuracion& cf = Configuracion();
+  const ld l = st.lambda;
+  const ld beta_r = ld(cf.BETA) * l, beta_s = ld(cf.BETA) * (1.0L - l);
+  std::array<double, 6> p;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    p[j] = static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), beta_r) *
+                               Potencia(st.heuristica_s.Mov(actual, c), beta_s));
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  if (S == 0 && m == 1) return 0;
+  const double T = Normalizar(p.data(), m, S);
+  const double q = st.rnd.Real();
+  if (q > cf.q0) return Ruleta(st, p.data(), m, T);
+  return IndiceMayor(p.data(), m);
+}
+
+t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return candidatos[IndiceReglaMOACS(st, actual, candidatos, m)];
+}
+
+void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
+  const ld rho = Configuracion().RHO;
+  double& t = st.feromona_r.Mov(a, b);
+  t = static_cast<double>((1.0L - rho) * ld(t) + rho * ld(st.tau0_unica));
+}
+
+void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
+  const t_configuracion& cf = Configuracion();
+  const ld rho = cf.RHO, ev1 = cf.CTEPOND_EV1_ZVO, ev2 = cf.CTEPOND_EV2_ZVO;
+  for (const t_solucion& s : st.frente.soluciones) {
+    const double g_r = static_cast<double>(ld(s.Fr) / (2.0L * ev1) + ld(s.Fr) / 2.0L);
+    const double g_s = static_cast<double>(ld(s.Fs) / (2.0L * ev2) + ld(s.Fs) / 2.0L);
+    const ld divisor = ld(g_r) * ld(g_s);
+    // A path that costs nothing would deposit without bound.
+    if (divisor == 0 || std::isnan(divisor)) continue;
+    for (std::size_t k = 0; k + 1 < s.camino.size(); ++k) {
+      double& t = st.feromona_r.Mov(s.camino[k], s.camino[k + 1]);
+      t = static_cast<double>((1.0L - rho) * ld(t) + rho / divisor);
+    }
+  }
+}
+
+bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().RHO),
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaMOACS(st, actual, c, m); },
+      [&](const t_celda& de, const t_celda& a) { ActualizacionLocalMOACS(st, de, a); });
+}
+
+void ColoniaMOACS(t_estado_KOLV& st) {
+  const t_escenario& e = st.escenario;
+  {
+    const ld l = st.lambda;
+    st.tau0_unica = static_cast<float>(1.0L / (Potencia(5.0L, l) * ld(e.filas) * ld(e.columnas) * Potencia(8.0L, 1.0L - l)));
+  }
+  InicializarFeromona(st, st.tau0_unica, FEROMONA_SIN_USO);
+  const float lambda0 = st.lambda;
+  const bool por_hormiga = st.orden_lambda == "pLBD";
+  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
+    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
+  st.detenida = false;
+  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
+    st.iteracion_actual = it;
+    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
+    for (int32_t k = 0; k < st.num_hormigas; ++k) {
+      st.hormiga_actual = k;
+      if (por_hormiga) st.lambda = LambdaHormiga(st);
+      t_hormiga& h = st.hormigas[k];
+      if (!ConstruirCaminoMOACS(st, h, e.origen, e.destino)) continue;
+      Evaluar(e, h.solucion);
+      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
+      if (NoDominada(st, h.solucion)) InsertarEnFrente(st, h.solucion);
+    }
+    if (por_hormiga) st.lambda = lambda0;
+    if (st.frente.num > 0) {
+      float t = 0;
+      if (Tau0DelFrente(st, t) && t > st.tau0_unica) {
+        // A restart: everything learnt so far, penalties included, is wiped.
+        st.tau0_unica = t;
+        InicializarFeromona(st, t, FEROMONA_SIN_USO);
+      } else {
+        ActualizacionGlobalMOACS(st);
+      }
+    }
+    if (st.continuar && !st.continuar(it + 1)) {
+      st.detenida = true;
+      break;
+    }
+  }
+}
+
+int32_t EjecutarMOACS(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
+  return EjecutarConOrdenLambda(st, p, ColoniaMOACS, "_MOACS");
+}

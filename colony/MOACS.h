@@ -1,0 +1,28 @@
+// MOACS: one pheromone table shared by both objectives, a rule that weights the two heuristics by
+// λ, a local update towards a moving initial value, and after each iteration either a restart at a
+// larger initial value drawn from the Pareto set or a deposit from every member of the set.
+#pragma once
+
+#include <cstdint>
+
+#include "KOLV.h"
+#include "Parametros.h"
+
+// Takes the parameters of EjecutarKOLV except the transition-rule tag, which keeps what the run
+// before left. Returns the size of the final set.
+int32_t EjecutarMOACS(t_estado_KOLV& st, const t_parametros_ejecucion& p);
+
+// Every iteration (or until st.continuar asks to stop); the result in st.frente.
+void ColoniaMOACS(t_estado_KOLV& st);
+
+// One ant with ReglaMOACS and ActualizacionLocalMOACS; a stuck ant penalises its path by 1 - 9 RHO.
+bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino);
+
+// The rule as an index into the candidates, and as the chosen cell.
+int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
+t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
+
+// feromona_r of the move a -> b pulled towards the current tau0_unica.
+void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b);
+// Every member of the set, in order, reinforces feromona_r along its path.
+void ActualizacionGlobalMOACS(t_estado_KOLV& st);

@@ -1,0 +1,142 @@
+#include "Mono.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "BusquedaLocal.h"
+#include "Colonia.h"
+#include "Configuracion.h"
+#include "Construccion.h"
+#include "Costes.h"
+#include "Driver.h"
+#include "EjecucionComun.h"
+#include "Frente.h"
+#include "Refinado.h"
+#include "Salida.h"
+
+using ld = long double;
+
+namespace {
+
+// The health table is never read in this mode; this value marks it as unused.
+constexpr float FEROMONA_SIN_USO = -1.0f;
+// mejor_mono's cost before any ant of the run has replaced it.
+constexpr double SIN_MEJOR = 1.7e308;
+
+}  // namespace
+
+int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  const t_configuracion& cf = Configuracion();
+  const ld alpha = cf.ALPHA, beta = cf.BETA;
+  std::array<double, 6> p;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  const double T = Normalizar(p.data(), m, S);
+  const double q = st.rnd.Real();
+  if (q > cf.q0) return Ruleta(st, p.data(), m, T);
+  return IndiceMayor(p.data(), m);
+}
+
+t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return candidatos[IndiceReglaMono(st, actual, candidatos, m)];
+}
+
+void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
+  const ld phi = Configuracion().PHI;
+  double& t = st.feromona_r.Mov(a, b);
+  t = static_cast<double>((1.0L - phi) * ld(t) + phi * ld(st.tau0_unica));
+}
+
+void ActualizacionGlobalMono(t_estado_KOLV& st) {
+  const t_configuracion& cf = Configuracion();
+  const ld rho = cf.RHO;
+  const ld F = st.mejor_mono.Fr;
+  const double f = static_cast<double>(F / (ld(cf.CTEPOND_EV1_ZVO) + ld(cf.CTEPOND_EV2_ZVO)) + F / 2.0L);
+  // A path that costs nothing would deposit without bound.
+  if (f == 0 || std::isnan(f)) return;
+  const t_camino& c = st.mejor_mono.camino;
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) {
+    double& t = st.feromona_r.Mov(c[k], c[k + 1]);
+    t = static_cast<double>((1.0L - rho) * ld(t) + rho / ld(f));
+  }
+}
+
+bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().PHI),
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaMono(st, actual, c, m); },
+      [&](const t_celda& de, const t_celda& a) { ActualizacionLocalMono(st, de, a); });
+}
+
+void ColoniaMono(t_estado_KOLV& st) {
+  const t_escenario& e = st.escenario;
+  st.tau0_unica = static_cast<float>(1.0L / (((5.0L + 8.0L) / 2.0L) * ld(e.filas) * ld(e.columnas)));
+  InicializarFeromona(st, st.tau0_unica, FEROMONA_SIN_USO);
+  st.mejor_mono.Fr = SIN_MEJOR;
+  // mejor_mono still holds the last run's path until an ant of this run replaces it: only then is
+  // it read.
+  bool hay_mejor = false;
+  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
+    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
+  st.detenida = false;
+  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
+    st.iteracion_actual = it;
+    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
+    int32_t exitos = 0;
+    for (int32_t k = 0; k < st.num_hormigas; ++k) {
+      st.hormiga_actual = k;
+      t_hormiga& h = st.hormigas[k];
+      if (!ConstruirCaminoMono(st, h, e.origen, e.destino)) continue;
+      ++exitos;
+      EvaluarMono(e, h.solucion);
+      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
+      if (h.solucion.Fr < st.mejor_mono.Fr) {
+        st.mejor_mono = h.solucion;
+        hay_mejor = true;
+      }
+    }
+    if (exitos > 0 && hay_mejor) ActualizacionGlobalMono(st);
+    if (st.continuar && !st.continuar(it + 1)) {
+      st.detenida = true;
+      break;
+    }
+  }
+  if (hay_mejor) InsertarEnFrente(st, st.mejor_mono);
+}
+
+int32_t EjecutarKOLVmono(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
+  st.escenario.modo_mono = true;
+  IniciarEjecucion(st, p);
+  st.num_hormigas = p.num_hormigas;
+  st.busqueda_local = p.busqueda_local;
+  st.iteraciones_bl = p.iteraciones_bl;
+  st.escenario.enemigos_conocidos = p.enemigos_conocidos;
+  st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
+
+  t_liberar_tablas liberar{st};
+  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
+  ColoniaMono(st);
+  if (st.detenida) return 0;
+  if (st.frente.num == 0) {
+    InformarSinSolucion(st, p, "_KOLVmono");
+    return 0;
+  }
+  if (p.refinar) RefinarSoluciones(st);
+  const int32_t resultado = st.frente.num;
+  // The file keeps the single cost in Fr and -1 in Fs; the report adds the path's two costs.
+  GuardarSoluciones(st, p.fichero_soluciones);
+  t_solucion& primera = st.frente.soluciones[0];
+  const double coste = primera.Fr;
+  Evaluar(st.escenario, primera);
+  st.elegida_Fr = coste;
+  st.elegida_Fs = -1.0;
+  st.min_r_Fr = primera.Fr;
+  st.min_r_Fs = primera.Fs;
+  EscribirMejoresF(st, p.fichero_mapa, "_KOLVmono", std::to_string(p.semilla), p.estadisticas ? 1 : 0);
+  return resultado;
+}
