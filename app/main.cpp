@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <exception>
+
+#include "Dialogos.h"
+#include "FrmMapaKOLV.h"
+#include "ParamsKOLV.h"
+
+namespace {
+
+// Every command of the windows handles its own failures; one that still escapes an event is
+// shown here and the program goes on.
+class TAplicacion : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+      MensajesQt(activeWindow()).Mostrar(TextoError(e));
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  TAplicacion aplicacion(argc, argv);
+  QApplication::setApplicationName("qTV_VIZI");
+  QApplication::setApplicationVersion("1.5");
+  QApplication::setApplicationDisplayName("qTV_VIZI (v1.5)");
+
+  TfrmMapaKOLV frmMapaKOLV;
+  TfmrParametrosKOLV fmrParametrosKOLV(&frmMapaKOLV);
+  frmMapaKOLV.show();
+  return aplicacion.exec();
+}

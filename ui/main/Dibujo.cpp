@@ -1,0 +1,117 @@
+// Drawing battlefield cells on the map control.
+#include <QCheckBox>
+#include <limits>
+
+#include "ColoresMapa.h"
+#include "FrmMapaKOLV.h"
+
+namespace {
+
+bool EsUnidad(const t_celda& c) {
+  return c.marca == MARCA_ORIGEN || c.marca == MARCA_DESTINO || c.marca == MARCA_ENEMIGO;
+}
+
+// The map cell of a battlefield cell, from its own position fields; none for positions that
+// have no map cell.
+std::optional<QPoint> CeldaDelMapa(const t_celda& c) {
+  constexpr int32_t maximo = std::numeric_limits<int32_t>::max();
+  if (c.x < 0 || c.y < 0 || c.x == maximo || c.y == maximo) return std::nullopt;
+  return QPoint(c.x + 1, c.y + 1);
+}
+
+THexEdges SeisBordes(TColor color, int ancho) {
+  THexEdges b;
+  b.fill({color, ancho});
+  return b;
+}
+
+}  // namespace
+
+void TfrmMapaKOLV::DibujarCelda(const t_celda& c) {
+  if (c.altura == ALTURA_SIN_EDITAR) return;
+  const auto celda = CeldaDelMapa(c);
+  if (!celda) return;
+  const bool ver_imagen = chkVerImagen->isChecked();
+  if (c.marca == MARCA_LETALIDAD) {
+    if (ver_imagen)
+      MapaHEX->PaintCellEdges(*celda, SeisBordes(CONTORNO_FINO.color, CONTORNO_FINO.ancho), false);
+    else
+      MapaHEX->PaintCell(ColorLetalidad(c.letalidad), bsSolid, *celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho,
+                         true, false);
+  } else if (c.tipo == TIPO_OBSTACULO) {
+    MapaHEX->PaintCell(clBlack, bsSolid, *celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho, !ver_imagen, false);
+  } else {
+    const t_contorno contorno = ContornoMarca(c.marca);
+    MapaHEX->PaintCell(ColorTerreno(c.tipo, c.altura), bsSolid, *celda, psSolid, contorno.color, contorno.ancho,
+                       !ver_imagen, false);
+  }
+}
+
+void TfrmMapaKOLV::DibujarUnidades() {
+  for (const auto& fila : mapa)
+    for (const t_celda& c : fila)
+      if (EsUnidad(c)) DibujarCelda(c);
+}
+
+void TfrmMapaKOLV::RedibujarMapa() {
+  if (chkVerImagen->isChecked()) {
+    chkVerImagen->setChecked(false);
+    return;
+  }
+  for (const auto& fila : mapa)
+    for (const t_celda& c : fila)
+      if (!EsUnidad(c)) DibujarCelda(c);
+  DibujarUnidades();
+  MapaHEX->RefreshMap();
+}
+
+void TfrmMapaKOLV::DibujarBordesUnidades(int ancho) {
+  for (const auto& fila : mapa) {
+    for (const t_celda& c : fila) {
+      TColor color;
+      switch (c.marca) {
+        case MARCA_ENEMIGO: color = clRed; break;
+        case MARCA_ORIGEN: color = clBlack; break;
+        case MARCA_DESTINO: color = clYellow; break;
+        default: continue;
+      }
+      if (const auto celda = CeldaDelMapa(c)) MapaHEX->PaintCellEdges(*celda, SeisBordes(color, ancho), false);
+    }
+  }
+}
+
+void TfrmMapaKOLV::RepintarTodo() {
+  MapaHEX->SetMapGridOn(false);
+  MapaHEX->SetMapGridOn(true);
+  soluciones_dibujadas = 0;
+  if (chkVerImagen->isChecked()) {
+    for (const auto& fila : mapa)
+      for (const t_celda& c : fila) DibujarCelda(c);
+    DibujarBordesUnidades(3);
+  } else {
+    for (const auto& fila : mapa)
+      for (const t_celda& c : fila)
+        if (!EsUnidad(c)) DibujarCelda(c);
+    DibujarUnidades();
+  }
+  MapaHEX->RefreshMap();
+}
+
+void TfrmMapaKOLV::DibujarImpacto(int32_t fila, int32_t columna, float letalidad) {
+  const QPoint celda(columna + 1, fila + 1);
+  if (chkVerImagen->isChecked())
+    MapaHEX->PaintCellEdges(celda, SeisBordes(CONTORNO_FINO.color, CONTORNO_FINO.ancho), false);
+  else
+    MapaHEX->PaintCell(ColorLetalidad(letalidad), bsSolid, celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho, true,
+                       false);
+}
+
+void TfrmMapaKOLV::PintarMuestra() {
+  ViziMuestra->PaintCell(CeldaMuestra->BrushColor, bsSolid, {1, 1}, psSolid, CeldaMuestra->PenColor,
+                         CeldaMuestra->PenWidth, true, true);
+}
+
+void TfrmMapaKOLV::PaintCellMuestra(QPoint celda, bool refrescar) {
+  MapaHEX->PaintCell(CeldaMuestra->BrushColor, bsSolid, celda, psSolid, CeldaMuestra->PenColor, CeldaMuestra->PenWidth,
+                     !chkVerImagen->isChecked(), refrescar);
+}

@@ -1,0 +1,116 @@
+// Map files: loading into the editor and saving with the events template beside the map.
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+
+#include "Fichero.h"
+#include "FrmMapaKOLV.h"
+#include "Mapa.h"
+#include "PlantillaEventos.h"
+
+t_dialogo_fichero TfrmMapaKOLV::dlgAbrirMapa() {
+  t_dialogo_fichero d;
+  d.titulo = "Seleccione un Fichero de Mapa para Cargar";
+  d.filtro = "Fichero de Mapa KOLV|*.mpc";
+  d.extension = "*.mpc";
+  d.debe_existir = true;
+  return d;
+}
+
+t_dialogo_fichero TfrmMapaKOLV::dlgGuardarMapa() {
+  t_dialogo_fichero d;
+  d.titulo = "Guardar Fichero de Mapa";
+  d.filtro = "Fichero de Mapa KOLV|*.mpc";
+  d.extension = "*.mpc";
+  d.guardar = true;
+  d.debe_existir = false;
+  return d;
+}
+
+void TfrmMapaKOLV::PonerCaption() {
+  if (fichero_mapa.isEmpty())
+    setWindowTitle(CAPTION_BASE);
+  else
+    setWindowTitle(QString(CAPTION_BASE) + " - [" + fichero_mapa + "]");
+}
+
+void TfrmMapaKOLV::CargarMapaEnEditor(const QString& nombre) {
+  // The whole file is read before the map changes: a file that cannot be read, or one the
+  // reader refuses, leaves the map on screen as it was.
+  LectorMapa lector(nombre.toStdString());
+  std::vector<t_celda> registros;
+  registros.reserve(static_cast<std::size_t>(std::min<uint64_t>(lector.RegistrosCelda(), MAX_CELDAS_MAPA)));
+  std::vector<std::pair<int32_t, int32_t>> lugares;
+  lugares.reserve(registros.capacity());
+  t_celda c;
+  int32_t f, col;
+  while (lector.Siguiente(c, f, col)) {
+    registros.push_back(c);
+    lugares.emplace_back(f, col);
+  }
+
+  const int32_t C = lector.Columnas();
+  const int32_t R = lector.Filas();
+  if (C == mapa_columnas && R == mapa_filas) {
+    LimpiarMapa();
+  } else {
+    mapa_filas = R;
+    mapa_columnas = C;
+    if (R >= 10 && R <= 14) {
+      rbtn10x10->setChecked(true);
+      radio_hex = 34;
+    } else if (R >= 15 && R <= 20) {
+      rbtn15x15->setChecked(true);
+      radio_hex = 22;
+    } else if (R >= 30 && R <= 35) {
+      rbtn30x30->setChecked(true);
+      radio_hex = 12;
+    } else if (R >= 45 && R <= 50) {
+      rbtn45x45->setChecked(true);
+      radio_hex = 8;
+    }
+    TextoDimensiones();
+    PrepararMapa();
+  }
+  for (std::size_t k = 0; k < registros.size(); ++k) {
+    mapa[lugares[k].first][lugares[k].second] = registros[k];
+    DibujarCelda(registros[k]);
+  }
+  DibujarUnidades();
+  MapaHEX->RefreshMap();
+  chkModoInfo->setChecked(true);
+  fichero_mapa = nombre;
+  PonerCaption();
+  EmpezarHistorialNuevo();
+}
+
+void TfrmMapaKOLV::EscribirMapa(const QString& nombre) {
+  const std::string ruta = nombre.toStdString();
+  ::EscribirMapa(ruta, mapa);
+  const t_datos_plantilla_eventos datos = DatosPlantillaEventos(mapa);
+  fichero_mapa = nombre;
+  PonerCaption();
+  historial_.setClean();
+  // Beside the map in name, in the current directory in place (the save dialog's folder).
+  const std::string nombre_mapa = NombreSinDirectorio(ruta);
+  EscribirPlantillaEventos(CambiarExtension(nombre_mapa, ".eve"), nombre_mapa, datos);
+  mensajes_->Mostrar("Fichero Guardado Correctamente (se ha creado el fichero de eventos)");
+}
+
+void TfrmMapaKOLV::btnCargarMapaClick() {
+  t_dialogo_fichero d = dlgAbrirMapa();
+  d.carpeta = QDir::currentPath();
+  const auto elegido = dialogos_->Elegir(this, d);
+  if (!elegido) return;
+  CargarMapaEnEditor(*elegido);
+  mensajes_->Mostrar("Mapa cargado correctamente");
+}
+
+void TfrmMapaKOLV::btnGuardarMapaClick() {
+  t_dialogo_fichero d = dlgGuardarMapa();
+  d.carpeta = QDir::currentPath();
+  const auto elegido = dialogos_->Elegir(this, d);
+  if (!elegido) return;
+  EscribirMapa(*elegido);
+}
