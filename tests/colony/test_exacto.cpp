@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <queue>
 #include <random>
 #include <string>
 #include <utility>
@@ -22,6 +24,10 @@
 namespace {
 
 using t_valores = std::vector<std::pair<double, double>>;
+
+// Maps of the program's own making, from 10 x 10 to 45 x 45, with and without enemies and zones.
+const char* const kMapas[] = {"golden/g1_10x10/g1_10x10.mpc", "golden/g2_20x20/g2_20x20.mpc",
+                              "golden/g3_30x30/g3_30x30.mpc", "exacto/m20x20.mpc", "exacto/m45x45.mpc"};
 
 // Non-dominated, distinct pairs ordered by Fr.
 t_valores ParetoDe(t_valores v) {
@@ -196,14 +202,83 @@ TEST(Exacto, LimiteDeSaludComoLaHormiga) {
 
 TEST(Exacto, SinCaminoOSinExtremosNoHaySoluciones) {
   ConfiguracionDePrueba cf;
-  t_escenario e = EscenarioAleatorio(5, 4, 4, 0);
-  for (int32_t y = 0; y < 4; ++y)
-    for (int32_t x = 0; x < 4; ++x)
-      if (e.tablero[y][x].marca != MARCA_ORIGEN && e.tablero[y][x].marca != MARCA_DESTINO)
-        PonerTerreno(e.tablero, y, x, TIPO_OBSTACULO);
-  if (!SonVecinas(e.origen.y, e.origen.x, e.destino.y, e.destino.x, 4, 4)) EXPECT_EQ(FrenteExacto(e, 1000, 2000).num, 0);
+  t_escenario e;
+  e.filas = 1;
+  e.columnas = 4;
+  e.tablero = TableroLlano(1, 4);
+  e.tablero[0][0].marca = MARCA_ORIGEN;
+  e.tablero[0][3].marca = MARCA_DESTINO;
+  e.origen = e.tablero[0][0];
+  e.destino = e.tablero[0][3];
+  e.zvo.assign(4, 0);
+  e.peligro.assign(4, 0);
+  EXPECT_EQ(FrenteExacto(e, 1000, 2000).num, 1);
+  e.tablero[0][2].marca = MARCA_ENEMIGO;
+  EXPECT_EQ(FrenteExacto(e, 1000, 2000).num, 0);
+  e.tablero[0][2].marca = MARCA_NINGUNA;
   MarcarExtremosIndefinidos(e);
   EXPECT_EQ(FrenteExacto(e, 1000, 2000).num, 0);
+}
+
+// Least lambda * Fr + (1 - lambda) * Fs over all paths, by Dijkstra on the weighted step costs (in
+// long double, so equal to the front's values only up to rounding).
+long double MejorPonderado(const t_escenario& e, long double lambda) {
+  const t_configuracion& cf = Configuracion();
+  const std::size_t n = std::size_t(e.filas) * std::size_t(e.columnas);
+  std::vector<long double> d(n, std::numeric_limits<long double>::infinity());
+  using t_par = std::pair<long double, int32_t>;
+  std::priority_queue<t_par, std::vector<t_par>, std::greater<t_par>> cola;
+  const int32_t o = e.origen.y * e.columnas + e.origen.x, fin = e.destino.y * e.columnas + e.destino.x;
+  d[std::size_t(o)] = 0;
+  cola.push({0, o});
+  t_alcanzables lista;
+  while (!cola.empty()) {
+    const auto [du, u] = cola.top();
+    cola.pop();
+    if (du > d[std::size_t(u)]) continue;
+    if (u == fin) return du;
+    const t_celda& a = e.tablero[u / e.columnas][u % e.columnas];
+    AlcanzablesSi(e, a, 1e300, 1e300, [](const t_celda&) { return true; }, lista);
+    for (const t_celda& c : lista) {
+      const long double x = 1.0L - e.Zvo(c.y, c.x);
+      const long double paso = lambda * (CosteRecursos(a, c) + x * cf.CTEPOND_EV1_ZVO) +
+                               (1 - lambda) * (CosteSalud(a, c) + x * cf.CTEPOND_EV2_ZVO);
+      const int32_t v = c.y * e.columnas + c.x;
+      if (du + paso < d[std::size_t(v)]) {
+        d[std::size_t(v)] = du + paso;
+        cola.push({du + paso, v});
+      }
+    }
+  }
+  return std::numeric_limits<long double>::infinity();
+}
+
+TEST(Exacto, SusExtremosYSoportadosCoincidenConDijkstra) {
+  int32_t puntos = 0;
+  for (const char* nombre : kMapas) {
+    SCOPED_TRACE(nombre);
+    ConfiguracionDePrueba cf;
+    t_estado_KOLV st;
+    st.escenario.enemigos_conocidos = true;
+    st.escenario.radio_zvo = 18;
+    st.num_hormigas = 1;
+    MarcarExtremosIndefinidos(st.escenario);
+    PrepararBusqueda(st, std::string(KOLV_TEST_DATA) + "/" + nombre);
+    const t_frente_pareto f = FrenteExacto(st.escenario, 1e9, 1e9);
+    ASSERT_GE(f.num, 1);
+    puntos += f.num;
+    for (int k = 1; k < f.num; ++k) {
+      EXPECT_LT(f.soluciones[k - 1].Fr, f.soluciones[k].Fr);
+      EXPECT_GT(f.soluciones[k - 1].Fs, f.soluciones[k].Fs);
+    }
+    for (int i = 0; i <= 20; ++i) {
+      const long double lambda = i / 20.0L;
+      long double mejor = std::numeric_limits<long double>::infinity();
+      for (const t_solucion& s : f.soluciones) mejor = std::min(mejor, lambda * s.Fr + (1 - lambda) * s.Fs);
+      EXPECT_NEAR(double(mejor), double(MejorPonderado(st.escenario, lambda)), 1e-9 * double(mejor)) << "lambda " << double(lambda);
+    }
+  }
+  EXPECT_GE(puntos, 40);
 }
 
 TEST(Exacto, RechazaLoQueNoPuedeResolverConExactitud) {
@@ -260,10 +335,8 @@ TEST(Exacto, CaminoTransitableSigueLasReglasDeLaHormiga) {
 // The colonies never beat the exact front on real maps (refinement off: its shortcuts do not keep
 // to the height limit, so they can leave the set of paths an ant walks).
 TEST(Exacto, NingunaEjecucionDeKOLVLoSupera) {
-  const std::string mapas[] = {"golden/g1_10x10/g1_10x10.mpc", "golden/g2_20x20/g2_20x20.mpc",
-                               "golden/g3_30x30/g3_30x30.mpc"};
   const std::string tmp = ::testing::TempDir();
-  for (const std::string& nombre : mapas) {
+  for (const std::string nombre : kMapas) {
     ConfiguracionDePrueba cf;
     const std::string mapa = std::string(KOLV_TEST_DATA) + "/" + nombre;
     t_estado_KOLV prep;
