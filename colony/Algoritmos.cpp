@@ -40,7 +40,8 @@ std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p) {
   if (p.num_iteraciones < 0) return "El número de iteraciones no puede ser negativo";
   if (a == t_algoritmo::GreedyMO) return {};
   if (p.num_hormigas < 1) return "El número de hormigas debe ser al menos 1";
-  if (p.orden_lambda == "pLBD" && p.num_hormigas < 2 && a != t_algoritmo::monoKOLV)
+  if (p.orden_lambda == "pLBD" && p.num_hormigas < 2 && a != t_algoritmo::monoKOLV &&
+      a != t_algoritmo::KOLV4)
     return "Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas";
   if (p.busqueda_local && p.iteraciones_bl < 0) return "Las iteraciones de la búsqueda local no pueden ser negativas";
   return {};

@@ -31,6 +31,7 @@ void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero) {
   LeerMapa(fichero, e);
   ReservarTablas(st);
   if (!ExtremosDefinidos(e)) return;
+  ComprobarOrigenEnRejilla(e);
   CalcularZVO(e);
   CalcularPeligro(e);
   if (e.modo_mono)

@@ -36,12 +36,6 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
 
 }  // namespace
 
-bool EnSuSitio(const t_escenario& e, const t_celda& c) {
-  // c is the grid's own cell (candidates are handed out by reference), so this compares its place
-  // with its x and y.
-  return c.x >= 0 && c.x < e.columnas && c.y >= 0 && c.y < e.filas && &e.tablero[std::size_t(c.y)][std::size_t(c.x)] == &c;
-}
-
 int32_t Ruleta4(Aleatorio& rnd, IMensajes& mensajes, const double* v, int32_t m, double divisor) {
   double r;
   do r = rnd.Real();
@@ -167,7 +161,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
     const int32_t m = AlcanzablesSi(
         e, actual, hormiga.salud, hormiga.recursos,
-        [&](const t_celda& c) { return EnSuSitio(e, c) && st.en_camino[Posicion(e, c)] != st.sello_camino; },
+        [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; },
         candidatos);
     if (m <= 0) {
       const double factor = FactorPenalizacion(Configuracion().RHO);

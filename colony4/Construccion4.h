@@ -26,11 +26,6 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 // Pulls the four pheromones of the move a -> b towards tau0_4.
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b);
 
-// True when the grid cell c carries its own place in x and y. Only such cells are entered: the move
-// tables are indexed by the x and y of the cells, and a cell that a short map file left zero-filled,
-// or a hand-made record, could otherwise send a step outside its window.
-bool EnSuSitio(const t_escenario& e, const t_celda& c);
-
 // Roulette over v[k] / divisor with the generator of the run: draws until a positive number comes
 // up and returns the first k whose running sum reaches it; when rounding keeps the sum below it,
 // shows the no-candidate error and returns the last candidate.

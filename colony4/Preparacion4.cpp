@@ -38,8 +38,7 @@ void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
   LeerMapa(fichero, e);
   ReservarTablas4(st);
   if (!ExtremosDefinidos(e)) return;
-  // The walk starts from the x and y of the origin's record and indexes the tables with them.
-  if (e.origen.x < 0 || e.origen.x >= e.columnas || e.origen.y < 0 || e.origen.y >= e.filas) throw MapaNoValido();
+  ComprobarOrigenEnRejilla(e);
   CalcularZVO(e);
   CalcularPeligro(e);
   CalcularHeuristicas4(st);

@@ -35,6 +35,10 @@ void LeerMapa(const std::string& fichero, t_escenario& e) {
   }
 }
 
+void ComprobarOrigenEnRejilla(const t_escenario& e) {
+  if (e.origen.x < 0 || e.origen.x >= e.columnas || e.origen.y < 0 || e.origen.y >= e.filas) throw MapaNoValido();
+}
+
 void LiberarEscenario(t_escenario& e) {
   e.tablero = t_tablero();
   e.zvo = std::vector<double>();

@@ -42,5 +42,9 @@ bool ExtremosDefinidos(const t_escenario& e);
 // Throws ErrorES (or MapaNoValido) without touching `e` when the file cannot be read or is invalid.
 void LeerMapa(const std::string& fichero, t_escenario& e);
 
+// The walk starts from the x and y of the origin's record and indexes the move tables with them:
+// an origin whose record lies off the grid makes the map invalid (MapaNoValido).
+void ComprobarOrigenEnRejilla(const t_escenario& e);
+
 // Releases the tables of the scenario.
 void LiberarEscenario(t_escenario& e);

@@ -12,6 +12,9 @@
 #include "LocaleNumerico.h"
 #include "Mapa.h"
 #include "Soluciones.h"
+#include "EstadoPrueba.h"
+#include "Construccion.h"
+#include "Tipos.h"
 
 namespace {
 
@@ -153,5 +156,31 @@ TEST_F(Ejecucion, MapaNoValidoLanzaErrorYLiberaLasTablas) {
   EXPECT_THROW(EjecutarKOLV(st_, p_), MapaNoValido);
   EXPECT_TRUE(st_.escenario.tablero.empty());
   EXPECT_THROW(EjecutarKOLV(st_, [&] { auto q = p_; q.fichero_mapa = "no-existe.mpc"; return q; }()), ErrorES);
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
+}
+
+TEST(Alcanzables, UnaCeldaQueNoLlevaSuPosicionNoEsCandidata) {
+  // A zero record left by a damaged file claims (0, 0): a step into it would index the move
+  // tables from the wrong place.
+  t_estado_KOLV st;
+  MensajesRegistrados m;
+  t_tablero t = TableroLlano(4, 4);
+  t[1][2] = t_celda{};
+  t[1][2].altura = 0;
+  PrepararEstado(st, t, m);
+  t_alcanzables lista;
+  const t_celda actual = st.escenario.tablero[1][1];
+  const int32_t n = Alcanzables(st, actual, false, {}, 1000, 1000, 0, lista);
+  EXPECT_EQ(n, 5);
+  for (const t_celda& c : lista) EXPECT_FALSE(c.x == 0 && c.y == 0 && c.tipo == TIPO_AGUA);
+}
+
+TEST_F(Ejecucion, UnOrigenFueraDeLaRejillaHaceElMapaNoValido) {
+  t_tablero t = LeerTablero("m.mpc");
+  for (auto& fila : t)
+    for (auto& c : fila)
+      if (c.marca == MARCA_ORIGEN) c.x = -1;
+  EscribirMapa("m.mpc", t);
+  EXPECT_THROW(EjecutarKOLV(st_, p_), MapaNoValido);
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
 }
