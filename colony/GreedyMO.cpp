@@ -19,19 +19,26 @@ bool EnTabu(const t_lista_tabu& tabu, int32_t t, const t_celda& c) {
   return false;
 }
 
-// One attempt from the origin; true when it reached the destination, its path then in s.camino.
-bool Intento(t_estado_KOLV& st, t_solucion& s, t_lista_tabu& tabu, t_alcanzables& candidatos) {
+}  // namespace
+
+bool IntentoGreedyMO(t_estado_KOLV& st, t_intento_greedy& intento) {
   const t_escenario& e = st.escenario;
-  t_camino& camino = s.camino;
+  t_camino& camino = intento.solucion.camino;
+  t_lista_tabu& tabu = intento.tabu;
+  t_alcanzables& candidatos = intento.candidatos;
+  double& salud = intento.salud;
+  double& recursos = intento.recursos;
   EmpezarCamino(st, camino);
   camino.push_back(e.origen);
   MarcarEnCamino(st, e.origen);
   t_celda actual = e.origen;
-  double salud = st.salud_unidad;
-  double recursos = st.recursos_unidad;
+  salud = st.salud_unidad;
+  recursos = st.recursos_unidad;
   tabu.clear();
+  if (tabu.capacity() < GREEDY_MAX_RETROCESOS) tabu.reserve(GREEDY_MAX_RETROCESOS);
+  int32_t& retrocesos = intento.retrocesos;
+  retrocesos = 0;
   uint8_t avances = 1;
-  uint8_t retrocesos = 0;
   for (;;) {
     const int32_t n = static_cast<int32_t>(camino.size());
     const int32_t t = static_cast<int32_t>(tabu.size());
@@ -66,8 +73,6 @@ bool Intento(t_estado_KOLV& st, t_solucion& s, t_lista_tabu& tabu, t_alcanzables
     if (actual.x == e.destino.x && actual.y == e.destino.y) return true;
   }
 }
-
-}  // namespace
 
 int32_t AlcanzablesTabu(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
                         int32_t n, const t_lista_tabu& tabu, int32_t t, double salud, double recursos,
@@ -106,14 +111,12 @@ t_celda ElegirGreedy(t_estado_KOLV& st, const t_celda& actual, const t_alcanzabl
 }
 
 void ColoniaGreedyMO(t_estado_KOLV& st) {
-  t_solucion s;
-  t_lista_tabu tabu;
-  tabu.reserve(GREEDY_MAX_RETROCESOS);
-  t_alcanzables candidatos;
+  t_intento_greedy trabajo;
   st.detenida = false;
   for (int32_t intento = 1; intento <= st.num_iteraciones; ++intento) {
     st.iteracion_actual = intento - 1;
-    if (Intento(st, s, tabu, candidatos)) {
+    if (IntentoGreedyMO(st, trabajo)) {
+      t_solucion& s = trabajo.solucion;
       Evaluar(st.escenario, s);
       if (NoDominada(st, s)) InsertarEnFrente(st, s);
     }

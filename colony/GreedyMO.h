@@ -26,6 +26,22 @@ int32_t EjecutarGreedyMO(t_estado_KOLV& st, const t_parametros_ejecucion& p);
 // Pareto set. Honours st.continuar after each attempt.
 void ColoniaGreedyMO(t_estado_KOLV& st);
 
+// What one attempt works with. The colony keeps one for the whole run, so that attempts allocate
+// nothing once the path has grown.
+struct t_intento_greedy {
+  t_solucion solucion;  // its path: the cells walked so far, origin first
+  double salud = 0;     // budgets left
+  double recursos = 0;
+  t_lista_tabu tabu;
+  int32_t retrocesos = 0;
+  t_alcanzables candidatos;
+};
+
+// One attempt from the origin; true when it reached the destination. A stuck walk backs up one
+// cell (banning the cell it leaves and getting back what the step cost); the attempt fails at its
+// GREEDY_MAX_RETROCESOS-th backtrack, or at once when stuck at the origin.
+bool IntentoGreedyMO(t_estado_KOLV& st, t_intento_greedy& intento);
+
 // Alcanzables without the cells of the first t entries of the tabu list.
 int32_t AlcanzablesTabu(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
                         int32_t n, const t_lista_tabu& tabu, int32_t t, double salud, double recursos,
