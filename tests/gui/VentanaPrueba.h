@@ -1,0 +1,150 @@
+// The main window driven as a user would: mouse events at pixel positions of MapaHEX, clicks on
+// named controls, and the boxes and file dialogs answered through the window's interfaces.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrmMapaKOLV.h"
+#include "Mapa.h"
+#include "Numeros.h"
+
+class MensajesPrueba : public IMensajes {
+ public:
+  std::vector<std::string> textos;
+  void Mostrar(const std::string& texto) override { textos.push_back(texto); }
+  std::string Ultimo() const { return textos.empty() ? std::string() : textos.back(); }
+};
+
+// Answers file dialogs in order; with no answer left the user cancels. A choice makes the
+// file's folder the current directory, as the real dialogs do.
+class DialogosPrueba : public IDialogosFichero {
+ public:
+  std::deque<std::optional<QString>> respuestas;
+  std::vector<t_dialogo_fichero> pedidos;
+  std::optional<QString> Elegir(QWidget*, const t_dialogo_fichero& d) override {
+    pedidos.push_back(d);
+    if (respuestas.empty()) return std::nullopt;
+    auto r = respuestas.front();
+    respuestas.pop_front();
+    if (r) {
+      *r = QFileInfo(*r).absoluteFilePath();
+      QDir::setCurrent(QFileInfo(*r).absolutePath());
+    }
+    return r;
+  }
+};
+
+class PreguntasPrueba : public IPreguntas {
+ public:
+  std::deque<t_respuesta> respuestas;
+  std::vector<std::string> preguntas;
+  t_respuesta Preguntar(const std::string& texto) override {
+    preguntas.push_back(texto);
+    if (respuestas.empty()) return t_respuesta::Cancelar;
+    const t_respuesta r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  }
+};
+
+struct VentanaPrueba {
+  MensajesPrueba mensajes;
+  DialogosPrueba dialogos;
+  PreguntasPrueba preguntas;
+  std::unique_ptr<TfrmMapaKOLV> w;
+
+  VentanaPrueba() {
+    w = std::make_unique<TfrmMapaKOLV>(nullptr, t_plataforma_ventana{&mensajes, &dialogos, &preguntas, nullptr});
+    w->show();
+  }
+  ~VentanaPrueba() {
+    // Closing would ask about unsaved changes; the tests that care close the window themselves.
+    w->hide();
+  }
+
+  template <class T>
+  T* Hijo(const char* nombre) const {
+    return w->findChild<T*>(nombre);
+  }
+
+  // Centre of the map cell of a battlefield cell (0-based column and row).
+  QPoint Centro(int columna, int fila) const { return w->MapaHEX->ConvertCoords({columna + 1, fila + 1}, hcCellToPixel); }
+
+  void Clic(int columna, int fila) { QTest::mouseClick(w->MapaHEX, Qt::LeftButton, {}, Centro(columna, fila)); }
+
+  // A press on the first cell, moves over the others with the button held, a release on the last.
+  void Arrastrar(const std::vector<std::pair<int, int>>& celdas) {
+    QTest::mousePress(w->MapaHEX, Qt::LeftButton, {}, Centro(celdas.front().first, celdas.front().second));
+    for (std::size_t k = 1; k < celdas.size(); ++k) QTest::mouseMove(w->MapaHEX, Centro(celdas[k].first, celdas[k].second));
+    QTest::mouseRelease(w->MapaHEX, Qt::LeftButton, {}, Centro(celdas.back().first, celdas.back().second));
+  }
+
+  // The pointer moves over a pixel of the map without a button held.
+  void Pasar(QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, w->MapaHEX->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->MapaHEX, &e);
+  }
+  void Pasar(int columna, int fila) { Pasar(Centro(columna, fila)); }
+
+  void Pulsar(const char* boton) {
+    auto* b = Hijo<QAbstractButton>(boton);
+    QVERIFY2(b, boton);
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  // The style MapaHEX recorded for a battlefield cell.
+  THexCellStyle Estilo(int columna, int fila) const { return w->MapaHEX->GetCellStyle(columna + 1, fila + 1); }
+  // The colour of the map bitmap at the centre of a battlefield cell.
+  QColor Pixel(int columna, int fila) const { return w->MapaHEX->MapBitmap().pixelColor(Centro(columna, fila)); }
+};
+
+inline bool MismaCelda(const t_celda& a, const t_celda& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+inline bool MismoTablero(const t_tablero& a, const t_tablero& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (std::size_t j = 0; j < a[i].size(); ++j)
+      if (!MismaCelda(a[i][j], b[i][j])) return false;
+  }
+  return true;
+}
+
+// A cell as the editor writes it.
+inline t_celda CeldaEditada(int x, int y, uint8_t tipo, int altura, uint8_t marca = MARCA_NINGUNA, double letalidad = 0) {
+  t_celda c{};
+  c.x = x;
+  c.y = y;
+  c.tipo = tipo;
+  c.altura = altura;
+  c.marca = marca;
+  c.letalidad = letalidad;
+  c.coste_salud = CosteSaludTerreno(tipo);
+  c.coste_recursos = CosteRecursosTerreno(tipo);
+  return c;
+}
+
+// An editor grid of empty cells.
+inline t_tablero TableroVacio(int filas, int columnas) {
+  t_tablero t = NuevoTablero(filas, columnas);
+  for (auto& f : t)
+    for (auto& c : f) c.altura = ALTURA_SIN_EDITAR;
+  return t;
+}
+
+inline QString Ruta(const QTemporaryDir& dir, const char* nombre) { return dir.filePath(nombre); }
