@@ -236,7 +236,8 @@ t_vision_tablero::t_vision_tablero(const t_tablero& tablero, int32_t max_x, int3
     for (int32_t s = 0; s < inicios_; ++s)
       for (int32_t d = -m; d <= m; ++d) {
         const double paso = static_cast<double>(static_cast<long double>(d) / static_cast<long double>(m));
-        int8_t* o = &desplazamientos_[Indice(s, d, m)];
+        // With m = 1 there are no offsets and the block may still be empty.
+        int8_t* o = desplazamientos_.data() + Indice(s, d, m);
         double f = s;
         for (int32_t k = 1; k < m; ++k) {
           f = Avanza(f, paso);
