@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
   RegistrarGenerar(app, accion);
   RegistrarEjecutar(app, accion);
   RegistrarSerie(app, accion);
+  RegistrarExacto(app, accion);
+  RegistrarComparar(app, accion);
+  RegistrarFrente(app, accion);
   TraducirGrupos(app);
   // Commands check their files while the options are read, so both steps report errors alike.
   try {
