@@ -65,6 +65,28 @@ QFont Fuente(int pixeles, bool negrita = false, bool cursiva = false) {
   return f;
 }
 
+// The controls keep their places; a caption wider than its control is written smaller, so that
+// it shows whole in any font the platform gives.
+void EncajarTextos(QWidget* raiz) {
+  constexpr int PIXELES_MINIMOS = 7;
+  for (QWidget* w : raiz->findChildren<QWidget*>()) {
+    int (*necesario)(QWidget*) = nullptr;
+    if (qobject_cast<QPushButton*>(w)) {
+      necesario = [](QWidget* b) { return b->fontMetrics().horizontalAdvance(static_cast<QPushButton*>(b)->text()) + 10; };
+    } else if (qobject_cast<QAbstractButton*>(w)) {
+      necesario = [](QWidget* b) { return b->sizeHint().width(); };
+    } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
+      necesario = [](QWidget* e) { return e->sizeHint().width(); };
+    }
+    if (!necesario) continue;
+    QFont f = w->font();
+    while (f.pixelSize() > PIXELES_MINIMOS && necesario(w) > w->width()) {
+      f.setPixelSize(f.pixelSize() - 1);
+      w->setFont(f);
+    }
+  }
+}
+
 }  // namespace
 
 TPanelMapa::TPanelMapa(QWidget* padre) : QFrame(padre) { setMouseTracking(true); }
@@ -117,7 +139,8 @@ void TfrmMapaKOLV::CrearControles() {
   grbxEdicion->setFont(Fuente(11, true));
   CeldaMuestra = Control(new TCeldaMuestra(grbxEdicion), "CeldaMuestra", 100, 12, 60, 78);
   CeldaMuestra->hide();
-  lblAparienciaCelda = Etiqueta("Apariencia Celda", "lblAparienciaCelda", grbxEdicion, 6, 44, 92);
+  lblAparienciaCelda = Etiqueta("Apariencia Celda", "lblAparienciaCelda", grbxEdicion, 6, 36, 92, 30);
+  lblAparienciaCelda->setWordWrap(true);
   ViziMuestra = new THexMap(grbxEdicion);
   ViziMuestra->setObjectName("ViziMuestra");
   ViziMuestra->move(100, 12);
@@ -181,6 +204,7 @@ void TfrmMapaKOLV::CrearControles() {
   // Size.
   grbxDimensiones = Grupo("", "grbxDimensiones", this, 8, 457, 169, 104);
   txtInfoDimensiones = Visor("txtInfoDimensiones", grbxDimensiones, 6, 12, 157, 20);
+  txtInfoDimensiones->setFont(Fuente(10));
   rbtn45x45 = Radio("45 x 45", "rbtn45x45", grbxDimensiones, 10, 36, 74);
   rbtn30x30 = Radio("30 x 30", "rbtn30x30", grbxDimensiones, 88, 36, 74);
   rbtn15x15 = Radio("15 x 15", "rbtn15x15", grbxDimensiones, 10, 54, 74);
@@ -201,10 +225,10 @@ void TfrmMapaKOLV::CrearControles() {
 
   // Analysis.
   grbxAnalisis = Grupo("", "grbxAnalisis", this, 180, 668, 545, 35);
-  btnMarcarVOEnemigos = Boton("Marcar VO Enemigos", "btnMarcarVOEnemigos", grbxAnalisis, 6, 7, 130, 22);
-  btnMarcarObstaculosNat = Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis, 139, 7, 150, 22);
-  btnMostrarAreaCA = Boton("Marcar Área Cap. Adq.", "btnMostrarAreaCA", grbxAnalisis, 292, 7, 130, 22);
-  btnLimpiarMarcasMapa = Boton("Limpiar Marcas", "btnLimpiarMarcasMapa", grbxAnalisis, 425, 7, 114, 22);
+  btnMarcarVOEnemigos = Boton("Marcar VO Enemigos", "btnMarcarVOEnemigos", grbxAnalisis, 5, 7, 122, 22);
+  btnMarcarObstaculosNat = Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis, 129, 7, 172, 22);
+  btnMostrarAreaCA = Boton("Marcar Área Cap. Adq.", "btnMostrarAreaCA", grbxAnalisis, 303, 7, 132, 22);
+  btnLimpiarMarcasMapa = Boton("Limpiar Marcas", "btnLimpiarMarcasMapa", grbxAnalisis, 437, 7, 103, 22);
 
   // Solutions and replay.
   PanelSeparador = Control(new QFrame(this), "PanelSeparador", 728, 1, 4, 703);
@@ -239,6 +263,8 @@ void TfrmMapaKOLV::CrearControles() {
   btnLimpiarSoluciones->setEnabled(false);
   PanelDinamismo = Control(new QFrame(grbxSoluciones), "PanelDinamismo", 8, 488, 225, 202);
   PanelDinamismo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+  EncajarTextos(this);
 
   accDeshacer = new QAction("Deshacer", this);
   accDeshacer->setObjectName("accDeshacer");

@@ -212,6 +212,7 @@ void TfrmMapaKOLV::PanelMapaMouseMove(Qt::MouseButtons botones, Qt::KeyboardModi
   if (!izquierdo) {
     TerminarCambioCeldas();
     txtInfoCelda->setText(QString::fromStdString(TextoInfoCelda(mapa[fila][columna])));
+    txtInfoCelda->setCursorPosition(0);
   }
   if (izquierdo && !chkModoInfo->isChecked()) {
     if (rbtnCIAOrigen->isChecked() && BuscarCelda('O')) {

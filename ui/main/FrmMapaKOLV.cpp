@@ -130,6 +130,7 @@ void TfrmMapaKOLV::LimpiarMapa() {
 
 void TfrmMapaKOLV::TextoDimensiones() {
   txtInfoDimensiones->setText(QString(" %1 Fils x %2 Cols | Radio = %3").arg(mapa_filas).arg(mapa_columnas).arg(radio_hex));
+  txtInfoDimensiones->setCursorPosition(0);
 }
 
 std::optional<t_celda> TfrmMapaKOLV::BuscarCelda(char tipo) const {
