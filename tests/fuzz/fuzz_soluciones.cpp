@@ -1,0 +1,46 @@
+// The solutions reader on any bytes: what it keeps is bounded by the file, and writing it back and
+// reading it again gives the same set.
+#include <cstring>
+
+#include "Comun.h"
+#include "Fichero.h"
+#include "Soluciones.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  PrepararCarpeta();
+  return 0;
+}
+
+namespace {
+
+bool Iguales(const t_frente_pareto& a, const t_frente_pareto& b) {
+  if (a.num != b.num || a.soluciones.size() != b.soluciones.size()) return false;
+  for (std::size_t i = 0; i < a.soluciones.size(); ++i) {
+    const t_solucion& x = a.soluciones[i];
+    const t_solucion& y = b.soluciones[i];
+    if (std::memcmp(&x.Fr, &y.Fr, sizeof x.Fr) != 0 || std::memcmp(&x.Fs, &y.Fs, sizeof x.Fs) != 0) return false;
+    if (x.camino.size() != y.camino.size()) return false;
+    if (!x.camino.empty() && std::memcmp(x.camino.data(), y.camino.data(), x.camino.size() * TAM_REGISTRO) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
+  const std::string ruta = EscribirEntrada("s.sol", datos, n);
+  const t_soluciones_leidas s = LeerSoluciones(ruta);
+  const std::size_t registros = n / TAM_REGISTRO;
+  COMPROBAR(s.frente.num >= 0 && std::size_t(s.frente.num) == s.frente.soluciones.size());
+  COMPROBAR(registros == 0 || std::size_t(s.frente.num) <= registros - 1);
+  std::size_t celdas = 0;
+  for (const auto& sol : s.frente.soluciones) celdas += sol.camino.size();
+  COMPROBAR(registros == 0 || celdas <= registros - 1);
+  COMPROBAR(s.lambda == 0 || (s.lambda >= 0.1 && s.lambda <= 0.9));
+
+  // A solution cut short by the end of the file is written back with the cells it has.
+  t_frente_pareto escrito = s.frente;
+  EscribirSoluciones(ruta, escrito, static_cast<float>(s.lambda));
+  COMPROBAR(Iguales(LeerSoluciones(ruta).frente, s.frente));
+  return 0;
+}
