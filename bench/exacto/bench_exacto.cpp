@@ -34,7 +34,7 @@ void FrenteDe(benchmark::State& state, const std::string& nombre, double salud, 
 void BM_Exacto_m30x30(benchmark::State& s) { FrenteDe(s, "m30x30.mpc", 1000, 2000); }
 void BM_Exacto_m45x45(benchmark::State& s) { FrenteDe(s, "m45x45.mpc", 1000, 2000); }
 // Limits that bind, so that the budgets enter the dominance test.
-void BM_Exacto_m45x45_limites(benchmark::State& s) { FrenteDe(s, "m45x45.mpc", 200, 120); }
+void BM_Exacto_m45x45_limites(benchmark::State& s) { FrenteDe(s, "m45x45.mpc", 1000, 80); }
 
 }  // namespace
 
