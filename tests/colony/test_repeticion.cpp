@@ -1,5 +1,5 @@
-// The same seed gives the same files, byte for byte, for every comparison algorithm, however the
-// run state was used before.
+// Whole runs of every comparison driver: the same seed gives the same files, byte for byte, however
+// the run state was used before; a stopped run and a map without an end leave no file.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "MOACS.h"
 #include "Mapa.h"
 #include "Mono.h"
+#include "PreparacionKOLV.h"
 #include "ReferenciaPrueba.h"
 
 namespace {
@@ -103,6 +104,44 @@ TEST_P(Repeticion, LaMismaSemillaDaLosMismosBytes) {
   ASSERT_EQ(fa, fb);
   ASSERT_GE(fa.size(), 3u);
   for (const std::string& f : fa) EXPECT_TRUE(LeerBytes(a / f) == LeerBytes(b / f)) << f;
+}
+
+TEST_P(Repeticion, DetenidaNoDejaFicherosYLiberaLasTablas) {
+  DirectorioTemporal dir;
+  ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
+  EscribirMapa("m.mpc", mapa_);
+  t_estado_KOLV st;
+  st.mensajes = &mensajes_;
+  int llamadas = 0;
+  st.continuar = [&](int32_t hechas) {
+    EXPECT_EQ(hechas, ++llamadas);
+    return hechas < 3;
+  };
+  EXPECT_EQ(GetParam().driver(st, p_), 0);
+  EXPECT_EQ(llamadas, 3);
+  EXPECT_TRUE(st.detenida);
+  EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"m.mpc"});
+  EXPECT_TRUE(mensajes_.textos.empty());
+  EXPECT_TRUE(st.escenario.tablero.empty());
+  EXPECT_TRUE(st.feromona_r.Vacia());
+}
+
+TEST_P(Repeticion, SinDestinoAvisaAunEnSerieYNoEscribeNada) {
+  DirectorioTemporal dir;
+  ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
+  t_tablero t = mapa_;
+  for (auto& fila : t)
+    for (auto& c : fila)
+      if (c.marca == MARCA_DESTINO) c.marca = MARCA_NINGUNA;
+  EscribirMapa("m.mpc", t);
+  t_estado_KOLV st;
+  st.mensajes = &mensajes_;
+  p_.varias_ejecuciones = true;
+  EXPECT_EQ(GetParam().driver(st, p_), 0);
+  EXPECT_EQ(mensajes_.textos,
+            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"m.mpc"});
+  EXPECT_TRUE(st.escenario.tablero.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
