@@ -271,7 +271,10 @@ void TfrmMapaKOLV::CrearControles() {
   accDeshacer->setShortcut(QKeySequence::Undo);
   accRehacer = new QAction("Rehacer", this);
   accRehacer->setObjectName("accRehacer");
-  accRehacer->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(QKeySequence::Redo)});
+  QList<QKeySequence> rehacer = {QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+    if (!rehacer.contains(k)) rehacer << k;
+  accRehacer->setShortcuts(rehacer);
   for (QAction* a : {accDeshacer, accRehacer}) {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);

@@ -273,14 +273,8 @@ void TfrmMapaKOLV::btnLimpiarMapaClick() {
 }
 
 void TfrmMapaKOLV::btnRedimensionarMapaClick() {
-  struct t_tamano {
-    QRadioButton* boton;
-    int32_t lado;
-    int32_t radio;
-  };
-  const t_tamano tamanos[] = {{rbtn10x10, 10, 34}, {rbtn15x15, 15, 22}, {rbtn30x30, 30, 12}, {rbtn45x45, 45, 8}};
   t_estado_mapa antes = EstadoMapa();
-  for (const t_tamano& t : tamanos) {
+  for (const t_tamano_mapa& t : TamanosMapa()) {
     if (t.boton->isChecked()) {
       mapa_filas = mapa_columnas = t.lado;
       radio_hex = t.radio;

@@ -198,22 +198,11 @@ void TfrmMapaKOLV::Orden(const std::function<void()>& f) {
   });
 }
 
-int TfrmMapaKOLV::BotonTamano() const {
-  const QRadioButton* botones[] = {rbtn10x10, rbtn15x15, rbtn30x30, rbtn45x45};
-  for (int k = 0; k < 4; ++k)
-    if (botones[k]->isChecked()) return k;
-  return -1;
+std::array<TfrmMapaKOLV::t_tamano_mapa, 4> TfrmMapaKOLV::TamanosMapa() const {
+  return {{{rbtn10x10, 10, 34}, {rbtn15x15, 15, 22}, {rbtn30x30, 30, 12}, {rbtn45x45, 45, 8}}};
 }
 
-void TfrmMapaKOLV::MarcarBotonTamano(int indice) {
-  QRadioButton* botones[] = {rbtn10x10, rbtn15x15, rbtn30x30, rbtn45x45};
-  if (indice >= 0 && indice < 4) {
-    botones[indice]->setChecked(true);
-    return;
-  }
-  for (QRadioButton* b : botones) {
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
-  }
+void TfrmMapaKOLV::MarcarBotonDeTamano() {
+  for (const t_tamano_mapa& t : TamanosMapa())
+    if (mapa_filas == t.lado && mapa_columnas == t.lado && radio_hex == t.radio) t.boton->setChecked(true);
 }

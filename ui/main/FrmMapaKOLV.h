@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -278,8 +279,15 @@ class TfrmMapaKOLV : public QWidget {
   void DibujarBordesUnidades(int ancho);
   // PaintCell of one map cell with the paint style.
   void PaintCellMuestra(QPoint celda, bool refrescar);
-  int BotonTamano() const;
-  void MarcarBotonTamano(int indice);
+  // The size presets: button, rows and columns, radius.
+  struct t_tamano_mapa {
+    QRadioButton* boton;
+    int32_t lado;
+    int32_t radio;
+  };
+  std::array<t_tamano_mapa, 4> TamanosMapa() const;
+  // Checks the size button of the current size, when it is one of them.
+  void MarcarBotonDeTamano();
   void DesmarcarUnidades();
   // The paint style and controls after choosing one of the three terrains with heights.
   void TerrenoElegido(uint8_t tipo);

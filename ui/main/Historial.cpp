@@ -27,7 +27,7 @@ constexpr int PASOS_MAXIMOS = 500;
 }  // namespace
 
 bool MismoEstado(const t_estado_mapa& a, const t_estado_mapa& b) {
-  return a.filas == b.filas && a.columnas == b.columnas && a.radio == b.radio && a.boton_tamano == b.boton_tamano &&
+  return a.filas == b.filas && a.columnas == b.columnas && a.radio == b.radio &&
          MismoTablero(a.mapa, b.mapa);
 }
 
@@ -111,7 +111,7 @@ void TfrmMapaKOLV::TerminarCambioCeldas() {
   if (!cambios.empty()) historial_.push(new TCambioCeldas(*this, texto, std::move(cambios)));
 }
 
-t_estado_mapa TfrmMapaKOLV::EstadoMapa() const { return {mapa_filas, mapa_columnas, radio_hex, BotonTamano(), mapa}; }
+t_estado_mapa TfrmMapaKOLV::EstadoMapa() const { return {mapa_filas, mapa_columnas, radio_hex, mapa}; }
 
 void TfrmMapaKOLV::RegistrarCambioMapa(const QString& texto, t_estado_mapa antes) {
   t_estado_mapa despues = EstadoMapa();
@@ -125,8 +125,8 @@ void TfrmMapaKOLV::RestaurarEstado(const t_estado_mapa& e) {
   mapa_columnas = e.columnas;
   radio_hex = e.radio;
   mapa = e.mapa;
-  MarcarBotonTamano(e.boton_tamano);
   if (otra_rejilla) {
+    MarcarBotonDeTamano();
     SalirDeImagenSiOtraRejilla();
     PrepararRejilla(false);
     TextoDimensiones();

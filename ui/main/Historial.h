@@ -17,7 +17,6 @@ struct t_estado_mapa {
   int32_t filas = 0;
   int32_t columnas = 0;
   int32_t radio = 0;
-  int boton_tamano = -1;  // the checked size button (0 "10 x 10" .. 3 "45 x 45"), -1 none
   t_tablero mapa;
 };
 bool MismoEstado(const t_estado_mapa& a, const t_estado_mapa& b);
