@@ -62,6 +62,12 @@ struct t_exponentes_RT {
 float LambdaHormiga(const t_estado_KOLV& st);
 t_exponentes_RT ExponentesRT(float lambda);
 
+// Whether the rules take their powers through the run's memos: not in the literal form, nor on a
+// state whose memos were not sized for its tables.
+inline bool PotenciasMemorizadas(const t_estado_KOLV& st) {
+  return !st.forma_literal && st.potencias.feromona_r.Reservado(st.feromona_r.Valores().size());
+}
+
 // The two KOLV rules as indexes into the candidates, for the shared walk.
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                               const t_alcanzables& candidatos, int32_t m);
@@ -73,7 +79,7 @@ void EmpezarCamino(t_estado_KOLV& st, t_camino& camino);
 // True when c is among the first n cells of camino; constant time when camino is the path being
 // built and its cells were stamped by MarcarEnCamino.
 inline bool EstaEnCamino(const t_estado_KOLV& st, const t_celda& c, const t_camino& camino, int32_t n) {
-  if (!st.camino_por_recorrido && c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 && c.y < st.escenario.filas)
+  if (!st.camino_por_recorrido && !st.forma_literal && c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 && c.y < st.escenario.filas)
     return st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] == st.sello_camino;
   // Positions outside the grid are never stamped: only a scan can find them.
   return PosicionEnCamino(c, camino, n) != -1;
@@ -119,6 +125,25 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud,
   return lista.size();
 }
 
+// The same through the run's table of fixed moves when it knows `actual` (same list, same order).
+template <class Fuera>
+int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
+                      t_alcanzables& lista) {
+  if (st.forma_literal || !st.vecindad.Conocida(actual))
+    return AlcanzablesSi(st.escenario, actual, salud, recursos, fuera, lista);
+  lista.clear();
+  const t_paso* p = st.vecindad.Pasos(actual);
+  const int32_t k = st.vecindad.Numero(actual);
+  for (int32_t i = 0; i < k; ++i) {
+    const t_celda& c = st.escenario.tablero[p[i].fila][p[i].columna];
+    if (!fuera(c)) continue;
+    if (!(salud > p[i].salud)) continue;
+    if (!(recursos > p[i].recursos)) continue;
+    lista.push_back(c);
+  }
+  return lista.size();
+}
+
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
 // chosen candidate; local(de, a) is the pheromone change after each move; a stuck ant scales every
 // move of its path by factor_penalizacion. Allocates nothing per step.
@@ -135,7 +160,7 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
   t_alcanzables candidatos;
   for (;;) {
     const int32_t m = AlcanzablesSi(
-        st.escenario, actual, hormiga.salud, hormiga.recursos,
+        st, actual, hormiga.salud, hormiga.recursos,
         [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); }, candidatos);
     if (m <= 0) {
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco(st, camino[k], camino[k + 1], factor_penalizacion);

@@ -10,8 +10,10 @@
 #include "Escenario.h"
 #include "Mensajes.h"
 #include "Numeros.h"
+#include "Potencias.h"
 #include "TablaMovimientos.h"
 #include "Tipos.h"
+#include "Vecindad.h"
 
 // The run state of the unit. A driver stores the parameters it takes; every other variable keeps
 // what the previous run left in it (the report file names rely on that). The program keeps one
@@ -60,6 +62,14 @@ struct t_estado_KOLV {
   std::vector<uint32_t> en_camino;
   uint32_t sello_camino = 0;
   bool camino_por_recorrido = false;
+
+  // Powers of the table entries that the choice rules raise, each taken once per value (sized by
+  // ReservarTablas). With forma_literal every power is computed where the rule writes it and the
+  // path is scanned: the plain form, same results, kept to check the fast one against.
+  t_potencias potencias;
+  bool forma_literal = false;
+  // The fixed moves out of every cell of the map (sized by ReservarTablas).
+  t_vecindad vecindad;
 
   // Called after each colony iteration with the number of iterations done; returning false stops
   // the colony there and sets detenida. Empty: the colony runs all its iterations.

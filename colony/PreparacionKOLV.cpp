@@ -13,6 +13,8 @@ void ReservarTablas(t_estado_KOLV& st) {
   st.heuristica_s.Reservar(e.filas, e.columnas);
   st.frente.soluciones.clear();
   st.frente.num = 0;
+  st.potencias.Reservar(st.feromona_r.Valores().size());
+  st.vecindad.Construir(e);
 }
 
 void LiberarTablas(t_estado_KOLV& st) {
@@ -24,6 +26,8 @@ void LiberarTablas(t_estado_KOLV& st) {
   st.heuristica_s.Liberar();
   st.frente.soluciones = std::vector<t_solucion>();
   st.frente.num = 0;
+  st.potencias.Liberar();
+  st.vecindad.Liberar();
 }
 
 void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero) {

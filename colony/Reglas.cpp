@@ -59,12 +59,31 @@ int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, cons
                               const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   double S = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    const ld w = Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
-                 Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
-    p[j] = static_cast<double>(w);
-    S = static_cast<double>(ld(S) + ld(p[j]));
+  if (PotenciasMemorizadas(st)) {
+    t_potencias& pot = st.potencias;
+    pot.feromona_r.Exponente(ex.alpha_r);
+    pot.feromona_s.Exponente(ex.alpha_s);
+    pot.heuristica_r.Exponente(ex.beta_r);
+    pot.heuristica_s.Exponente(ex.beta_s);
+    const double* fr = st.feromona_r.Valores().data();
+    const double* fs = st.feromona_s.Valores().data();
+    const double* hr = st.heuristica_r.Valores().data();
+    const double* hs = st.heuristica_s.Valores().data();
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+      const ld w = pot.feromona_r.Valor(i, fr[i]) * pot.feromona_s.Valor(i, fs[i]) * pot.heuristica_r.Valor(i, hr[i]) *
+                   pot.heuristica_s.Valor(i, hs[i]);
+      p[j] = static_cast<double>(w);
+      S = static_cast<double>(ld(S) + ld(p[j]));
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j) {
+      const t_celda& c = candidatos[j];
+      const ld w = Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
+                   Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
+      p[j] = static_cast<double>(w);
+      S = static_cast<double>(ld(S) + ld(p[j]));
+    }
   }
   const double T = Normalizar(p.data(), m, S);
   const double r = st.rnd.Real();

@@ -26,6 +26,9 @@ class t_tabla_movimientos {
   double& Mov(const t_celda& a, const t_celda& b) { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
   double Mov(const t_celda& a, const t_celda& b) const { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
 
+  // Place of the move from a to b in Valores().
+  std::size_t IndiceMov(const t_celda& a, const t_celda& b) const { return Indice(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
+
   std::vector<double>& Valores() { return v_; }
   const std::vector<double>& Valores() const { return v_; }
 
