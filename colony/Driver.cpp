@@ -3,20 +3,10 @@
 #include <string>
 
 #include "Colonia.h"
+#include "EjecucionComun.h"
 #include "Estadisticas.h"
-#include "PreparacionKOLV.h"
 #include "Refinado.h"
 #include "Salida.h"
-
-namespace {
-
-// Frees the run's tables on every way out, errors included.
-struct t_liberar_al_salir {
-  t_estado_KOLV& st;
-  ~t_liberar_al_salir() { LiberarTablas(st); }
-};
-
-}  // namespace
 
 void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.rnd.Semilla(p.semilla);
@@ -34,49 +24,40 @@ void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   MarcarExtremosIndefinidos(st.escenario);
 }
 
-int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
-  st.escenario.modo_mono = false;
-  IniciarEjecucion(st, p);
+void IniciarColonia(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.num_hormigas = p.num_hormigas;
   st.orden_lambda = p.orden_lambda;
   st.busqueda_local = p.busqueda_local;
   st.iteraciones_bl = p.iteraciones_bl;
-  st.regla = p.regla;
   st.escenario.enemigos_conocidos = p.enemigos_conocidos;
   st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
+}
 
-  t_liberar_al_salir liberar{st};
-  PrepararBusqueda(st, p.fichero_mapa);
-  if (!ExtremosDefinidos(st.escenario)) {
-    st.mensajes->Mostrar("No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero");
-    return 0;
-  }
+int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
+  st.escenario.modo_mono = false;
+  IniciarEjecucion(st, p);
+  IniciarColonia(st, p);
+  st.regla = p.regla;
+
+  t_liberar_tablas liberar{st};
+  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
   Colonia(st);
   // A run stopped by the user leaves no file behind.
   if (st.detenida) return 0;
-  const std::string semilla = std::to_string(p.semilla);
-  const uint8_t estadisticas = p.estadisticas ? 1 : 0;
   if (st.frente.num == 0) {
-    if (!st.varias_ejecuciones) st.mensajes->Mostrar("No se ha encontrado solución");
-    ResultadosSinSolucion(st);
-    EscribirMejoresF(st, p.fichero_mapa, "_KOLV", semilla, estadisticas);
+    InformarSinSolucion(st, p, "_KOLV");
     return 0;
   }
   if (p.refinar) RefinarSoluciones(st);
   const int32_t resultado = st.frente.num;
   if (st.regla == "RT") {
+    const uint8_t estadisticas = p.estadisticas ? 1 : 0;
     ElegirSolucion(st, st.lambda > 0.5f ? "+r" : "+s");
     if (estadisticas) CalcularEstadisticas(st);
     GuardarSoluciones(st, p.fichero_soluciones);
-    EscribirMejoresF(st, p.fichero_mapa, "_KOLV", semilla, estadisticas);
+    EscribirMejoresF(st, p.fichero_mapa, "_KOLV", std::to_string(p.semilla), estadisticas);
   } else {
-    st.lambda = 0.5f;
-    ElegirSolucion(st, "+r");
-    if (estadisticas) CalcularEstadisticas(st);
-    EscribirMejoresF(st, p.fichero_mapa, "_KOLV_(+r)", semilla, estadisticas);
-    ElegirSolucion(st, "+s");
-    EscribirMejoresF(st, p.fichero_mapa, "_KOLV_(+s)", semilla, estadisticas);
-    GuardarSoluciones(st, p.fichero_soluciones);
+    SalidaDoble(st, p, "_KOLV");
   }
   return resultado;
 }

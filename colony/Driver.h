@@ -11,6 +11,10 @@
 // origin and destination undefined, as the first steps of every driver do.
 void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p);
 
+// Stores the colony parameters of the drivers that take them: ants, lambda order, local search,
+// known enemies and the enemy-search steps.
+void IniciarColonia(t_estado_KOLV& st, const t_parametros_ejecucion& p);
+
 // The bi-criteria colony. Returns the number of solutions of the final Pareto set (0 when the run
 // found none, could not run, or was cancelled).
 int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p);

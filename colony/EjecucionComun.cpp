@@ -37,12 +37,7 @@ int32_t EjecutarConOrdenLambda(t_estado_KOLV& st, const t_parametros_ejecucion& 
                                const std::string& etiqueta) {
   st.escenario.modo_mono = false;
   IniciarEjecucion(st, p);
-  st.num_hormigas = p.num_hormigas;
-  st.orden_lambda = p.orden_lambda;
-  st.busqueda_local = p.busqueda_local;
-  st.iteraciones_bl = p.iteraciones_bl;
-  st.escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
+  IniciarColonia(st, p);
   // The transition-rule tag is not theirs: it keeps what the run before left.
 
   t_liberar_tablas liberar{st};
