@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Auxiliar.h"
 #include "Construccion.h"
 #include "Costes.h"
 #include "Driver.h"
@@ -335,7 +336,9 @@ TEST(Exacto, CaminoTransitableSigueLasReglasDeLaHormiga) {
 // The colonies never beat the exact front on real maps (refinement off: its shortcuts do not keep
 // to the height limit, so they can leave the set of paths an ant walks).
 TEST(Exacto, NingunaEjecucionDeKOLVLoSupera) {
-  const std::string tmp = ::testing::TempDir();
+  DirectorioTemporal dir;
+  DirectorioDeTrabajo aqui(dir.Ruta());
+  const std::string tmp = dir.Ruta();
   for (const std::string nombre : kMapas) {
     ConfiguracionDePrueba cf;
     const std::string mapa = std::string(KOLV_TEST_DATA) + "/" + nombre;

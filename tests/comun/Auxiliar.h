@@ -59,6 +59,23 @@ class DirectorioTemporal {
   std::string ruta_;
 };
 
+// Makes a folder the current directory for the life of the object (a run writes its report in
+// the current directory), then goes back.
+class DirectorioDeTrabajo {
+ public:
+  explicit DirectorioDeTrabajo(const std::string& ruta) {
+    if (::getcwd(anterior_, sizeof anterior_) == nullptr || ::chdir(ruta.c_str()) != 0) std::abort();
+  }
+  ~DirectorioDeTrabajo() {
+    if (::chdir(anterior_) != 0) std::abort();
+  }
+  DirectorioDeTrabajo(const DirectorioDeTrabajo&) = delete;
+  DirectorioDeTrabajo& operator=(const DirectorioDeTrabajo&) = delete;
+
+ private:
+  char anterior_[4096];
+};
+
 inline void EscribirBytes(const std::string& ruta, const std::string& datos) {
   std::FILE* f = std::fopen(ruta.c_str(), "wb");
   if (!f) std::abort();

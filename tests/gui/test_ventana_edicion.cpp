@@ -8,7 +8,7 @@
 
 #include "ColoresMapa.h"
 #include "VentanaPrueba.h"
-#include "../model/LocaleNumerico.h"
+#include "LocaleNumerico.h"
 
 class PruebaEdicion : public QObject {
   Q_OBJECT
