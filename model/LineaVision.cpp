@@ -124,7 +124,9 @@ int32_t PasosLinea(const t_celda& a, const t_celda& b, double& paso_x, double& p
     paso_x = static_cast<double>(static_cast<long double>(dx) / static_cast<long double>(m));
     paso_y = static_cast<double>(static_cast<long double>(dy) / static_cast<long double>(m));
     // The longer axis moves by exactly one per addition, so b is first reached after m of them.
-    return static_cast<int32_t>(m);
+    // Ends further apart than any grid (records off their place) count as the longest line: the
+    // walk leaves the grid long before.
+    return static_cast<int32_t>(std::min<int64_t>(m, INT32_MAX));
   }
   // Increments given by the caller: count the additions, giving up after m of them.
   double fx = a.x, fy = a.y;
