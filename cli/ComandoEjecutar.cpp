@@ -46,6 +46,7 @@ struct OpcionesEjecucion {
   int32_t semilla_inicial = 1;
   int32_t semilla_final = 1;
   int32_t incremento = 1;
+  int32_t hilos = 0;  // 0: one per core
 };
 
 void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
@@ -125,7 +126,7 @@ int EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a) {
   return SALIDA_OK;
 }
 
-int EjecutarSerie(const OpcionesEjecucion& o, t_algoritmo a) {
+int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
   t_textos_serie t;
   t.regla = o.regla;
   t.busqueda = o.busqueda_local >= 0 ? ",BL(" + std::to_string(o.busqueda_local) + ")" : "";
@@ -135,14 +136,22 @@ int EjecutarSerie(const OpcionesEjecucion& o, t_algoritmo a) {
   t.orden = o.orden;
   MensajesSalida mensajes;
   const std::string base = o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones;
-  for (int32_t semilla : SemillasSerie(o.semilla_inicial, o.semilla_final, o.incremento)) {
-    t_parametros_ejecucion p = Parametros(o);
-    p.semilla = semilla;
+  const t_parametros_ejecucion comunes = Parametros(o);
+  auto parametros = [&](int64_t k) {
+    t_parametros_ejecucion p = comunes;
+    p.semilla = SemillaSerie(o.semilla_inicial, o.incremento, k);
     p.varias_ejecuciones = true;
-    p.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, semilla));
-    const int32_t n = EjecutarAlgoritmo(a, p, mensajes);
-    std::printf("Semilla %d: %d soluciones -> %s\n", semilla, n, p.fichero_soluciones.c_str());
-  }
+    p.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, p.semilla));
+    return p;
+  };
+  t_avisos_serie avisos;
+  avisos.terminada = [](int64_t, const t_parametros_ejecucion& p, int32_t n) {
+    std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
+    std::fflush(stdout);
+  };
+  const t_resultado_serie r = EjecutarSerie(a, NumeroEjecucionesSerie(o.semilla_inicial, o.semilla_final), parametros,
+                                            o.hilos, mensajes, avisos);
+  if (r.error) std::rethrow_exception(r.error);
   mensajes.Mostrar("FIN de Ejecuciones");
   return SALIDA_OK;
 }
@@ -167,8 +176,10 @@ void RegistrarSerie(CLI::App& app, Accion& accion) {
   sub->add_option("--semilla-inicial", o->semilla_inicial, "Primera semilla")->required();
   sub->add_option("--semilla-final", o->semilla_final, "Última semilla")->required();
   sub->add_option("--incremento", o->incremento, "Incremento de la semilla (1)");
+  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo; 1: una tras otra)")
+      ->check(CLI::Range(0, 4096));
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
-    accion = [o, a] { return EjecutarSerie(*o, a); };
+    accion = [o, a] { return EjecutarSerieSemillas(*o, a); };
   });
 }

@@ -49,18 +49,20 @@ std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p) {
 
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes) {
   t_estado_KOLV& st = EstadoKOLV();
+  t_estado_KOLV4& st4 = EstadoKOLV4();
   st.mensajes = &mensajes;
+  if (a == t_algoritmo::KOLV4) st4.mensajes = &mensajes;
+  return EjecutarAlgoritmo(a, p, st, st4);
+}
+
+int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, t_estado_KOLV& st, t_estado_KOLV4& st4) {
   switch (a) {
     case t_algoritmo::KOLV: return EjecutarKOLV(st, p);
     case t_algoritmo::monoKOLV: return EjecutarKOLVmono(st, p);
     case t_algoritmo::GreedyMO: return EjecutarGreedyMO(st, p);
     case t_algoritmo::MOACS: return EjecutarMOACS(st, p);
     case t_algoritmo::BiAnt: return EjecutarBiAnt(st, p);
-    case t_algoritmo::KOLV4: {
-      t_estado_KOLV4& st4 = EstadoKOLV4();
-      st4.mensajes = &mensajes;
-      return EjecutarKOLV4(st4, p);
-    }
+    case t_algoritmo::KOLV4: return EjecutarKOLV4(st4, p);
     default: break;
   }
   throw std::invalid_argument(std::string("algoritmo no disponible todavía: ") + NombreAlgoritmo(a));

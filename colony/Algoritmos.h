@@ -22,3 +22,8 @@ class IMensajes;
 // Runs one driver call of an algorithm on the process-wide run state of its unit, with the
 // run's messages going to `mensajes`. Returns the driver's result.
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes);
+
+struct t_estado_KOLV;
+struct t_estado_KOLV4;
+// The same on the given run states (KOLV4 runs on st4, the others on st); their `mensajes` must be set.
+int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, t_estado_KOLV& st, t_estado_KOLV4& st4);

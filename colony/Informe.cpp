@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 #include "Fichero.h"
 #include "Formato.h"
+#include "SalidaDiferida.h"
 #include "Texto.h"
 
 std::string NombreInforme(const std::string& fichero_mapa, const std::string& etiqueta, const t_datos_informe& d) {
@@ -41,12 +42,19 @@ std::vector<std::string> CabeceraInforme(const t_datos_informe& d, bool columnas
 }
 
 void EscribirLineaInforme(const std::string& nombre, const std::vector<std::string>& cabecera,
-                          const std::vector<std::string>& campos) {
+                          const std::vector<std::string>& campos, t_salida_diferida* diferida) {
   std::string linea;
   for (std::size_t i = 0; i < campos.size(); ++i) {
     if (i) linea += '\t';
     linea += campos[i];
   }
+  if (diferida)
+    diferida->LineaInforme(nombre, cabecera, linea);
+  else
+    AnadirLineaInforme(nombre, cabecera, linea);
+}
+
+void AnadirLineaInforme(const std::string& nombre, const std::vector<std::string>& cabecera, const std::string& linea) {
   std::vector<std::string> lineas;
   if (!ExisteFichero(nombre)) lineas = cabecera;
   lineas.push_back(linea);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class t_salida_diferida;
+
 // The run-state fields that the name and the header are built from.
 struct t_datos_informe {
   int32_t num_iteraciones = 0;
@@ -26,6 +28,10 @@ std::string NombreInforme(const std::string& fichero_mapa, const std::string& et
 std::vector<std::string> CabeceraInforme(const t_datos_informe& d, bool columnas_estadisticas);
 
 // Appends one data line to the report in the current directory, writing the header first when
-// the file does not exist yet. Fields are joined with TAB; Windows-1252, CR LF.
+// the file does not exist yet. Fields are joined with TAB; Windows-1252, CR LF. With `diferida`
+// the line is kept there, to be appended when its run's output is replayed.
 void EscribirLineaInforme(const std::string& nombre, const std::vector<std::string>& cabecera,
-                          const std::vector<std::string>& campos);
+                          const std::vector<std::string>& campos, t_salida_diferida* diferida = nullptr);
+
+// The append itself, of a line already joined.
+void AnadirLineaInforme(const std::string& nombre, const std::vector<std::string>& cabecera, const std::string& linea);

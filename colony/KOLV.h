@@ -9,6 +9,7 @@
 
 #include "Escenario.h"
 #include "Mensajes.h"
+#include "SalidaDiferida.h"
 #include "Numeros.h"
 #include "Potencias.h"
 #include "TablaMovimientos.h"
@@ -86,6 +87,9 @@ struct t_estado_KOLV {
   Aleatorio rnd;
   // Where the run's messages go; never null during a run.
   IMensajes* mensajes = nullptr;
+  // Where the run's files go: null, straight to disk; a run of a parallel series keeps them here
+  // to be written in seed order.
+  t_salida_diferida* salida = nullptr;
 };
 
 // The process-wide run state of the unit.

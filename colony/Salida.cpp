@@ -5,7 +5,10 @@
 #include "Soluciones.h"
 
 void GuardarSoluciones(t_estado_KOLV& st, const std::string& fichero) {
-  EscribirSoluciones(fichero, st.frente, st.lambda);
+  if (st.salida)
+    st.salida->Fichero(fichero, BytesSoluciones(st.frente, st.lambda));
+  else
+    EscribirSoluciones(fichero, st.frente, st.lambda);
   if (!st.varias_ejecuciones) st.mensajes->Mostrar(std::to_string(st.frente.num) + " Soluciones Encontradas y Guardadas");
 }
 
@@ -33,5 +36,5 @@ void EscribirMejoresF(t_estado_KOLV& st, const std::string& fichero_mapa, const 
   } else {
     campos.insert(campos.end(), {FormatoGeneral(st.elegida_Fr), FormatoGeneral(st.elegida_Fs)});
   }
-  EscribirLineaInforme(NombreInforme(fichero_mapa, etiqueta, d), CabeceraInforme(d, estadisticas == 1), campos);
+  EscribirLineaInforme(NombreInforme(fichero_mapa, etiqueta, d), CabeceraInforme(d, estadisticas == 1), campos, st.salida);
 }

@@ -10,6 +10,7 @@
 
 #include "Escenario.h"
 #include "Mensajes.h"
+#include "SalidaDiferida.h"
 #include "Numeros.h"
 #include "TablaMovimientos.h"
 #include "Tipos.h"
@@ -91,6 +92,9 @@ struct t_estado_KOLV4 {
   Aleatorio rnd;
   // Where the run's messages go; never null during a run.
   IMensajes* mensajes = nullptr;
+  // Where the run's files go: null, straight to disk; a run of a parallel series keeps them here
+  // to be written in seed order.
+  t_salida_diferida* salida = nullptr;
 };
 
 // The process-wide run state of the unit.

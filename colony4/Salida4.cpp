@@ -36,7 +36,10 @@ t_frente_pareto FrenteDosObjetivos(const t_frente_pareto4& frente) {
 }
 
 void GuardarSoluciones4(t_estado_KOLV4& st, const std::string& fichero) {
-  EscribirSoluciones(fichero, FrenteDosObjetivos(st.frente4), st.lambda);
+  if (st.salida)
+    st.salida->Fichero(fichero, BytesSoluciones(FrenteDosObjetivos(st.frente4), st.lambda));
+  else
+    EscribirSoluciones(fichero, FrenteDosObjetivos(st.frente4), st.lambda);
   if (!st.varias_ejecuciones) st.mensajes->Mostrar(std::to_string(st.frente4.num) + " Soluciones Encontradas y Guardadas");
 }
 
@@ -60,5 +63,5 @@ void EscribirMejoresF4(t_estado_KOLV4& st, const std::string& fichero_mapa, cons
   d.salud_unidad = st.salud_unidad;
   d.num_enemigos = st.escenario.num_enemigos;
   EscribirLineaInforme(NombreInforme(fichero_mapa, etiqueta, d), CabeceraInforme(d, false),
-                       {semilla, v.Fr, v.Fs, "|4objs|", v.recursos, v.distancia, v.salud, v.visibilidad});
+                       {semilla, v.Fr, v.Fs, "|4objs|", v.recursos, v.distancia, v.salud, v.visibilidad}, st.salida);
 }
