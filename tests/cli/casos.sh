@@ -127,9 +127,10 @@ info_ficheros_no_validos)
   printf 'Esto no es un mapa, es un texto cualquiera que alguien guardó con la extensión equivocada.\n' >"$tmp/basura.mpc"
   head -c 4000 /dev/zero | tr '\0' '\377' >"$tmp/unos.mpc"
   for f in vacio truncado enorme maximo demasiadas-celdas 4097 cero negativo basura unos; do
-    # A table sized from a bad value would not fit in this much memory.
+    # A table sized from a bad value would not fit in this much memory. (grep reads all of ldd's
+    # output: with -q it could stop early, and pipefail would take the broken pipe for "no libasan".)
     set +e
-    (if ! ldd "$kolv" 2>/dev/null | grep -q libasan; then ulimit -v 1000000; fi; exec "$kolv" info "$tmp/$f.mpc") \
+    (if ! ldd "$kolv" 2>/dev/null | grep libasan >/dev/null; then ulimit -v 1000000; fi; exec "$kolv" info "$tmp/$f.mpc") \
       >"$tmp/out" 2>"$tmp/err"
     estado=$?
     set -e
