@@ -1,0 +1,444 @@
+// The fast forms of the runs against the plain ones: the walk with memorised powers and the fixed
+// moves of each cell against the literal walk, and a series on several threads against the same
+// series one run after another. Files, report lines, messages, results and the run state left
+// behind must be the same, byte for byte.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Algoritmos.h"
+#include "Auxiliar.h"
+#include "Configuracion.h"
+#include "EstadoPrueba.h"
+#include "Fichero.h"
+#include "KOLV.h"
+#include "KOLV4.h"
+#include "LocaleNumerico.h"
+#include "Mapa.h"
+#include "Parametros.h"
+#include "ReferenciaPrueba.h"
+#include "Serie.h"
+
+namespace {
+
+const t_algoritmo kAlgoritmos[] = {t_algoritmo::KOLV,     t_algoritmo::KOLV4, t_algoritmo::monoKOLV,
+                                   t_algoritmo::GreedyMO, t_algoritmo::MOACS, t_algoritmo::BiAnt};
+
+// Everything a list of runs leaves: the files of the folder (the map aside), the messages in order
+// and the results.
+struct t_rastro {
+  std::map<std::string, std::string> ficheros;
+  std::vector<std::string> mensajes;
+  std::vector<int32_t> resultados;
+  bool operator==(const t_rastro&) const = default;
+};
+
+std::map<std::string, std::string> Ficheros(const DirectorioTemporal& dir, const std::string& mapa) {
+  std::map<std::string, std::string> f;
+  for (const std::string& n : dir.Entradas()) {
+    struct stat e{};
+    if (n == mapa || ::stat((dir / n).c_str(), &e) != 0) continue;
+    f[n] = S_ISDIR(e.st_mode) ? "<carpeta>" : LeerBytes(dir / n);
+  }
+  return f;
+}
+
+std::string Mapa(const std::string& nombre) { return kReferencia + "/" + nombre + "/" + nombre + ".mpc"; }
+
+// The parameters of one press, reduced so that a run takes milliseconds.
+struct t_variante {
+  const char* nombre;
+  std::string regla = "RT";
+  std::string orden = "aLBD";
+  int32_t barra = 50;
+  int32_t iteraciones = 25;
+  int32_t hormigas = 8;
+  int32_t busqueda_local = -1;
+  bool estadisticas = false;
+  double salud = 1000;
+};
+
+const t_variante kVariantes[] = {
+    {"RT_aLBD"},
+    {"RT_pLBD", "RT", "pLBD"},
+    {"RD", "RD", "aLBD", 50, 25, 8, -1, true},
+    {"RT_barra30_BL", "RT", "aLBD", 30, 20, 6, 5, true},
+    {"RT_barra85_pLBD_BL", "RT", "pLBD", 85, 15, 5, 3},
+    {"RD_barra0", "RD", "aLBD", 0},
+    {"RT_barra100", "RT", "aLBD", 100},
+    // Too little health to get anywhere: every run finds nothing.
+    {"poca_salud", "RT", "aLBD", 40, 4, 2, -1, true, 2.5},
+};
+
+t_parametros_ejecucion Parametros(const t_variante& v, const std::string& mapa, int32_t semilla) {
+  t_parametros_ejecucion p;
+  p.fichero_mapa = mapa;
+  p.regla = v.regla;
+  p.orden_lambda = v.orden;
+  p.lambda = LambdaDeBarra(v.barra);
+  p.num_iteraciones = v.iteraciones;
+  p.num_hormigas = v.hormigas;
+  p.busqueda_local = v.busqueda_local >= 0;
+  p.iteraciones_bl = v.busqueda_local >= 0 ? v.busqueda_local : 10;
+  p.estadisticas = v.estadisticas;
+  p.salud_unidad = v.salud;
+  p.radio_zvo = Configuracion().capacidad_adquisicion_unidad;
+  p.semilla = semilla;
+  p.fichero_soluciones = CambiarExtension(mapa, ".sol");
+  return p;
+}
+
+class Rendimiento : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    locale_.Poner("C");
+    EstablecerConfiguracion(ConfiguracionPorDefecto());
+    antes_ = EstadoKOLV();
+    antes4_ = EstadoKOLV4();
+  }
+  void TearDown() override {
+    EstadoKOLV() = antes_;
+    EstadoKOLV4() = antes4_;
+  }
+  LocaleNumerico locale_;
+  t_estado_KOLV antes_;
+  t_estado_KOLV4 antes4_;
+};
+
+// ---- The fast walk against the literal one ----
+
+// Runs each seed in turn on one fresh pair of run states (so that what a run keeps from the one
+// before counts too), in a folder holding only the map.
+t_rastro Ejecuciones(t_algoritmo a, const t_variante& v, const std::string& mapa, const std::vector<int32_t>& semillas,
+                     bool literal) {
+  DirectorioTemporal dir;
+  const std::string nombre = NombreSinDirectorio(mapa);
+  EscribirBytes(dir / nombre, LeerBytes(mapa));
+  DirectorioDeTrabajo trabajo(dir.Ruta());
+  t_rastro r;
+  MensajesRegistrados mensajes;
+  t_estado_KOLV st;
+  t_estado_KOLV4 st4;
+  st.forma_literal = literal;
+  st.camino_por_recorrido = literal;
+  st.mensajes = &mensajes;
+  st4.mensajes = &mensajes;
+  for (int32_t s : semillas) {
+    t_parametros_ejecucion p = Parametros(v, nombre, s);
+    p.fichero_soluciones = "s" + std::to_string(s) + ".sol";
+    r.resultados.push_back(EjecutarAlgoritmo(a, p, st, st4));
+  }
+  r.mensajes = mensajes.textos;
+  r.ficheros = Ficheros(dir, nombre);
+  return r;
+}
+
+TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoQueLaLiteral) {
+  const std::vector<int32_t> semillas{7777, 1, 2, 3};
+  int con_soluciones = 0;
+  for (const char* m : {"g1_10x10", "g2_20x20", "g3_30x30"}) {
+    for (t_algoritmo a : kAlgoritmos) {
+      for (const t_variante& v : kVariantes) {
+        SCOPED_TRACE(std::string(m) + " " + NombreAlgoritmo(a) + " " + v.nombre);
+        const t_rastro rapida = Ejecuciones(a, v, Mapa(m), semillas, false);
+        const t_rastro literal = Ejecuciones(a, v, Mapa(m), semillas, true);
+        EXPECT_EQ(rapida.resultados, literal.resultados);
+        EXPECT_EQ(rapida.mensajes, literal.mensajes);
+        ASSERT_EQ(rapida.ficheros.size(), literal.ficheros.size());
+        for (const auto& [n, bytes] : literal.ficheros) {
+          ASSERT_TRUE(rapida.ficheros.count(n)) << n;
+          EXPECT_TRUE(rapida.ficheros.at(n) == bytes) << n;
+        }
+        for (int32_t x : rapida.resultados) con_soluciones += x > 0;
+      }
+    }
+  }
+  // Most runs found something to compare.
+  EXPECT_GT(con_soluciones, 300);
+}
+
+// The default KOLV run on the 45 x 45 example, the case the speed-up is measured on.
+TEST_F(Rendimiento, LaEjecucionPorDefectoDelEjemploGrandeEsLaMisma) {
+  t_variante v{"por_defecto"};
+  v.iteraciones = 60;
+  v.hormigas = 20;
+  const std::string mapa = std::string(KOLV_TEST_DATA) + "/m45x45.mpc";
+  const t_rastro rapida = Ejecuciones(t_algoritmo::KOLV, v, mapa, {7777}, false);
+  const t_rastro literal = Ejecuciones(t_algoritmo::KOLV, v, mapa, {7777}, true);
+  ASSERT_GT(rapida.resultados.at(0), 0);
+  EXPECT_EQ(rapida, literal);
+}
+
+// ---- A series on several threads against the same series one run after another ----
+
+struct t_serie_hecha {
+  t_rastro rastro;
+  t_resultado_serie resultado;
+  std::vector<std::string> terminadas;  // "k seed result file", in the order reported
+  t_estado_KOLV st;
+  t_estado_KOLV4 st4;
+};
+
+// The series of seeds a, a + d, ... (n runs) of one press, from the process-wide states as they
+// are now, in a folder holding only the map (plus `preparar` run there first).
+t_serie_hecha Serie(t_algoritmo a, const t_variante& v, const std::string& mapa, int32_t a0, int32_t d, int64_t n,
+                    int32_t hilos, const std::function<void()>& preparar = {}) {
+  DirectorioTemporal dir;
+  const std::string nombre = NombreSinDirectorio(mapa);
+  EscribirBytes(dir / nombre, LeerBytes(mapa));
+  DirectorioDeTrabajo trabajo(dir.Ruta());
+  if (preparar) preparar();
+  MensajesRegistrados mensajes;
+  t_serie_hecha h;
+  t_textos_serie t;
+  t.regla = v.regla;
+  t.busqueda = v.busqueda_local >= 0 ? ",BL(" + std::to_string(v.busqueda_local) + ")" : "";
+  t.iteraciones = std::to_string(v.iteraciones);
+  t.hormigas = std::to_string(v.hormigas);
+  t.peso = EtiquetaPeso(v.barra);
+  t.orden = v.orden;
+  auto parametros = [&](int64_t k) {
+    t_parametros_ejecucion p = Parametros(v, nombre, SemillaSerie(a0, d, k));
+    p.varias_ejecuciones = true;
+    p.fichero_soluciones = FicheroSerie(CambiarExtension(nombre, ".sol"), EtiquetaSerie(a, t, p.semilla));
+    return p;
+  };
+  t_avisos_serie avisos;
+  avisos.terminada = [&](int64_t k, const t_parametros_ejecucion& p, int32_t r) {
+    h.terminadas.push_back(std::to_string(k) + " " + std::to_string(p.semilla) + " " + std::to_string(r) + " " +
+                           p.fichero_soluciones);
+    h.rastro.resultados.push_back(r);
+  };
+  h.resultado = EjecutarSerie(a, n, parametros, hilos, mensajes, avisos);
+  h.rastro.mensajes = mensajes.textos;
+  h.rastro.ficheros = Ficheros(dir, nombre);
+  h.st = EstadoKOLV();
+  h.st4 = EstadoKOLV4();
+  return h;
+}
+
+std::string Bits(double v) {
+  uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return std::to_string(b);
+}
+
+// What the process-wide state of unit KOLV keeps from a series, as text.
+std::vector<std::string> Conservado(const t_estado_KOLV& st) {
+  std::vector<std::string> v{st.fichero_mapa, st.orden_lambda, Bits(st.lambda), st.regla, Bits(st.salud_unidad),
+                             Bits(st.recursos_unidad), std::to_string(st.num_iteraciones),
+                             std::to_string(st.num_hormigas), std::to_string(st.busqueda_local),
+                             std::to_string(st.iteraciones_bl), std::to_string(st.refinar),
+                             std::to_string(st.semilla), st.fichero_soluciones, std::to_string(st.varias_ejecuciones),
+                             std::to_string(st.estadisticas), std::to_string(st.escenario.enemigos_conocidos),
+                             std::to_string(st.escenario.radio_zvo), std::to_string(st.escenario.modo_mono),
+                             std::to_string(st.escenario.filas), std::to_string(st.escenario.num_enemigos),
+                             std::to_string(st.hormiga_actual), std::to_string(st.iteracion_actual),
+                             Bits(st.tau0_r), Bits(st.tau0_s), Bits(st.tau0_unica), Bits(st.mejor_mono.Fr),
+                             Bits(st.mejor_mono.Fs), std::to_string(st.mejor_mono.camino.size()),
+                             Bits(st.elegida_Fr), Bits(st.elegida_Fs), Bits(st.min_r_Fr), Bits(st.min_r_Fs),
+                             Bits(st.min_s_Fr), Bits(st.min_s_Fs), Bits(st.media_Fr), Bits(st.media_Fs),
+                             std::to_string(st.rnd.Estado()), std::to_string(st.frente.num),
+                             std::to_string(st.hormigas.size()), std::to_string(st.detenida)};
+  return v;
+}
+
+std::vector<std::string> Conservado4(const t_estado_KOLV4& st) {
+  return {st.fichero_mapa, st.regla, Bits(st.lambda), std::to_string(st.num_hormigas), std::to_string(st.semilla),
+          st.fichero_soluciones, std::to_string(st.rnd.Estado()), std::to_string(st.frente4.num),
+          std::to_string(st.hormiga_actual), std::to_string(st.iteracion_actual), Bits(st.tau0_4[0]),
+          std::to_string(st.detenida)};
+}
+
+void MismaSerie(const t_serie_hecha& paralela, const t_serie_hecha& secuencial) {
+  EXPECT_EQ(paralela.terminadas, secuencial.terminadas);
+  EXPECT_EQ(paralela.rastro.mensajes, secuencial.rastro.mensajes);
+  EXPECT_EQ(paralela.rastro.resultados, secuencial.rastro.resultados);
+  ASSERT_EQ(paralela.rastro.ficheros.size(), secuencial.rastro.ficheros.size());
+  for (const auto& [n, bytes] : secuencial.rastro.ficheros) {
+    ASSERT_TRUE(paralela.rastro.ficheros.count(n)) << n;
+    EXPECT_TRUE(paralela.rastro.ficheros.at(n) == bytes) << n;
+  }
+  EXPECT_EQ(paralela.resultado.iniciadas, secuencial.resultado.iniciadas);
+  EXPECT_EQ(paralela.resultado.terminadas, secuencial.resultado.terminadas);
+  EXPECT_EQ(paralela.resultado.ultimo_resultado, secuencial.resultado.ultimo_resultado);
+  EXPECT_EQ(paralela.resultado.cancelada, secuencial.resultado.cancelada);
+  EXPECT_EQ(bool(paralela.resultado.error), bool(secuencial.resultado.error));
+  EXPECT_EQ(Conservado(paralela.st), Conservado(secuencial.st));
+  EXPECT_EQ(Conservado4(paralela.st4), Conservado4(secuencial.st4));
+}
+
+// Runs the series one after another and on `hilos` threads from the same process-wide states.
+void Comparar(t_algoritmo a, const t_variante& v, const std::string& mapa, int32_t a0, int32_t d, int64_t n,
+              int32_t hilos, const std::function<void()>& preparar = {}) {
+  const t_estado_KOLV st = EstadoKOLV();
+  const t_estado_KOLV4 st4 = EstadoKOLV4();
+  const t_serie_hecha secuencial = Serie(a, v, mapa, a0, d, n, 1, preparar);
+  EstadoKOLV() = st;
+  EstadoKOLV4() = st4;
+  const t_serie_hecha paralela = Serie(a, v, mapa, a0, d, n, hilos, preparar);
+  MismaSerie(paralela, secuencial);
+}
+
+TEST_F(Rendimiento, UnaSerieEnVariosHilosDejaLoMismoQueUnaTrasOtra) {
+  for (t_algoritmo a : kAlgoritmos) {
+    for (const t_variante& v : {kVariantes[0], kVariantes[2], kVariantes[4], kVariantes[7]}) {
+      SCOPED_TRACE(std::string(NombreAlgoritmo(a)) + " " + v.nombre);
+      Comparar(a, v, Mapa("g2_20x20"), 1, 1, 12, 4);
+    }
+  }
+}
+
+// Runs of the series that find nothing and runs that do, mixed: the result values that a run
+// finding something leaves alone (no statistics) keep the -1 of the run before it.
+TEST_F(Rendimiento, LoQueUnaEjecucionNoEscribeVieneDeLaAnterior) {
+  t_variante v = kVariantes[7];
+  v.estadisticas = false;
+  v.salud = 9;
+  for (t_algoritmo a : kAlgoritmos) {
+    SCOPED_TRACE(NombreAlgoritmo(a));
+    const t_estado_KOLV st = EstadoKOLV();
+    const t_estado_KOLV4 st4 = EstadoKOLV4();
+    const t_serie_hecha secuencial = Serie(a, v, Mapa("g3_30x30"), 5, 3, 16, 1);
+    int con = 0, sin = 0;
+    for (int32_t r : secuencial.rastro.resultados) (r > 0 ? con : sin)++;
+    if (a != t_algoritmo::GreedyMO && a != t_algoritmo::BiAnt) {
+      EXPECT_GT(con, 0);
+      EXPECT_GT(sin, 0);
+    }
+    EstadoKOLV() = st;
+    EstadoKOLV4() = st4;
+    MismaSerie(Serie(a, v, Mapa("g3_30x30"), 5, 3, 16, 8), secuencial);
+  }
+}
+
+// The sister drivers keep what the press before them left: a KOLV run with rule RD and 30 ants
+// first, then series of every algorithm, each from that state.
+TEST_F(Rendimiento, LaSerieHeredaLoQueDejoLaPulsacionAnterior) {
+  for (t_algoritmo a : kAlgoritmos) {
+    SCOPED_TRACE(NombreAlgoritmo(a));
+    auto preparar = [] {
+      MensajesRegistrados m;
+      t_parametros_ejecucion p = Parametros(t_variante{"previa", "RD", "pLBD", 20, 5, 30, 4, true}, "g1_10x10.mpc", 9);
+      p.fichero_mapa = "g1_10x10.mpc";
+      EstadoKOLV() = t_estado_KOLV();
+      EstadoKOLV4() = t_estado_KOLV4();
+      EjecutarAlgoritmo(t_algoritmo::KOLV, p, m);
+    };
+    Comparar(a, kVariantes[0], Mapa("g1_10x10"), 100, -7, 9, 3, [&] {
+      EscribirBytes("g1_10x10.mpc", LeerBytes(Mapa("g1_10x10")));
+      preparar();
+    });
+  }
+}
+
+// A map without destination: every run of the series says so, in order, and writes nothing; a
+// series larger than the threads with an increment of 0 writes one file many times.
+TEST_F(Rendimiento, MensajesYFicherosRepetidosEnOrden) {
+  DirectorioTemporal d;
+  t_tablero t = LeerTablero(Mapa("g1_10x10"));
+  for (auto& fila : t)
+    for (t_celda& c : fila)
+      if (c.marca == MARCA_DESTINO) c.marca = MARCA_NINGUNA;
+  EscribirMapa(d / "sin_destino.mpc", t);
+  for (t_algoritmo a : kAlgoritmos) {
+    SCOPED_TRACE(NombreAlgoritmo(a));
+    Comparar(a, kVariantes[0], d / "sin_destino.mpc", 1, 1, 7, 3);
+    Comparar(a, kVariantes[2], Mapa("g1_10x10"), 4, 0, 9, 4);
+  }
+}
+
+// A report that cannot be written ends the series at its first run, with the same error, in
+// both forms; the runs after it leave nothing.
+TEST_F(Rendimiento, UnErrorDeEscrituraTerminaLaSerieIgual) {
+  for (t_algoritmo a : {t_algoritmo::KOLV, t_algoritmo::KOLV4, t_algoritmo::GreedyMO}) {
+    SCOPED_TRACE(NombreAlgoritmo(a));
+    // A folder in the place of the report of the third run's name: every run writes the same
+    // report, so the first run fails.
+    auto bloquear = [a] {
+      t_estado_KOLV st;
+      t_estado_KOLV4 st4;
+      MensajesRegistrados m;
+      st.mensajes = &m;
+      st4.mensajes = &m;
+      // Learn the report's name from a run in a scratch folder.
+      DirectorioTemporal tmp;
+      EscribirBytes(tmp / "g1_10x10.mpc", LeerBytes(Mapa("g1_10x10")));
+      std::string informe;
+      {
+        DirectorioDeTrabajo w(tmp.Ruta());
+        t_parametros_ejecucion p = Parametros(kVariantes[0], "g1_10x10.mpc", 1);
+        p.varias_ejecuciones = true;
+        EjecutarAlgoritmo(a, p, st, st4);
+        for (const std::string& n : tmp.Entradas())
+          if (n.find("MejoresF") != std::string::npos) informe = n;
+      }
+      ASSERT_FALSE(informe.empty());
+      ASSERT_EQ(::mkdir(informe.c_str(), 0755), 0);
+    };
+    Comparar(a, kVariantes[0], Mapa("g1_10x10"), 1, 1, 6, 3, bloquear);
+  }
+}
+
+// Cancelling: the runs whose files are out form the beginning of the series, in order.
+TEST_F(Rendimiento, UnaSerieCanceladaDejaUnPrincipioDeLaSerie) {
+  std::atomic<int> preguntas{0};
+  t_variante v = kVariantes[0];
+  v.iteraciones = 400;
+  DirectorioTemporal dir;
+  EscribirBytes(dir / "g2_20x20.mpc", LeerBytes(Mapa("g2_20x20")));
+  DirectorioDeTrabajo trabajo(dir.Ruta());
+  MensajesRegistrados mensajes;
+  std::vector<int64_t> hechas;
+  t_avisos_serie avisos;
+  avisos.seguir = [&] { return ++preguntas < 3000; };
+  avisos.terminada = [&](int64_t k, const t_parametros_ejecucion&, int32_t) { hechas.push_back(k); };
+  auto parametros = [&](int64_t k) {
+    t_parametros_ejecucion p = Parametros(v, "g2_20x20.mpc", int32_t(k) + 1);
+    p.varias_ejecuciones = true;
+    p.fichero_soluciones = "s" + std::to_string(k + 1) + ".sol";
+    return p;
+  };
+  const t_resultado_serie r = EjecutarSerie(t_algoritmo::KOLV, 40, parametros, 4, mensajes, avisos);
+  EXPECT_TRUE(r.cancelada);
+  EXPECT_FALSE(r.error);
+  EXPECT_EQ(r.ultimo_resultado, 0);
+  ASSERT_LT(int64_t(hechas.size()), 40);
+  for (std::size_t i = 0; i < hechas.size(); ++i) EXPECT_EQ(hechas[i], int64_t(i));
+  // The run in progress when the series stopped counts as returned; a run the cancel caught
+  // before it started does not.
+  EXPECT_GE(r.terminadas, int64_t(hechas.size()));
+  EXPECT_LE(r.terminadas, int64_t(hechas.size()) + 1);
+  std::vector<std::string> esperados;
+  for (std::size_t i = 0; i < hechas.size(); ++i) esperados.push_back("s" + std::to_string(i + 1) + ".sol");
+  std::vector<std::string> soluciones;
+  for (const std::string& n : dir.Entradas())
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".sol") soluciones.push_back(n);
+  std::sort(esperados.begin(), esperados.end());
+  std::sort(soluciones.begin(), soluciones.end());
+  EXPECT_EQ(soluciones, esperados);
+  if (!hechas.empty()) {
+    const std::string informe = LeerBytes(dir / "[g2_20x20] MejoresF_KOLV_RT_aLBD_400it8h_rs.txt");
+    EXPECT_EQ(std::count(informe.begin(), informe.end(), '\n'), 13 + int64_t(hechas.size()));
+  }
+  EXPECT_FALSE(EstadoKOLV().detenida);
+}
+
+// The seeds of a series are worked out one at a time, even for the widest bounds.
+TEST(SemillasSerie, UnaAUnaComoLaLista) {
+  EXPECT_EQ(NumeroEjecucionesSerie(5, 4), 0);
+  EXPECT_EQ(NumeroEjecucionesSerie(INT32_MIN, INT32_MAX), int64_t(1) << 32);
+  const std::vector<int32_t> lista = SemillasSerie(-3, 40, 123456789);
+  ASSERT_EQ(int64_t(lista.size()), NumeroEjecucionesSerie(-3, 40));
+  for (std::size_t k = 0; k < lista.size(); ++k) EXPECT_EQ(SemillaSerie(-3, 123456789, int64_t(k)), lista[k]);
+  EXPECT_EQ(SemillaSerie(INT32_MIN, 1, (int64_t(1) << 32) - 1), INT32_MAX);
+}
+
+}  // namespace
