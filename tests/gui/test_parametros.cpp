@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -468,10 +470,11 @@ class TestParametros : public QObject {
     QVERIFY(f.btnEjecutarKOLV->isEnabled());
   }
 
-  // A cancelled series keeps the files of its finished runs.
+  // A cancelled series keeps the files of its finished runs (one run after another).
   void cancelarSerie() {
     const QString d = Carpeta("cancelar_serie");
     TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    f.HilosSerie = 1;
     f.edFicheroMapa->setText(d + "/m1.mpc");
     f.show();
     f.chkVariasEjecuciones->setChecked(true);
@@ -493,6 +496,53 @@ class TestParametros : public QObject {
     QVERIFY(QFile::exists(d + "/m1 [RT,s1,3000it,4h,rs_aLBD].sol"));
     QVERIFY(!QFile::exists(d + "/m1 [RT,s2,3000it,4h,rs_aLBD].sol"));
     QVERIFY(!QFile::exists(d + "/m1 [RT,s3,3000it,4h,rs_aLBD].sol"));
+  }
+
+  // A series on several threads leaves the files, report lines and messages of one run after
+  // another, and the dialog counts the seeds done.
+  void serieEnVariosHilos() {
+    QMap<QString, QByteArray> ficheros[2];
+    QStringList mensajes[2];
+    QString ultimo[2];
+    int32_t num[2] = {0, 0};
+    QString etiqueta;
+    for (int vez = 0; vez < 2; ++vez) {
+      const QString d = Carpeta(vez ? "serie_hilos" : "serie_un_hilo");
+      mensajes_.textos.clear();
+      TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+      f.HilosSerie = vez ? 4 : 1;
+      f.edFicheroMapa->setText(d + "/m1.mpc");
+      f.show();
+      f.chkVariasEjecuciones->setChecked(true);
+      f.chkDatosEstadisticas->setChecked(true);
+      f.edSemillaIni->setText("3");
+      f.edSemillaFin->setText("14");
+      f.edSemillaInc->setText("5");
+      f.edNumIteraciones->setText("400");
+      f.edNumHormigas->setText("6");
+      f.rbtnRD->setChecked(true);
+      if (vez)
+        CuandoProgreso([](TdlgProgreso* p) { return p->hechas.load() >= 1; },
+                       [&](TdlgProgreso* p) {
+                         p->Actualizar();
+                         etiqueta = p->lblSemilla->text();
+                       });
+      QTest::mouseClick(f.btnEjecutarMOACS, Qt::LeftButton);
+      QVERIFY(f.btnEjecutarMOACS->isEnabled());
+      for (const QString& n : Ficheros(d)) ficheros[vez][n] = Contenido(d + "/" + n);
+      mensajes[vez] = mensajes_.textos;
+      ultimo[vez] = QFileInfo(f.FicheroSoluciones).fileName();
+      num[vez] = f.NumSoluciones;
+    }
+    QCOMPARE(ficheros[1].keys(), ficheros[0].keys());
+    // The map, the report and a solutions file per seed.
+    QCOMPARE(ficheros[0].size(), 1 + 1 + 12);
+    for (const QString& n : ficheros[0].keys()) QVERIFY2(ficheros[1][n] == ficheros[0][n], qPrintable(n));
+    QCOMPARE(mensajes[1], mensajes[0]);
+    QCOMPARE(mensajes[0], QStringList{"FIN de Ejecuciones"});
+    QCOMPARE(ultimo[1], ultimo[0]);
+    QCOMPARE(num[1], num[0]);
+    QVERIFY2(etiqueta.startsWith("Semillas terminadas: ") && etiqueta.endsWith(" de 12"), qPrintable(etiqueta));
   }
 };
 

@@ -390,7 +390,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
     t.peso = EtiquetaPeso(trLH->value());
     t.orden = rbtnANTLBD->isChecked() ? "aLBD" : "pLBD";
     const std::string base = edFicheroSoluciones->text().toStdString();
-    const int64_t total = fin < ini ? 0 : int64_t(fin) - ini + 1;
+    const int64_t total = NumeroEjecucionesSerie(ini, fin);
 
     t_resultado_ejecuciones r;
     if (total > 0) {
@@ -399,11 +399,11 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
       const t_parametros_ejecucion p = LeerParametros(a, false);
       auto ejecucion = [p, t, base, a, ini, inc](int64_t k) {
         t_parametros_ejecucion q = p;
-        q.semilla = static_cast<int32_t>(static_cast<uint32_t>(ini) + static_cast<uint32_t>(k) * static_cast<uint32_t>(inc));
+        q.semilla = SemillaSerie(ini, inc, k);
         q.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, q.semilla));
         return q;
       };
-      r = EjecutarConProgreso(this, a, total, true, ejecucion, *mensajes_);
+      r = EjecutarConProgreso(this, a, total, true, ejecucion, *mensajes_, HilosSerie);
       if (r.iniciadas > 0) FicheroSoluciones = QString::fromStdString(ejecucion(r.iniciadas - 1).fichero_soluciones);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
     }

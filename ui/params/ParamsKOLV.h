@@ -33,6 +33,8 @@ class TfmrParametrosKOLV : public QDialog {
   QString FicheroSoluciones;
   // The map holds at least one enemy; set by the main window before showing the form.
   bool HayEnemigos = false;
+  // Runs of a series computed at a time: 0, one per core; 1, one after another.
+  int32_t HilosSerie = 0;
 
   // Controls, top to bottom.
   QPushButton* btnCerrar;

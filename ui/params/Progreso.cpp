@@ -10,8 +10,7 @@
 #include <thread>
 
 #include "Dialogos.h"
-#include "KOLV.h"
-#include "KOLV4.h"
+#include "Serie.h"
 
 namespace {
 
@@ -73,6 +72,14 @@ TdlgProgreso::TdlgProgreso(QWidget* padre, t_algoritmo a, int64_t total, bool se
 }
 
 void TdlgProgreso::Actualizar() {
+  if (paralela) {
+    const int64_t h = hechas.load();
+    lblSemilla->setText(QString("Semillas terminadas: %1 de %2").arg(h).arg(total_));
+    lblIteracion->setText(cancelar.load() ? "(cancelando)" : "");
+    pbIteracion->setRange(0, 1000);
+    pbIteracion->setValue(total_ > 0 ? static_cast<int>(h * 1000 / total_) : 0);
+    return;
+  }
   const int64_t k = indice.load();
   if (k < 0) return;
   const int32_t total = iteraciones.load();
@@ -116,55 +123,42 @@ void TdlgProgreso::closeEvent(QCloseEvent* e) {
 }
 
 t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64_t total, bool serie,
-                                            const t_generador_ejecuciones& ejecucion, IMensajes& mensajes) {
+                                            const t_generador_ejecuciones& ejecucion, IMensajes& mensajes,
+                                            int32_t hilos) {
   t_resultado_ejecuciones r;
   if (total <= 0) return r;
+  if (hilos <= 0) hilos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
   TdlgProgreso dlg(padre, a, total, serie);
+  dlg.paralela = serie && hilos > 1 && total > 1;
   MensajesDelHilo puente(&dlg, mensajes);
 
   std::thread hilo([&] {
-    // KOLV4 has a run state of its own; the other five share unit KOLV's.
-    t_estado_KOLV& st = EstadoKOLV();
-    t_estado_KOLV4& st4 = EstadoKOLV4();
-    auto continuar = [&dlg](int32_t it) {
-      dlg.iteracion.store(it);
-      return !dlg.cancelar.load();
-    };
-    st.continuar = continuar;
-    st4.continuar = continuar;
-    try {
-      for (int64_t k = 0; k < total; ++k) {
-        if (dlg.cancelar.load()) {
-          r.cancelada = true;
-          break;
-        }
-        const t_parametros_ejecucion p = ejecucion(k);
+    t_avisos_serie avisos;
+    avisos.seguir = [&dlg] { return !dlg.cancelar.load(); };
+    avisos.iteracion = [&dlg](int64_t, int32_t it) { dlg.iteracion.store(it); };
+    avisos.terminada = [&dlg](int64_t k, const t_parametros_ejecucion&, int32_t) { dlg.hechas.store(k + 1); };
+    auto parametros = [&dlg, &ejecucion](int64_t k) {
+      const t_parametros_ejecucion p = ejecucion(k);
+      if (!dlg.paralela) {
         dlg.semilla.store(p.semilla);
         dlg.iteraciones.store(p.num_iteraciones);
         dlg.iteracion.store(0);
         dlg.indice.store(k);
-        r.iniciadas = k + 1;
-        st.detenida = false;
-        st4.detenida = false;
-        int32_t n = EjecutarAlgoritmo(a, p, puente);
-        if (st.detenida || st4.detenida) {
-          // A stopped run counts as one that found nothing.
-          n = 0;
-          r.cancelada = true;
-        }
-        r.terminadas = k + 1;
-        r.ultimo_resultado = n;
-        if (r.cancelada) break;
       }
+      return p;
+    };
+    try {
+      const t_resultado_serie s = EjecutarSerie(a, total, parametros, dlg.paralela ? hilos : 1, puente, avisos);
+      r.iniciadas = s.iniciadas;
+      r.terminadas = s.terminadas;
+      r.ultimo_resultado = s.ultimo_resultado;
+      r.cancelada = s.cancelada;
+      if (s.error) std::rethrow_exception(s.error);
     } catch (const std::exception& e) {
       r.error = TextoError(e);
     } catch (...) {
       r.error = "Error inesperado durante la ejecución";
     }
-    st.continuar = nullptr;
-    st.detenida = false;
-    st4.continuar = nullptr;
-    st4.detenida = false;
     QMetaObject::invokeMethod(&dlg, [&dlg] { dlg.Terminar(); }, Qt::QueuedConnection);
   });
 

@@ -40,6 +40,9 @@ class TdlgProgreso : public QDialog {
   std::atomic<int32_t> semilla{0};
   std::atomic<int32_t> iteraciones{0};  // of that run
   std::atomic<int32_t> iteracion{0};    // iterations done in that run
+  // A series on several threads: runs whose files are out, in seed order.
+  std::atomic<int64_t> hechas{0};
+  bool paralela = false;
 
   QLabel* lblAlgoritmo;
   QLabel* lblSemilla;
@@ -68,10 +71,13 @@ class TdlgProgreso : public QDialog {
 // The run k (from 0) of a list; called on the worker thread.
 using t_generador_ejecuciones = std::function<t_parametros_ejecucion(int64_t k)>;
 
-// Runs `total` runs of driver `a` one after another on a worker thread while the progress dialog
-// is shown modally over `padre`. The runs' messages are shown through `mensajes` by this (the
-// windows') thread, in their order, each before the run goes on. Cancelling stops the run in
-// progress at the end of its current iteration (it returns 0) and starts no further one. A failure
-// (input/output error...) ends the runs; its text comes back in `error`, not shown.
+// Runs `total` runs of driver `a` away from the windows' thread while the progress dialog is shown
+// modally over `padre`: one after another with `hilos` 1, else several at a time (0: one per core),
+// with exactly the files, report lines and messages of runs one after another. The runs' messages
+// are shown through `mensajes` by this (the windows') thread, in their order. `ejecucion` may be
+// called from any thread. Cancelling stops the runs in progress at the end of their current
+// iteration (the first of them returns 0) and starts no further one; the runs before it keep their
+// files. A failure (input/output error...) ends the runs; its text comes back in `error`, not shown.
 t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64_t total, bool serie,
-                                            const t_generador_ejecuciones& ejecucion, IMensajes& mensajes);
+                                            const t_generador_ejecuciones& ejecucion, IMensajes& mensajes,
+                                            int32_t hilos = 0);
