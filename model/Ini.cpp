@@ -15,18 +15,20 @@ std::string Recortar(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool IgualesSinCaso(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
+constexpr std::size_t kLongitudMaxima = 2047;
+
+// Names are compared without regard to the case of the ASCII letters only.
+std::string Minusculas(const std::string& s) {
+  std::string t = s;
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return t;
 }
 
-constexpr std::size_t kLongitudMaxima = 2047;
+// One text for a section and a key; the length in front keeps any two pairs apart.
+std::string ClaveIndice(const std::string& seccion, const std::string& clave) {
+  return std::to_string(seccion.size()) + ':' + Minusculas(seccion) + Minusculas(clave);
+}
 
 }  // namespace
 
@@ -56,24 +58,24 @@ FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
       const auto cierre = linea.find(']');
       seccion = Recortar(linea.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1));
       en_seccion = true;
-      bool nueva = true;
-      for (const auto& s : ini.secciones_) nueva = nueva && !IgualesSinCaso(s, seccion);
-      if (nueva) ini.secciones_.push_back(seccion);
+      if (ini.vistas_.insert(Minusculas(seccion)).second) ini.secciones_.push_back(seccion);
       continue;
     }
     const auto igual = linea.find('=');
     if (!en_seccion || igual == std::string::npos) continue;
     std::string valor = Recortar(linea.substr(igual + 1));
     if (valor.size() > kLongitudMaxima) valor.resize(kLongitudMaxima);
-    ini.entradas_.push_back({seccion, Recortar(linea.substr(0, igual)), std::move(valor)});
+    std::string clave = Recortar(linea.substr(0, igual));
+    ini.primera_.emplace(ClaveIndice(seccion, clave), ini.entradas_.size());
+    ini.entradas_.push_back({seccion, std::move(clave), std::move(valor)});
   }
   return ini;
 }
 
 std::optional<std::string> FicheroIni::Valor(const std::string& seccion, const std::string& clave) const {
-  for (const auto& e : entradas_)
-    if (IgualesSinCaso(e.seccion, seccion) && IgualesSinCaso(e.clave, clave)) return e.valor;
-  return std::nullopt;
+  const auto k = primera_.find(ClaveIndice(seccion, clave));
+  if (k == primera_.end()) return std::nullopt;
+  return entradas_[k->second].valor;
 }
 
 std::vector<std::string> FicheroIni::Secciones() const { return secciones_; }

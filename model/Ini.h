@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class FicheroIni {
@@ -29,6 +31,10 @@ class FicheroIni {
   };
   std::vector<Entrada> entradas_;
   std::vector<std::string> secciones_;
+  // The first entry of each section and key, and the sections seen, by their names in lower case:
+  // a large file is read and looked up in linear time.
+  std::unordered_map<std::string, std::size_t> primera_;
+  std::unordered_set<std::string> vistas_;
 };
 
 // Parses an integer with the rules above; nullopt when it is not one.

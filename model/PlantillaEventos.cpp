@@ -52,13 +52,17 @@ std::vector<std::string> LineasPlantillaEventos(const std::string& nombre_mapa, 
                         ";- indicar número de eventos que hay (etiquetas) y nombrarlos 'EVENTO_N', con N un número entero",
                         ";- para deshabilitar un evento, asignarle la iteración = -1", "",
                         "Posibles Acciones = IE -> insertar enemigo", "                    DE -> eliminar enemigo",
-                        "                    ME -> mover enemigo", "                    MD -> mover destino)", "",
-                        "[DATOS_EVENTOS]", "Numero_eventos = 10", ""})
+                        "                    ME -> mover enemigo", "                    MD -> mover destino)", ""})
     l.emplace_back(t);
-  for (int k = 1; k <= 10; ++k) {
-    l.push_back("[EVENTO_" + std::to_string(k) + "]");
-    for (const char* t : {"Iteracion = -1", "Accion = ", "Xactual = ", "Yactual = ", "Xsiguiente = ", "Ysiguiente = ", ""})
-      l.emplace_back(t);
+  l.push_back(std::string("[") + SECCION_DATOS_EVENTOS + "]");
+  l.push_back(std::string(CLAVE_NUMERO_EVENTOS) + " = " + std::to_string(EVENTOS_PLANTILLA));
+  l.emplace_back("");
+  for (int k = 1; k <= EVENTOS_PLANTILLA; ++k) {
+    l.push_back("[" + std::string(PREFIJO_SECCION_EVENTO) + std::to_string(k) + "]");
+    l.push_back(std::string(CLAVE_ITERACION) + " = -1");
+    for (const char* clave : {CLAVE_ACCION, CLAVE_X_ACTUAL, CLAVE_Y_ACTUAL, CLAVE_X_SIGUIENTE, CLAVE_Y_SIGUIENTE})
+      l.push_back(std::string(clave) + " = ");
+    l.emplace_back("");
   }
   return l;
 }

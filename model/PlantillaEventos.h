@@ -8,6 +8,19 @@
 
 #include "Simulador.h"
 
+// Names of the event part, shared by the template and the events reader.
+inline constexpr const char* SECCION_DATOS_EVENTOS = "DATOS_EVENTOS";
+inline constexpr const char* CLAVE_NUMERO_EVENTOS = "Numero_eventos";
+inline constexpr const char* PREFIJO_SECCION_EVENTO = "EVENTO_";  // followed by 1, 2, ...
+inline constexpr const char* CLAVE_ITERACION = "Iteracion";
+inline constexpr const char* CLAVE_ACCION = "Accion";
+inline constexpr const char* CLAVE_X_ACTUAL = "Xactual";
+inline constexpr const char* CLAVE_Y_ACTUAL = "Yactual";
+inline constexpr const char* CLAVE_X_SIGUIENTE = "Xsiguiente";
+inline constexpr const char* CLAVE_Y_SIGUIENTE = "Ysiguiente";
+// Number of empty events in the template.
+inline constexpr int EVENTOS_PLANTILLA = 10;
+
 // What the template says about a map. A missing origin or destination is a cell with every field zero.
 struct t_datos_plantilla_eventos {
   int32_t columnas = 0;

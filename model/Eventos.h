@@ -1,0 +1,39 @@
+// Events files (".eve"): INI text with the number of events in [DATOS_EVENTOS] and one section
+// [EVENTO_n] per event, and the marks each event changes on a grid.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Fichero.h"
+#include "Ini.h"
+#include "Simulador.h"
+
+// The replay keeps at most this many events.
+constexpr int32_t MAX_EVENTOS = 255;
+
+// An events file whose events cannot be replayed on the map: too many of them, or one with a
+// position outside it. Nothing of such a file is loaded.
+class EventosNoValidos : public ErrorES {
+ public:
+  using ErrorES::ErrorES;
+};
+
+// An event whose action is one of the four codes; the others stay in the list with iteracion -1.
+inline bool EventoValido(const t_evento& e) { return e.iteracion != -1; }
+
+// The enabled events of sections EVENTO_1 to EVENTO_N in that order (N from "Numero_eventos"),
+// each checked against a map of `filas` x `columnas`: every position a valid event uses must lie
+// on it. Throws EventosNoValidos for more than MAX_EVENTOS events or a position off the map.
+// A file that cannot be read yields no events.
+t_lista_eventos LeerEventos(const std::string& ruta, int32_t filas, int32_t columnas);
+t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t columnas);
+
+// True when every position that `e` uses lies on a grid of `filas` x `columnas` (an invalid event
+// uses none).
+bool EventoDentro(const t_evento& e, int32_t filas, int32_t columnas);
+
+// The marks of the event on the grid, forward and back; only `marca` changes. An event that is
+// invalid or does not lie on the grid changes nothing and gives false.
+bool AplicarEvento(t_tablero& tablero, const t_evento& e);
+bool DeshacerEvento(t_tablero& tablero, const t_evento& e);
