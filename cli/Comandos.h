@@ -19,3 +19,4 @@ void RegistrarSerie(CLI::App& app, Accion& accion);
 void RegistrarExacto(CLI::App& app, Accion& accion);
 void RegistrarComparar(CLI::App& app, Accion& accion);
 void RegistrarFrente(CLI::App& app, Accion& accion);
+void RegistrarDibujar(CLI::App& app, Accion& accion);

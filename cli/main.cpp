@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
   RegistrarExacto(app, accion);
   RegistrarComparar(app, accion);
   RegistrarFrente(app, accion);
+  RegistrarDibujar(app, accion);
   TraducirGrupos(app);
   // Commands check their files while the options are read, so both steps report errors alike.
   try {

@@ -219,6 +219,8 @@ class THexMap : public QWidget {
   THexCellStyle GetCellStyle(int columna, int fila) const { return FMapa.GetCellStyle(columna, fila); }
 
   const THexMapRenderer& Renderer() const { return FMapa; }
+  // The drawing of the window-less renderer, shared with the tools that render maps without a window.
+  THexMapRenderer& Renderer() { return FMapa; }
   const QImage& MapBitmap() const { return FMapa.MapBitmap(); }
 
   QSize sizeHint() const override;

@@ -175,9 +175,9 @@ errores_de_uso)
   ejecutar
   espera_salida 2 "kolv sin orden"
   grep -q '^kolv: falta la orden' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
-  ejecutar dibujar m.mpc
+  ejecutar pintar m.mpc
   espera_salida 2 "kolv con una orden que no existe"
-  grep -q '^kolv: orden desconocida: dibujar (las órdenes son info, generar' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  grep -q '^kolv: orden desconocida: pintar (las órdenes son info, generar' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
   ejecutar info
   espera_salida 2 "kolv info sin mapa"
   grep -q '^kolv: mapa es obligatorio' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"

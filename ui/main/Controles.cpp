@@ -317,6 +317,11 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(btnGuardarMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnGuardarMapaClick));
   connect(btnImagenFondo, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnImagenFondoClick));
   connect(btnSalir, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnSalirClick));
+  connect(btnEjecutar, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnEjecutarClick));
+  connect(btnCargarSoluciones, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarSolucionesClick));
+  connect(btnMostrarSolucion, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarSolucionClick));
+  connect(btnLimpiarSoluciones, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarSolucionesClick));
+  ConectarSoluciones();
 
   // The map and the panel around it send the same events; the panel's points are the map's, since
   // the map sits at its (0, 0).

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ColoresMapa.h"
+#include "DibujoMapa.h"
 #include "FrmMapaKOLV.h"
 
 namespace {
@@ -28,23 +29,7 @@ THexEdges SeisBordes(TColor color, int ancho) {
 }  // namespace
 
 void TfrmMapaKOLV::DibujarCelda(const t_celda& c) {
-  if (c.altura == ALTURA_SIN_EDITAR) return;
-  const auto celda = CeldaDelMapa(c);
-  if (!celda) return;
-  const bool ver_imagen = chkVerImagen->isChecked();
-  if (c.marca == MARCA_LETALIDAD) {
-    if (ver_imagen)
-      MapaHEX->PaintCellEdges(*celda, SeisBordes(CONTORNO_FINO.color, CONTORNO_FINO.ancho), false);
-    else
-      MapaHEX->PaintCell(ColorLetalidad(c.letalidad), bsSolid, *celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho,
-                         true, false);
-  } else if (c.tipo == TIPO_OBSTACULO) {
-    MapaHEX->PaintCell(clBlack, bsSolid, *celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho, !ver_imagen, false);
-  } else {
-    const t_contorno contorno = ContornoMarca(c.marca);
-    MapaHEX->PaintCell(ColorTerreno(c.tipo, c.altura), bsSolid, *celda, psSolid, contorno.color, contorno.ancho,
-                       !ver_imagen, false);
-  }
+  DibujarCeldaMapa(MapaHEX->Renderer(), c, chkVerImagen->isChecked());
 }
 
 void TfrmMapaKOLV::DibujarUnidades() {

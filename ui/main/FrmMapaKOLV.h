@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
@@ -32,6 +33,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTableWidget;
+class TfrmFrentePareto;
 
 // The panel that holds the map; its mouse events are the map's.
 class TPanelMapa : public QFrame {
@@ -231,6 +233,25 @@ class TfrmMapaKOLV : public QWidget {
   void chkVerImagenClick();
   void PonerCaption();
 
+  // --- solutions (Soluciones.cpp) and their front plot (VentanaFrente.cpp) ---
+  static t_dialogo_fichero dlgAbrirSoluciones();
+  void btnEjecutarClick();
+  void btnCargarSolucionesClick();
+  void sgSolucionesClick();
+  void btnMostrarSolucionClick();
+  void btnLimpiarSolucionesClick();
+  void RellenarListaSoluciones();
+  void ReunirEnemigos();
+  // The number of the solution in the selected row; none while no solution row is selected.
+  std::optional<int32_t> SolucionSeleccionada() const;
+  // Selects the row of solution k, which shows its detail.
+  void SeleccionarSolucion(int32_t k);
+  // "Ver frente de Pareto" on the list's context menu.
+  QAction* accVerFrente = nullptr;
+  void VerFrentePareto();
+  // The open front window, if any.
+  TfrmFrentePareto* FrentePareto() const;
+
   // --- undo ---
   QUndoStack& Historial() { return historial_; }
   // The map has changes not yet saved.
@@ -264,6 +285,8 @@ class TfrmMapaKOLV : public QWidget {
  private:
   void CrearControles();
   void ConectarSenales();
+  // The context menu of the solutions list and the signals of the solution commands.
+  void ConectarSoluciones();
 
   // Writes the size, radius and colours to MapaHEX (forcing a rebuild when asked).
   void PrepararRejilla(bool forzar);
@@ -304,6 +327,8 @@ class TfrmMapaKOLV : public QWidget {
   IDialogosFichero* dialogos_;
   IPreguntas* preguntas_;
   IManejadorErrores* errores_;
+
+  QPointer<TfrmFrentePareto> frente_pareto_;
 
   QUndoStack historial_;
   TRegistroCeldas registro_;

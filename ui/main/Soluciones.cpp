@@ -1,0 +1,202 @@
+// The solutions of a run: running the parameters form, loading a solutions file, the list, the
+// detail of a path and the paths drawn over the map.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "Costes.h"
+#include "DibujoMapa.h"
+#include "Formato.h"
+#include "FrmMapaKOLV.h"
+#include "ParamsKOLV.h"
+#include "Soluciones.h"
+
+namespace {
+
+const std::string kLineaDetalle(68, '-');
+
+std::string TextoPaso(const t_celda& c) {
+  std::string t = "[" + std::to_string(c.x) + "," + std::to_string(c.y) + "],  alt= " + std::to_string(c.altura) + ", ";
+  switch (c.tipo) {
+    case TIPO_NORMAL: t += "NORMAL, "; break;
+    case TIPO_BOSQUE: t += "BOSQUE, "; break;
+    case TIPO_AGUA: t += "AGUA, "; break;
+    default: break;
+  }
+  if (c.marca == MARCA_ORIGEN) t += "ORIGEN UNIDAD";
+  else if (c.marca == MARCA_DESTINO) t += "DESTINO UNIDAD";
+  return t;
+}
+
+QTableWidgetItem* Casilla(const std::string& texto) {
+  auto* item = new QTableWidgetItem(QString::fromStdString(texto));
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+t_dialogo_fichero TfrmMapaKOLV::dlgAbrirSoluciones() {
+  t_dialogo_fichero d;
+  d.titulo = "Seleccione un Fichero de Soluciones para Cargar";
+  d.filtro = "Fichero de Soluciones de Mapa KOLV|*.sol";
+  d.extension = "*.sol";
+  d.debe_existir = true;
+  return d;
+}
+
+void TfrmMapaKOLV::ConectarSoluciones() {
+  accVerFrente = new QAction("Ver frente de Pareto", sgSoluciones);
+  accVerFrente->setObjectName("accVerFrente");
+  sgSoluciones->addAction(accVerFrente);
+  sgSoluciones->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(accVerFrente, &QAction::triggered, this, [this] { Orden([this] { VerFrentePareto(); }); });
+  // A row chosen with the mouse or the keys shows its detail.
+  connect(sgSoluciones, &QTableWidget::itemSelectionChanged, this, [this] { Orden([this] { sgSolucionesClick(); }); });
+}
+
+void TfrmMapaKOLV::btnEjecutarClick() {
+  if (!BuscarCelda('O') || !BuscarCelda('D')) {
+    Mensajes().Mostrar("Debe especificar una celda ORIGEN y una celda DESTINO");
+    return;
+  }
+  // A new form for every use, released on every way out.
+  TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
+  formulario.setObjectName("fmrParametrosKOLV");
+  formulario.HayEnemigos = BuscarCelda('E').has_value();
+  formulario.edFicheroMapa->setText(fichero_mapa);
+  formulario.exec();
+  if (formulario.NumSoluciones <= 0) return;
+  if (soluciones_dibujadas > 0) {
+    RedibujarMapa();
+    soluciones_dibujadas = 0;
+  }
+  t_soluciones_leidas leidas = LeerSoluciones(formulario.FicheroSoluciones.toStdString());
+  frente_cargado = std::move(leidas.frente);
+  lambda_cargada = leidas.lambda;
+  RellenarListaSoluciones();
+  soluciones_cargadas = true;
+  btnMostrarSolucion->setEnabled(true);
+  sgSolucionesClick();
+  ReunirEnemigos();
+}
+
+void TfrmMapaKOLV::btnCargarSolucionesClick() {
+  t_dialogo_fichero d = dlgAbrirSoluciones();
+  d.carpeta = QDir::currentPath();
+  const auto elegido = Dialogos().Elegir(this, d);
+  if (!elegido) return;
+  soluciones_cargadas = false;
+  btnMostrarSolucion->setEnabled(false);
+  t_soluciones_leidas leidas = LeerSoluciones(elegido->toStdString());
+  frente_cargado = std::move(leidas.frente);
+  lambda_cargada = leidas.lambda;
+  RellenarListaSoluciones();
+  soluciones_cargadas = true;
+  btnMostrarSolucion->setEnabled(true);
+  sgSolucionesClick();
+  ReunirEnemigos();
+  soluciones_dibujadas = 0;
+}
+
+void TfrmMapaKOLV::RellenarListaSoluciones() {
+  if (lambda_cargada != 0) {
+    const long double b = (1.0L - static_cast<long double>(lambda_cargada)) * 100.0L;
+    txtInfoLAMBDASol->setText(QString::fromStdString(" " + FormatoGeneral(static_cast<double>(100.0L - b), 2) +
+                                                     "% rapidez  -  " + FormatoGeneral(static_cast<double>(b), 2) +
+                                                     "% seguridad"));
+    txtInfoLAMBDASol->setCursorPosition(0);
+  } else {
+    txtInfoLAMBDASol->clear();
+  }
+  // The detail follows from the commands that fill the list, not from each row it selects.
+  const QSignalBlocker bloqueo(sgSoluciones);
+  sgSoluciones->clearSelection();
+  sgSoluciones->setRowCount(frente_cargado.num + 1);
+  for (int32_t k = 0; k < frente_cargado.num; ++k) {
+    const t_solucion& s = frente_cargado.soluciones[std::size_t(k)];
+    sgSoluciones->setItem(k + 1, 0, Casilla(std::to_string(k)));
+    sgSoluciones->setItem(k + 1, 1, Casilla(FormatoGeneral(s.Fr, 7)));
+    sgSoluciones->setItem(k + 1, 2, Casilla(FormatoGeneral(s.Fs, 7)));
+  }
+  // With no solution there is only the header row, which cannot be chosen.
+  if (frente_cargado.num > 0) {
+    sgSoluciones->setCurrentCell(1, 0);
+    sgSoluciones->selectRow(1);
+    sgSoluciones->scrollToTop();
+  }
+  sgSoluciones->viewport()->update();
+}
+
+std::optional<int32_t> TfrmMapaKOLV::SolucionSeleccionada() const {
+  const QList<QTableWidgetItem*> elegidas = sgSoluciones->selectedItems();
+  if (elegidas.isEmpty()) return std::nullopt;
+  const int fila = elegidas.front()->row();
+  if (fila < 1) return std::nullopt;
+  const QTableWidgetItem* numero = sgSoluciones->item(fila, 0);
+  if (!numero) return std::nullopt;
+  bool ok = false;
+  const int k = numero->text().toInt(&ok);
+  if (!ok || k < 0 || k >= frente_cargado.num || std::size_t(k) >= frente_cargado.soluciones.size()) return std::nullopt;
+  return k;
+}
+
+void TfrmMapaKOLV::SeleccionarSolucion(int32_t k) {
+  for (int fila = 1; fila < sgSoluciones->rowCount(); ++fila) {
+    const QTableWidgetItem* numero = sgSoluciones->item(fila, 0);
+    if (numero && numero->text() == QString::number(k)) {
+      sgSoluciones->setCurrentCell(fila, 0);
+      sgSoluciones->selectRow(fila);
+      sgSoluciones->scrollToItem(numero);
+      return;
+    }
+  }
+}
+
+void TfrmMapaKOLV::sgSolucionesClick() {
+  if (!soluciones_cargadas) return;
+  // After the map was cleared the list holds only its header: there is nothing to detail.
+  const auto k = SolucionSeleccionada();
+  if (!k) return;
+  const t_solucion& s = frente_cargado.soluciones[std::size_t(*k)];
+  const auto ultimo = static_cast<int32_t>(s.camino.size()) - 1;
+  lbDetalleSoluciones->clear();
+  lbDetalleSoluciones->addItem(QString::fromStdString("SOLUCIÓN " + std::to_string(*k)));
+  lbDetalleSoluciones->addItem(QString::fromStdString(kLineaDetalle));
+  lbDetalleSoluciones->addItem(QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(s.camino, 0, ultimo), 7) +
+                                                      "  |  salud: " + FormatoGeneral(CosteCaminoSalud(s.camino, 0, ultimo), 7) +
+                                                      " ]"));
+  lbDetalleSoluciones->addItem(QString::fromStdString(kLineaDetalle));
+  for (const t_celda& c : s.camino) lbDetalleSoluciones->addItem(QString::fromStdString(TextoPaso(c)));
+}
+
+void TfrmMapaKOLV::btnMostrarSolucionClick() {
+  if (!BuscarCelda('O') || !BuscarCelda('D')) {
+    Mensajes().Mostrar("Debe haber cargado un mapa con una celda ORIGEN y una celda DESTINO");
+    return;
+  }
+  const auto k = SolucionSeleccionada();
+  if (!k) return;
+  ++soluciones_dibujadas;
+  // The enemies taken when the solutions were loaded, not those edited since.
+  DibujarCamino(MapaHEX->Renderer(), frente_cargado.soluciones[std::size_t(*k)].camino, soluciones_dibujadas, mapa,
+                enemigos_mapa, chkVerImagen->isChecked());
+  MapaHEX->RefreshMap();
+  btnLimpiarSoluciones->setEnabled(true);
+}
+
+void TfrmMapaKOLV::btnLimpiarSolucionesClick() {
+  btnLimpiarSoluciones->setEnabled(false);
+  if (soluciones_dibujadas > 0) RedibujarMapa();
+  soluciones_dibujadas = 0;
+}
+
+void TfrmMapaKOLV::ReunirEnemigos() {
+  enemigos_mapa = EnemigosDelMapa(mapa);
+  num_enemigos_mapa = static_cast<int32_t>(enemigos_mapa.size());
+}
