@@ -19,14 +19,8 @@ namespace {
 int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                     int32_t m) {
   std::array<double, 6> p;
-  double S = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    p[j] = static_cast<double>(
-        Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
-        Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s));
-    S = static_cast<double>(ld(S) + ld(p[j]));
-  }
+  // The weights of KOLV's "RT" rule.
+  const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
   if (S == 0 && m == 1) return 0;
   const double T = Normalizar(p.data(), m, S);
   return Ruleta(st, p.data(), m, T);

@@ -68,6 +68,10 @@ inline bool PotenciasMemorizadas(const t_estado_KOLV& st) {
   return !st.forma_literal && st.potencias.feromona_r.Reservado(st.feromona_r.Valores().size());
 }
 
+// The "RT" weights of the m candidates into p, multiplied in the rule's order; returns their sum S.
+double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+               int32_t m, double* p);
+
 // The two KOLV rules as indexes into the candidates, for the shared walk.
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                               const t_alcanzables& candidatos, int32_t m);

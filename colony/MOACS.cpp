@@ -47,11 +47,23 @@ int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcan
   const ld beta_r = ld(cf.BETA) * l, beta_s = ld(cf.BETA) * (1.0L - l);
   std::array<double, 6> p;
   double S = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    p[j] = static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), beta_r) *
-                               Potencia(st.heuristica_s.Mov(actual, c), beta_s));
-    S = static_cast<double>(ld(S) + ld(p[j]));
+  if (PotenciasMemorizadas(st)) {
+    t_potencias& pot = st.potencias;
+    pot.heuristica_r.Exponente(beta_r);
+    pot.heuristica_s.Exponente(beta_s);
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+      p[j] = static_cast<double>(ld(st.feromona_r.Valores()[i]) * pot.heuristica_r.Valor(i, st.heuristica_r.Valores()[i]) *
+                                 pot.heuristica_s.Valor(i, st.heuristica_s.Valores()[i]));
+      S = static_cast<double>(ld(S) + ld(p[j]));
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j) {
+      const t_celda& c = candidatos[j];
+      p[j] = static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), beta_r) *
+                                 Potencia(st.heuristica_s.Mov(actual, c), beta_s));
+      S = static_cast<double>(ld(S) + ld(p[j]));
+    }
   }
   if (S == 0 && m == 1) return 0;
   const double T = Normalizar(p.data(), m, S);

@@ -31,10 +31,22 @@ int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanz
   const ld alpha = cf.ALPHA, beta = cf.BETA;
   std::array<double, 6> p;
   double S = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
-    S = static_cast<double>(ld(S) + ld(p[j]));
+  if (PotenciasMemorizadas(st)) {
+    t_potencias& pot = st.potencias;
+    pot.feromona_r.Exponente(alpha);
+    pot.heuristica_r.Exponente(beta);
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+      p[j] = static_cast<double>(pot.feromona_r.Valor(i, st.feromona_r.Valores()[i]) *
+                                 pot.heuristica_r.Valor(i, st.heuristica_r.Valores()[i]));
+      S = static_cast<double>(ld(S) + ld(p[j]));
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j) {
+      const t_celda& c = candidatos[j];
+      p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
+      S = static_cast<double>(ld(S) + ld(p[j]));
+    }
   }
   const double T = Normalizar(p.data(), m, S);
   const double q = st.rnd.Real();

@@ -55,9 +55,8 @@ t_exponentes_RT ExponentesRT(float lambda) {
   return {ld(cf.ALPHA) * l, ld(cf.ALPHA) * (1.0L - l), ld(cf.BETA) * l, ld(cf.BETA) * (1.0L - l)};
 }
 
-int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
-                              const t_alcanzables& candidatos, int32_t m) {
-  std::array<double, 6> p;
+double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+               int32_t m, double* p) {
   double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
@@ -76,15 +75,22 @@ int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, cons
       p[j] = static_cast<double>(w);
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
-  } else {
-    for (int32_t j = 0; j < m; ++j) {
-      const t_celda& c = candidatos[j];
-      const ld w = Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
-                   Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
-      p[j] = static_cast<double>(w);
-      S = static_cast<double>(ld(S) + ld(p[j]));
-    }
+    return S;
   }
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    const ld w = Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
+                 Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
+    p[j] = static_cast<double>(w);
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  return S;
+}
+
+int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                              const t_alcanzables& candidatos, int32_t m) {
+  std::array<double, 6> p;
+  const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
   const double T = Normalizar(p.data(), m, S);
   const double r = st.rnd.Real();
   if (r > Configuracion().q0) return Ruleta(st, p.data(), m, T);
@@ -95,10 +101,25 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
   const t_configuracion& cf = Configuracion();
   const ld alpha = cf.ALPHA, beta = cf.BETA;
   std::array<double, 6> pr, ps, puntos;
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    pr[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
-    ps[j] = static_cast<double>(Potencia(st.feromona_s.Mov(actual, c), alpha) * Potencia(st.heuristica_s.Mov(actual, c), beta));
+  if (PotenciasMemorizadas(st)) {
+    t_potencias& pot = st.potencias;
+    pot.feromona_r.Exponente(alpha);
+    pot.feromona_s.Exponente(alpha);
+    pot.heuristica_r.Exponente(beta);
+    pot.heuristica_s.Exponente(beta);
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+      pr[j] = static_cast<double>(pot.feromona_r.Valor(i, st.feromona_r.Valores()[i]) *
+                                  pot.heuristica_r.Valor(i, st.heuristica_r.Valores()[i]));
+      ps[j] = static_cast<double>(pot.feromona_s.Valor(i, st.feromona_s.Valores()[i]) *
+                                  pot.heuristica_s.Valor(i, st.heuristica_s.Valores()[i]));
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j) {
+      const t_celda& c = candidatos[j];
+      pr[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
+      ps[j] = static_cast<double>(Potencia(st.feromona_s.Mov(actual, c), alpha) * Potencia(st.heuristica_s.Mov(actual, c), beta));
+    }
   }
   int32_t total = 0;
   for (int32_t i = 0; i < m; ++i) {
