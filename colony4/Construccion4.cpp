@@ -49,6 +49,12 @@ int32_t Ruleta4(Aleatorio& rnd, IMensajes& mensajes, const double* v, int32_t m,
   return m - 1;
 }
 
+// Whether the rules take their powers through the run's memos (sized for the tables, not the
+// literal form).
+bool Memorizadas4(const t_estado_KOLV4& st) {
+  return !st.forma_literal && st.potencias_feromona[0].Reservado(st.feromona4[0].Valores().size());
+}
+
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   const t_configuracion& cf = Configuracion();
   ld ea = cf.ALPHA, eb = cf.BETA;  // exponents of objectives 1 and 2
@@ -65,13 +71,29 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
 
   double w[MAX_CANDIDATOS];
   double suma = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    ld producto = 1.0L;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), exp_tau[k]);
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), exp_eta[k]);
-    w[j] = static_cast<double>(producto);
-    suma = static_cast<double>(ld(suma) + ld(w[j]));
+  if (Memorizadas4(st)) {
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      st.potencias_feromona[k].Exponente(exp_tau[k]);
+      st.potencias_heuristica[k].Exponente(exp_eta[k]);
+    }
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t i = st.feromona4[0].IndiceMov(actual, candidatos[j]);
+      ld producto = 1.0L;
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias_feromona[k].Valor(i, st.feromona4[k].Valores()[i]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k)
+        producto *= st.potencias_heuristica[k].Valor(i, st.heuristica4[k].Valores()[i]);
+      w[j] = static_cast<double>(producto);
+      suma = static_cast<double>(ld(suma) + ld(w[j]));
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j) {
+      const t_celda& c = candidatos[j];
+      ld producto = 1.0L;
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), exp_tau[k]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), exp_eta[k]);
+      w[j] = static_cast<double>(producto);
+      suma = static_cast<double>(ld(suma) + ld(w[j]));
+    }
   }
   if (suma == 0) suma = 1;
   double p[MAX_CANDIDATOS];
@@ -92,11 +114,22 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
 int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   const t_configuracion& cf = Configuracion();
   const ld alpha = cf.ALPHA, beta = cf.BETA;
+  const bool memo = Memorizadas4(st);
+  std::size_t i[MAX_CANDIDATOS];
+  if (memo) {
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      st.potencias_feromona[k].Exponente(alpha);
+      st.potencias_heuristica[k].Exponente(beta);
+    }
+    for (int32_t j = 0; j < m; ++j) i[j] = st.feromona4[0].IndiceMov(actual, candidatos[j]);
+  }
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   for (int32_t j = 0; j < m; ++j)
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
-                                    Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
+      P[j][k] = memo ? static_cast<double>(st.potencias_feromona[k].Valor(i[j], st.feromona4[k].Valores()[i[j]]) *
+                                           st.potencias_heuristica[k].Valor(i[j], st.heuristica4[k].Valores()[i[j]]))
+                     : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
+                                           Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
 
   // Dominance in the maximising sense: no smaller in all four, greater in at least one.
   auto domina = [&P](int32_t a, int32_t b) {

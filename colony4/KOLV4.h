@@ -12,6 +12,7 @@
 #include "Mensajes.h"
 #include "SalidaDiferida.h"
 #include "Numeros.h"
+#include "Potencias.h"
 #include "TablaMovimientos.h"
 #include "Tipos.h"
 
@@ -82,6 +83,11 @@ struct t_estado_KOLV4 {
   // Cells on the path being built, by grid position: on it when the stamp equals sello_camino.
   std::vector<uint32_t> en_camino;
   uint32_t sello_camino = 0;
+
+  // Powers of the table entries that the rules raise, each taken once per value (sized by
+  // ReservarTablas4). With forma_literal every power is computed where the rule writes it.
+  std::array<t_memo_potencia, NUM_OBJETIVOS> potencias_feromona, potencias_heuristica;
+  bool forma_literal = false;
 
   // Called after each colony iteration with the number of iterations done; returning false stops
   // the colony there and sets detenida, and the driver then writes nothing. Empty: all iterations.

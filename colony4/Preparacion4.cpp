@@ -19,6 +19,10 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.sello_camino = 0;
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+    st.potencias_feromona[k].Reservar(st.feromona4[k].Valores().size());
+    st.potencias_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
+  }
 }
 
 void LiberarTablas4(t_estado_KOLV4& st) {
@@ -31,6 +35,10 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.en_camino = std::vector<uint32_t>();
   st.frente4.soluciones = std::vector<t_solucion4>();
   st.frente4.num = 0;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+    st.potencias_feromona[k].Liberar();
+    st.potencias_heuristica[k].Liberar();
+  }
 }
 
 void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {

@@ -76,6 +76,7 @@ void Ejecucion(benchmark::State& state, t_algoritmo a, const char* mapa, bool li
     st4.mensajes = &mudos;
     st.forma_literal = literal;
     st.camino_por_recorrido = literal;
+    st4.forma_literal = literal;
     st.continuar = [&](int32_t) {
       pasos += PasosIteracion(st);
       return true;
@@ -117,6 +118,10 @@ EJECUCION(BiAnt, "m45x45.mpc", m45x45)
 // writes it, the path scanned, every move's tests made cell by cell.
 void BM_KOLV_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::KOLV, "m45x45.mpc", true); }
 BENCHMARK(BM_KOLV_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_KOLV4_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::KOLV4, "m45x45.mpc", true); }
+BENCHMARK(BM_KOLV4_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_BiAnt_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::BiAnt, "m45x45.mpc", true); }
+BENCHMARK(BM_BiAnt_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A run state prepared for the default KOLV run, pheromone at its initial value.
 t_estado_KOLV Preparado(const char* mapa, bool conocidos = true) {
@@ -229,6 +234,6 @@ void BM_Serie30_KOLV_m30x30(benchmark::State& state) {
   }
   state.counters["hilos"] = hilos > 0 ? hilos : double(std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_Serie30_KOLV_m30x30)->ArgName("hilos")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Serie30_KOLV_m30x30)->ArgName("hilos")->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -128,6 +128,7 @@ t_rastro Ejecuciones(t_algoritmo a, const t_variante& v, const std::string& mapa
   t_estado_KOLV4 st4;
   st.forma_literal = literal;
   st.camino_por_recorrido = literal;
+  st4.forma_literal = literal;
   st.mensajes = &mensajes;
   st4.mensajes = &mensajes;
   for (int32_t s : semillas) {
