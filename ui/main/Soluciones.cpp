@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -39,6 +40,20 @@ QTableWidgetItem* Casilla(const std::string& texto) {
   return item;
 }
 
+// The header row and the space below the last row are no rows to choose: a press there keeps the
+// solution chosen.
+class TFiltroFilasFijas : public QObject {
+ public:
+  explicit TFiltroFilasFijas(QTableWidget* rejilla) : QObject(rejilla), rejilla_(rejilla) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    return rejilla_->rowAt(static_cast<QMouseEvent*>(e)->position().toPoint().y()) < 1;
+  }
+
+ private:
+  QTableWidget* rejilla_;
+};
+
 }  // namespace
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirSoluciones() {
@@ -55,6 +70,7 @@ void TfrmMapaKOLV::ConectarSoluciones() {
   accVerFrente->setObjectName("accVerFrente");
   sgSoluciones->addAction(accVerFrente);
   sgSoluciones->setContextMenuPolicy(Qt::ActionsContextMenu);
+  sgSoluciones->viewport()->installEventFilter(new TFiltroFilasFijas(sgSoluciones));
   connect(accVerFrente, &QAction::triggered, this, [this] { Orden([this] { VerFrentePareto(); }); });
   // A row chosen with the mouse or the keys shows its detail.
   connect(sgSoluciones, &QTableWidget::itemSelectionChanged, this, [this] { Orden([this] { sgSolucionesClick(); }); });
