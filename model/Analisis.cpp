@@ -22,14 +22,6 @@ int32_t LadoVecino(const t_celda& c, const t_celda& n, int32_t filas, int32_t co
   return LadoVecino(c.x, c.y, n.x, n.y, filas, columnas);
 }
 
-t_lista_enemigos EnemigosDe(const t_tablero& tablero) {
-  t_lista_enemigos e;
-  for (const auto& fila : tablero)
-    for (const t_celda& c : fila)
-      if (c.marca == MARCA_ENEMIGO) e.push_back(c);
-  return e;
-}
-
 std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_enemigos& enemigos) {
   std::vector<t_posicion> ocultas;
   const int32_t filas = static_cast<int32_t>(tablero.size());
@@ -40,7 +32,7 @@ std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_en
   for (int32_t f = 0; f < filas; ++f)
     for (int32_t c = 0; c < columnas; ++c) {
       const t_celda& t = tablero[std::size_t(f)][std::size_t(c)];
-      if (t.marca == MARCA_ENEMIGO) continue;
+      if (t.marca == MARCA_ENEMIGO || t.altura == ALTURA_SIN_EDITAR) continue;
       const bool vista = std::any_of(enemigos.begin(), enemigos.end(),
                                      [&](const t_celda& enemigo) { return vision.LineaVision(t, enemigo); });
       if (!vista) ocultas.push_back({f, c});
@@ -52,7 +44,9 @@ std::vector<t_borde> BordesObstaculo(const t_tablero& tablero) {
   std::vector<t_borde> bordes;
   const int32_t filas = static_cast<int32_t>(tablero.size());
   const int32_t columnas = filas ? static_cast<int32_t>(tablero[0].size()) : 0;
-  const auto fuera = [](const t_celda& x) { return x.marca == MARCA_ENEMIGO || x.tipo == TIPO_OBSTACULO; };
+  const auto fuera = [](const t_celda& x) {
+    return x.marca == MARCA_ENEMIGO || x.tipo == TIPO_OBSTACULO || x.altura == ALTURA_SIN_EDITAR;
+  };
   for (int32_t f = 0; f < filas; ++f)
     for (int32_t c = 0; c < columnas; ++c) {
       const t_celda& celda = tablero[std::size_t(f)][std::size_t(c)];

@@ -1,5 +1,6 @@
 // What the analysis marks of the map show: the cells no enemy sees, the steep height steps between
-// neighbours and the acquisition areas. Positions are grid places (row, column), 0-based.
+// neighbours and the acquisition areas. Positions are grid places (row, column), 0-based. Cells
+// never edited are no part of the battlefield: they are never drawn, and no mark is put on them.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +23,8 @@ int32_t LadoVecino(int32_t cx, int32_t cy, int32_t nx, int32_t ny, int32_t filas
 // The same for two cells, by their position fields.
 int32_t LadoVecino(const t_celda& c, const t_celda& n, int32_t filas, int32_t columnas);
 
-// The enemy cells of the grid in row order.
-t_lista_enemigos EnemigosDe(const t_tablero& tablero);
-
-// Grid places, in row order, of the cells other than enemies that none of `enemigos` sees (within
-// the enemies' acquisition capacity). Each cell is looked at as the run looks at it, record as it is.
+// Grid places, in row order, of the edited cells other than enemies that none of `enemigos` sees
+// (within the enemies' acquisition capacity). Each cell is looked at as the run looks at it.
 std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_enemigos& enemigos);
 
 struct t_borde {
@@ -36,7 +34,7 @@ struct t_borde {
   bool operator==(const t_borde&) const = default;
 };
 // The edges between neighbours whose heights differ by more than the unit can cross, leaving out
-// pairs with an enemy or an obstacle. Each steep pair gives one edge from each of its two cells;
+// pairs with an enemy, an obstacle or a cell never edited. Each steep pair gives one edge from each of its two cells;
 // cells in row order, and around each its neighbours row by row.
 std::vector<t_borde> BordesObstaculo(const t_tablero& tablero);
 

@@ -31,6 +31,14 @@ t_tablero Llano(int32_t filas, int32_t columnas, int32_t altura = 0) {
   return t;
 }
 
+t_lista_enemigos EnemigosDe(const t_tablero& t) {
+  t_lista_enemigos e;
+  for (const auto& fila : t)
+    for (const t_celda& c : fila)
+      if (c.marca == MARCA_ENEMIGO) e.push_back(c);
+  return e;
+}
+
 class ConConfiguracion : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,6 +150,10 @@ TEST_F(ConConfiguracion, ObstaculosNaturales) {
   const auto bordes = BordesObstaculo(t);
   EXPECT_EQ(bordes.size(), 12u);
   EXPECT_EQ(std::count_if(bordes.begin(), bordes.end(), [](const t_borde& b) { return b.fila == 1 && b.columna == 1; }), 6);
+  // Nor next to a cell never edited, which sits 10000 levels down.
+  t_tablero con_vacia = Llano(2, 1);
+  con_vacia[1][0].altura = ALTURA_SIN_EDITAR;
+  EXPECT_TRUE(BordesObstaculo(con_vacia).empty());
   // The configured limit decides.
   t_configuracion cfg = Configuracion();
   cfg.maxima_diferencia_altura = 3;
@@ -169,8 +181,11 @@ TEST_F(ConConfiguracion, CeldasOcultas) {
   const auto dos = CeldasOcultas(t, EnemigosDe(t));
   EXPECT_EQ(std::find(dos.begin(), dos.end(), t_posicion{2, 4}), dos.end());
   EXPECT_EQ(std::find(dos.begin(), dos.end(), t_posicion{0, 4}), dos.end());
-  // Without enemies every cell is hidden.
-  EXPECT_EQ(CeldasOcultas(Llano(3, 4), {}).size(), 12u);
+  // Without enemies every edited cell is hidden.
+  t_tablero sin = Llano(3, 4);
+  sin[2][3] = t_celda{};
+  sin[2][3].altura = ALTURA_SIN_EDITAR;
+  EXPECT_EQ(CeldasOcultas(sin, {}).size(), 11u);
 }
 
 // ---- the attack zone template ----

@@ -263,6 +263,7 @@ void TfrmMapaKOLV::CrearControles() {
   btnLimpiarSoluciones->setEnabled(false);
   PanelDinamismo = Control(new QFrame(grbxSoluciones), "PanelDinamismo", 8, 488, 225, 202);
   PanelDinamismo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  CrearPanelDinamismo();
 
   EncajarTextos(this);
 
@@ -322,6 +323,16 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(btnMostrarSolucion, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarSolucionClick));
   connect(btnLimpiarSoluciones, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarSolucionesClick));
   ConectarSoluciones();
+  connect(chkMarcarZonaAtaque, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkMarcarZonaAtaqueClick));
+  connect(btnMarcarVOEnemigos, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMarcarVOEnemigosClick));
+  connect(btnMarcarObstaculosNat, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMarcarObstaculosNatClick));
+  connect(btnMostrarAreaCA, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarAreaCAClick));
+  connect(btnLimpiarMarcasMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarMarcasMapaClick));
+  connect(btnCargarEventos, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarEventosClick));
+  connect(btnDInicio, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDInicioClick));
+  connect(btnDRetroceder, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDRetrocederClick));
+  connect(btnDAvanzar, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDAvanzarClick));
+  connect(btnDFin, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDFinClick));
 
   // The map and the panel around it send the same events; the panel's points are the map's, since
   // the map sits at its (0, 0).

@@ -170,7 +170,7 @@ class TfrmMapaKOLV : public QWidget {
   QListWidget* lbDetalleSoluciones;
   QPushButton* btnMostrarSolucion;
   QPushButton* btnLimpiarSoluciones;
-  // The replay panel; its controls are added by the replay commands.
+  // The replay panel; its controls are with the replay commands below.
   QFrame* PanelDinamismo;
 
   QAction* accDeshacer;
@@ -252,6 +252,46 @@ class TfrmMapaKOLV : public QWidget {
   // The open front window, if any.
   TfrmFrentePareto* FrentePareto() const;
 
+  // --- analysis marks and the attack zone template (Analisis.cpp) ---
+  static t_dialogo_fichero dlgAbrirPlantilla();
+  void chkMarcarZonaAtaqueClick();
+  void CargarPlantilla(const QString& nombre);
+  void btnMarcarVOEnemigosClick();
+  void MarcarOcultas();
+  void btnMarcarObstaculosNatClick();
+  void MarcarArea(const t_celda& centro, int32_t radio);
+  void btnMostrarAreaCAClick();
+  void btnLimpiarMarcasMapaClick();
+
+  // --- events and their replay (Dinamismo.cpp) ---
+  QPushButton* btnCargarEventos;
+  QPushButton* btnDInicio;
+  QPushButton* btnDRetroceder;
+  QPushButton* btnDAvanzar;
+  QPushButton* btnDFin;
+  QLineEdit* edNumEvento;
+  QLineEdit* edITEvento;
+  QLineEdit* edAccionEvento;
+  QLabel* lblAccionEvento;
+  QLineEdit* edXactEvento;
+  QLineEdit* edYactEvento;
+  QLineEdit* edXsigEvento;
+  QLineEdit* edYsigEvento;
+  // Events files loaded so far: an undone replay step of an earlier file leaves the index alone.
+  int32_t carga_eventos = 0;
+  static t_dialogo_fichero dlgCargarEventos();
+  void btnCargarEventosClick();
+  void LeerEventos(const QString& nombre);
+  bool AplicarEvento(const t_evento& e);
+  bool DeshacerEvento(const t_evento& e);
+  void MostrarEvento(const t_evento& e);
+  void btnDInicioClick();
+  void btnDRetrocederClick();
+  void btnDAvanzarClick();
+  void btnDFinClick();
+  // The panel for `evento_actual` (after undo and redo of a replay step).
+  void MostrarPasoEventos();
+
   // --- undo ---
   QUndoStack& Historial() { return historial_; }
   // The map has changes not yet saved.
@@ -287,6 +327,12 @@ class TfrmMapaKOLV : public QWidget {
   void ConectarSenales();
   // The context menu of the solutions list and the signals of the solution commands.
   void ConectarSoluciones();
+  void CrearPanelDinamismo();
+  void PanelMapaInicial();
+  void IrAlMapaInicial();
+  // Shows why an event cannot be applied; true when it can.
+  bool EventoAplicable(const t_evento& e);
+  void RegistrarPaso(const QString& texto, int32_t antes, std::vector<t_cambio_celda> cambios);
 
   // Writes the size, radius and colours to MapaHEX (forcing a rebuild when asked).
   void PrepararRejilla(bool forzar);
