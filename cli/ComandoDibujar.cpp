@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "Configuracion.h"
 #include "Fichero.h"
 
 #if __has_include("DibujoMapa.h")
@@ -28,10 +29,13 @@ struct OpcionesDibujar {
   std::vector<int32_t> elegidas;
   std::optional<int32_t> radio;
   std::string salida;
+  std::string config;
 };
 
 #ifdef KOLV_CON_DIBUJO
 int Dibujar(const OpcionesDibujar& o) {
+  // The enemies' acquisition capacity decides which steps are hidden, as in the program.
+  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
   const auto app = AplicacionGrafica();
   THexMapRenderer mapa;
   const t_mapa_dibujado d = DibujarFicheroMapa(mapa, o.mapa, o.radio);
@@ -83,6 +87,7 @@ void RegistrarDibujar(CLI::App& app, Accion& accion) {
   sub->add_option("--radio", o->radio, "Radio de los hexágonos en píxeles (por defecto, el que da la ventana por las filas del mapa)")
       ->check(CLI::Range(2, 32766));
   sub->add_option("-o,--salida", o->salida, "Fichero PNG que escribir")->required();
+  sub->add_option("--config", o->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
   sub->callback([o, &accion] {
     std::string ext = o->salida.size() >= 4 ? o->salida.substr(o->salida.size() - 4) : "";
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
