@@ -14,7 +14,7 @@ int32_t PosicionEnCamino(const t_celda& celda, const t_camino& camino, int32_t n
 int32_t Alcanzables(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
                     double salud, double recursos, int32_t n, t_alcanzables& lista) {
   return AlcanzablesSi(
-      st.escenario, actual, salud, recursos,
+      st, actual, salud, recursos,
       [&](const t_celda& c) { return !comprobar_camino || PosicionEnCamino(c, camino, n) == -1; }, lista);
 }
 
