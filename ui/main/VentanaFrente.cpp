@@ -132,11 +132,11 @@ TfrmFrentePareto::TfrmFrentePareto(TfrmMapaKOLV* principal) : QWidget(principal,
   abajo->addWidget(edRecursosExacto);
   abajo->addSpacing(8);
   abajo->addWidget(btnCalcularExacto);
-  abajo->addSpacing(8);
-  abajo->addWidget(lblExacto, 1);
+  abajo->addStretch(1);
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(grfFrente, 1);
   todo->addLayout(abajo);
+  todo->addWidget(lblExacto);
 
   connect(btnCalcularExacto, &QPushButton::clicked, this,
           [this] { principal_->Comando([this] { btnCalcularExactoClick(); }); });
