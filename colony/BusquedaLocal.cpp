@@ -25,6 +25,15 @@ void BusquedaLocal(t_estado_KOLV& st, t_solucion& s, double recursos, double sal
   t_camino& camino = s.camino;
   const int32_t L = static_cast<int32_t>(camino.size());
   t_alcanzables A, B, C, I;
+  // The path test by stamps when the path's cells can carry them (each on the grid, once): a
+  // replacement is never on the path, so the stamps follow each change and its undo.
+  const bool sellos = st.iteraciones_bl > 0 && L >= 3 && !st.forma_literal && !st.camino_por_recorrido &&
+                      MarcarCaminoEntero(st, camino);
+  auto alcanzables = [&](const t_celda& desde, double salud_resto, double recursos_resto, t_alcanzables& lista) {
+    if (!sellos) return Alcanzables(st, desde, true, camino, salud_resto, recursos_resto, L, lista);
+    return AlcanzablesSi(
+        st, desde, salud_resto, recursos_resto, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, L); }, lista);
+  };
   for (int32_t intento = 0; intento < st.iteraciones_bl; ++intento) {
     const int32_t g = static_cast<int32_t>(st.rnd.Random(static_cast<uint32_t>(L >= 2 ? L - 2 : 0))) + 1;
     // Without an inner cell the draw is all an attempt does.
@@ -33,9 +42,9 @@ void BusquedaLocal(t_estado_KOLV& st, t_solucion& s, double recursos, double sal
     const double cs = CosteCaminoSalud(camino, 0, g);
     const double salud_resto = static_cast<double>(ld(salud) - ld(cs));
     const double recursos_resto = static_cast<double>(ld(recursos) - ld(cr));
-    if (Alcanzables(st, camino[g], true, camino, salud_resto, recursos_resto, L, A) == 0) continue;
-    if (Alcanzables(st, camino[g + 1], true, camino, salud_resto, recursos_resto, L, B) == 0) continue;
-    if (Alcanzables(st, camino[g - 1], true, camino, salud_resto, recursos_resto, L, C) == 0) continue;
+    if (alcanzables(camino[g], salud_resto, recursos_resto, A) == 0) continue;
+    if (alcanzables(camino[g + 1], salud_resto, recursos_resto, B) == 0) continue;
+    if (alcanzables(camino[g - 1], salud_resto, recursos_resto, C) == 0) continue;
     I.clear();
     for (const t_celda& c : A)
       if (Contiene(B, c) && Contiene(C, c)) I.push_back(c);
@@ -43,9 +52,17 @@ void BusquedaLocal(t_estado_KOLV& st, t_solucion& s, double recursos, double sal
     const t_celda antes = camino[g];
     const double Fr = s.Fr, Fs = s.Fs, suma_recursos = s.suma_recursos, suma_salud = s.suma_salud;
     camino[g] = I[static_cast<int>(st.rnd.Random(static_cast<uint32_t>(I.size())))];
+    if (sellos) {
+      DesmarcarEnCamino(st, antes);
+      MarcarEnCamino(st, camino[g]);
+    }
     Reevaluar(st, s);
     const bool peor = (s.Fr >= Fr && s.Fs > Fs) || (s.Fr > Fr && s.Fs >= Fs) || (s.Fr == Fr && s.Fs == Fs);
     if (peor) {
+      if (sellos) {
+        DesmarcarEnCamino(st, camino[g]);
+        MarcarEnCamino(st, antes);
+      }
       camino[g] = antes;
       s.Fr = Fr;
       s.Fs = Fs;

@@ -23,6 +23,22 @@ void EmpezarCamino(t_estado_KOLV& st, t_camino& camino) {
   camino.clear();
   // No path enters a grid cell twice, so this is the longest it can get.
   if (camino.capacity() < celdas) camino.reserve(celdas);
+  RenovarSellos(st);
+}
+
+bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino) {
+  RenovarSellos(st);
+  const t_escenario& e = st.escenario;
+  for (const t_celda& c : camino) {
+    if (c.x < 0 || c.x >= e.columnas || c.y < 0 || c.y >= e.filas) return false;
+    if (EstaEnCamino(st, c, camino, 0)) return false;
+    MarcarEnCamino(st, c);
+  }
+  return true;
+}
+
+void RenovarSellos(t_estado_KOLV& st) {
+  const std::size_t celdas = std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas);
   if (st.en_camino.size() != celdas) {
     st.en_camino.assign(celdas, 0);
     st.sello_camino = 0;

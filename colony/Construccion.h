@@ -77,6 +77,12 @@ int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, cons
                               const t_alcanzables& candidatos, int32_t m);
 int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
 
+// A fresh stamp: no cell is on the path being built.
+void RenovarSellos(t_estado_KOLV& st);
+// Stamps every cell of camino as the path being built; false (stamps unusable) when a cell lies off
+// the grid or appears twice.
+bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino);
+
 // Starts a new path: empties it (its storage is kept for the whole run) and renews the stamps.
 void EmpezarCamino(t_estado_KOLV& st, t_camino& camino);
 
