@@ -21,8 +21,8 @@
 
 namespace {
 
-void Capturar(QWidget* w, const char* nombre) {
-  const QString carpeta = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
+// Saves a picture of `w` into `carpeta`, when one is named.
+void Capturar(const QString& carpeta, QWidget* w, const char* nombre) {
   if (carpeta.isEmpty()) return;
   QDir().mkpath(carpeta);
   QVERIFY(w->grab().save(carpeta + "/" + nombre, "PNG"));
@@ -56,11 +56,14 @@ class PruebaPrimeraSesion : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
   QString inicial_;
+  QString capturas_;  // absolute, from the directory the test started in
 
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
     inicial_ = QDir::currentPath();
+    const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
+    if (!capturas.isEmpty()) capturas_ = QDir(capturas).absolutePath();
     QDir::setCurrent(dir_.path());
   }
   void cleanupTestCase() { QDir::setCurrent(inicial_); }
@@ -109,13 +112,13 @@ class PruebaPrimeraSesion : public QObject {
     QCOMPARE(v.mensajes.Ultimo(), std::string("Fichero Guardado Correctamente (se ha creado el fichero de eventos)"));
     QVERIFY(MismoTablero(LeerTablero(mapa.toStdString()), w.mapa));
     QCOMPARE(w.windowTitle(), QString("ORQUIDEAL (VIZI-qTV) - [%1]").arg(mapa));
-    Capturar(&w, "primera-sesion-1-mapa.png");
+    Capturar(capturas_, &w, "primera-sesion-1-mapa.png");
 
     // KOLV with the form's defaults.
     int32_t num = 0;
     CuandoFormulario([&](TfmrParametrosKOLV* f) {
       QCOMPARE(f->edFicheroMapa->text(), mapa);
-      Capturar(f, "primera-sesion-2-parametros.png");
+      Capturar(capturas_, f, "primera-sesion-2-parametros.png");
       QTest::mouseClick(f->btnEjecutarKOLV, Qt::LeftButton);
       num = f->NumSoluciones;
       QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
@@ -135,7 +138,7 @@ class PruebaPrimeraSesion : public QObject {
     QVERIFY(camino.size() > 2);
     QCOMPARE(int(v.Estilo(camino[1].x, camino[1].y).BrushStyle), int(bsHorizontal));
     QCOMPARE(w.lbDetalleSoluciones->item(0)->text(), QString("SOLUCIÓN %1").arg(num - 1));
-    Capturar(&w, "primera-sesion-3-soluciones.png");
+    Capturar(capturas_, &w, "primera-sesion-3-soluciones.png");
 
     // The front of the run against the exact one.
     w.accVerFrente->trigger();
@@ -145,7 +148,7 @@ class PruebaPrimeraSesion : public QObject {
     QVERIFY(f->FrenteExactoActual() && !f->FrenteExactoActual()->empty());
     QTest::mouseClick(f->grfFrente, Qt::LeftButton, {}, f->grfFrente->CentroDe(0)->toPoint());
     QCOMPARE(w.SolucionSeleccionada(), std::optional<int32_t>(0));
-    Capturar(f, "primera-sesion-4-frente.png");
+    Capturar(capturas_, f, "primera-sesion-4-frente.png");
     f->close();
   }
 };
