@@ -106,10 +106,12 @@ LectorRegistros::LectorRegistros(const std::string& ruta) : ruta_(ruta) {
   f_ = std::fopen(ruta.c_str(), "rb");
   if (!f_) throw ErrorES("No se puede abrir el fichero \"" + ruta + "\": " + Motivo());
   struct stat st{};
-  if (::fstat(::fileno(f_), &st) != 0) {
+  if (::fstat(::fileno(f_), &st) != 0 || S_ISDIR(st.st_mode)) {
+    // A folder opens like a file; its size is no count of records.
+    const bool carpeta = S_ISDIR(st.st_mode);
     std::fclose(f_);
     f_ = nullptr;
-    throw ErrorES("No se puede leer el fichero \"" + ruta + "\"");
+    throw ErrorES("No se puede leer el fichero \"" + ruta + "\"" + (carpeta ? ": es una carpeta" : ""));
   }
   total_ = static_cast<uint64_t>(st.st_size) / TAM_REGISTRO;
 }

@@ -20,9 +20,11 @@
 #include "Auxiliar.h"
 #include "Configuracion.h"
 #include "Escenario.h"
+#include "Eventos.h"
 #include "Ini.h"
 #include "LimiteMemoria.h"
 #include "Mapa.h"
+#include "PlantillaZona.h"
 #include "Soluciones.h"
 
 namespace {
@@ -122,6 +124,20 @@ std::vector<t_caso> CasosTexto() {
          return s;
        }()},
       {"lineas raras", "=\n[]\n]\n[ ]\n= =\n;[Unidad]\nCapacidad_Adquisicion=3\n  [Unidad]  \n  Capacidad_Adquisicion  =  30  \n"},
+      // Events files: counts beyond the sections, beyond 255, positions off the map or missing.
+      {"eventos 2^31-1", "[DATOS_EVENTOS]\nNumero_eventos=2147483647\n[EVENTO_2147483647]\nIteracion=1\nAccion=IE\n"
+                         "Xactual=1\nYactual=1\n[EVENTO_1]\nIteracion=0\nAccion=DE\nXactual=0\nYactual=0\n"},
+      {"eventos negativos", "[DATOS_EVENTOS]\nNumero_eventos=-5\n[EVENTO_1]\nIteracion=0\nAccion=IE\nXactual=1\nYactual=1\n"},
+      {"eventos sin posiciones", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=ME\n"},
+      {"eventos fuera del mapa", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=MD\nXactual=1\n"
+                                 "Yactual=1\nXsiguiente=2147483647\nYsiguiente=-2147483648\n"},
+      {"eventos de mas", [] {
+         std::string s = "[DATOS_EVENTOS]\nNumero_eventos=300\n";
+         for (int i = 1; i <= 300; ++i) s += "[EVENTO_" + std::to_string(i) + "]\nIteracion=" + std::to_string(i) + "\nAccion=IE\nXactual=1\nYactual=1\n";
+         return s;
+       }()},
+      {"eventos raros", "[datos_eventos]\nnumero_eventos=0x3\n[evento_1]\niteracion=0\naccion=ie\n[EVENTO_01]\nIteracion=1\n"
+                        "Accion=IE\nXactual=0\nYactual=0\n[EVENTO_3]\nIteracion=2\nIteracion=-1\nAccion=DE\nXactual=9\nYactual=9\n"},
   };
   std::mt19937 g(7);
   for (int k = 0; k < 48; ++k) c.push_back({"aleatorio " + std::to_string(k), Aleatorios(g, g() % 3000)});
@@ -257,6 +273,46 @@ std::string LeerIni(const std::string& ruta, const std::string&) {
   return {};
 }
 
+// The attack zone template: a map file whose empty form is a template without enemy.
+std::string LeerPlantilla(const std::string& ruta, const std::string&) {
+  const t_plantilla_zona p = LeerPlantillaZona(ruta);
+  const int32_t filas = int32_t(p.celdas.size()), columnas = filas ? int32_t(p.celdas[0].size()) : 0;
+  if (filas && !DimensionesValidas(filas, columnas)) return "dimensiones";
+  for (const auto& fila : p.celdas)
+    if (int32_t(fila.size()) != columnas) return "rejilla no rectangular";
+  if (p.fila_enemigo == -1 && p.columna_enemigo == -1) return {};
+  // The place where the last enemy record went (a later record may have overwritten that cell).
+  return SiNo(p.fila_enemigo >= 0 && p.fila_enemigo < filas && p.columna_enemigo >= 0 && p.columna_enemigo < columnas,
+              "el enemigo fuera de la plantilla");
+}
+
+std::optional<bool> RechazoDePlantilla(const std::string& caso) {
+  // A file without a whole record is an empty template; its enemy is missing, which the window says.
+  if (caso == "vacio" || caso == "un byte" || caso == "un registro a medias") return false;
+  return RechazoDeMapa(caso);
+}
+
+// The events on a 10 x 10 map, applied and undone in order as the replay does.
+std::string LeerFicheroEventos(const std::string& ruta, const std::string&) {
+  const t_lista_eventos eventos = LeerEventos(ruta, 10, 10);
+  if (eventos.size() > std::size_t(MAX_EVENTOS)) return "más de 255 eventos";
+  t_tablero t = NuevoTablero(10, 10);
+  for (const t_evento& e : eventos) {
+    if (e.iteracion < -1) return "iteración negativa guardada";
+    if (!EventoDentro(e, 10, 10)) return "un evento fuera del mapa";
+    if (AplicarEvento(t, e) != EventoValido(e)) return "un evento válido que no se aplica";
+  }
+  for (auto e = eventos.rbegin(); e != eventos.rend(); ++e)
+    if (DeshacerEvento(t, *e) != EventoValido(*e)) return "un evento válido que no se deshace";
+  return {};
+}
+
+std::optional<bool> RechazoDeEventos(const std::string& caso) {
+  if (caso == "eventos de mas" || caso == "eventos sin posiciones" || caso == "eventos fuera del mapa") return true;
+  if (caso.rfind("aleatorio", 0) == 0 || caso.rfind("trozos", 0) == 0) return std::nullopt;
+  return false;
+}
+
 const std::vector<t_lector> kLectores = {
     {"mapa de la ejecución (LeerMapa)", t_formato::registros, LeerMapaEjecucion, RechazoDeMapa},
     {"mapa del editor (LectorMapa, LeerTablero)", t_formato::registros, LeerMapaEditor, RechazoDeMapa},
@@ -265,8 +321,8 @@ const std::vector<t_lector> kLectores = {
     {"configuración (LeerFicheroConfiguracion)", t_formato::texto, LeerConfiguracionFichero,
      [](const std::string&) { return std::optional<bool>(false); }},
     {"INI (FicheroIni)", t_formato::texto, LeerIni, [](const std::string&) { return std::optional<bool>(false); }},
-    // The attack zone template (CargarPlantilla) and the events file (LeerEventos) join here when
-    // they exist: a template is a map file (t_formato::registros), the events an INI (t_formato::texto).
+    {"plantilla de zona de ataque (LeerPlantillaZona)", t_formato::registros, LeerPlantilla, RechazoDePlantilla},
+    {"eventos (LeerEventos)", t_formato::texto, LeerFicheroEventos, RechazoDeEventos},
 };
 
 t_lectura Leer(const t_lector& l, const std::string& ruta, const std::string& bytes) {
@@ -306,6 +362,9 @@ TEST_P(Matriz, CadaFicheroMaloDaUnResultadoDefinidoOUnMensaje) {
       if (r.rechazado && l.formato == t_formato::registros) {
         EXPECT_EQ(r.mensaje, "El fichero de mapa no es válido") << l.nombre << ", " << caso.nombre;
       }
+      if (r.rechazado && l.formato == t_formato::texto) {
+        EXPECT_NE(r.mensaje.find("se ha cargado ningún evento"), std::string::npos) << l.nombre << ", " << caso.nombre;
+      }
     }
   }
 }
@@ -321,7 +380,7 @@ TEST_P(Matriz, UnFicheroQueFaltaOEsUnaCarpeta) {
       EXPECT_NE(r.mensaje, "El fichero de mapa no es válido") << l.nombre << ", " << ruta;
       EXPECT_NE(r.mensaje.find(ruta), std::string::npos) << r.mensaje;
     } else {
-      // A missing configuration means the defaults, silently.
+      // A missing configuration means the defaults, silently; a missing events file, no events.
       EXPECT_FALSE(r.rechazado) << l.nombre << ", " << ruta << ": " << r.mensaje;
     }
   }
