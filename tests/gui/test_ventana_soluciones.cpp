@@ -294,6 +294,40 @@ class PruebaSoluciones : public QObject {
                           QColor(0xFF, 0x00, 0xFF)) > 10);
   }
 
+  // Over the background image only the outline of each step is drawn, and no style is recorded.
+  void sobreLaImagen() {
+    QImage fondo(QSize(600, 400), QImage::Format_RGB32);
+    fondo.fill(Qt::green);
+    QVERIFY(fondo.save(Ruta(dir_, "fondo.bmp"), "BMP"));
+    VentanaPrueba v;
+    Cargar(v, MapaYSoluciones(v));
+    v.dialogos.respuestas.push_back(Ruta(dir_, "fondo.bmp"));
+    v.Pulsar("btnImagenFondo");
+    v.w->chkVerImagen->click();
+    QVERIFY(!v.w->MapaHEX->NoMapImage());
+    QVERIFY(v.w->mapa_filas >= 3);
+    const THexCellStyle antes = v.Estilo(2, 1);
+    const int h = v.w->MapaHEX->HexApothem();
+    const QPoint c = v.Centro(2, 1);
+    auto negros_arriba = [&] {
+      int n = 0;
+      const QImage i = v.w->MapaHEX->MapBitmap();
+      for (int y = c.y() - h; y <= c.y() - h + 3; ++y)
+        for (int x = c.x() - 4; x <= c.x() + 4; ++x) n += i.pixelColor(x, y) == QColor(Qt::black);
+      return n;
+    };
+    QCOMPARE(negros_arriba(), 0);
+    v.Pulsar("btnMostrarSolucion");
+    QVERIFY(negros_arriba() > 4);
+    QCOMPARE(v.w->MapaHEX->MapBitmap().pixelColor(c), QColor(Qt::green));
+    QCOMPARE(v.Estilo(2, 1), antes);
+    QCOMPARE(v.w->soluciones_dibujadas, 1);
+    // Clearing leaves the image for the plain map, every cell drawn again.
+    v.Pulsar("btnLimpiarSoluciones");
+    QVERIFY(!v.w->chkVerImagen->isChecked());
+    QCOMPARE(v.Estilo(2, 1).BrushColor, ColorTerreno(TIPO_BOSQUE, 2));
+  }
+
   void faltanOrigenODestino() {
     VentanaPrueba v;
     const QString sol = MapaYSoluciones(v);
