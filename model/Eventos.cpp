@@ -99,7 +99,9 @@ t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t column
 }
 
 t_lista_eventos LeerEventos(const std::string& ruta, int32_t filas, int32_t columnas) {
-  return LeerEventos(FicheroIni::Cargar(ruta), filas, columnas);
+  // Unlike the configuration, a file the user chose and that cannot be read is an error, not an
+  // empty list.
+  return LeerEventos(FicheroIni::DesdeTexto(LeerFicheroTexto(ruta)), filas, columnas);
 }
 
 bool AplicarEvento(t_tablero& t, const t_evento& e) {

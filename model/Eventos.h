@@ -24,8 +24,8 @@ inline bool EventoValido(const t_evento& e) { return e.iteracion != -1; }
 
 // The enabled events of sections EVENTO_1 to EVENTO_N in that order (N from "Numero_eventos"),
 // each checked against a map of `filas` x `columnas`: every position a valid event uses must lie
-// on it. Throws EventosNoValidos for more than MAX_EVENTOS events or a position off the map.
-// A file that cannot be read yields no events.
+// on it. Throws EventosNoValidos for more than MAX_EVENTOS events or a position off the map, and
+// ErrorES when the file cannot be read. Text that is no INI file yields no events.
 t_lista_eventos LeerEventos(const std::string& ruta, int32_t filas, int32_t columnas);
 t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t columnas);
 

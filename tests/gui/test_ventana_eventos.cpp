@@ -372,6 +372,10 @@ class PruebaEventos : public QObject {
     QCOMPARE(w.num_eventos, 2);
     QCOMPARE(w.evento_actual, 0);
     QCOMPARE(w.edNumEvento->text(), QString("0"));
+    // A file that cannot be read is said so, and changes nothing.
+    CargarEventos(v, Ruta(dir_, "no_hay.eve"));
+    QVERIFY(v.mensajes.Ultimo().rfind("No se puede abrir el fichero", 0) == 0);
+    QCOMPARE(w.num_eventos, 2);
     // A file that is not an INI file gives no events, as an empty one.
     CargarEventos(v, EscribirEventos("basura.eve", std::string("\x00\xff\x7f[=]\n\xfe", 8)));
     QCOMPARE(v.mensajes.Ultimo(), std::string("Eventos leidos correctamente"));

@@ -271,8 +271,9 @@ TEST(LeerEventos, FicherosMalos) {
       EXPECT_EQ(std::string(e.what()).rfind("El ", 0), 0u);
     }
   }
-  // A file that is not there reads as an empty INI.
-  EXPECT_TRUE(LeerEventos(dir / "no_existe.eve", 10, 10).empty());
+  // A file that is not there, or not a file, is an error, not an empty list.
+  EXPECT_THROW(LeerEventos(dir / "no_existe.eve", 10, 10), ErrorES);
+  EXPECT_THROW(LeerEventos(dir.Ruta(), 10, 10), ErrorES);
 }
 
 TEST(AplicarEvento, MoverDestinoYDeshacer) {
