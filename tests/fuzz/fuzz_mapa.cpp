@@ -1,10 +1,12 @@
-// The map readers, run's and editor's, on any bytes: MapaNoValido, or a grid that holds every
-// record where the wrap-around puts it and writes back as the same cells.
+// The map readers, run's and editor's, and the attack zone template (a map file) on any bytes:
+// MapaNoValido, or a grid that holds every record where the wrap-around puts it and writes back as
+// the same cells.
 #include <cstring>
 
 #include "Comun.h"
 #include "Escenario.h"
 #include "Mapa.h"
+#include "PlantillaZona.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PrepararCarpeta();
@@ -13,6 +15,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
   const std::string ruta = EscribirEntrada("m.mpc", datos, n);
+  try {
+    const t_plantilla_zona p = LeerPlantillaZona(ruta);
+    const std::size_t filas = p.celdas.size(), columnas = filas ? p.celdas[0].size() : 0;
+    COMPROBAR((p.fila_enemigo == -1 && p.columna_enemigo == -1) ||
+              (p.fila_enemigo >= 0 && std::size_t(p.fila_enemigo) < filas && p.columna_enemigo >= 0 &&
+               std::size_t(p.columna_enemigo) < columnas));
+  } catch (const MapaNoValido&) {
+    COMPROBAR(n >= TAM_REGISTRO);
+  }
   t_escenario e;
   e.enemigos_conocidos = n % 2 == 0;
   MarcarExtremosIndefinidos(e);
