@@ -47,7 +47,9 @@ int32_t IndiceMayor(const double* v, int32_t m);
 
 // Roulette over v[k] / divisor: draws until a positive number comes up, then returns the first k at
 // which the running sum reaches it. When rounding keeps the sum below it, shows TEXTO_SIN_NODO and
-// returns the last candidate.
+// returns the last candidate (the message only when there is somewhere to show it).
+int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor);
+// The same with the generator and messages of a KOLV run.
 int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor);
 
 // Turns the weights p[0..m-1], whose sum is S, into p[k] / S (a sum of 0 taken as 1); returns the

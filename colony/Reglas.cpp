@@ -18,17 +18,21 @@ int32_t IndiceMayor(const double* v, int32_t m) {
   return mejor;
 }
 
-int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
+int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor) {
   double r;
-  do r = st.rnd.Real();
+  do r = rnd.Real();
   while (!(r > 0));
   double suma = 0;
   for (int32_t k = 0; k < m; ++k) {
     suma = static_cast<double>(ld(suma) + ld(v[k]) / ld(divisor));
     if (suma >= r) return k;
   }
-  if (st.mensajes) st.mensajes->Mostrar(TEXTO_SIN_NODO);
+  if (mensajes) mensajes->Mostrar(TEXTO_SIN_NODO);
   return m - 1;
+}
+
+int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
+  return Ruleta(st.rnd, st.mensajes, v, m, divisor);
 }
 
 double Normalizar(double* p, int32_t m, double S) {

@@ -36,19 +36,6 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
 
 }  // namespace
 
-int32_t Ruleta4(Aleatorio& rnd, IMensajes& mensajes, const double* v, int32_t m, double divisor) {
-  double r;
-  do r = rnd.Real();
-  while (!(r > 0));
-  double suma = 0;
-  for (int32_t k = 0; k < m; ++k) {
-    suma = static_cast<double>(ld(suma) + ld(v[k]) / ld(divisor));
-    if (suma >= r) return k;
-  }
-  mensajes.Mostrar(TEXTO_SIN_NODO);
-  return m - 1;
-}
-
 // Whether the rules take their powers through the run's memos (sized for the tables, not the
 // literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
@@ -105,7 +92,7 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
   if (total == 0) total = 1;
 
   const double q = st.rnd.Real();
-  if (q > cf.q0) return Ruleta4(st.rnd, *st.mensajes, p, m, total);
+  if (q > cf.q0) return Ruleta(st.rnd, st.mensajes, p, m, total);
   // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
   if (std::none_of(p, p + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
   return IndiceMayor(p, m);
@@ -151,7 +138,7 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   }
 
   const double q = st.rnd.Real();
-  if (q > cf.q0) return Ruleta4(st.rnd, *st.mensajes, cuenta, m, static_cast<double>(total));
+  if (q > cf.q0) return Ruleta(st.rnd, st.mensajes, cuenta, m, static_cast<double>(total));
   return IndiceMayor(cuenta, m);
 }
 

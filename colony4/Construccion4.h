@@ -26,7 +26,3 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 // Pulls the four pheromones of the move a -> b towards tau0_4.
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b);
 
-// Roulette over v[k] / divisor with the generator of the run: draws until a positive number comes
-// up and returns the first k whose running sum reaches it; when rounding keeps the sum below it,
-// shows the no-candidate error and returns the last candidate.
-int32_t Ruleta4(Aleatorio& rnd, IMensajes& mensajes, const double* v, int32_t m, double divisor);

@@ -178,15 +178,15 @@ TEST(Reglas4, RuletaRepiteElSorteoNuloYAvisaSiNoLlega) {
   const double v[] = {0.01, 0.01, 0.01};
   // This seed's first draw is exactly 0: the roulette draws again (state 1, a tiny positive number).
   rnd.Semilla(649090867);
-  EXPECT_EQ(Ruleta4(rnd, mensajes, v, 3, 1.0), 0);
+  EXPECT_EQ(Ruleta(rnd, &mensajes, v, 3, 1.0), 0);
   EXPECT_EQ(rnd.Estado(), 1u);
   // 7777 draws 0.0417878567241132 first.
   rnd.Semilla(7777);
-  EXPECT_EQ(Ruleta4(rnd, mensajes, v, 3, 0.25), 1);
+  EXPECT_EQ(Ruleta(rnd, &mensajes, v, 3, 0.25), 1);
   EXPECT_TRUE(mensajes.textos.empty());
   // Three steps of 0.01 fall short of it: the last candidate is taken, with the error shown.
   rnd.Semilla(7777);
-  EXPECT_EQ(Ruleta4(rnd, mensajes, v, 3, 1.0), 2);
+  EXPECT_EQ(Ruleta(rnd, &mensajes, v, 3, 1.0), 2);
   ASSERT_EQ(mensajes.textos.size(), 1u);
   EXPECT_EQ(mensajes.textos[0], "ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos");
 }
