@@ -55,23 +55,12 @@ void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
 std::array<double, NUM_OBJETIVOS> Heuristicas4(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
   std::array<double, NUM_OBJETIVOS> h;
   h.fill(HEURISTICA_NO_PERMITIDA);
-  const int32_t f2 = fila + k - 1, c2 = columna + l - 1;
-  if (f2 < 0 || f2 >= e.filas || c2 < 0 || c2 >= e.columnas) return h;
-  if (f2 == fila && c2 == columna) return h;
-  if (!SonVecinas(fila, columna, f2, c2, e.filas, e.columnas)) return h;
-  const t_celda& c = e.tablero[std::size_t(fila)][std::size_t(columna)];
-  const t_celda& n = e.tablero[std::size_t(f2)][std::size_t(c2)];
-  if (c.tipo == TIPO_OBSTACULO || n.tipo == TIPO_OBSTACULO) return h;
-  if (c.marca == MARCA_ENEMIGO || n.marca == MARCA_ENEMIGO) return h;
-
-  // A move that costs no resources (hand-made maps only) gets nothing from this term.
-  const double r = CosteRecursos(c, n);
-  h[0] = r == 0 ? 0.0 : static_cast<double>(1.0L / (ld(r) * 5.0L));
-  const bool en_destino = f2 == e.destino.y && c2 == e.destino.x;
-  h[1] = en_destino ? 2.0 : static_cast<double>(1.0L / ld(DistanciaCeldas(n, e.destino)));
-  const double p = e.Peligro(f2, c2);
-  h[2] = p == 0 ? 2.0 : static_cast<double>(1.0L / (ld(p) * 8.0L));
-  const double z = e.Zvo(f2, c2);
+  const t_movimiento m = Movimiento(e, fila, columna, k, l);
+  if (!m.permitido) return h;
+  h[0] = static_cast<double>(TerminoRecursos(m));
+  h[1] = static_cast<double>(TerminoDistancia(e, m, 2.0L));
+  h[2] = static_cast<double>(TerminoPeligro(e, m));
+  const double z = e.Zvo(m.fila, m.columna);
   h[3] = z == 0 ? 0.1 : z;
   return h;
 }

@@ -35,14 +35,7 @@ double CosteTramo(const t_camino& camino, int32_t i, int32_t j, Coste coste) {
   return suma;
 }
 
-// What the three heuristics share: whether the move is allowed and the cell entered.
-struct t_movimiento {
-  bool permitido = false;
-  const t_celda* c = nullptr;
-  const t_celda* n = nullptr;
-  int32_t fila = 0, columna = 0;  // grid place of n
-  bool en_destino = false;
-};
+}  // namespace
 
 t_movimiento Movimiento(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
   t_movimiento m;
@@ -77,8 +70,6 @@ ld TerminoRecursos(const t_movimiento& m) {
   if (r == 0) return 0;
   return 1.0L / (ld(r) * 5.0L);
 }
-
-}  // namespace
 
 double CosteCaminoRecursos(const t_camino& camino, int32_t i, int32_t j) {
   return CosteTramo(camino, i, j, CosteRecursos);

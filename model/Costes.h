@@ -25,6 +25,24 @@ bool EsObstaculo(const t_celda& de, const t_celda& a);
 double CosteCaminoRecursos(const t_camino& camino, int32_t i, int32_t j);
 double CosteCaminoSalud(const t_camino& camino, int32_t i, int32_t j);
 
+// A move from the grid cell (fila, columna) to (fila + k - 1, columna + l - 1), k and l in 0..2:
+// whether it is allowed (inside the grid, a neighbour, neither end an obstacle or an enemy) and, when
+// it is, the two cells and where the one entered sits.
+struct t_movimiento {
+  bool permitido = false;
+  const t_celda* c = nullptr;
+  const t_celda* n = nullptr;
+  int32_t fila = 0, columna = 0;  // grid place of n
+  bool en_destino = false;
+};
+t_movimiento Movimiento(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
+
+// The terms the heuristics weigh, for an allowed move: closeness to destino (en_destino when the
+// move reaches it), safety from peligro, and cheapness in resources.
+long double TerminoDistancia(const t_escenario& e, const t_movimiento& m, long double en_destino);
+long double TerminoPeligro(const t_escenario& e, const t_movimiento& m);
+long double TerminoRecursos(const t_movimiento& m);
+
 // Heuristics of the move from the grid cell (fila, columna) to (fila + k - 1, columna + l - 1),
 // k and l in 0..2; they read the grid, destino, zvo and peligro of the scenario.
 double HeuristicaRecursos(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
