@@ -12,6 +12,7 @@
 #if __has_include("GraficoFrente.h")
 #include <QGuiApplication>
 
+#include "AplicacionGrafica.h"
 #include "GraficoFrente.h"
 #define KOLV_CON_GRAFICO 1
 #endif
@@ -38,19 +39,7 @@ t_serie_grafico Serie(const std::string& fichero, const std::string& nombre) {
 
 int Frente(const OpcionesFrente& o) {
   // Fonts need a GUI application; no window is ever shown.
-  std::unique_ptr<QGuiApplication> app;
-  if (!QCoreApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "kolv";
-    static char* argv[] = {nombre, nullptr};
-    // The platform's notice about a missing runtime folder says nothing to the user.
-    const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
-      if (t != QtDebugMsg && !m.contains("XDG_RUNTIME_DIR")) std::fprintf(stderr, "%s\n", qPrintable(m));
-    });
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    qInstallMessageHandler(anterior);
-  }
+  const auto app = AplicacionGrafica();
   t_grafico_frente g;
   g.titulo = o.titulo;
   g.ancho = o.ancho;
