@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Formato.h"
 #include "Ini.h"
 
 namespace {
@@ -56,8 +57,8 @@ t_configuracion LeerFicheroConfiguracion(const std::string& ruta) {
     const auto texto = ini.Valor("AlgoritmoKOLV", r.clave);
     const auto v = texto ? ConvertirRealFloat(*texto) : std::nullopt;
     if (texto && !v)
-      std::fprintf(stderr, "%s: el valor de %s no es un número; se usa %g\n", ruta.c_str(), r.clave,
-                   static_cast<double>(r.defecto));
+      std::fprintf(stderr, "%s: el valor de %s no es un número; se usa %s\n", ruta.c_str(), r.clave,
+                   FormatoGeneral(r.defecto, 7).c_str());
     c.*r.campo = v.value_or(r.defecto);
   }
   return c;
