@@ -52,6 +52,10 @@ int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, 
 // The same with the generator and messages of a KOLV run.
 int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor);
 
+// The pseudo-random proportional choice over the weights p[0..m-1], whose sum is S: normalises them
+// (Normalizar), draws, and takes the roulette when the draw is above q0, the largest otherwise.
+int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S);
+
 // Turns the weights p[0..m-1], whose sum is S, into p[k] / S (a sum of 0 taken as 1); returns the
 // sum of the quotients (0 taken as 1), the divisor that Ruleta takes.
 double Normalizar(double* p, int32_t m, double S);

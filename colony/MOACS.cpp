@@ -66,10 +66,7 @@ int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcan
     }
   }
   if (S == 0 && m == 1) return 0;
-  const double T = Normalizar(p.data(), m, S);
-  const double q = st.rnd.Real();
-  if (q > cf.q0) return Ruleta(st, p.data(), m, T);
-  return IndiceMayor(p.data(), m);
+  return ElegirProporcional(st, p.data(), m, S);
 }
 
 t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {

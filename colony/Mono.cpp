@@ -48,10 +48,7 @@ int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanz
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
   }
-  const double T = Normalizar(p.data(), m, S);
-  const double q = st.rnd.Real();
-  if (q > cf.q0) return Ruleta(st, p.data(), m, T);
-  return IndiceMayor(p.data(), m);
+  return ElegirProporcional(st, p.data(), m, S);
 }
 
 t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {

@@ -45,6 +45,13 @@ double Normalizar(double* p, int32_t m, double S) {
   return T == 0 ? 1 : T;
 }
 
+int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
+  const double T = Normalizar(p, m, S);
+  const double q = st.rnd.Real();
+  if (q > Configuracion().q0) return Ruleta(st, p, m, T);
+  return IndiceMayor(p, m);
+}
+
 float LambdaHormiga(const t_estado_KOLV& st) {
   if (st.orden_lambda == "aLBD") return st.lambda;
   // The drivers refuse "pLBD" with fewer than two ants; should one slip through, the only ant
@@ -95,10 +102,7 @@ int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, cons
                               const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
-  const double T = Normalizar(p.data(), m, S);
-  const double r = st.rnd.Real();
-  if (r > Configuracion().q0) return Ruleta(st, p.data(), m, T);
-  return IndiceMayor(p.data(), m);
+  return ElegirProporcional(st, p.data(), m, S);
 }
 
 int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
