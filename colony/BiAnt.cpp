@@ -60,12 +60,9 @@ void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
 
 void DepositoBiAnt(t_estado_KOLV& st) {
   const t_configuracion& cf = Configuracion();
-  const ld ev1 = cf.CTEPOND_EV1_ZVO, ev2 = cf.CTEPOND_EV2_ZVO;
   for (const t_solucion& s : st.frente.soluciones) {
-    const double g_r = static_cast<double>(ld(s.Fr) / (2.0L * ev1) + ld(s.Fr) / 2.0L);
-    const double g_s = static_cast<double>(ld(s.Fs) / (2.0L * ev2) + ld(s.Fs) / 2.0L);
-    Depositar(st.feromona_r, s.camino, g_r);
-    Depositar(st.feromona_s, s.camino, g_s);
+    Depositar(st.feromona_r, s.camino, CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO));
+    Depositar(st.feromona_s, s.camino, CosteRefuerzo(s.Fs, cf.CTEPOND_EV2_ZVO));
   }
 }
 
@@ -85,9 +82,7 @@ void ColoniaBiAnt(t_estado_KOLV& st) {
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
   const bool por_hormiga = st.orden_lambda == "pLBD";
   const double evaporacion = static_cast<double>(1.0L - ld(Configuracion().RHO));
-  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
-    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
-  st.detenida = false;
+  PrepararHormigas(st);
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;
     ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
@@ -103,10 +98,7 @@ void ColoniaBiAnt(t_estado_KOLV& st) {
     }
     EvaporarBiAnt(st, evaporacion);
     DepositoBiAnt(st);
-    if (st.continuar && !st.continuar(it + 1)) {
-      st.detenida = true;
-      break;
-    }
+    if (Detener(st, it + 1)) break;
   }
 }
 

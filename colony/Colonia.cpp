@@ -26,28 +26,28 @@ void ReiniciarHormigas(t_estado_KOLV& st, double salud, double recursos) {
   }
 }
 
-namespace {
+void PrepararHormigas(t_estado_KOLV& st) {
+  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
+    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
+  st.detenida = false;
+}
 
-// Evaporates and reinforces one table along a path; a divisor of zero (a path costing nothing)
-// would deposit an infinite amount, so that table is left alone.
-void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, double divisor, ld rho) {
+void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, ld divisor, ld rho) {
   if (divisor == 0 || std::isnan(divisor)) return;
   for (std::size_t k = 0; k + 1 < camino.size(); ++k) {
     double& t = tabla.Mov(camino[k], camino[k + 1]);
-    t = static_cast<double>((1.0L - rho) * ld(t) + rho / ld(divisor));
+    t = static_cast<double>((1.0L - rho) * ld(t) + rho / divisor);
   }
 }
 
-}  // namespace
+double CosteRefuerzo(double F, ld ev) { return static_cast<double>(ld(F) / (2.0L * ev) + ld(F) / 2.0L); }
 
 void ActualizacionGlobal(t_estado_KOLV& st) {
   const t_configuracion& cf = Configuracion();
-  const ld rho = cf.RHO, ev1 = cf.CTEPOND_EV1_ZVO, ev2 = cf.CTEPOND_EV2_ZVO;
+  const ld rho = cf.RHO;
   for (const t_solucion& s : st.frente.soluciones) {
-    const double fr = static_cast<double>(ld(s.Fr) / (2.0L * ev1) + ld(s.Fr) / 2.0L);
-    const double fs = static_cast<double>(ld(s.Fs) / (2.0L * ev2) + ld(s.Fs) / 2.0L);
-    Reforzar(st.feromona_r, s.camino, fr, rho);
-    Reforzar(st.feromona_s, s.camino, fs, rho);
+    Reforzar(st.feromona_r, s.camino, CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO), rho);
+    Reforzar(st.feromona_s, s.camino, CosteRefuerzo(s.Fs, cf.CTEPOND_EV2_ZVO), rho);
   }
 }
 
@@ -57,9 +57,7 @@ void Colonia(t_estado_KOLV& st) {
   st.tau0_r = static_cast<float>(1.0L / (celdas * 5.0L));
   st.tau0_s = static_cast<float>(1.0L / (celdas * 8.0L));
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
-  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
-    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
-  st.detenida = false;
+  PrepararHormigas(st);
   for (int32_t iteracion = 1; iteracion <= st.num_iteraciones; ++iteracion) {
     ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
     for (int32_t h = 0; h < st.num_hormigas; ++h) {
@@ -71,9 +69,6 @@ void Colonia(t_estado_KOLV& st) {
       if (NoDominada(st, hormiga.solucion)) InsertarEnFrente(st, hormiga.solucion);
     }
     ActualizacionGlobal(st);
-    if (st.continuar && !st.continuar(iteracion)) {
-      st.detenida = true;
-      break;
-    }
+    if (Detener(st, iteracion)) break;
   }
 }

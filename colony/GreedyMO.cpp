@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Colonia.h"
 #include "Construccion.h"
 #include "Costes.h"
 #include "Driver.h"
@@ -120,10 +121,7 @@ void ColoniaGreedyMO(t_estado_KOLV& st) {
       Evaluar(st.escenario, s);
       if (NoDominada(st, s)) InsertarEnFrente(st, s);
     }
-    if (st.continuar && !st.continuar(intento)) {
-      st.detenida = true;
-      break;
-    }
+    if (Detener(st, intento)) break;
   }
 }
 

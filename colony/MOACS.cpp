@@ -81,17 +81,9 @@ void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda&
 
 void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
   const t_configuracion& cf = Configuracion();
-  const ld rho = cf.RHO, ev1 = cf.CTEPOND_EV1_ZVO, ev2 = cf.CTEPOND_EV2_ZVO;
   for (const t_solucion& s : st.frente.soluciones) {
-    const double g_r = static_cast<double>(ld(s.Fr) / (2.0L * ev1) + ld(s.Fr) / 2.0L);
-    const double g_s = static_cast<double>(ld(s.Fs) / (2.0L * ev2) + ld(s.Fs) / 2.0L);
-    const ld divisor = ld(g_r) * ld(g_s);
-    // A path that costs nothing would deposit without bound.
-    if (divisor == 0 || std::isnan(divisor)) continue;
-    for (std::size_t k = 0; k + 1 < s.camino.size(); ++k) {
-      double& t = st.feromona_r.Mov(s.camino[k], s.camino[k + 1]);
-      t = static_cast<double>((1.0L - rho) * ld(t) + rho / divisor);
-    }
+    const ld divisor = ld(CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO)) * ld(CosteRefuerzo(s.Fs, cf.CTEPOND_EV2_ZVO));
+    Reforzar(st.feromona_r, s.camino, divisor, cf.RHO);
   }
 }
 
@@ -111,9 +103,7 @@ void ColoniaMOACS(t_estado_KOLV& st) {
   InicializarFeromona(st, st.tau0_unica, FEROMONA_SIN_USO);
   const float lambda0 = st.lambda;
   const bool por_hormiga = st.orden_lambda == "pLBD";
-  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
-    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
-  st.detenida = false;
+  PrepararHormigas(st);
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;
     ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
@@ -137,10 +127,7 @@ void ColoniaMOACS(t_estado_KOLV& st) {
         ActualizacionGlobalMOACS(st);
       }
     }
-    if (st.continuar && !st.continuar(it + 1)) {
-      st.detenida = true;
-      break;
-    }
+    if (Detener(st, it + 1)) break;
   }
 }
 

@@ -66,13 +66,7 @@ void ActualizacionGlobalMono(t_estado_KOLV& st) {
   const ld rho = cf.RHO;
   const ld F = st.mejor_mono.Fr;
   const double f = static_cast<double>(F / (ld(cf.CTEPOND_EV1_ZVO) + ld(cf.CTEPOND_EV2_ZVO)) + F / 2.0L);
-  // A path that costs nothing would deposit without bound.
-  if (f == 0 || std::isnan(f)) return;
-  const t_camino& c = st.mejor_mono.camino;
-  for (std::size_t k = 0; k + 1 < c.size(); ++k) {
-    double& t = st.feromona_r.Mov(c[k], c[k + 1]);
-    t = static_cast<double>((1.0L - rho) * ld(t) + rho / ld(f));
-  }
+  Reforzar(st.feromona_r, st.mejor_mono.camino, f, rho);
 }
 
 bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
@@ -90,9 +84,7 @@ void ColoniaMono(t_estado_KOLV& st) {
   // mejor_mono still holds the last run's path until an ant of this run replaces it: only then is
   // it read.
   bool hay_mejor = false;
-  if (st.hormigas.size() < static_cast<std::size_t>(std::max(st.num_hormigas, 0)))
-    st.hormigas.resize(static_cast<std::size_t>(st.num_hormigas));
-  st.detenida = false;
+  PrepararHormigas(st);
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;
     ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
@@ -110,10 +102,7 @@ void ColoniaMono(t_estado_KOLV& st) {
       }
     }
     if (exitos > 0 && hay_mejor) ActualizacionGlobalMono(st);
-    if (st.continuar && !st.continuar(it + 1)) {
-      st.detenida = true;
-      break;
-    }
+    if (Detener(st, it + 1)) break;
   }
   if (hay_mejor) InsertarEnFrente(st, st.mejor_mono);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Colonia.h"
 #include "Configuracion.h"
 #include "Construccion4.h"
 #include "Frente4.h"
@@ -45,14 +46,8 @@ void ActualizacionGlobal4(t_estado_KOLV4& st) {
     // A one-step path lies at distance 0 and a fully hidden one has no exposure.
     if (o[1] == 0) o[1] = 0.1;
     if (o[3] == 0) o[3] = 0.1;
-    const t_camino& p = s.camino;
-    for (std::size_t m = 1; m < p.size(); ++m)
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-        // Only cells that cost nothing give a zero here; such a solution deposits nothing there.
-        if (o[k] == 0) continue;
-        double& tau = st.feromona4[k].Mov(p[m - 1], p[m]);
-        tau = static_cast<double>((1.0L - rho) * ld(tau) + rho / ld(o[k]));
-      }
+    // Only cells that cost nothing give a zero here; such a solution deposits nothing there.
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) Reforzar(st.feromona4[k], s.camino, o[k], rho);
   }
 }
 
@@ -74,9 +69,6 @@ void Colonia4(t_estado_KOLV4& st) {
       if (NoDominada4(st.frente4, hormiga.solucion)) InsertarEnFrente4(st.frente4, hormiga.solucion);
     }
     ActualizacionGlobal4(st);
-    if (st.continuar && !st.continuar(it + 1)) {
-      st.detenida = true;
-      break;
-    }
+    if (Detener(st, it + 1)) break;
   }
 }
