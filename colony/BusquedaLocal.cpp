@@ -5,12 +5,6 @@
 
 namespace {
 
-bool Contiene(const t_alcanzables& lista, const t_celda& c) {
-  for (const t_celda& x : lista)
-    if (x.x == c.x && x.y == c.y) return true;
-  return false;
-}
-
 void Reevaluar(const t_estado_KOLV& st, t_solucion& s) {
   if (st.escenario.modo_mono)
     EvaluarMono(st.escenario, s);
@@ -21,7 +15,6 @@ void Reevaluar(const t_estado_KOLV& st, t_solucion& s) {
 }  // namespace
 
 void BusquedaLocal(t_estado_KOLV& st, t_solucion& s, double recursos, double salud) {
-  using ld = long double;
   t_camino& camino = s.camino;
   const int32_t L = static_cast<int32_t>(camino.size());
   t_alcanzables A, B, C, I;
@@ -35,20 +28,8 @@ void BusquedaLocal(t_estado_KOLV& st, t_solucion& s, double recursos, double sal
         st, desde, salud_resto, recursos_resto, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, L); }, lista);
   };
   for (int32_t intento = 0; intento < st.iteraciones_bl; ++intento) {
-    const int32_t g = static_cast<int32_t>(st.rnd.Random(static_cast<uint32_t>(L >= 2 ? L - 2 : 0))) + 1;
-    // Without an inner cell the draw is all an attempt does.
-    if (L < 3) continue;
-    const double cr = CosteCaminoRecursos(camino, 0, g);
-    const double cs = CosteCaminoSalud(camino, 0, g);
-    const double salud_resto = static_cast<double>(ld(salud) - ld(cs));
-    const double recursos_resto = static_cast<double>(ld(recursos) - ld(cr));
-    if (alcanzables(camino[g], salud_resto, recursos_resto, A) == 0) continue;
-    if (alcanzables(camino[g + 1], salud_resto, recursos_resto, B) == 0) continue;
-    if (alcanzables(camino[g - 1], salud_resto, recursos_resto, C) == 0) continue;
-    I.clear();
-    for (const t_celda& c : A)
-      if (Contiene(B, c) && Contiene(C, c)) I.push_back(c);
-    if (I.empty()) continue;
+    const int32_t g = SorteoSustitucion(st.rnd, camino, salud, recursos, alcanzables, A, B, C, I);
+    if (g == 0) continue;
     const t_celda antes = camino[g];
     const double Fr = s.Fr, Fs = s.Fs, suma_recursos = s.suma_recursos, suma_salud = s.suma_salud;
     camino[g] = I[static_cast<int>(st.rnd.Random(static_cast<uint32_t>(I.size())))];

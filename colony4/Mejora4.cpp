@@ -1,5 +1,6 @@
 #include "Mejora4.h"
 
+#include "BusquedaLocal.h"
 #include "Construccion.h"
 #include "Construccion4.h"
 #include "Costes.h"
@@ -7,12 +8,6 @@
 #include "Refinado.h"
 
 namespace {
-
-bool Contiene(const t_alcanzables& lista, const t_celda& c) {
-  for (const t_celda& x : lista)
-    if (x.x == c.x && x.y == c.y) return true;
-  return false;
-}
 
 // The candidates from `desde` that are not among the first n cells of camino.
 int32_t AlcanzablesFuera(const t_escenario& e, const t_celda& desde, const t_camino& camino, double salud,
@@ -37,27 +32,16 @@ void CopiarValores(const t_solucion4& de, t_solucion4& a) {
 }  // namespace
 
 void BusquedaLocal4(t_estado_KOLV4& st, t_solucion4& s, double recursos, double salud) {
-  using ld = long double;
   const t_escenario& e = st.escenario;
   t_camino& camino = s.camino;
   const int32_t L = static_cast<int32_t>(camino.size());
+  auto fuera = [&](const t_celda& desde, double salud_resto, double recursos_resto, t_alcanzables& lista) {
+    return AlcanzablesFuera(e, desde, camino, salud_resto, recursos_resto, L, lista);
+  };
   t_alcanzables A, B, C, I;
   for (int32_t intento = 0; intento < st.iteraciones_bl; ++intento) {
-    const int32_t g = static_cast<int32_t>(st.rnd.Random(static_cast<uint32_t>(L >= 2 ? L - 2 : 0))) + 1;
-    // Without an inner cell the draw is all an attempt does.
-    if (L < 3) continue;
-    const double cr = CosteCaminoRecursos(camino, 0, g);
-    const double cs = CosteCaminoSalud(camino, 0, g);
-    const double salud_resto = static_cast<double>(ld(salud) - ld(cs));
-    const double recursos_resto = static_cast<double>(ld(recursos) - ld(cr));
-    if (AlcanzablesFuera(e, camino[g], camino, salud_resto, recursos_resto, L, A) == 0) continue;
-    if (AlcanzablesFuera(e, camino[g + 1], camino, salud_resto, recursos_resto, L, B) == 0) continue;
-    if (AlcanzablesFuera(e, camino[g - 1], camino, salud_resto, recursos_resto, L, C) == 0) continue;
-    I.clear();
-    for (const t_celda& c : A)
-      if (Contiene(B, c) && Contiene(C, c)) I.push_back(c);
-    if (I.empty()) continue;
-
+    const int32_t g = SorteoSustitucion(st.rnd, camino, salud, recursos, fuera, A, B, C, I);
+    if (g == 0) continue;
     const t_celda antes = camino[g];
     t_solucion4 valores_antes;  // the eight values only: its path stays empty
     CopiarValores(s, valores_antes);
