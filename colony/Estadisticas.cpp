@@ -4,16 +4,8 @@
 
 void ElegirSolucion(t_estado_KOLV& st, const std::string& criterio) {
   auto& s = st.frente.soluciones;
-  const bool por_fr = criterio == "+r";
-  auto clave = [por_fr](const t_solucion& x) { return por_fr ? x.Fr : x.Fs; };
-  const int n = st.frente.num;
-  for (int i = 0; i < n; ++i) {
-    int menor = i;
-    for (int j = i + 1; j < n; ++j)
-      if (clave(s[j]) < clave(s[menor])) menor = j;
-    if (menor != i) std::swap(s[i], s[menor]);
-  }
-  if (n > 0) {
+  OrdenarPorCriterio(s, st.frente.num, criterio);
+  if (st.frente.num > 0) {
     st.elegida_Fr = s[0].Fr;
     st.elegida_Fs = s[0].Fs;
   }

@@ -21,6 +21,22 @@ struct t_datos_informe {
   int32_t num_enemigos = 0;
 };
 
+// Those fields of a run state of either unit.
+template <typename Estado>
+t_datos_informe DatosInforme(const Estado& st) {
+  t_datos_informe d;
+  d.num_iteraciones = st.num_iteraciones;
+  d.num_hormigas = st.num_hormigas;
+  d.busqueda_local = st.busqueda_local;
+  d.lambda = st.lambda;
+  d.orden_lambda = st.orden_lambda;
+  d.regla = st.regla;
+  d.recursos_unidad = st.recursos_unidad;
+  d.salud_unidad = st.salud_unidad;
+  d.num_enemigos = st.escenario.num_enemigos;
+  return d;
+}
+
 // "[map] MejoresF<tag>_<rule>_<order>_<it>it<ants>h[_bl]<_rs|_+s|_+r>.txt", without directory.
 std::string NombreInforme(const std::string& fichero_mapa, const std::string& etiqueta, const t_datos_informe& d);
 

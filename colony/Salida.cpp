@@ -4,26 +4,22 @@
 #include "Informe.h"
 #include "Soluciones.h"
 
-void GuardarSoluciones(t_estado_KOLV& st, const std::string& fichero) {
-  if (st.salida)
-    st.salida->Fichero(fichero, BytesSoluciones(st.frente, st.lambda));
+void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,
+                   IMensajes* aviso) {
+  if (diferida)
+    diferida->Fichero(fichero, BytesSoluciones(frente, lambda));
   else
-    EscribirSoluciones(fichero, st.frente, st.lambda);
-  if (!st.varias_ejecuciones) st.mensajes->Mostrar(std::to_string(st.frente.num) + " Soluciones Encontradas y Guardadas");
+    EscribirSoluciones(fichero, frente, lambda);
+  if (aviso) aviso->Mostrar(std::to_string(frente.num) + " Soluciones Encontradas y Guardadas");
+}
+
+void GuardarSoluciones(t_estado_KOLV& st, const std::string& fichero) {
+  GuardarFrente(st.frente, st.lambda, fichero, st.salida, st.varias_ejecuciones ? nullptr : st.mensajes);
 }
 
 void EscribirMejoresF(t_estado_KOLV& st, const std::string& fichero_mapa, const std::string& etiqueta,
                       const std::string& semilla, uint8_t estadisticas) {
-  t_datos_informe d;
-  d.num_iteraciones = st.num_iteraciones;
-  d.num_hormigas = st.num_hormigas;
-  d.busqueda_local = st.busqueda_local;
-  d.lambda = st.lambda;
-  d.orden_lambda = st.orden_lambda;
-  d.regla = st.regla;
-  d.recursos_unidad = st.recursos_unidad;
-  d.salud_unidad = st.salud_unidad;
-  d.num_enemigos = st.escenario.num_enemigos;
+  const t_datos_informe d = DatosInforme(st);
 
   std::vector<std::string> campos{semilla};
   if (etiqueta == "_KOLVmono") {
