@@ -379,8 +379,13 @@ TEST_P(Matriz, UnFicheroQueFaltaOEsUnaCarpeta) {
       EXPECT_TRUE(r.rechazado) << l.nombre << ", " << ruta;
       EXPECT_NE(r.mensaje, "El fichero de mapa no es válido") << l.nombre << ", " << ruta;
       EXPECT_NE(r.mensaje.find(ruta), std::string::npos) << r.mensaje;
+    } else if (std::string(l.nombre).rfind("eventos", 0) == 0) {
+      // An events file the user chose and that cannot be read is reported, not taken for a file
+      // without events (which would announce "Eventos leidos correctamente").
+      EXPECT_TRUE(r.rechazado) << l.nombre << ", " << ruta;
+      EXPECT_NE(r.mensaje.find(ruta), std::string::npos) << r.mensaje;
     } else {
-      // A missing configuration means the defaults, silently; a missing events file, no events.
+      // A missing configuration means the defaults, silently.
       EXPECT_FALSE(r.rechazado) << l.nombre << ", " << ruta << ": " << r.mensaje;
     }
   }
