@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QSlider>
 
 #include "ColoresMapa.h"
@@ -376,6 +377,23 @@ class PruebaFicheros : public QObject {
         QVERIFY(b.tipo != TIPO_OBSTACULO && b.marca != MARCA_ENEMIGO);
       }
     }
+
+    // The command-line tool reads the same map and, with the same settings, writes the same file.
+    auto kolv = [&](const QStringList& argumentos) {
+      QProcess proceso;
+      proceso.setWorkingDirectory(dir_.path());
+      proceso.start(QStringLiteral(KOLV_CLI), argumentos);
+      if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) return QString("fallo: ") + proceso.readAllStandardError();
+      return QString::fromUtf8(proceso.readAllStandardOutput());
+    };
+    const QString info = kolv({"info", "dibujo.mpc"});
+    QVERIFY2(info.startsWith("Mapa: dibujo.mpc\nDimensiones: 10 filas x 10 columnas\nOrigen: [1,1]\n"
+                             "Destino: [8,8]\nEnemigos: 1\n"),
+             qPrintable(info));
+    const QString salida = kolv({"ejecutar", "KOLV", "--mapa", "dibujo.mpc", "--soluciones", "cli.sol", "--iteraciones",
+                                 "20", "--hormigas", "8"});
+    QVERIFY2(salida.contains(QString("Resultado: %1\n").arg(n)), qPrintable(salida));
+    QVERIFY(Leer(Ruta(dir_, "cli.sol")) == Leer(Ruta(dir_, "dibujo.sol")));
   }
 
   void captura_del_ejemplo() {
