@@ -52,3 +52,18 @@ std::string TextoError(const std::exception& e) {
   if (dynamic_cast<const std::bad_alloc*>(&e)) return "No hay memoria suficiente para completar la operación";
   return std::string("Error: ") + e.what();
 }
+
+t_dialogo_fichero DialogoFichero(const QString& titulo, const QString& descripcion, const QString& patron,
+                                 bool guardar, bool debe_existir) {
+  t_dialogo_fichero d;
+  d.titulo = titulo;
+  d.filtro = descripcion + "|" + patron;
+  d.extension = patron;
+  d.guardar = guardar;
+  d.debe_existir = debe_existir;
+  return d;
+}
+
+t_dialogo_fichero DialogoAbrirMapa() {
+  return DialogoFichero("Seleccione un Fichero de Mapa para Cargar", "Fichero de Mapa KOLV", "*.mpc", false, true);
+}

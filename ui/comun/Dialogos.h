@@ -21,6 +21,12 @@ struct t_dialogo_fichero {
   bool debe_existir = true;   // the chosen file must exist (open dialogs only)
 };
 
+// A dialog for one kind of file: filter "descripcion|patron", default extension patron (as "*.mpc").
+t_dialogo_fichero DialogoFichero(const QString& titulo, const QString& descripcion, const QString& patron,
+                                 bool guardar, bool debe_existir);
+// Opening a map file, in every window that does.
+t_dialogo_fichero DialogoAbrirMapa();
+
 class IDialogosFichero {
  public:
   virtual ~IDialogosFichero() = default;

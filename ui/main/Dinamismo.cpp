@@ -136,12 +136,8 @@ void TfrmMapaKOLV::CrearPanelDinamismo() {
 }
 
 t_dialogo_fichero TfrmMapaKOLV::dlgCargarEventos() {
-  t_dialogo_fichero d;
-  d.titulo = "Seleccione un Fichero de Soluciones para Cargar";
-  d.filtro = "Fichero de Eventos sobre Mapa KOLV|*.eve";
-  d.extension = "*.eve";
-  d.debe_existir = true;
-  return d;
+  return DialogoFichero("Seleccione un Fichero de Soluciones para Cargar", "Fichero de Eventos sobre Mapa KOLV", "*.eve",
+                        false, true);
 }
 
 void TfrmMapaKOLV::LeerEventos(const QString& nombre) {

@@ -10,22 +10,11 @@
 #include "PlantillaEventos.h"
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirMapa() {
-  t_dialogo_fichero d;
-  d.titulo = "Seleccione un Fichero de Mapa para Cargar";
-  d.filtro = "Fichero de Mapa KOLV|*.mpc";
-  d.extension = "*.mpc";
-  d.debe_existir = true;
-  return d;
+  return DialogoAbrirMapa();
 }
 
 t_dialogo_fichero TfrmMapaKOLV::dlgGuardarMapa() {
-  t_dialogo_fichero d;
-  d.titulo = "Guardar Fichero de Mapa";
-  d.filtro = "Fichero de Mapa KOLV|*.mpc";
-  d.extension = "*.mpc";
-  d.guardar = true;
-  d.debe_existir = false;
-  return d;
+  return DialogoFichero("Guardar Fichero de Mapa", "Fichero de Mapa KOLV", "*.mpc", true, false);
 }
 
 void TfrmMapaKOLV::PonerCaption() {

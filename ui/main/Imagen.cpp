@@ -10,12 +10,7 @@
 #include "Mapa.h"
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirImagen() {
-  t_dialogo_fichero d;
-  d.titulo = "Seleccione una Imagen de Fondo del Mapa";
-  d.filtro = "Fichero de Imagen de Fondo|*.bmp";
-  d.extension = "*.bmp";
-  d.debe_existir = true;
-  return d;
+  return DialogoFichero("Seleccione una Imagen de Fondo del Mapa", "Fichero de Imagen de Fondo", "*.bmp", false, true);
 }
 
 void TfrmMapaKOLV::btnImagenFondoClick() {

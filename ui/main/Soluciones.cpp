@@ -57,12 +57,8 @@ class TFiltroFilasFijas : public QObject {
 }  // namespace
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirSoluciones() {
-  t_dialogo_fichero d;
-  d.titulo = "Seleccione un Fichero de Soluciones para Cargar";
-  d.filtro = "Fichero de Soluciones de Mapa KOLV|*.sol";
-  d.extension = "*.sol";
-  d.debe_existir = true;
-  return d;
+  return DialogoFichero("Seleccione un Fichero de Soluciones para Cargar", "Fichero de Soluciones de Mapa KOLV", "*.sol",
+                        false, true);
 }
 
 void TfrmMapaKOLV::ConectarSoluciones() {

@@ -74,21 +74,12 @@ T* Control(T* c, const char* nombre, int x, int y, int w, int h) {
 }  // namespace
 
 t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirMapa() {
-  t_dialogo_fichero d;
-  d.titulo = "Seleccione un Fichero de Mapa para Cargar";
-  d.filtro = "Fichero de Mapa KOLV|*.mpc";
-  d.extension = "*.mpc";
-  d.debe_existir = true;
-  return d;
+  return DialogoAbrirMapa();
 }
 
 t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirSoluciones() {
-  t_dialogo_fichero d;
-  d.titulo = "Seleccione un Fichero de Soluciones para Guardar";
-  d.filtro = "Fichero de Soluciones KOLV|*.sol";
-  d.extension = "*.sol";
-  d.debe_existir = false;
-  return d;
+  return DialogoFichero("Seleccione un Fichero de Soluciones para Guardar", "Fichero de Soluciones KOLV", "*.sol", false,
+                        false);
 }
 
 TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDialogosFichero* dialogos)
