@@ -7,15 +7,8 @@
 #include "Configuracion.h"
 #include "Costes.h"
 #include "KOLV.h"
-#include "Mensajes.h"
+#include "MensajesPrueba.h"
 #include "Numeros.h"
-
-// Keeps every message a run shows.
-class MensajesRegistrados : public IMensajes {
- public:
-  void Mostrar(const std::string& texto) override { textos.push_back(texto); }
-  std::vector<std::string> textos;
-};
 
 inline t_celda CeldaNormal(int32_t x, int32_t y, int32_t altura = 0) {
   t_celda c{};

@@ -2,8 +2,6 @@
 // lone weightless candidate.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "Auxiliar.h"
 #include "BiAnt.h"
 #include "Construccion.h"
@@ -139,8 +137,6 @@ TEST_F(ReglaBiAntPrueba, ElDepositoNoVaEscaladoPorRho) {
 class EjecucionBiAnt : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     locale_.Poner("C");
     t_parametros_generador g;
     g.filas = 12;
@@ -155,11 +151,9 @@ class EjecucionBiAnt : public ::testing::Test {
     p_.num_hormigas = 6;
     p_.estadisticas = true;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   ConfiguracionDePrueba config_;
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;

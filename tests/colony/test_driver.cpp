@@ -1,8 +1,6 @@
 // One complete run of the bi-criteria colony: what it leaves behind and what it says.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "Auxiliar.h"
@@ -18,17 +16,9 @@
 
 namespace {
 
-class Recogidos : public IMensajes {
- public:
-  void Mostrar(const std::string& t) override { textos.push_back(t); }
-  std::vector<std::string> textos;
-};
-
 class Ejecucion : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
     t_parametros_generador g;
@@ -44,13 +34,11 @@ class Ejecucion : public ::testing::Test {
     p_.num_iteraciones = 15;
     p_.num_hormigas = 6;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   t_estado_KOLV st_;
-  Recogidos mensajes_;
+  MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;
 };
 

@@ -2,8 +2,6 @@
 // what a run writes and keeps from the run before it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "Auxiliar.h"
 #include "Construccion.h"
 #include "Driver.h"
@@ -216,8 +214,6 @@ TEST(ElegirGreedy, SiempreUnSorteoEntreLosQueMasDominan) {
 class EjecucionGreedy : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
     t_parametros_generador g;
@@ -233,11 +229,9 @@ class EjecucionGreedy : public ::testing::Test {
     p_.num_iteraciones = 12;
     p_.num_hormigas = 7;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   t_estado_KOLV st_;
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;

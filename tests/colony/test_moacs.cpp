@@ -2,8 +2,6 @@
 // and the per-ant λ of "pLBD".
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 
 #include "Auxiliar.h"
@@ -121,8 +119,6 @@ TEST_F(ColoniaMOACSPrueba, LaActualizacionLocalTiraHaciaElTau0Actual) {
 class EjecucionMOACS : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
     t_parametros_generador g;
@@ -138,11 +134,9 @@ class EjecucionMOACS : public ::testing::Test {
     p_.num_iteraciones = 30;
     p_.num_hormigas = 8;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   t_estado_KOLV st_;
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;

@@ -2,8 +2,6 @@
 // track bar does and does not change.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "Auxiliar.h"
@@ -41,8 +39,6 @@ std::string UltimaLinea(const std::string& t) {
 class EjecucionMono : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     locale_.Poner("C");
     t_parametros_generador g;
     g.filas = 12;
@@ -57,7 +53,6 @@ class EjecucionMono : public ::testing::Test {
     p_.num_iteraciones = 15;
     p_.num_hormigas = 6;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
   // Fr and Fs that KOLV gives the path, on the same map prepared the way KOLV prepares it.
   std::pair<double, double> DosObjetivos(const t_camino& camino) {
@@ -75,9 +70,8 @@ class EjecucionMono : public ::testing::Test {
     return {s.Fr, s.Fs};
   }
 
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   ConfiguracionDePrueba config_;
   t_estado_KOLV st_;
   MensajesRegistrados mensajes_;

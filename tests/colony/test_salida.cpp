@@ -1,8 +1,6 @@
 // The output files of a run: solutions file, run report, ordering and statistics, series names.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "Auxiliar.h"
@@ -11,6 +9,7 @@
 #include "Informe.h"
 #include "KOLV.h"
 #include "LocaleNumerico.h"
+#include "MensajesPrueba.h"
 #include "Salida.h"
 #include "Serie.h"
 #include "Soluciones.h"
@@ -53,21 +52,11 @@ double DoubleEn(const std::string& bytes, std::size_t offset) {
 class EnDirectorio : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
-};
-
-class Recogidos : public IMensajes {
- public:
-  void Mostrar(const std::string& t) override { textos.push_back(t); }
-  std::vector<std::string> textos;
 };
 
 }  // namespace
@@ -180,7 +169,7 @@ TEST(NombreInforme, Piezas) {
 
 TEST_F(EnDirectorio, InformeCabeceraUnaVezYLineasDebajo) {
   t_estado_KOLV st;
-  Recogidos m;
+  MensajesRegistrados m;
   st.mensajes = &m;
   st.regla = "RT";
   st.orden_lambda = "aLBD";
@@ -241,7 +230,7 @@ TEST_F(EnDirectorio, NumerosConLaComaDelLocale) {
 
 TEST_F(EnDirectorio, GuardarSolucionesAvisaSalvoEnSerie) {
   t_estado_KOLV st;
-  Recogidos m;
+  MensajesRegistrados m;
   st.mensajes = &m;
   st.frente = Frente({Solucion(1, 2, 2), Solucion(2, 1, 3), Solucion(3, 0.5, 2)});
   st.lambda = 0.5f;

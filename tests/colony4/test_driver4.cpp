@@ -1,8 +1,6 @@
 // One complete KOLV4 run: what it leaves behind and what it says.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "Algoritmos.h"
@@ -22,8 +20,6 @@ namespace {
 class Ejecucion4 : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
     t_parametros_generador g;
@@ -39,7 +35,6 @@ class Ejecucion4 : public ::testing::Test {
     p_.num_iteraciones = 15;
     p_.num_hormigas = 6;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
   std::vector<std::string> Ficheros() const {
     std::vector<std::string> f = dir_.Entradas();
@@ -47,9 +42,8 @@ class Ejecucion4 : public ::testing::Test {
     return f;
   }
 
-  DirectorioTemporal dir_;
+  CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   t_estado_KOLV4 st_;
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;

@@ -76,6 +76,21 @@ class DirectorioDeTrabajo {
   char anterior_[4096];
 };
 
+// A scratch folder that is the current directory while the object lives: the fixture of the tests
+// whose runs write their files in the current directory.
+class CarpetaDeTrabajoTemporal {
+ public:
+  CarpetaDeTrabajoTemporal() : dentro_(dir_.Ruta()) {}
+
+  const std::string& Ruta() const { return dir_.Ruta(); }
+  std::string operator/(const std::string& nombre) const { return dir_ / nombre; }
+  std::vector<std::string> Entradas() const { return dir_.Entradas(); }
+
+ private:
+  DirectorioTemporal dir_;
+  DirectorioDeTrabajo dentro_;
+};
+
 inline void EscribirBytes(const std::string& ruta, const std::string& datos) {
   std::FILE* f = std::fopen(ruta.c_str(), "wb");
   if (!f) std::abort();

@@ -21,14 +21,10 @@
 
 #include "FrmMapaKOLV.h"
 #include "Mapa.h"
+#include "MensajesPrueba.h"
 #include "Numeros.h"
 
-class MensajesPrueba : public IMensajes {
- public:
-  std::vector<std::string> textos;
-  void Mostrar(const std::string& texto) override { textos.push_back(texto); }
-  std::string Ultimo() const { return textos.empty() ? std::string() : textos.back(); }
-};
+using MensajesPrueba = MensajesRegistrados;
 
 // Answers file dialogs in order; with no answer left the user cancels. A choice makes the
 // file's folder the current directory, as the real dialogs do.
