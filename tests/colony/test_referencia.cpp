@@ -3,8 +3,6 @@
 // from the run before it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "Auxiliar.h"
 #include "BiAnt.h"
 #include "Configuracion.h"
@@ -35,9 +33,7 @@ class Referencia : public ::testing::Test {
   void SetUp() override {
     locale_.Poner("C");
     EstablecerConfiguracion(ConfiguracionPorDefecto());
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
 
   // Runs every line of the case's parametros.txt, in order, on one fresh run state, in a folder
   // holding only the map, and compares what it leaves.
@@ -48,23 +44,23 @@ class Referencia : public ::testing::Test {
     const std::string fichero_mapa = mapa + ".mpc";
     DirectorioTemporal dir;
     EscribirBytes(dir / fichero_mapa, LeerBytes(dir_mapa + "/" + fichero_mapa));
-    ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
     t_estado_KOLV st;
     MensajesRegistrados mensajes;
     st.mensajes = &mensajes;
     std::vector<std::string> resultados;
-    for (const std::string& linea : LineasDe(LeerBytes(dir_caso + "/parametros.txt"))) {
-      if (linea.empty()) continue;
-      resultados.push_back(std::to_string(Ejecutar(st, Pulsacion(linea, fichero_mapa))));
+    {
+      DirectorioDeTrabajo dentro(dir.Ruta());
+      for (const std::string& linea : LineasDe(LeerBytes(dir_caso + "/parametros.txt"))) {
+        if (linea.empty()) continue;
+        resultados.push_back(std::to_string(Ejecutar(st, Pulsacion(linea, fichero_mapa))));
+      }
     }
-    ASSERT_EQ(::chdir(anterior_), 0);
     EXPECT_EQ(resultados, LineasDe(LeerBytes(dir_caso + "/resultado.txt")));
     EXPECT_EQ(mensajes.textos, LineasDe(LeerBytes(dir_caso + "/mensajes.txt")));
     CompararFicheros(dir_caso, dir, fichero_mapa);
   }
 
   LocaleNumerico locale_;
-  char anterior_[4096];
 };
 
 TEST_F(Referencia, CadaAlgoritmoComparativoDejaLosMismosFicheros) {

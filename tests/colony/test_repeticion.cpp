@@ -2,8 +2,6 @@
 // the run state was used before; a stopped run and a map without an end leave no file.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "Auxiliar.h"
 #include "BiAnt.h"
 #include "Driver.h"
@@ -31,7 +29,6 @@ struct t_caso {
 class Repeticion : public ::testing::TestWithParam<t_caso> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
     locale_.Poner("C");
     t_parametros_generador g;
     g.filas = 13;
@@ -50,21 +47,17 @@ class Repeticion : public ::testing::TestWithParam<t_caso> {
     p_.busqueda_local = GetParam().busqueda;
     p_.iteraciones_bl = 4;
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
-
   // Runs the case's driver on `st` in a fresh folder, twice (the report gets two lines).
   void Ejecutar(t_estado_KOLV& st, const DirectorioTemporal& dir) {
-    ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
+    DirectorioDeTrabajo dentro(dir.Ruta());
     EscribirMapa("m.mpc", mapa_);
     st.mensajes = &mensajes_;
     ASSERT_GT(GetParam().driver(st, p_), 0);
     ASSERT_GT(GetParam().driver(st, p_), 0);
-    ASSERT_EQ(::chdir(anterior_), 0);
   }
 
   ConfiguracionDePrueba config_;
   LocaleNumerico locale_;
-  char anterior_[4096];
   t_tablero mapa_;
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;
@@ -78,8 +71,7 @@ TEST_P(Repeticion, LaMismaSemillaDaLosMismosBytes) {
   // size and other settings), but whose name fields end up as the fresh one's.
   t_estado_KOLV usado;
   {
-    DirectorioTemporal otro;
-    ASSERT_EQ(::chdir(otro.Ruta().c_str()), 0);
+    CarpetaDeTrabajoTemporal otro;
     t_parametros_generador g;
     g.filas = 9;
     g.columnas = 16;
@@ -92,13 +84,12 @@ TEST_P(Repeticion, LaMismaSemillaDaLosMismosBytes) {
     q.orden_lambda = "pLBD";
     usado.mensajes = &mensajes_;
     for (t_driver d : {EjecutarKOLVmono, EjecutarBiAnt, EjecutarGreedyMO, EjecutarMOACS}) d(usado, q);
-    ASSERT_EQ(::chdir(anterior_), 0);
-    usado.regla = fresco.regla;
-    usado.orden_lambda = fresco.orden_lambda;
-    usado.num_hormigas = fresco.num_hormigas;
-    usado.busqueda_local = fresco.busqueda_local;
-    usado.escenario.enemigos_conocidos = fresco.escenario.enemigos_conocidos;
   }
+  usado.regla = fresco.regla;
+  usado.orden_lambda = fresco.orden_lambda;
+  usado.num_hormigas = fresco.num_hormigas;
+  usado.busqueda_local = fresco.busqueda_local;
+  usado.escenario.enemigos_conocidos = fresco.escenario.enemigos_conocidos;
   Ejecutar(usado, b);
   const std::vector<std::string> fa = EntradasOrdenadas(a.Ruta()), fb = EntradasOrdenadas(b.Ruta());
   ASSERT_EQ(fa, fb);
@@ -107,8 +98,7 @@ TEST_P(Repeticion, LaMismaSemillaDaLosMismosBytes) {
 }
 
 TEST_P(Repeticion, DetenidaNoDejaFicherosYLiberaLasTablas) {
-  DirectorioTemporal dir;
-  ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
+  CarpetaDeTrabajoTemporal dir;
   EscribirMapa("m.mpc", mapa_);
   t_estado_KOLV st;
   st.mensajes = &mensajes_;
@@ -127,8 +117,7 @@ TEST_P(Repeticion, DetenidaNoDejaFicherosYLiberaLasTablas) {
 }
 
 TEST_P(Repeticion, SinDestinoAvisaAunEnSerieYNoEscribeNada) {
-  DirectorioTemporal dir;
-  ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
+  CarpetaDeTrabajoTemporal dir;
   t_tablero t = mapa_;
   for (auto& fila : t)
     for (auto& c : fila)

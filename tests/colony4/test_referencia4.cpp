@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -76,8 +75,6 @@ TEST(Referencia4, CadaCasoDejaLosMismosFicheros) {
   LocaleNumerico locale;
   locale.Poner("C");
   EstablecerConfiguracion(ConfiguracionPorDefecto());
-  char anterior[4096];
-  ASSERT_EQ(::getcwd(anterior, sizeof anterior), anterior);
   int casos = 0;
   for (const std::string& mapa : Entradas(kReferencia)) {
     const std::string dir_mapa = kReferencia + "/" + mapa;
@@ -89,12 +86,14 @@ TEST(Referencia4, CadaCasoDejaLosMismosFicheros) {
       DirectorioTemporal dir;
       const std::string fichero_mapa = mapa + ".mpc";
       EscribirBytes(dir / fichero_mapa, LeerBytes(dir_mapa + "/" + fichero_mapa));
-      ASSERT_EQ(::chdir(dir.Ruta().c_str()), 0);
       t_estado_KOLV4 st;  // a freshly started program
       MensajesRegistrados mensajes;
       st.mensajes = &mensajes;
-      const int32_t n = EjecutarKOLV4(st, Parametros(LeerBytes(dir_caso + "/parametros.txt"), fichero_mapa));
-      ASSERT_EQ(::chdir(anterior), 0);
+      int32_t n;
+      {
+        DirectorioDeTrabajo dentro(dir.Ruta());
+        n = EjecutarKOLV4(st, Parametros(LeerBytes(dir_caso + "/parametros.txt"), fichero_mapa));
+      }
 
       EXPECT_EQ(std::to_string(n), Lineas(LeerBytes(dir_caso + "/resultado.txt")).at(0));
       EXPECT_EQ(mensajes.textos, Lineas(LeerBytes(dir_caso + "/mensajes.txt")));
