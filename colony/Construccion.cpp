@@ -37,16 +37,19 @@ bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino) {
   return true;
 }
 
+void RenovarSellos(std::vector<uint32_t>& en_camino, uint32_t& sello, std::size_t celdas) {
+  if (en_camino.size() != celdas) {
+    en_camino.assign(celdas, 0);
+    sello = 0;
+  }
+  if (++sello == 0) {
+    std::fill(en_camino.begin(), en_camino.end(), 0u);
+    sello = 1;
+  }
+}
+
 void RenovarSellos(t_estado_KOLV& st) {
-  const std::size_t celdas = std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas);
-  if (st.en_camino.size() != celdas) {
-    st.en_camino.assign(celdas, 0);
-    st.sello_camino = 0;
-  }
-  if (++st.sello_camino == 0) {
-    std::fill(st.en_camino.begin(), st.en_camino.end(), 0u);
-    st.sello_camino = 1;
-  }
+  RenovarSellos(st.en_camino, st.sello_camino, std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas));
 }
 
 void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a) {

@@ -85,6 +85,9 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
 
 // A fresh stamp: no cell is on the path being built.
 void RenovarSellos(t_estado_KOLV& st);
+// The same on the stamps of a grid of `celdas` cells (resized when the map size changed; cleared
+// when the stamps wrap, so that no cell looks as if it were on the new path).
+void RenovarSellos(std::vector<uint32_t>& en_camino, uint32_t& sello, std::size_t celdas);
 // Stamps every cell of camino as the path being built; false (stamps unusable) when a cell lies off
 // the grid or appears twice.
 bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino);

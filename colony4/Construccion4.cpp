@@ -19,15 +19,7 @@ void EmpezarCamino4(t_estado_KOLV4& st, t_camino& camino) {
   camino.clear();
   // No path enters a grid cell twice, so this is the longest it can get.
   if (camino.capacity() < celdas) camino.reserve(celdas);
-  if (st.en_camino.size() != celdas) {
-    st.en_camino.assign(celdas, 0);
-    st.sello_camino = 0;
-  }
-  if (++st.sello_camino == 0) {
-    // The stamps wrapped: no cell may look as if it were on the new path.
-    std::fill(st.en_camino.begin(), st.en_camino.end(), 0u);
-    st.sello_camino = 1;
-  }
+  RenovarSellos(st.en_camino, st.sello_camino, celdas);
 }
 
 std::size_t Posicion(const t_escenario& e, const t_celda& c) {
