@@ -35,11 +35,9 @@ inline void PonerTerreno(t_tablero& t, int32_t y, int32_t x, uint8_t tipo) {
   t[y][x].coste_recursos = CosteRecursosTerreno(tipo);
 }
 
-// A run state on `tablero` as the preparation leaves it (zvo all 0 unless given), with the
-// parameters of the parameters form's defaults and every message kept in `mensajes`.
-inline void PrepararEstado(t_estado_KOLV& st, const t_tablero& tablero, IMensajes& mensajes,
-                           const std::vector<double>& zvo = {}) {
-  t_escenario& e = st.escenario;
+// The battlefield part of a prepared run state: the grid, origen, destino, zvo (all 0 unless
+// given) and peligro (each cell's own health cost).
+inline void PrepararEscenario(t_escenario& e, const t_tablero& tablero, const std::vector<double>& zvo) {
   e.filas = static_cast<int32_t>(tablero.size());
   e.columnas = static_cast<int32_t>(tablero.empty() ? 0 : tablero[0].size());
   e.tablero = tablero;
@@ -54,6 +52,26 @@ inline void PrepararEstado(t_estado_KOLV& st, const t_tablero& tablero, IMensaje
   e.peligro.assign(celdas, 0.0);
   for (int32_t y = 0; y < e.filas; ++y)
     for (int32_t x = 0; x < e.columnas; ++x) e.Peligro(y, x) = CosteSalud(tablero[y][x], tablero[y][x]);
+}
+
+// The parameters form's defaults for those run parameters still unset.
+template <typename Estado>
+void ParametrosPorDefecto(Estado& st) {
+  if (st.num_hormigas == 0) st.num_hormigas = 20;
+  if (st.num_iteraciones == 0) st.num_iteraciones = 20;
+  if (st.regla.empty()) st.regla = "RT";
+  if (st.orden_lambda.empty()) st.orden_lambda = "aLBD";
+  if (st.lambda == 0) st.lambda = 0.5f;
+  if (st.salud_unidad == 0) st.salud_unidad = 1000;
+  if (st.recursos_unidad == 0) st.recursos_unidad = 2000;
+}
+
+// A run state on `tablero` as the preparation leaves it (zvo all 0 unless given), with the
+// parameters of the parameters form's defaults and every message kept in `mensajes`.
+inline void PrepararEstado(t_estado_KOLV& st, const t_tablero& tablero, IMensajes& mensajes,
+                           const std::vector<double>& zvo = {}) {
+  t_escenario& e = st.escenario;
+  PrepararEscenario(e, tablero, zvo);
   st.heuristica_r.Reservar(e.filas, e.columnas);
   st.heuristica_s.Reservar(e.filas, e.columnas);
   st.feromona_r.Reservar(e.filas, e.columnas);
@@ -69,13 +87,7 @@ inline void PrepararEstado(t_estado_KOLV& st, const t_tablero& tablero, IMensaje
             st.heuristica_s(i, j, k, l) = HeuristicaSalud(e, i, j, k, l);
           }
         }
-  if (st.num_hormigas == 0) st.num_hormigas = 20;
-  if (st.num_iteraciones == 0) st.num_iteraciones = 20;
-  if (st.regla.empty()) st.regla = "RT";
-  if (st.orden_lambda.empty()) st.orden_lambda = "aLBD";
-  if (st.lambda == 0) st.lambda = 0.5f;
-  if (st.salud_unidad == 0) st.salud_unidad = 1000;
-  if (st.recursos_unidad == 0) st.recursos_unidad = 2000;
+  ParametrosPorDefecto(st);
   st.hormigas.assign(std::size_t(st.num_hormigas), t_hormiga{});
   st.frente = t_frente_pareto{};
   st.mensajes = &mensajes;

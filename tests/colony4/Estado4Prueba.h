@@ -14,27 +14,8 @@
 inline void PrepararEstado4(t_estado_KOLV4& st, const t_tablero& tablero, IMensajes& mensajes,
                             const std::vector<double>& zvo = {}) {
   t_escenario& e = st.escenario;
-  e.filas = static_cast<int32_t>(tablero.size());
-  e.columnas = static_cast<int32_t>(tablero.empty() ? 0 : tablero[0].size());
-  e.tablero = tablero;
-  MarcarExtremosIndefinidos(e);
-  for (const auto& fila : tablero)
-    for (const t_celda& c : fila) {
-      if (c.marca == MARCA_ORIGEN) e.origen = c;
-      if (c.marca == MARCA_DESTINO) e.destino = c;
-    }
-  const std::size_t celdas = std::size_t(e.filas) * std::size_t(e.columnas);
-  e.zvo = zvo.empty() ? std::vector<double>(celdas, 0.0) : zvo;
-  e.peligro.assign(celdas, 0.0);
-  for (int32_t y = 0; y < e.filas; ++y)
-    for (int32_t x = 0; x < e.columnas; ++x) e.Peligro(y, x) = CosteSalud(tablero[y][x], tablero[y][x]);
-  if (st.num_hormigas == 0) st.num_hormigas = 20;
-  if (st.num_iteraciones == 0) st.num_iteraciones = 20;
-  if (st.regla.empty()) st.regla = "RT";
-  if (st.orden_lambda.empty()) st.orden_lambda = "aLBD";
-  if (st.lambda == 0) st.lambda = 0.5f;
-  if (st.salud_unidad == 0) st.salud_unidad = 1000;
-  if (st.recursos_unidad == 0) st.recursos_unidad = 2000;
+  PrepararEscenario(e, tablero, zvo);
+  ParametrosPorDefecto(st);
   ReservarTablas4(st);
   CalcularHeuristicas4(st);
   st.tau0_4 = Tau0_4(e.filas, e.columnas);
