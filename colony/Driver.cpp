@@ -5,7 +5,6 @@
 #include "Colonia.h"
 #include "EjecucionComun.h"
 #include "Estadisticas.h"
-#include "Refinado.h"
 #include "Salida.h"
 
 void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
@@ -40,15 +39,7 @@ int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.regla = p.regla;
 
   t_liberar_tablas liberar{st};
-  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
-  Colonia(st);
-  // A run stopped by the user leaves no file behind.
-  if (st.detenida) return 0;
-  if (st.frente.num == 0) {
-    InformarSinSolucion(st, p, "_KOLV");
-    return 0;
-  }
-  if (p.refinar) RefinarSoluciones(st);
+  if (!EjecutarColonia(st, p, Colonia, "_KOLV")) return 0;
   const int32_t resultado = st.frente.num;
   if (st.regla == "RT") {
     const uint8_t estadisticas = p.estadisticas ? 1 : 0;

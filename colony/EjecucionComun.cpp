@@ -21,6 +21,20 @@ void InformarSinSolucion(t_estado_KOLV& st, const t_parametros_ejecucion& p, con
   EscribirMejoresF(st, p.fichero_mapa, etiqueta, std::to_string(p.semilla), p.estadisticas ? 1 : 0);
 }
 
+bool EjecutarColonia(t_estado_KOLV& st, const t_parametros_ejecucion& p, void (*colonia)(t_estado_KOLV&),
+                     const std::string& etiqueta) {
+  if (!PrepararEjecucion(st, p.fichero_mapa)) return false;
+  colonia(st);
+  // A run stopped by the user leaves no file behind.
+  if (st.detenida) return false;
+  if (st.frente.num == 0) {
+    InformarSinSolucion(st, p, etiqueta);
+    return false;
+  }
+  if (p.refinar) RefinarSoluciones(st);
+  return true;
+}
+
 void SalidaDoble(t_estado_KOLV& st, const t_parametros_ejecucion& p, const std::string& base) {
   const std::string semilla = std::to_string(p.semilla);
   const uint8_t estadisticas = p.estadisticas ? 1 : 0;
@@ -41,14 +55,7 @@ int32_t EjecutarConOrdenLambda(t_estado_KOLV& st, const t_parametros_ejecucion& 
   // The transition-rule tag is not theirs: it keeps what the run before left.
 
   t_liberar_tablas liberar{st};
-  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
-  colonia(st);
-  if (st.detenida) return 0;
-  if (st.frente.num == 0) {
-    InformarSinSolucion(st, p, etiqueta);
-    return 0;
-  }
-  if (p.refinar) RefinarSoluciones(st);
+  if (!EjecutarColonia(st, p, colonia, etiqueta)) return 0;
   const int32_t resultado = st.frente.num;
   if (st.orden_lambda == "aLBD") {
     const uint8_t estadisticas = p.estadisticas ? 1 : 0;

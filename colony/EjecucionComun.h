@@ -18,6 +18,13 @@ struct t_liberar_tablas {
 // so (also during a series) and returns false.
 bool PrepararEjecucion(t_estado_KOLV& st, const std::string& fichero_mapa);
 
+// What every driver does once it has stored its parameters, with `liberar` held by the driver so
+// that the tables last until its output is written: prepares the run, runs `colonia`, reports a run
+// that found nothing under `etiqueta` and refines the set when asked to. Returns whether there is a
+// set to write (not when the map lacks an end, the run was stopped or nothing was found).
+bool EjecutarColonia(t_estado_KOLV& st, const t_parametros_ejecucion& p, void (*colonia)(t_estado_KOLV&),
+                     const std::string& etiqueta);
+
 // A run that found nothing: the message (unless in a series), every result value -1 and one report
 // line with `etiqueta`.
 void InformarSinSolucion(t_estado_KOLV& st, const t_parametros_ejecucion& p, const std::string& etiqueta);

@@ -8,7 +8,6 @@
 #include "Driver.h"
 #include "EjecucionComun.h"
 #include "Frente.h"
-#include "Refinado.h"
 
 using ld = long double;
 
@@ -130,14 +129,7 @@ int32_t EjecutarGreedyMO(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   IniciarEjecucion(st, p);
 
   t_liberar_tablas liberar{st};
-  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
-  ColoniaGreedyMO(st);
-  if (st.detenida) return 0;
-  if (st.frente.num == 0) {
-    InformarSinSolucion(st, p, "_lGreedy");
-    return 0;
-  }
-  if (p.refinar) RefinarSoluciones(st);
+  if (!EjecutarColonia(st, p, ColoniaGreedyMO, "_lGreedy")) return 0;
   const int32_t resultado = st.frente.num;
   SalidaDoble(st, p, "_GreedyMO");
   return resultado;

@@ -12,7 +12,6 @@
 #include "Driver.h"
 #include "EjecucionComun.h"
 #include "Frente.h"
-#include "Refinado.h"
 #include "Salida.h"
 
 using ld = long double;
@@ -117,14 +116,7 @@ int32_t EjecutarKOLVmono(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
 
   t_liberar_tablas liberar{st};
-  if (!PrepararEjecucion(st, p.fichero_mapa)) return 0;
-  ColoniaMono(st);
-  if (st.detenida) return 0;
-  if (st.frente.num == 0) {
-    InformarSinSolucion(st, p, "_KOLVmono");
-    return 0;
-  }
-  if (p.refinar) RefinarSoluciones(st);
+  if (!EjecutarColonia(st, p, ColoniaMono, "_KOLVmono")) return 0;
   const int32_t resultado = st.frente.num;
   // The file keeps the single cost in Fr and -1 in Fs; the report adds the path's two costs.
   GuardarSoluciones(st, p.fichero_soluciones);
