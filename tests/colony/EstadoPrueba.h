@@ -6,9 +6,12 @@
 
 #include "Configuracion.h"
 #include "Costes.h"
+#include "Generador.h"
 #include "KOLV.h"
+#include "Mapa.h"
 #include "MensajesPrueba.h"
 #include "Numeros.h"
+#include "Parametros.h"
 
 inline t_celda CeldaNormal(int32_t x, int32_t y, int32_t altura = 0) {
   t_celda c{};
@@ -112,3 +115,22 @@ class ConfiguracionDePrueba {
 };
 
 inline bool MismaPosicion(const t_celda& a, const t_celda& b) { return a.x == b.x && a.y == b.y; }
+
+// The whole-run fixtures' map: a lado x lado generated map with two enemies and attack zones,
+// written as "m.mpc" in the current directory; returns the parameters of a run on it that writes
+// "m.sol", with `iteraciones` and `hormigas`.
+inline t_parametros_ejecucion EscribirMapaGenerado(int32_t lado, int32_t semilla, int32_t iteraciones, int32_t hormigas) {
+  t_parametros_generador g;
+  g.filas = lado;
+  g.columnas = lado;
+  g.semilla = semilla;
+  g.enemigos = 2;
+  g.zonas_ataque = true;
+  EscribirMapa("m.mpc", GenerarMapa(g));
+  t_parametros_ejecucion p;
+  p.fichero_mapa = "m.mpc";
+  p.fichero_soluciones = "m.sol";
+  p.num_iteraciones = iteraciones;
+  p.num_hormigas = hormigas;
+  return p;
+}

@@ -138,17 +138,7 @@ class EjecucionBiAnt : public ::testing::Test {
  protected:
   void SetUp() override {
     locale_.Poner("C");
-    t_parametros_generador g;
-    g.filas = 12;
-    g.columnas = 12;
-    g.semilla = 21;
-    g.enemigos = 2;
-    g.zonas_ataque = true;
-    EscribirMapa("m.mpc", GenerarMapa(g));
-    p_.fichero_mapa = "m.mpc";
-    p_.fichero_soluciones = "m.sol";
-    p_.num_iteraciones = 15;
-    p_.num_hormigas = 6;
+    p_ = EscribirMapaGenerado(12, 21, 15, 6);
     p_.estadisticas = true;
   }
 

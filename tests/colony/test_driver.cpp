@@ -21,18 +21,8 @@ class Ejecucion : public ::testing::Test {
   void SetUp() override {
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
-    t_parametros_generador g;
-    g.filas = 10;
-    g.columnas = 10;
-    g.semilla = 4;
-    g.enemigos = 2;
-    g.zonas_ataque = true;
-    EscribirMapa("m.mpc", GenerarMapa(g));
+    p_ = EscribirMapaGenerado(10, 4, 15, 6);
     st_.mensajes = &mensajes_;
-    p_.fichero_mapa = "m.mpc";
-    p_.fichero_soluciones = "m.sol";
-    p_.num_iteraciones = 15;
-    p_.num_hormigas = 6;
   }
 
   CarpetaDeTrabajoTemporal dir_;

@@ -216,18 +216,8 @@ class EjecucionGreedy : public ::testing::Test {
   void SetUp() override {
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
-    t_parametros_generador g;
-    g.filas = 12;
-    g.columnas = 12;
-    g.semilla = 3;
-    g.enemigos = 2;
-    g.zonas_ataque = true;
-    EscribirMapa("m.mpc", GenerarMapa(g));
+    p_ = EscribirMapaGenerado(12, 3, 12, 7);
     st_.mensajes = &mensajes_;
-    p_.fichero_mapa = "m.mpc";
-    p_.fichero_soluciones = "m.sol";
-    p_.num_iteraciones = 12;
-    p_.num_hormigas = 7;
   }
 
   CarpetaDeTrabajoTemporal dir_;

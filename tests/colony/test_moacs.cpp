@@ -121,18 +121,8 @@ class EjecucionMOACS : public ::testing::Test {
   void SetUp() override {
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
-    t_parametros_generador g;
-    g.filas = 14;
-    g.columnas = 14;
-    g.semilla = 8;
-    g.enemigos = 2;
-    g.zonas_ataque = true;
-    EscribirMapa("m.mpc", GenerarMapa(g));
+    p_ = EscribirMapaGenerado(14, 8, 30, 8);
     st_.mensajes = &mensajes_;
-    p_.fichero_mapa = "m.mpc";
-    p_.fichero_soluciones = "m.sol";
-    p_.num_iteraciones = 30;
-    p_.num_hormigas = 8;
   }
 
   CarpetaDeTrabajoTemporal dir_;

@@ -40,18 +40,8 @@ class EjecucionMono : public ::testing::Test {
  protected:
   void SetUp() override {
     locale_.Poner("C");
-    t_parametros_generador g;
-    g.filas = 12;
-    g.columnas = 12;
-    g.semilla = 6;
-    g.enemigos = 2;
-    g.zonas_ataque = true;
-    EscribirMapa("m.mpc", GenerarMapa(g));
+    p_ = EscribirMapaGenerado(12, 6, 15, 6);
     st_.mensajes = &mensajes_;
-    p_.fichero_mapa = "m.mpc";
-    p_.fichero_soluciones = "m.sol";
-    p_.num_iteraciones = 15;
-    p_.num_hormigas = 6;
   }
 
   // Fr and Fs that KOLV gives the path, on the same map prepared the way KOLV prepares it.
