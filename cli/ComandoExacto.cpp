@@ -49,7 +49,7 @@ int Exacto(const OpcionesExacto& o) {
   const auto t0 = std::chrono::steady_clock::now();
   PrepararBusqueda(st, o.mapa);
   if (!ExtremosDefinidos(st.escenario)) {
-    std::fprintf(stderr, "kolv: No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero\n");
+    std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
     return SALIDA_ERROR;
   }
   const auto t1 = std::chrono::steady_clock::now();

@@ -56,7 +56,7 @@ int ImprimirTablas(const OpcionesInfo& o) {
   PrepararBusqueda(st, o.mapa);
   const t_escenario& e = st.escenario;
   if (!ExtremosDefinidos(e)) {
-    std::fprintf(stderr, "kolv: No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero\n");
+    std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
     return SALIDA_ERROR;
   }
   if (o.zvo) ImprimirTabla(e.zvo, e.filas, e.columnas);

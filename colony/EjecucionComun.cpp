@@ -11,7 +11,7 @@ t_liberar_tablas::~t_liberar_tablas() { LiberarTablas(st); }
 bool PrepararEjecucion(t_estado_KOLV& st, const std::string& fichero_mapa) {
   PrepararBusqueda(st, fichero_mapa);
   if (ExtremosDefinidos(st.escenario)) return true;
-  st.mensajes->Mostrar("No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero");
+  st.mensajes->Mostrar(TEXTO_SIN_EXTREMOS);
   return false;
 }
 

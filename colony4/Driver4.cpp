@@ -42,7 +42,7 @@ int32_t EjecutarKOLV4(t_estado_KOLV4& st, const t_parametros_ejecucion& p) {
   t_liberar_al_salir4 liberar{st};
   PrepararBusqueda4(st, p.fichero_mapa);
   if (!ExtremosDefinidos(st.escenario)) {
-    st.mensajes->Mostrar("No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero");
+    st.mensajes->Mostrar(TEXTO_SIN_EXTREMOS);
     return 0;
   }
   Colonia4(st);

@@ -36,6 +36,8 @@ struct t_escenario {
 // Marks origen and destino as undefined, as a driver does before reading the map.
 void MarcarExtremosIndefinidos(t_escenario& e);
 bool ExtremosDefinidos(const t_escenario& e);
+// What every run and command says of a map that lacks its origin or its destination.
+inline const char* const TEXTO_SIN_EXTREMOS = "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
 
 // The run's map reader: size, grid (zero-filled, then read with wrap-around), origen, destino, and
 // the known enemies when enemigos_conocidos is set; allocates the per-cell tables of the scenario.

@@ -205,7 +205,7 @@ void TfrmFrentePareto::btnCalcularExactoClick() {
   const auto t0 = std::chrono::steady_clock::now();
   PrepararBusqueda(*st, fichero.toStdString());
   if (!ExtremosDefinidos(st->escenario)) {
-    principal_->Mensajes().Mostrar("No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero");
+    principal_->Mensajes().Mostrar(TEXTO_SIN_EXTREMOS);
     return;
   }
   t_frente_pareto frente;
