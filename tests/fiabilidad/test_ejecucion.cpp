@@ -20,17 +20,11 @@
 #include "Generador.h"
 #include "LimiteMemoria.h"
 #include "Mapa.h"
-#include "Mensajes.h"
+#include "MensajesPrueba.h"
 #include "Soluciones.h"
 #include "Tipos.h"
 
 namespace {
-
-class Recogidos : public IMensajes {
- public:
-  void Mostrar(const std::string& t) override { textos.push_back(t); }
-  std::vector<std::string> textos;
-};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -252,15 +246,9 @@ const std::vector<t_variante> kVariantes = {
 
 class EjecucionMala : public ::testing::TestWithParam<t_algoritmo> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-  }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
+  void SetUp() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
 
-  DirectorioTemporal dir_;
-  char anterior_[4096];
+  CarpetaDeTrabajoTemporal dir_;
 };
 
 // What a finished run must leave behind: a solutions file that reads back with as many solutions as
@@ -302,7 +290,7 @@ TEST_P(EjecucionMala, CadaMapaMaloTerminaConUnResultadoDefinido) {
       p.num_iteraciones = 5;
       p.num_hormigas = 4;
       v.poner(p);
-      Recogidos mensajes;
+      MensajesRegistrados mensajes;
       int32_t n = 0;
       std::string error;
       try {
@@ -344,7 +332,7 @@ TEST_P(EjecucionMala, LosMapasQueSeRechazanOSeQuedanSinExtremosLoDicen) {
   for (const char* nombre : {"sin origen", "sin destino", "sin origen ni destino", "uno por uno"}) {
     for (const auto& m : kMapas)
       if (std::string(m.nombre) == nombre) EscribirBytes("m.mpc", m.bytes());
-    Recogidos mensajes;
+    MensajesRegistrados mensajes;
     EXPECT_EQ(EjecutarAlgoritmo(a, p, mensajes), 0) << nombre;
     EXPECT_EQ(mensajes.textos,
               std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"})
@@ -354,7 +342,7 @@ TEST_P(EjecucionMala, LosMapasQueSeRechazanOSeQuedanSinExtremosLoDicen) {
   for (const char* nombre : {"vacio", "tamano negativo"}) {
     for (const auto& m : kMapas)
       if (std::string(m.nombre) == nombre) EscribirBytes("m.mpc", m.bytes());
-    Recogidos mensajes;
+    MensajesRegistrados mensajes;
     EXPECT_THROW(EjecutarAlgoritmo(a, p, mensajes), MapaNoValido) << nombre;
   }
 }

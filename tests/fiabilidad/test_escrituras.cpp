@@ -19,6 +19,7 @@
 #include "Driver.h"
 #include "Fichero.h"
 #include "Generador.h"
+#include "MensajesPrueba.h"
 #include "Mapa.h"
 #include "PlantillaEventos.h"
 #include "Soluciones.h"
@@ -145,8 +146,6 @@ namespace {
 class EscrituraDeEjecucion : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::getcwd(anterior_, sizeof anterior_), anterior_);
-    ASSERT_EQ(::chdir(dir_.Ruta().c_str()), 0);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     EscribirMapa("m.mpc", Mapa());
     st_.mensajes = &mensajes_;
@@ -156,8 +155,6 @@ class EscrituraDeEjecucion : public ::testing::Test {
     p_.num_hormigas = 5;
     EscribirBytes("m.sol", viejo_);
   }
-  void TearDown() override { ASSERT_EQ(::chdir(anterior_), 0); }
-
   // The report of that name goes nowhere: every write to it fails with ENOSPC.
   static void ALleno(const std::string& informe) { ASSERT_EQ(::symlink("/dev/full", informe.c_str()), 0); }
 
@@ -165,16 +162,9 @@ class EscrituraDeEjecucion : public ::testing::Test {
     return Fallo([&] { EjecutarKOLV(st_, p_); });
   }
 
-  class Recogidos : public IMensajes {
-   public:
-    void Mostrar(const std::string& t) override { textos.push_back(t); }
-    std::vector<std::string> textos;
-  };
-
-  DirectorioTemporal dir_;
-  char anterior_[4096];
+  CarpetaDeTrabajoTemporal dir_;
   t_estado_KOLV st_;
-  Recogidos mensajes_;
+  MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;
   const std::string viejo_ = std::string(40, '\0');
 };
