@@ -60,12 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
     int32_t columnas, filas;
     std::memcpy(&columnas, mapa.data(), 4);
     std::memcpy(&filas, mapa.data() + 4, 4);
-    // Small grids only (1..12 stay as they are), and now and then a size that must be refused.
-    if (!(d & 0x80)) {
+    // Small grids only (1..12 stay as they are); with the top bit of d a size that the readers
+    // refuse stays as it is, to be refused.
+    if (!(d & 0x80) || DimensionesValidas(filas, columnas)) {
       columnas = 1 + int32_t((uint32_t(columnas) - 1) % 12);
       filas = 1 + int32_t((uint32_t(filas) - 1) % 12);
-    } else if (DimensionesValidas(filas, columnas) && int64_t(filas) * columnas > 144) {
-      columnas = 12;
     }
     std::memcpy(mapa.data(), &columnas, 4);
     std::memcpy(mapa.data() + 4, &filas, 4);
