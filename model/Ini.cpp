@@ -47,7 +47,8 @@ FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
   FicheroIni ini;
   std::string seccion;
   bool en_seccion = false;
-  std::size_t pos = 0;
+  // Editors on Windows often save UTF-8 with a byte order mark; it must not hide the first section.
+  std::size_t pos = texto.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   while (pos <= texto.size()) {
     auto fin = texto.find('\n', pos);
     if (fin == std::string::npos) fin = texto.size();

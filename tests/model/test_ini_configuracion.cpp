@@ -93,6 +93,11 @@ TEST(FicheroIni, SemanticaDeLosPerfilesDeWindows) {
   EXPECT_EQ(ini.Secciones(), (std::vector<std::string>{"Primera", "segunda"}));
 }
 
+TEST(FicheroIni, UnaMarcaDeOrdenDeBytesNoEscondeLaPrimeraSeccion) {
+  const FicheroIni ini = FicheroIni::DesdeTexto("\xEF\xBB\xBF[Unidad]\r\nCapacidad_Adquisicion=25\r\n");
+  EXPECT_EQ(ini.LeerEntero("Unidad", "Capacidad_Adquisicion", 18), 25);
+}
+
 TEST(FicheroIni, UnValorSeCortaA2047Caracteres) {
   const std::string largo = std::string(2046, '0') + "25";
   const FicheroIni ini = FicheroIni::DesdeTexto("[Unidad]\nCapacidad_Adquisicion=" + largo + "\n");
