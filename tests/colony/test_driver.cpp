@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Auxiliar.h"
+#include "FrentePrueba.h"
 #include "Configuracion.h"
 #include "Driver.h"
 #include "Generador.h"
@@ -31,15 +32,6 @@ class Ejecucion : public ::testing::Test {
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;
 };
-
-bool OrdenadoPor(const t_frente_pareto& f, bool por_fr) {
-  for (int i = 1; i < f.num; ++i) {
-    const auto& a = f.soluciones[i - 1];
-    const auto& b = f.soluciones[i];
-    if ((por_fr ? a.Fr : a.Fs) > (por_fr ? b.Fr : b.Fs)) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "Algoritmos.h"
 #include "Auxiliar.h"
+#include "FrentePrueba.h"
 #include "Configuracion.h"
 #include "Driver4.h"
 #include "EstadoPrueba.h"
@@ -38,15 +39,6 @@ class Ejecucion4 : public ::testing::Test {
   MensajesRegistrados mensajes_;
   t_parametros_ejecucion p_;
 };
-
-bool OrdenadoPor(const t_frente_pareto& f, bool por_fr) {
-  for (int i = 1; i < f.num; ++i) {
-    const auto& a = f.soluciones[i - 1];
-    const auto& b = f.soluciones[i];
-    if ((por_fr ? a.Fr : a.Fs) > (por_fr ? b.Fr : b.Fs)) return false;
-  }
-  return true;
-}
 
 // The eight fields of the last line of a report.
 std::vector<std::string> UltimaLinea(const std::string& texto) {
