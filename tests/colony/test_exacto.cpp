@@ -127,6 +127,22 @@ t_escenario EscenarioAleatorio(uint32_t semilla, int32_t filas, int32_t columnas
   return e;
 }
 
+// A level row of `columnas` normal cells, origin at column 0 and destination at `destino`, fully
+// exposed and without danger.
+t_escenario Corredor(int32_t columnas, int32_t destino) {
+  t_escenario e;
+  e.filas = 1;
+  e.columnas = columnas;
+  e.tablero = TableroLlano(1, columnas);
+  e.tablero[0][0].marca = MARCA_ORIGEN;
+  e.tablero[0][destino].marca = MARCA_DESTINO;
+  e.origen = e.tablero[0][0];
+  e.destino = e.tablero[0][destino];
+  e.zvo.assign(std::size_t(columnas), 0);
+  e.peligro.assign(std::size_t(columnas), 0);
+  return e;
+}
+
 TEST(Exacto, IgualAlFrenteDeTodosLosCaminosSimples) {
   ConfiguracionDePrueba cf;
   struct t_caso {
@@ -181,16 +197,7 @@ TEST(Exacto, IgualAlFrenteDeTodosLosCaminosSimples) {
 TEST(Exacto, LimiteDeSaludComoLaHormiga) {
   // A straight corridor of normal cells: the ant needs its health strictly above each step.
   ConfiguracionDePrueba cf;
-  t_escenario e;
-  e.filas = 1;
-  e.columnas = 3;
-  e.tablero = TableroLlano(1, 3);
-  e.tablero[0][0].marca = MARCA_ORIGEN;
-  e.tablero[0][2].marca = MARCA_DESTINO;
-  e.origen = e.tablero[0][0];
-  e.destino = e.tablero[0][2];
-  e.zvo.assign(3, 0);
-  e.peligro.assign(3, 0);
+  t_escenario e = Corredor(3, 2);
   const double paso = CosteSalud(e.tablero[0][0], e.tablero[0][1]);
   const double justo = static_cast<double>(static_cast<long double>(paso) + paso);
   EXPECT_EQ(FrenteExacto(e, justo, 1000).num, 0);  // after one step exactly one step's cost is left
@@ -203,16 +210,7 @@ TEST(Exacto, LimiteDeSaludComoLaHormiga) {
 
 TEST(Exacto, SinCaminoOSinExtremosNoHaySoluciones) {
   ConfiguracionDePrueba cf;
-  t_escenario e;
-  e.filas = 1;
-  e.columnas = 4;
-  e.tablero = TableroLlano(1, 4);
-  e.tablero[0][0].marca = MARCA_ORIGEN;
-  e.tablero[0][3].marca = MARCA_DESTINO;
-  e.origen = e.tablero[0][0];
-  e.destino = e.tablero[0][3];
-  e.zvo.assign(4, 0);
-  e.peligro.assign(4, 0);
+  t_escenario e = Corredor(4, 3);
   EXPECT_EQ(FrenteExacto(e, 1000, 2000).num, 1);
   e.tablero[0][2].marca = MARCA_ENEMIGO;
   EXPECT_EQ(FrenteExacto(e, 1000, 2000).num, 0);
@@ -312,16 +310,7 @@ TEST(Exacto, RechazaLoQueNoPuedeResolverConExactitud) {
 
 TEST(Exacto, CaminoTransitableSigueLasReglasDeLaHormiga) {
   ConfiguracionDePrueba cf;
-  t_escenario e;
-  e.filas = 1;
-  e.columnas = 4;
-  e.tablero = TableroLlano(1, 4);
-  e.tablero[0][0].marca = MARCA_ORIGEN;
-  e.tablero[0][2].marca = MARCA_DESTINO;
-  e.origen = e.tablero[0][0];
-  e.destino = e.tablero[0][2];
-  e.zvo.assign(4, 0);
-  e.peligro.assign(4, 0);
+  t_escenario e = Corredor(4, 2);
   const t_tablero& t = e.tablero;
   EXPECT_TRUE(CaminoTransitable(e, {t[0][0], t[0][1], t[0][2]}, 1000, 2000));
   EXPECT_FALSE(CaminoTransitable(e, {t[0][0], t[0][2]}, 1000, 2000));                    // not a neighbour
