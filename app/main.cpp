@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <exception>
 
-#include "Dialogos.h"
-#include "FrmMapaKOLV.h"
-#include "ParamsKOLV.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "ui/params/ParamsKOLV.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AplicacionGrafica.h"
+#include "cli/AplicacionGrafica.h"
 
-#if __has_include(<QGuiApplication>) && __has_include("Hexmap.h")
+#if __has_include(<QGuiApplication>) && __has_include("render/Hexmap.h")
 #include <QGuiApplication>
 #include <cstdio>
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "Comandos.h"
-#include "Configuracion.h"
-#include "Fichero.h"
+#include "cli/Comandos.h"
+#include "model/Configuracion.h"
+#include "model/Fichero.h"
 
-#if __has_include("DibujoMapa.h")
+#if __has_include("drawing/DibujoMapa.h")
 #include <QGuiApplication>
 
-#include "AplicacionGrafica.h"
-#include "DibujoMapa.h"
-#include "Geometria.h"
-#include "Soluciones.h"
+#include "cli/AplicacionGrafica.h"
+#include "drawing/DibujoMapa.h"
+#include "render/Geometria.h"
+#include "ants/Soluciones.h"
 #define KOLV_CON_DIBUJO 1
 #endif
 

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "Algoritmos.h"
-#include "Comandos.h"
-#include "Configuracion.h"
-#include "Fichero.h"
-#include "Formato.h"
-#include "Mensajes.h"
-#include "Parametros.h"
-#include "Serie.h"
-#include "Soluciones.h"
+#include "run/Algoritmos.h"
+#include "cli/Comandos.h"
+#include "model/Configuracion.h"
+#include "model/Fichero.h"
+#include "model/Formato.h"
+#include "model/Mensajes.h"
+#include "ants/Parametros.h"
+#include "run/Serie.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "Comandos.h"
-#include "Configuracion.h"
-#include "Exacto.h"
-#include "Fichero.h"
-#include "Formato.h"
-#include "Indicadores.h"
-#include "Ini.h"
-#include "KOLV.h"
-#include "PreparacionKOLV.h"
-#include "Soluciones.h"
+#include "cli/Comandos.h"
+#include "model/Configuracion.h"
+#include "analysis/Exacto.h"
+#include "model/Fichero.h"
+#include "model/Formato.h"
+#include "analysis/Indicadores.h"
+#include "model/Ini.h"
+#include "colony/KOLV.h"
+#include "colony/PreparacionKOLV.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "Comandos.h"
-#include "Fichero.h"
-#include "Soluciones.h"
+#include "cli/Comandos.h"
+#include "model/Fichero.h"
+#include "ants/Soluciones.h"
 
-#if __has_include("GraficoFrente.h")
+#if __has_include("drawing/GraficoFrente.h")
 #include <QGuiApplication>
 
-#include "AplicacionGrafica.h"
-#include "GraficoFrente.h"
+#include "cli/AplicacionGrafica.h"
+#include "drawing/GraficoFrente.h"
 #define KOLV_CON_GRAFICO 1
 #endif
 

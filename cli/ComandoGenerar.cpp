@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Comandos.h"
-#include "Generador.h"
-#include "Mapa.h"
+#include "cli/Comandos.h"
+#include "model/Generador.h"
+#include "model/Mapa.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Comandos.h"
-#include "Configuracion.h"
-#include "Escenario.h"
-#include "Fichero.h"
-#include "KOLV.h"
-#include "Mapa.h"
-#include "PreparacionKOLV.h"
+#include "cli/Comandos.h"
+#include "model/Configuracion.h"
+#include "model/Escenario.h"
+#include "model/Fichero.h"
+#include "colony/KOLV.h"
+#include "model/Mapa.h"
+#include "colony/PreparacionKOLV.h"
 
 namespace {
 

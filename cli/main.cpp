@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "Comandos.h"
-#include "Fichero.h"
+#include "cli/Comandos.h"
+#include "model/Fichero.h"
 
 namespace {
 

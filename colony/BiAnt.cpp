@@ -1,16 +1,16 @@
-#include "BiAnt.h"
+#include "colony/BiAnt.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "BusquedaLocal.h"
-#include "Colonia.h"
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "Costes.h"
-#include "EjecucionComun.h"
-#include "Frente.h"
+#include "colony/BusquedaLocal.h"
+#include "colony/Colonia.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
+#include "colony/EjecucionComun.h"
+#include "colony/Frente.h"
 
 using ld = long double;
 

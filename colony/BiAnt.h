@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "KOLV.h"
-#include "Parametros.h"
+#include "colony/KOLV.h"
+#include "ants/Parametros.h"
 
 // The same parameters as EjecutarMOACS, the same steps, its own colony and tags.
 int32_t EjecutarBiAnt(t_estado_KOLV& st, const t_parametros_ejecucion& p);

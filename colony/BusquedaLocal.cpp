@@ -1,7 +1,7 @@
-#include "BusquedaLocal.h"
+#include "colony/BusquedaLocal.h"
 
-#include "Construccion.h"
-#include "Costes.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Local search on a freshly evaluated solution: tries to swap inner cells for better-fitting ones.
 #pragma once
 
-#include "Costes.h"
-#include "KOLV.h"
+#include "model/Costes.h"
+#include "colony/KOLV.h"
 
 // Whether lista holds a cell at the place of c.
 inline bool Contiene(const t_alcanzables& lista, const t_celda& c) {

@@ -1,13 +1,13 @@
-#include "Colonia.h"
+#include "colony/Colonia.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BusquedaLocal.h"
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "Costes.h"
-#include "Frente.h"
+#include "colony/BusquedaLocal.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
+#include "colony/Frente.h"
 
 using ld = long double;
 

@@ -1,7 +1,7 @@
 // The colony of KOLV: its iterations, the ants' reset and the pheromone tables' start and global update.
 #pragma once
 
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 // Runs every iteration (or until st.continuar asks to stop) and leaves the result in st.frente.
 void Colonia(t_estado_KOLV& st);

@@ -1,6 +1,6 @@
-#include "Construccion.h"
+#include "colony/Construccion.h"
 
-#include "Configuracion.h"
+#include "model/Configuracion.h"
 
 using ld = long double;
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "Costes.h"
-#include "KOLV.h"
+#include "model/Costes.h"
+#include "colony/KOLV.h"
 
 // Pheromone never drops below this by a penalty or an evaporation.
 constexpr double FEROMONA_MINIMA = 1e-20;

@@ -1,11 +1,11 @@
-#include "Driver.h"
+#include "colony/Driver.h"
 
 #include <string>
 
-#include "Colonia.h"
-#include "EjecucionComun.h"
-#include "Estadisticas.h"
-#include "Salida.h"
+#include "colony/Colonia.h"
+#include "colony/EjecucionComun.h"
+#include "colony/Estadisticas.h"
+#include "colony/Salida.h"
 
 void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.rnd.Semilla(p.semilla);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "KOLV.h"
-#include "Parametros.h"
+#include "colony/KOLV.h"
+#include "ants/Parametros.h"
 
 // Stores the parameters that every driver of the unit takes (not the known-enemies setting, which
 // GreedyMO inherits from the run before), seeds the generator and marks the

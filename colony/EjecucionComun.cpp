@@ -1,10 +1,10 @@
-#include "EjecucionComun.h"
+#include "colony/EjecucionComun.h"
 
-#include "Driver.h"
-#include "Estadisticas.h"
-#include "PreparacionKOLV.h"
-#include "Refinado.h"
-#include "Salida.h"
+#include "colony/Driver.h"
+#include "colony/Estadisticas.h"
+#include "colony/PreparacionKOLV.h"
+#include "colony/Refinado.h"
+#include "colony/Salida.h"
 
 t_liberar_tablas::~t_liberar_tablas() { LiberarTablas(st); }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "KOLV.h"
-#include "Parametros.h"
+#include "colony/KOLV.h"
+#include "ants/Parametros.h"
 
 // Frees the run's tables on every way out of a driver, errors included.
 struct t_liberar_tablas {

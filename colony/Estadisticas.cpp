@@ -1,4 +1,4 @@
-#include "Estadisticas.h"
+#include "colony/Estadisticas.h"
 
 #include <utility>
 

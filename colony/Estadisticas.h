@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 // Selection sort of the first n solutions by Fr ("+r") or Fs (any other criterion); equal keys may
 // change places. Both units order their sets this way.

@@ -1,4 +1,4 @@
-#include "Frente.h"
+#include "colony/Frente.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The Pareto set of a run: which solutions enter it and what they push out.
 #pragma once
 
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 // True when no member of the set dominates s or has both of its values.
 bool NoDominada(const t_estado_KOLV& st, const t_solucion& s);

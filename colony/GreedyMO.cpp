@@ -1,13 +1,13 @@
-#include "GreedyMO.h"
+#include "colony/GreedyMO.h"
 
 #include <array>
 
-#include "Colonia.h"
-#include "Construccion.h"
-#include "Costes.h"
-#include "Driver.h"
-#include "EjecucionComun.h"
-#include "Frente.h"
+#include "colony/Colonia.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
+#include "colony/Driver.h"
+#include "colony/EjecucionComun.h"
+#include "colony/Frente.h"
 
 using ld = long double;
 

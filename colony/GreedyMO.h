@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "KOLV.h"
-#include "Parametros.h"
+#include "colony/KOLV.h"
+#include "ants/Parametros.h"
 
 // Cells just backed out of, banned until the list is next emptied.
 using t_lista_tabu = std::vector<t_celda>;

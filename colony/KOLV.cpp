@@ -1,4 +1,4 @@
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 t_estado_KOLV& EstadoKOLV() {
   static t_estado_KOLV estado;

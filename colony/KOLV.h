@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Escenario.h"
-#include "Mensajes.h"
-#include "SalidaDiferida.h"
-#include "Numeros.h"
-#include "Potencias.h"
-#include "TablaMovimientos.h"
-#include "Tipos.h"
-#include "Vecindad.h"
+#include "model/Escenario.h"
+#include "model/Mensajes.h"
+#include "ants/SalidaDiferida.h"
+#include "model/Numeros.h"
+#include "ants/Potencias.h"
+#include "model/TablaMovimientos.h"
+#include "model/Tipos.h"
+#include "colony/Vecindad.h"
 
 // The run state of the unit. A driver stores the parameters it takes; every other variable keeps
 // what the previous run left in it (the report file names rely on that). The program keeps one

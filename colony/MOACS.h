@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "KOLV.h"
-#include "Parametros.h"
+#include "colony/KOLV.h"
+#include "ants/Parametros.h"
 
 // Takes the parameters of EjecutarKOLV except the transition-rule tag, which keeps what the run
 // before left. Returns the size of the final set.

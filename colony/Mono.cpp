@@ -1,18 +1,18 @@
-#include "Mono.h"
+#include "colony/Mono.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "BusquedaLocal.h"
-#include "Colonia.h"
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "Costes.h"
-#include "Driver.h"
-#include "EjecucionComun.h"
-#include "Frente.h"
-#include "Salida.h"
+#include "colony/BusquedaLocal.h"
+#include "colony/Colonia.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
+#include "colony/Driver.h"
+#include "colony/EjecucionComun.h"
+#include "colony/Frente.h"
+#include "colony/Salida.h"
 
 using ld = long double;
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "KOLV.h"
-#include "Parametros.h"
+#include "colony/KOLV.h"
+#include "ants/Parametros.h"
 
 // Takes the parameters of EjecutarKOLV except the lambda-order and transition-rule tags, which
 // keep what the run before left. Returns 1 after a successful run, 0 otherwise.

@@ -1,8 +1,8 @@
-#include "PreparacionKOLV.h"
+#include "colony/PreparacionKOLV.h"
 
 #include <algorithm>
 
-#include "Preparacion.h"
+#include "model/Preparacion.h"
 
 void ReservarTablas(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;

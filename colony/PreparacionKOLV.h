@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 // Reads the map and fills zvo, peligro and the heuristic tables (the single-objective one in
 // modo_mono). Expects num_hormigas, radio_zvo, enemigos_conocidos and modo_mono set and the origin

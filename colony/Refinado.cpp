@@ -1,7 +1,7 @@
-#include "Refinado.h"
+#include "colony/Refinado.h"
 
-#include "Costes.h"
-#include "Frente.h"
+#include "model/Costes.h"
+#include "colony/Frente.h"
 
 t_camino Atajar(const t_camino& p, int32_t filas, int32_t columnas) {
   const int32_t n = static_cast<int32_t>(p.size());

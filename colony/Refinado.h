@@ -1,7 +1,7 @@
 // Final refinement: shortcut every path of the Pareto set and offer the shorter paths to it.
 #pragma once
 
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 // The shortcut of a path: from each cell, a jump to the furthest later cell that neighbours it.
 t_camino Atajar(const t_camino& p, int32_t filas, int32_t columnas);

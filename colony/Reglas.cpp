@@ -1,8 +1,8 @@
 // The two choice rules of KOLV and the exploitation and roulette steps that every rule shares.
 #include <array>
 
-#include "Configuracion.h"
-#include "Construccion.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
 
 using ld = long double;
 

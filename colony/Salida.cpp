@@ -1,8 +1,8 @@
-#include "Salida.h"
+#include "colony/Salida.h"
 
-#include "Formato.h"
-#include "Informe.h"
-#include "Soluciones.h"
+#include "model/Formato.h"
+#include "ants/Informe.h"
+#include "ants/Soluciones.h"
 
 void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,
                    IMensajes* aviso) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KOLV.h"
+#include "colony/KOLV.h"
 
 // Writes a Pareto set with its LAMBDA to the solutions file, or keeps the bytes in `diferida` when
 // there is one; then shows "<n> Soluciones Encontradas y Guardadas" through `aviso` when not null.

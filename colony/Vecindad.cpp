@@ -1,7 +1,7 @@
-#include "Vecindad.h"
+#include "colony/Vecindad.h"
 
-#include "Costes.h"
-#include "Tipos.h"
+#include "model/Costes.h"
+#include "model/Tipos.h"
 
 void t_vecindad::Construir(const t_escenario& e) {
   filas_ = e.filas;

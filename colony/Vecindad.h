@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Escenario.h"
+#include "model/Escenario.h"
 
 struct t_paso {
   int32_t fila = 0, columna = 0;

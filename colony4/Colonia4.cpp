@@ -1,13 +1,13 @@
-#include "Colonia4.h"
+#include "colony4/Colonia4.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Colonia.h"
-#include "Configuracion.h"
-#include "Construccion4.h"
-#include "Frente4.h"
-#include "Mejora4.h"
+#include "colony/Colonia.h"
+#include "model/Configuracion.h"
+#include "colony4/Construccion4.h"
+#include "colony4/Frente4.h"
+#include "colony4/Mejora4.h"
 
 using ld = long double;
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 // Runs every iteration (or until st.continuar asks to stop) and leaves the Pareto set in st.frente4.
 void Colonia4(t_estado_KOLV4& st);

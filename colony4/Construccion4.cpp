@@ -1,10 +1,10 @@
-#include "Construccion4.h"
+#include "colony4/Construccion4.h"
 
 #include <algorithm>
 
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "Costes.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
 
 using ld = long double;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 // One ant from origen to destino with the run's rule; 1 when it reached destino, else 0 (its
 // partial path penalised). The path is left in hormiga.solucion.camino and the budgets are reduced

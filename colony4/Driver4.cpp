@@ -1,11 +1,11 @@
-#include "Driver4.h"
+#include "colony4/Driver4.h"
 
 #include <string>
 
-#include "Colonia4.h"
-#include "Mejora4.h"
-#include "Preparacion4.h"
-#include "Salida4.h"
+#include "colony4/Colonia4.h"
+#include "colony4/Mejora4.h"
+#include "colony4/Preparacion4.h"
+#include "colony4/Salida4.h"
 
 namespace {
 

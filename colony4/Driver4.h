@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "KOLV4.h"
-#include "Parametros.h"
+#include "colony4/KOLV4.h"
+#include "ants/Parametros.h"
 
 // Returns the number of solutions of the final Pareto set (0 when none was found or the map has no
 // origin or destination, or was stopped). The statistics flag is taken and not used.

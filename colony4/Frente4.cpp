@@ -1,9 +1,9 @@
-#include "Frente4.h"
+#include "colony4/Frente4.h"
 
 #include <utility>
 
-#include "Configuracion.h"
-#include "Costes.h"
+#include "model/Configuracion.h"
+#include "model/Costes.h"
 
 using ld = long double;
 

@@ -1,7 +1,7 @@
 // Evaluation of a KOLV4 path and the four-objective Pareto set.
 #pragma once
 
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 // Fills the four objectives, Fr, Fs and the two sums from the path. Fr and Fs are those that
 // Evaluar gives for the same path, bit for bit.

@@ -1,4 +1,4 @@
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 t_estado_KOLV4& EstadoKOLV4() {
   static t_estado_KOLV4 estado;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Escenario.h"
-#include "Mensajes.h"
-#include "SalidaDiferida.h"
-#include "Numeros.h"
-#include "Potencias.h"
-#include "TablaMovimientos.h"
-#include "Tipos.h"
+#include "model/Escenario.h"
+#include "model/Mensajes.h"
+#include "ants/SalidaDiferida.h"
+#include "model/Numeros.h"
+#include "ants/Potencias.h"
+#include "model/TablaMovimientos.h"
+#include "model/Tipos.h"
 
 // Number of objectives; objective k (0-based here) is obj_recursos, obj_distancia, obj_salud,
 // obj_visibilidad in that order, and owns feromona4[k], heuristica4[k] and tau0_4[k].

@@ -1,11 +1,11 @@
-#include "Mejora4.h"
+#include "colony4/Mejora4.h"
 
-#include "BusquedaLocal.h"
-#include "Construccion.h"
-#include "Construccion4.h"
-#include "Costes.h"
-#include "Frente4.h"
-#include "Refinado.h"
+#include "colony/BusquedaLocal.h"
+#include "colony/Construccion.h"
+#include "colony4/Construccion4.h"
+#include "model/Costes.h"
+#include "colony4/Frente4.h"
+#include "colony/Refinado.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Improving KOLV4 solutions: local search on each new path and the final shortcut of the Pareto set.
 #pragma once
 
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 // iteraciones_bl attempts to swap an inner cell of s for one that fits between its neighbours;
 // recursos and salud are the unit's limits. A change that leaves s dominated by, or equal in the four

@@ -1,10 +1,10 @@
-#include "Preparacion4.h"
+#include "colony4/Preparacion4.h"
 
 #include <algorithm>
 
-#include "Costes.h"
-#include "Mapa.h"
-#include "Preparacion.h"
+#include "model/Costes.h"
+#include "model/Mapa.h"
+#include "model/Preparacion.h"
 
 using ld = long double;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 // Reads the map into the state and, when it has an origin and a destination, fills zvo, peligro and
 // the four heuristic tables. Expects the parameters stored and the origin and destination marked

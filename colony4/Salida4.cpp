@@ -1,12 +1,12 @@
-#include "Salida4.h"
+#include "colony4/Salida4.h"
 
 #include <utility>
 
-#include "Estadisticas.h"
-#include "Formato.h"
-#include "Informe.h"
-#include "Salida.h"
-#include "Soluciones.h"
+#include "colony/Estadisticas.h"
+#include "model/Formato.h"
+#include "ants/Informe.h"
+#include "colony/Salida.h"
+#include "ants/Soluciones.h"
 
 void ElegirSolucion4(t_estado_KOLV4& st, const std::string& criterio) {
   OrdenarPorCriterio(st.frente4.soluciones, st.frente4.num, criterio);

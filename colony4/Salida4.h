@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KOLV4.h"
+#include "colony4/KOLV4.h"
 
 // Selection sort of the Pareto set by Fr ("+r") or Fs (any other criterion); equal keys may change
 // places. The driver reads the first solution itself.

@@ -1,10 +1,10 @@
-#include "Analisis.h"
+#include "model/Analisis.h"
 
 #include <algorithm>
 
-#include "Configuracion.h"
-#include "Costes.h"
-#include "LineaVision.h"
+#include "model/Configuracion.h"
+#include "model/Costes.h"
+#include "model/LineaVision.h"
 
 int32_t LadoVecino(int32_t cx, int32_t cy, int32_t nx, int32_t ny, int32_t filas, int32_t columnas) {
   if (nx < 0 || ny < 0 || nx >= columnas || ny >= filas) return LADO_NINGUNO;

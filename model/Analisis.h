@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 struct t_posicion {
   int32_t fila;

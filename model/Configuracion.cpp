@@ -1,12 +1,12 @@
-#include "Configuracion.h"
+#include "model/Configuracion.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "Formato.h"
-#include "Ini.h"
+#include "model/Formato.h"
+#include "model/Ini.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Costes.h"
+#include "model/Costes.h"
 
 #include <cstdlib>
 
-#include "Configuracion.h"
+#include "model/Configuracion.h"
 
 using ld = long double;
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "Escenario.h"
-#include "Simulador.h"
-#include "Tipos.h"
+#include "model/Escenario.h"
+#include "model/Simulador.h"
+#include "model/Tipos.h"
 
 // The heuristic of a move that is not allowed: the smallest positive double, so that its powers and
 // products stay positive.

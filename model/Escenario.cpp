@@ -1,7 +1,7 @@
-#include "Escenario.h"
+#include "model/Escenario.h"
 
-#include "Mapa.h"
-#include "Tipos.h"
+#include "model/Mapa.h"
+#include "model/Tipos.h"
 
 void MarcarExtremosIndefinidos(t_escenario& e) {
   e.origen.altura = ALTURA_INDEFINIDA;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 struct t_escenario {
   // Parameters the run driver sets before the preparation.

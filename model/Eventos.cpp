@@ -1,9 +1,9 @@
-#include "Eventos.h"
+#include "model/Eventos.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "PlantillaEventos.h"
+#include "model/PlantillaEventos.h"
 
 namespace {
 

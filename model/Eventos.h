@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Fichero.h"
-#include "Ini.h"
-#include "Simulador.h"
+#include "model/Fichero.h"
+#include "model/Ini.h"
+#include "model/Simulador.h"
 
 // The replay keeps at most this many events.
 constexpr int32_t MAX_EVENTOS = 255;

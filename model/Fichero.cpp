@@ -1,4 +1,4 @@
-#include "Fichero.h"
+#include "model/Fichero.h"
 
 #include <cerrno>
 #include <cstring>

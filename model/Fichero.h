@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 // An input/output failure, carrying the Spanish text that the user sees.
 class ErrorES : public std::runtime_error {

@@ -1,4 +1,4 @@
-#include "Formato.h"
+#include "model/Formato.h"
 
 #include <cstdio>
 

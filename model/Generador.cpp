@@ -1,4 +1,4 @@
-#include "Generador.h"
+#include "model/Generador.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Mapa.h"
-#include "Numeros.h"
-#include "Tipos.h"
+#include "model/Mapa.h"
+#include "model/Numeros.h"
+#include "model/Tipos.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 struct t_parametros_generador {
   int32_t filas = 30;

@@ -1,4 +1,4 @@
-#include "Ini.h"
+#include "model/Ini.h"
 
 #include <cerrno>
 #include <cmath>

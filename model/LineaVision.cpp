@@ -1,13 +1,13 @@
-#include "LineaVision.h"
+#include "model/LineaVision.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "Configuracion.h"
-#include "Numeros.h"
-#include "Tipos.h"
+#include "model/Configuracion.h"
+#include "model/Numeros.h"
+#include "model/Tipos.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 // True when the observer sees the target. max_x and max_y are the highest column and row indexes of
 // the grid. An observer marked as enemy or as the unit's origin sees only within its acquisition

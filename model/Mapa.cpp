@@ -1,8 +1,8 @@
-#include "Mapa.h"
+#include "model/Mapa.h"
 
 #include <cstring>
 
-#include "Tipos.h"
+#include "model/Tipos.h"
 
 bool DimensionesValidas(int32_t filas, int32_t columnas) {
   return filas >= 1 && filas <= MAX_DIMENSION_MAPA && columnas >= 1 && columnas <= MAX_DIMENSION_MAPA &&

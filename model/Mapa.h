@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Fichero.h"
-#include "Simulador.h"
+#include "model/Fichero.h"
+#include "model/Simulador.h"
 
 // Largest map either reader accepts: no table is ever sized from a value beyond these.
 constexpr int32_t MAX_DIMENSION_MAPA = 4096;

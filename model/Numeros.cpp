@@ -1,4 +1,4 @@
-#include "Numeros.h"
+#include "model/Numeros.h"
 
 #include <cmath>
 

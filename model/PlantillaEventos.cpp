@@ -1,7 +1,7 @@
-#include "PlantillaEventos.h"
+#include "model/PlantillaEventos.h"
 
-#include "Fichero.h"
-#include "Texto.h"
+#include "model/Fichero.h"
+#include "model/Texto.h"
 
 t_datos_plantilla_eventos DatosPlantillaEventos(const t_tablero& tablero) {
   t_datos_plantilla_eventos d;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 // Names of the event part, shared by the template and the events reader.
 inline constexpr const char* SECCION_DATOS_EVENTOS = "DATOS_EVENTOS";

@@ -1,7 +1,7 @@
-#include "PlantillaZona.h"
+#include "model/PlantillaZona.h"
 
-#include "Fichero.h"
-#include "Mapa.h"
+#include "model/Fichero.h"
+#include "model/Mapa.h"
 
 t_plantilla_zona LeerPlantillaZona(const std::string& ruta) {
   t_plantilla_zona p;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 struct t_plantilla_zona {
   t_tablero celdas;  // rows x columns of the size record

@@ -1,11 +1,11 @@
-#include "Preparacion.h"
+#include "model/Preparacion.h"
 
 #include <algorithm>
 
-#include "Configuracion.h"
-#include "Costes.h"
-#include "LineaVision.h"
-#include "Simulador.h"
+#include "model/Configuracion.h"
+#include "model/Costes.h"
+#include "model/LineaVision.h"
+#include "model/Simulador.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "Escenario.h"
-#include "TablaMovimientos.h"
+#include "model/Escenario.h"
+#include "model/TablaMovimientos.h"
 
 // zvo of every cell: 0 on obstacle and enemy cells; with known enemies 1 when none of them sees the
 // cell and 0 otherwise; without, the fraction of the cells within radio_zvo that the cell cannot see.

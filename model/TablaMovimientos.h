@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 class t_tabla_movimientos {
  public:

@@ -1,4 +1,4 @@
-#include "Texto.h"
+#include "model/Texto.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Tipos.h"
+#include "model/Tipos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 // Candidate cells that can be entered from one cell in one step: at most six neighbours, so the
 // list lives inline and building it allocates nothing.

@@ -2,12 +2,12 @@
 // with the path test by stamps and by scanning the path.
 #include <benchmark/benchmark.h>
 
-#include "Colonia.h"
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "KOLV.h"
-#include "Mensajes.h"
-#include "PreparacionKOLV.h"
+#include "colony/Colonia.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "colony/KOLV.h"
+#include "model/Mensajes.h"
+#include "colony/PreparacionKOLV.h"
 
 namespace {
 

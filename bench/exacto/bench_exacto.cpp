@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "Configuracion.h"
-#include "Exacto.h"
-#include "KOLV.h"
-#include "PreparacionKOLV.h"
+#include "model/Configuracion.h"
+#include "analysis/Exacto.h"
+#include "colony/KOLV.h"
+#include "colony/PreparacionKOLV.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "Algoritmos.h"
-#include "Configuracion.h"
-#include "Mensajes.h"
-#include "Parametros.h"
+#include "run/Algoritmos.h"
+#include "model/Configuracion.h"
+#include "model/Mensajes.h"
+#include "ants/Parametros.h"
 
 namespace {
 

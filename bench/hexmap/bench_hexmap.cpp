@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "Hexmap.h"
+#include "hexmap/ControlHex.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Cost of the search preparation on the largest editor map: 45 x 45, radius 18.
 #include <benchmark/benchmark.h>
 
-#include "Configuracion.h"
-#include "Escenario.h"
-#include "Generador.h"
-#include "Preparacion.h"
-#include "TablaMovimientos.h"
+#include "model/Configuracion.h"
+#include "model/Escenario.h"
+#include "model/Generador.h"
+#include "model/Preparacion.h"
+#include "model/TablaMovimientos.h"
 
 namespace {
 

@@ -13,18 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "Algoritmos.h"
-#include "BusquedaLocal.h"
-#include "Colonia.h"
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "Costes.h"
-#include "KOLV.h"
-#include "KOLV4.h"
-#include "Mensajes.h"
-#include "Parametros.h"
-#include "PreparacionKOLV.h"
-#include "Serie.h"
+#include "run/Algoritmos.h"
+#include "colony/BusquedaLocal.h"
+#include "colony/Colonia.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
+#include "colony/KOLV.h"
+#include "colony4/KOLV4.h"
+#include "model/Mensajes.h"
+#include "ants/Parametros.h"
+#include "colony/PreparacionKOLV.h"
+#include "run/Serie.h"
 
 namespace {
 

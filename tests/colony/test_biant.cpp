@@ -2,13 +2,13 @@
 // lone weightless candidate.
 #include <gtest/gtest.h>
 
-#include "Auxiliar.h"
-#include "BiAnt.h"
-#include "Construccion.h"
-#include "EstadoPrueba.h"
-#include "Generador.h"
-#include "LocaleNumerico.h"
-#include "Mapa.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/BiAnt.h"
+#include "colony/Construccion.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Generador.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "model/Mapa.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Local search: one inner cell swapped for a cell that fits between its neighbours, kept or undone.
 #include <gtest/gtest.h>
 
-#include "BusquedaLocal.h"
-#include "EstadoPrueba.h"
+#include "colony/BusquedaLocal.h"
+#include "tests/comun/EstadoPrueba.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The colony: pheromone start and global update, iterations, stopping, and the path test's two forms.
 #include <gtest/gtest.h>
 
-#include "Colonia.h"
-#include "Construccion.h"
-#include "EstadoPrueba.h"
-#include "Frente.h"
-#include "Generador.h"
+#include "colony/Colonia.h"
+#include "colony/Construccion.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "colony/Frente.h"
+#include "model/Generador.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Construccion.h"
-#include "EstadoPrueba.h"
+#include "colony/Construccion.h"
+#include "tests/comun/EstadoPrueba.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "Auxiliar.h"
-#include "FrentePrueba.h"
-#include "Configuracion.h"
-#include "Driver.h"
-#include "Generador.h"
-#include "LocaleNumerico.h"
-#include "Mapa.h"
-#include "Soluciones.h"
-#include "EstadoPrueba.h"
-#include "Construccion.h"
-#include "Tipos.h"
+#include "tests/comun/Auxiliar.h"
+#include "tests/comun/FrentePrueba.h"
+#include "model/Configuracion.h"
+#include "colony/Driver.h"
+#include "model/Generador.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "model/Mapa.h"
+#include "ants/Soluciones.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "colony/Construccion.h"
+#include "model/Tipos.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "Auxiliar.h"
-#include "Construccion.h"
-#include "Costes.h"
-#include "Driver.h"
-#include "EstadoPrueba.h"
-#include "Exacto.h"
-#include "Fichero.h"
-#include "Preparacion.h"
-#include "PreparacionKOLV.h"
-#include "Soluciones.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/Construccion.h"
+#include "model/Costes.h"
+#include "colony/Driver.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "analysis/Exacto.h"
+#include "model/Fichero.h"
+#include "model/Preparacion.h"
+#include "colony/PreparacionKOLV.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

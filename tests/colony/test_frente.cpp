@@ -1,8 +1,8 @@
 // The Pareto set: who enters, who is pushed out, and in which order they stand.
 #include <gtest/gtest.h>
 
-#include "EstadoPrueba.h"
-#include "Frente.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "colony/Frente.h"
 
 namespace {
 

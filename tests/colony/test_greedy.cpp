@@ -2,15 +2,15 @@
 // what a run writes and keeps from the run before it.
 #include <gtest/gtest.h>
 
-#include "Auxiliar.h"
-#include "Construccion.h"
-#include "Driver.h"
-#include "EstadoPrueba.h"
-#include "Generador.h"
-#include "GreedyMO.h"
-#include "LocaleNumerico.h"
-#include "Mapa.h"
-#include "Soluciones.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/Construccion.h"
+#include "colony/Driver.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Generador.h"
+#include "colony/GreedyMO.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "model/Mapa.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

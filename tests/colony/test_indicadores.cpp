@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Indicadores.h"
+#include "analysis/Indicadores.h"
 
 namespace {
 

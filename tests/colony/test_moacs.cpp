@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "Auxiliar.h"
-#include "Construccion.h"
-#include "EstadoPrueba.h"
-#include "Generador.h"
-#include "LocaleNumerico.h"
-#include "MOACS.h"
-#include "Mapa.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/Construccion.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Generador.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "colony/MOACS.h"
+#include "model/Mapa.h"
 
 namespace {
 

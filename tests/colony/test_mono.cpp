@@ -4,17 +4,17 @@
 
 #include <cstring>
 
-#include "Auxiliar.h"
-#include "Construccion.h"
-#include "Driver.h"
-#include "EstadoPrueba.h"
-#include "Formato.h"
-#include "Generador.h"
-#include "LocaleNumerico.h"
-#include "Mapa.h"
-#include "Mono.h"
-#include "PreparacionKOLV.h"
-#include "Soluciones.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/Construccion.h"
+#include "colony/Driver.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Formato.h"
+#include "model/Generador.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "model/Mapa.h"
+#include "colony/Mono.h"
+#include "colony/PreparacionKOLV.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 // from the run before it.
 #include <gtest/gtest.h>
 
-#include "Auxiliar.h"
-#include "BiAnt.h"
-#include "Configuracion.h"
-#include "Driver.h"
-#include "EstadoPrueba.h"
-#include "GreedyMO.h"
-#include "LocaleNumerico.h"
-#include "MOACS.h"
-#include "Mono.h"
-#include "ReferenciaPrueba.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/BiAnt.h"
+#include "model/Configuracion.h"
+#include "colony/Driver.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "colony/GreedyMO.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "colony/MOACS.h"
+#include "colony/Mono.h"
+#include "tests/comun/ReferenciaPrueba.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Final refinement: shortcuts along the path and what they do to the Pareto set.
 #include <gtest/gtest.h>
 
-#include "EstadoPrueba.h"
-#include "Frente.h"
-#include "Refinado.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "colony/Frente.h"
+#include "colony/Refinado.h"
 
 namespace {
 

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "Algoritmos.h"
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "EstadoPrueba.h"
-#include "Fichero.h"
-#include "KOLV.h"
-#include "KOLV4.h"
-#include "LocaleNumerico.h"
-#include "Mapa.h"
-#include "Parametros.h"
-#include "ReferenciaPrueba.h"
-#include "Serie.h"
+#include "run/Algoritmos.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Fichero.h"
+#include "colony/KOLV.h"
+#include "colony4/KOLV4.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "model/Mapa.h"
+#include "ants/Parametros.h"
+#include "tests/comun/ReferenciaPrueba.h"
+#include "run/Serie.h"
 
 namespace {
 

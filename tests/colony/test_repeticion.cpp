@@ -2,18 +2,18 @@
 // the run state was used before; a stopped run and a map without an end leave no file.
 #include <gtest/gtest.h>
 
-#include "Auxiliar.h"
-#include "BiAnt.h"
-#include "Driver.h"
-#include "EstadoPrueba.h"
-#include "Generador.h"
-#include "GreedyMO.h"
-#include "LocaleNumerico.h"
-#include "MOACS.h"
-#include "Mapa.h"
-#include "Mono.h"
-#include "PreparacionKOLV.h"
-#include "ReferenciaPrueba.h"
+#include "tests/comun/Auxiliar.h"
+#include "colony/BiAnt.h"
+#include "colony/Driver.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Generador.h"
+#include "colony/GreedyMO.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "colony/MOACS.h"
+#include "model/Mapa.h"
+#include "colony/Mono.h"
+#include "colony/PreparacionKOLV.h"
+#include "tests/comun/ReferenciaPrueba.h"
 
 namespace {
 

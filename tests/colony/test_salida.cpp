@@ -3,16 +3,16 @@
 
 #include <cstring>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Estadisticas.h"
-#include "Informe.h"
-#include "KOLV.h"
-#include "LocaleNumerico.h"
-#include "MensajesPrueba.h"
-#include "Salida.h"
-#include "Serie.h"
-#include "Soluciones.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "colony/Estadisticas.h"
+#include "ants/Informe.h"
+#include "colony/KOLV.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "colony/Salida.h"
+#include "run/Serie.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <new>
 
-#include "Construccion.h"
-#include "EstadoPrueba.h"
-#include "Auxiliar.h"
-#include "Generador.h"
-#include "Mapa.h"
-#include "PreparacionKOLV.h"
+#include "colony/Construccion.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Generador.h"
+#include "model/Mapa.h"
+#include "colony/PreparacionKOLV.h"
 
 namespace {
 std::atomic<long> reservas{0};

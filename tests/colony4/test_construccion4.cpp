@@ -1,10 +1,10 @@
 // The KOLV4 walk: the two rules, the pheromone changes while walking and after an iteration.
 #include <gtest/gtest.h>
 
-#include "Configuracion.h"
-#include "Construccion.h"
-#include "Construccion4.h"
-#include "Estado4Prueba.h"
+#include "model/Configuracion.h"
+#include "colony/Construccion.h"
+#include "colony4/Construccion4.h"
+#include "tests/comun/Estado4Prueba.h"
 
 namespace {
 

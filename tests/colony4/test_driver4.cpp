@@ -3,18 +3,18 @@
 
 #include <algorithm>
 
-#include "Algoritmos.h"
-#include "Auxiliar.h"
-#include "FrentePrueba.h"
-#include "Configuracion.h"
-#include "Driver4.h"
-#include "EstadoPrueba.h"
-#include "Formato.h"
-#include "Generador.h"
-#include "KOLV.h"
-#include "LocaleNumerico.h"
-#include "Mapa.h"
-#include "Soluciones.h"
+#include "run/Algoritmos.h"
+#include "tests/comun/Auxiliar.h"
+#include "tests/comun/FrentePrueba.h"
+#include "model/Configuracion.h"
+#include "colony4/Driver4.h"
+#include "tests/comun/EstadoPrueba.h"
+#include "model/Formato.h"
+#include "model/Generador.h"
+#include "colony/KOLV.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "model/Mapa.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The four-objective Pareto set: who enters, who is pushed out, and in which order.
 #include <gtest/gtest.h>
 
-#include "Estado4Prueba.h"
-#include "Frente4.h"
+#include "tests/comun/Estado4Prueba.h"
+#include "colony4/Frente4.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Local search and final refinement of KOLV4 solutions.
 #include <gtest/gtest.h>
 
-#include "Estado4Prueba.h"
-#include "Frente4.h"
-#include "Mejora4.h"
+#include "tests/comun/Estado4Prueba.h"
+#include "colony4/Frente4.h"
+#include "colony4/Mejora4.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "Costes.h"
-#include "Estado4Prueba.h"
-#include "Frente4.h"
-#include "Mapa.h"
-#include "PreparacionKOLV.h"
+#include "model/Costes.h"
+#include "tests/comun/Estado4Prueba.h"
+#include "colony4/Frente4.h"
+#include "model/Mapa.h"
+#include "colony/PreparacionKOLV.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <sstream>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Driver4.h"
-#include "LocaleNumerico.h"
-#include "MensajesPrueba.h"
-#include "ReferenciaPrueba.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "colony4/Driver4.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "tests/comun/ReferenciaPrueba.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Checks on a Pareto set that the run tests of both units share.
 #pragma once
 
-#include "Tipos.h"
+#include "model/Tipos.h"
 
 // True when the set is ordered by Fr (por_fr) or by Fs, ascending.
 inline bool OrdenadoPor(const t_frente_pareto& f, bool por_fr) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Mensajes.h"
+#include "model/Mensajes.h"
 
 class MensajesRegistrados : public IMensajes {
  public:

@@ -5,11 +5,11 @@
 #include <QProcess>
 #include <QTableWidget>
 
-#include "Configuracion.h"
-#include "Generador.h"
-#include "Geometria.h"
-#include "Soluciones.h"
-#include "VentanaPrueba.h"
+#include "model/Configuracion.h"
+#include "model/Generador.h"
+#include "render/Geometria.h"
+#include "ants/Soluciones.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "Configuracion.h"
-#include "Dialogos.h"
-#include "Generador.h"
-#include "KOLV.h"
-#include "KOLV4.h"
-#include "Mapa.h"
-#include "ParamsKOLV.h"
+#include "model/Configuracion.h"
+#include "ui/comun/Dialogos.h"
+#include "model/Generador.h"
+#include "colony/KOLV.h"
+#include "colony4/KOLV4.h"
+#include "model/Mapa.h"
+#include "ui/params/ParamsKOLV.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <clocale>
 #include <cmath>
 
-#include "Fichero.h"
-#include "GraficoFrente.h"
+#include "model/Fichero.h"
+#include "drawing/GraficoFrente.h"
 
 class TestGraficoFrente : public QObject {
   Q_OBJECT

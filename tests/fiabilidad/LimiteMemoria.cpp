@@ -1,6 +1,6 @@
 // operator new of the reliability tests: a block above the cap is refused with std::bad_alloc and
 // remembered, so that a test can tell a refused block from one the code caught itself.
-#include "LimiteMemoria.h"
+#include "tests/fiabilidad/LimiteMemoria.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "Algoritmos.h"
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Fichero.h"
-#include "Generador.h"
-#include "LimiteMemoria.h"
-#include "Mapa.h"
-#include "MensajesPrueba.h"
-#include "Soluciones.h"
-#include "Tipos.h"
+#include "run/Algoritmos.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "model/Fichero.h"
+#include "model/Generador.h"
+#include "tests/fiabilidad/LimiteMemoria.h"
+#include "model/Mapa.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "ants/Soluciones.h"
+#include "model/Tipos.h"
 
 namespace {
 

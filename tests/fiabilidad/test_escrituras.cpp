@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Driver.h"
-#include "Fichero.h"
-#include "Generador.h"
-#include "MensajesPrueba.h"
-#include "Mapa.h"
-#include "PlantillaEventos.h"
-#include "Soluciones.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "colony/Driver.h"
+#include "model/Fichero.h"
+#include "model/Generador.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "model/Mapa.h"
+#include "model/PlantillaEventos.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Escenario.h"
-#include "Eventos.h"
-#include "Ini.h"
-#include "LimiteMemoria.h"
-#include "Mapa.h"
-#include "PlantillaZona.h"
-#include "Soluciones.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "model/Escenario.h"
+#include "model/Eventos.h"
+#include "model/Ini.h"
+#include "tests/fiabilidad/LimiteMemoria.h"
+#include "model/Mapa.h"
+#include "model/PlantillaZona.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "Configuracion.h"
-#include "LineaVision.h"
-#include "Tipos.h"
+#include "model/Configuracion.h"
+#include "model/LineaVision.h"
+#include "model/Tipos.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Comun.h"
+#include "tests/fuzz/Comun.h"
 
 #include <dirent.h>
 #include <unistd.h>

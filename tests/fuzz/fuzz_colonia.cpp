@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "Algoritmos.h"
-#include "Comun.h"
-#include "Configuracion.h"
-#include "Fichero.h"
-#include "KOLV.h"
-#include "KOLV4.h"
-#include "Mapa.h"
-#include "Mensajes.h"
-#include "Soluciones.h"
-#include "Tipos.h"
+#include "run/Algoritmos.h"
+#include "tests/fuzz/Comun.h"
+#include "model/Configuracion.h"
+#include "model/Fichero.h"
+#include "colony/KOLV.h"
+#include "colony4/KOLV4.h"
+#include "model/Mapa.h"
+#include "model/Mensajes.h"
+#include "ants/Soluciones.h"
+#include "model/Tipos.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "Comun.h"
-#include "Configuracion.h"
-#include "Ini.h"
+#include "tests/fuzz/Comun.h"
+#include "model/Configuracion.h"
+#include "model/Ini.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PrepararCarpeta();

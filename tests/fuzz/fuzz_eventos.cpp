@@ -3,8 +3,8 @@
 // them in reverse never leaves the map.
 #include <string>
 
-#include "Comun.h"
-#include "Eventos.h"
+#include "tests/fuzz/Comun.h"
+#include "model/Eventos.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PrepararCarpeta();

@@ -3,10 +3,10 @@
 // the same cells.
 #include <cstring>
 
-#include "Comun.h"
-#include "Escenario.h"
-#include "Mapa.h"
-#include "PlantillaZona.h"
+#include "tests/fuzz/Comun.h"
+#include "model/Escenario.h"
+#include "model/Mapa.h"
+#include "model/PlantillaZona.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PrepararCarpeta();

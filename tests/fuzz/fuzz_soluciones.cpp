@@ -2,9 +2,9 @@
 // reading it again gives the same set.
 #include <cstring>
 
-#include "Comun.h"
-#include "Fichero.h"
-#include "Soluciones.h"
+#include "tests/fuzz/Comun.h"
+#include "model/Fichero.h"
+#include "ants/Soluciones.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PrepararCarpeta();

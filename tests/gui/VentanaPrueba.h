@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "FrmMapaKOLV.h"
-#include "Mapa.h"
-#include "MensajesPrueba.h"
-#include "Numeros.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "model/Mapa.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "model/Numeros.h"
 
 using MensajesPrueba = MensajesRegistrados;
 

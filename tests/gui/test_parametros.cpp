@@ -18,13 +18,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "Algoritmos.h"
-#include "Configuracion.h"
-#include "Dialogos.h"
-#include "Generador.h"
-#include "Mapa.h"
-#include "ParamsKOLV.h"
-#include "Progreso.h"
+#include "run/Algoritmos.h"
+#include "model/Configuracion.h"
+#include "ui/comun/Dialogos.h"
+#include "model/Generador.h"
+#include "model/Mapa.h"
+#include "ui/params/ParamsKOLV.h"
+#include "ui/params/Progreso.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "Mapa.h"
-#include "ParamsKOLV.h"
-#include "Soluciones.h"
-#include "VentanaFrente.h"
-#include "VentanaPrueba.h"
+#include "model/Mapa.h"
+#include "ui/params/ParamsKOLV.h"
+#include "ants/Soluciones.h"
+#include "ui/main/VentanaFrente.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <tuple>
 
-#include "ColoresMapa.h"
-#include "Configuracion.h"
-#include "VentanaPrueba.h"
+#include "drawing/ColoresMapa.h"
+#include "model/Configuracion.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

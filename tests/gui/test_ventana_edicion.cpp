@@ -6,9 +6,9 @@
 #include <QSlider>
 #include <set>
 
-#include "ColoresMapa.h"
-#include "VentanaPrueba.h"
-#include "LocaleNumerico.h"
+#include "drawing/ColoresMapa.h"
+#include "tests/gui/VentanaPrueba.h"
+#include "tests/comun/LocaleNumerico.h"
 
 class PruebaEdicion : public QObject {
   Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 
-#include "VentanaPrueba.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <QProcess>
 #include <QSlider>
 
-#include "ColoresMapa.h"
-#include "Driver.h"
-#include "Escenario.h"
-#include "Fichero.h"
-#include "Soluciones.h"
-#include "Texto.h"
-#include "Tipos.h"
-#include "VentanaPrueba.h"
+#include "drawing/ColoresMapa.h"
+#include "colony/Driver.h"
+#include "model/Escenario.h"
+#include "model/Fichero.h"
+#include "ants/Soluciones.h"
+#include "model/Texto.h"
+#include "model/Tipos.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

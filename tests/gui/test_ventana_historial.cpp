@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include "ColoresMapa.h"
-#include "VentanaPrueba.h"
+#include "drawing/ColoresMapa.h"
+#include "tests/gui/VentanaPrueba.h"
 
 class PruebaHistorial : public QObject {
   Q_OBJECT

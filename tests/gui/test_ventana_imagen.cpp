@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QLineEdit>
 
-#include "ColoresMapa.h"
-#include "VentanaPrueba.h"
+#include "drawing/ColoresMapa.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "ColoresMapa.h"
-#include "VentanaPrueba.h"
+#include "drawing/ColoresMapa.h"
+#include "tests/gui/VentanaPrueba.h"
 
 class PruebaInicio : public QObject {
   Q_OBJECT

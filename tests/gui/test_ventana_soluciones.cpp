@@ -12,17 +12,17 @@
 #include <QTimer>
 #include <functional>
 
-#include "ColoresMapa.h"
-#include "Costes.h"
-#include "DibujoMapa.h"
-#include "Formato.h"
-#include "Generador.h"
-#include "LineaVision.h"
-#include "LocaleNumerico.h"
-#include "ParamsKOLV.h"
-#include "Soluciones.h"
-#include "VentanaFrente.h"
-#include "VentanaPrueba.h"
+#include "drawing/ColoresMapa.h"
+#include "model/Costes.h"
+#include "drawing/DibujoMapa.h"
+#include "model/Formato.h"
+#include "model/Generador.h"
+#include "model/LineaVision.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "ui/params/ParamsKOLV.h"
+#include "ants/Soluciones.h"
+#include "ui/main/VentanaFrente.h"
+#include "tests/gui/VentanaPrueba.h"
 
 namespace {
 

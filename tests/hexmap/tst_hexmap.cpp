@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "Fichero.h"
-#include "Hexmap.h"
+#include "model/Fichero.h"
+#include "hexmap/ControlHex.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Ini.h"
-#include "LocaleNumerico.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "model/Ini.h"
+#include "tests/comun/LocaleNumerico.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Analisis.h"
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Mapa.h"
-#include "Numeros.h"
-#include "PlantillaZona.h"
-#include "Tipos.h"
+#include "model/Analisis.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "model/Mapa.h"
+#include "model/Numeros.h"
+#include "model/PlantillaZona.h"
+#include "model/Tipos.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "Configuracion.h"
-#include "Costes.h"
-#include "Formato.h"
-#include "Numeros.h"
+#include "model/Configuracion.h"
+#include "model/Costes.h"
+#include "model/Formato.h"
+#include "model/Numeros.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Auxiliar.h"
-#include "Eventos.h"
-#include "PlantillaEventos.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Eventos.h"
+#include "model/PlantillaEventos.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <string>
 
-#include "Auxiliar.h"
-#include "Fichero.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Fichero.h"
 
 namespace {
 

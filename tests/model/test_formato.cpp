@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Formato.h"
-#include "LocaleNumerico.h"
+#include "model/Formato.h"
+#include "tests/comun/LocaleNumerico.h"
 
 TEST(FormatoGeneral, QuinceSieteYDosCifrasConPunto) {
   LocaleNumerico l;

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Generador.h"
-#include "Mapa.h"
-#include "Numeros.h"
-#include "Tipos.h"
+#include "model/Generador.h"
+#include "model/Mapa.h"
+#include "model/Numeros.h"
+#include "model/Tipos.h"
 
 namespace {
 

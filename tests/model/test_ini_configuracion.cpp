@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Ini.h"
-#include "LocaleNumerico.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "model/Ini.h"
+#include "tests/comun/LocaleNumerico.h"
 
 namespace {
 

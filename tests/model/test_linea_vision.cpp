@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "Configuracion.h"
-#include "LineaVision.h"
-#include "Numeros.h"
-#include "Tipos.h"
+#include "model/Configuracion.h"
+#include "model/LineaVision.h"
+#include "model/Numeros.h"
+#include "model/Tipos.h"
 
 namespace {
 

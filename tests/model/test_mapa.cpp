@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "Auxiliar.h"
-#include "Escenario.h"
-#include "Mapa.h"
-#include "Numeros.h"
-#include "Tipos.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Escenario.h"
+#include "model/Mapa.h"
+#include "model/Numeros.h"
+#include "model/Tipos.h"
 
 namespace {
 

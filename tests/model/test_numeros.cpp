@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "Formato.h"
-#include "Numeros.h"
-#include "Simulador.h"
+#include "model/Formato.h"
+#include "model/Numeros.h"
+#include "model/Simulador.h"
 
 TEST(Aleatorio, LaSemilla7777PasaPorLosEstadosConocidos) {
   Aleatorio r;

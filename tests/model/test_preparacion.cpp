@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "Auxiliar.h"
-#include "Configuracion.h"
-#include "Costes.h"
-#include "Escenario.h"
-#include "Fichero.h"
-#include "Generador.h"
-#include "KOLV.h"
-#include "LineaVision.h"
-#include "Mapa.h"
-#include "Numeros.h"
-#include "Preparacion.h"
-#include "PreparacionKOLV.h"
-#include "Tipos.h"
+#include "tests/comun/Auxiliar.h"
+#include "model/Configuracion.h"
+#include "model/Costes.h"
+#include "model/Escenario.h"
+#include "model/Fichero.h"
+#include "model/Generador.h"
+#include "colony/KOLV.h"
+#include "model/LineaVision.h"
+#include "model/Mapa.h"
+#include "model/Numeros.h"
+#include "model/Preparacion.h"
+#include "colony/PreparacionKOLV.h"
+#include "model/Tipos.h"
 
 namespace {
 

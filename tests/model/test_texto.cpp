@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Texto.h"
+#include "model/Texto.h"
 
 TEST(Cp1252, TextosEspanolesDeIdaYVuelta) {
   const std::string utf8 = "OBSTÁCULO · año · ¿Situación? · 5 €";

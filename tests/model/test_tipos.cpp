@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "Simulador.h"
-#include "Tipos.h"
+#include "model/Simulador.h"
+#include "model/Tipos.h"
 
 namespace {
 

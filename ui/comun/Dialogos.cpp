@@ -1,4 +1,4 @@
-#include "Dialogos.h"
+#include "ui/comun/Dialogos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "Fichero.h"
+#include "model/Fichero.h"
 
 QStringList FiltrosQt(const QString& filtro) {
   QStringList r;

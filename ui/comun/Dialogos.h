@@ -9,7 +9,7 @@
 #include <exception>
 #include <optional>
 
-#include "Mensajes.h"
+#include "model/Mensajes.h"
 
 // One use of a file dialog.
 struct t_dialogo_fichero {

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QGroupBox>
 
-#include "Analisis.h"
-#include "Configuracion.h"
-#include "FrmMapaKOLV.h"
-#include "PlantillaZona.h"
+#include "model/Analisis.h"
+#include "model/Configuracion.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "model/PlantillaZona.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "FrmMapaKOLV.h"
+#include "ui/main/FrmMapaKOLV.h"
 
 namespace {
 

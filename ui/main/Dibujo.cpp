@@ -2,9 +2,9 @@
 #include <QCheckBox>
 #include <limits>
 
-#include "ColoresMapa.h"
-#include "DibujoMapa.h"
-#include "FrmMapaKOLV.h"
+#include "drawing/ColoresMapa.h"
+#include "drawing/DibujoMapa.h"
+#include "ui/main/FrmMapaKOLV.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
-#include "Eventos.h"
-#include "FrmMapaKOLV.h"
+#include "model/Eventos.h"
+#include "ui/main/FrmMapaKOLV.h"
 
 namespace {
 

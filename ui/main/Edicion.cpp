@@ -8,10 +8,10 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "ColoresMapa.h"
-#include "Formato.h"
-#include "FrmMapaKOLV.h"
-#include "Numeros.h"
+#include "drawing/ColoresMapa.h"
+#include "model/Formato.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "model/Numeros.h"
 
 namespace {
 

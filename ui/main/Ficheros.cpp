@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QRadioButton>
 
-#include "Fichero.h"
-#include "FrmMapaKOLV.h"
-#include "Mapa.h"
-#include "PlantillaEventos.h"
+#include "model/Fichero.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "model/Mapa.h"
+#include "model/PlantillaEventos.h"
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirMapa() {
   return DialogoAbrirMapa();

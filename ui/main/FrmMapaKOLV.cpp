@@ -1,5 +1,5 @@
 // Start-up of the main window, the map state and its operations, and closing.
-#include "FrmMapaKOLV.h"
+#include "ui/main/FrmMapaKOLV.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "Configuracion.h"
+#include "model/Configuracion.h"
 
 t_celda CeldaVacia() {
   t_celda c{};

@@ -17,11 +17,11 @@
 #include <memory>
 #include <optional>
 
-#include "Hexmap.h"
-#include "Historial.h"
-#include "Plataforma.h"
-#include "Simulador.h"
-#include "Tipos.h"
+#include "hexmap/ControlHex.h"
+#include "ui/main/Historial.h"
+#include "ui/main/Plataforma.h"
+#include "model/Simulador.h"
+#include "model/Tipos.h"
 
 class QAction;
 class QCheckBox;

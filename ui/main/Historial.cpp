@@ -1,10 +1,10 @@
-#include "Historial.h"
+#include "ui/main/Historial.h"
 
 #include <QCheckBox>
 #include <algorithm>
 #include <cstring>
 
-#include "FrmMapaKOLV.h"
+#include "ui/main/FrmMapaKOLV.h"
 
 namespace {
 

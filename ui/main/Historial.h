@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Simulador.h"
+#include "model/Simulador.h"
 
 class TfrmMapaKOLV;
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "Fichero.h"
-#include "FrmMapaKOLV.h"
-#include "Mapa.h"
+#include "model/Fichero.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "model/Mapa.h"
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirImagen() {
   return DialogoFichero("Seleccione una Imagen de Fondo del Mapa", "Fichero de Imagen de Fondo", "*.bmp", false, true);

@@ -1,4 +1,4 @@
-#include "Plataforma.h"
+#include "ui/main/Plataforma.h"
 
 #include <QApplication>
 #include <QMessageBox>

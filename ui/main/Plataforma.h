@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "Dialogos.h"
+#include "ui/comun/Dialogos.h"
 
 enum class t_respuesta { Si, No, Cancelar };
 

@@ -10,12 +10,12 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "Costes.h"
-#include "DibujoMapa.h"
-#include "Formato.h"
-#include "FrmMapaKOLV.h"
-#include "ParamsKOLV.h"
-#include "Soluciones.h"
+#include "model/Costes.h"
+#include "drawing/DibujoMapa.h"
+#include "model/Formato.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "ui/params/ParamsKOLV.h"
+#include "ants/Soluciones.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VentanaFrente.h"
+#include "ui/main/VentanaFrente.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,13 +13,13 @@
 #include <cmath>
 #include <memory>
 
-#include "Configuracion.h"
-#include "Exacto.h"
-#include "Fichero.h"
-#include "Formato.h"
-#include "FrmMapaKOLV.h"
-#include "KOLV.h"
-#include "PreparacionKOLV.h"
+#include "model/Configuracion.h"
+#include "analysis/Exacto.h"
+#include "model/Fichero.h"
+#include "model/Formato.h"
+#include "ui/main/FrmMapaKOLV.h"
+#include "colony/KOLV.h"
+#include "colony/PreparacionKOLV.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "GraficoFrente.h"
+#include "drawing/GraficoFrente.h"
 
 class QLabel;
 class QLineEdit;

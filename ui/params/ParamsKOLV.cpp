@@ -1,4 +1,4 @@
-#include "ParamsKOLV.h"
+#include "ui/params/ParamsKOLV.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,11 +14,11 @@
 #include <QStyle>
 #include <stdexcept>
 
-#include "Configuracion.h"
-#include "Fichero.h"
-#include "Ini.h"
-#include "Progreso.h"
-#include "Serie.h"
+#include "model/Configuracion.h"
+#include "model/Fichero.h"
+#include "model/Ini.h"
+#include "ui/params/Progreso.h"
+#include "run/Serie.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Algoritmos.h"
-#include "Dialogos.h"
-#include "Parametros.h"
+#include "run/Algoritmos.h"
+#include "ui/comun/Dialogos.h"
+#include "ants/Parametros.h"
 
 class QCheckBox;
 class QGroupBox;

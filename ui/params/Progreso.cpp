@@ -1,4 +1,4 @@
-#include "Progreso.h"
+#include "ui/params/Progreso.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <thread>
 
-#include "Dialogos.h"
-#include "Serie.h"
+#include "ui/comun/Dialogos.h"
+#include "run/Serie.h"
 
 namespace {
 

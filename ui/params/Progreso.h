@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "Algoritmos.h"
-#include "Mensajes.h"
-#include "Parametros.h"
+#include "run/Algoritmos.h"
+#include "model/Mensajes.h"
+#include "ants/Parametros.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,0 +1,20 @@
+// Solutions files: a set record, then per solution a solution record and its path cells.
+#pragma once
+
+#include <string>
+
+#include "model/Tipos.h"
+
+// The bytes of a solutions file for a Pareto set written with LAMBDA `lambda`.
+std::string BytesSoluciones(const t_frente_pareto& frente, float lambda);
+// Writes the file whole (temporary file, then renamed over the old one).
+void EscribirSoluciones(const std::string& fichero, const t_frente_pareto& frente, float lambda);
+
+struct t_soluciones_leidas {
+  t_frente_pareto frente;
+  double lambda = 0;  // 0 unless the file's LAMBDA lies within 0.1..0.9
+};
+
+// Reads a solutions file. At most the announced number of solutions is stored (surplus records are
+// ignored); a solution count or a path length that the file cannot hold is cut to what it holds.
+t_soluciones_leidas LeerSoluciones(const std::string& fichero);
