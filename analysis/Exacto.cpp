@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/Configuracion.h"
-#include "colony/Construccion.h"
+#include "ants/Movimiento.h"
 #include "model/Costes.h"
 
 // Why the search is exact.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ants/SalidaDiferida.h"
 #include "model/Fichero.h"
 
 namespace {
@@ -66,4 +67,13 @@ t_soluciones_leidas LeerSoluciones(const std::string& fichero) {
     }
   }
   return r;
+}
+
+void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,
+                   IMensajes* aviso) {
+  if (diferida)
+    diferida->Fichero(fichero, BytesSoluciones(frente, lambda));
+  else
+    EscribirSoluciones(fichero, frente, lambda);
+  if (aviso) aviso->Mostrar(std::to_string(frente.num) + " Soluciones Encontradas y Guardadas");
 }

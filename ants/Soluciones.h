@@ -18,3 +18,11 @@ struct t_soluciones_leidas {
 // Reads a solutions file. At most the announced number of solutions is stored (surplus records are
 // ignored); a solution count or a path length that the file cannot hold is cut to what it holds.
 t_soluciones_leidas LeerSoluciones(const std::string& fichero);
+
+class IMensajes;
+class t_salida_diferida;
+
+// Writes a Pareto set with its LAMBDA to the solutions file, or keeps the bytes in `diferida` when
+// there is one; then shows "<n> Soluciones Encontradas y Guardadas" through `aviso` when not null.
+void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,
+                   IMensajes* aviso);

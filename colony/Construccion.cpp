@@ -4,13 +4,6 @@
 
 using ld = long double;
 
-int32_t PosicionEnCamino(const t_celda& celda, const t_camino& camino, int32_t n) {
-  const int32_t limite = n < static_cast<int32_t>(camino.size()) ? n : static_cast<int32_t>(camino.size());
-  for (int32_t i = 0; i < limite; ++i)
-    if (camino[i].x == celda.x && camino[i].y == celda.y) return i;
-  return -1;
-}
-
 int32_t Alcanzables(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
                     double salud, double recursos, int32_t n, t_alcanzables& lista) {
   return AlcanzablesSi(
@@ -35,17 +28,6 @@ bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino) {
     MarcarEnCamino(st, c);
   }
   return true;
-}
-
-void RenovarSellos(std::vector<uint32_t>& en_camino, uint32_t& sello, std::size_t celdas) {
-  if (en_camino.size() != celdas) {
-    en_camino.assign(celdas, 0);
-    sello = 0;
-  }
-  if (++sello == 0) {
-    std::fill(en_camino.begin(), en_camino.end(), 0u);
-    sello = 1;
-  }
 }
 
 void RenovarSellos(t_estado_KOLV& st) {
@@ -74,8 +56,6 @@ void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, doubl
   Penalizar(st.feromona_r.Mov(de, a), factor);
   Penalizar(st.feromona_s.Mov(de, a), factor);
 }
-
-double FactorPenalizacion(float tasa) { return static_cast<double>(1.0L - 9.0L * ld(tasa)); }
 
 bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
   const double factor = FactorPenalizacion(Configuracion().RHO);

@@ -5,16 +5,11 @@
 
 #include <cstdint>
 
+#include "ants/Movimiento.h"
+#include "ants/Ruleta.h"
+#include "ants/Sellos.h"
 #include "model/Costes.h"
 #include "colony/KOLV.h"
-
-// Pheromone never drops below this by a penalty or an evaporation.
-constexpr double FEROMONA_MINIMA = 1e-20;
-
-inline const char* const TEXTO_SIN_NODO = "ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos";
-
-// Index of the first of the first n cells of camino with the x and y of celda, or -1.
-int32_t PosicionEnCamino(const t_celda& celda, const t_camino& camino, int32_t n);
 
 // The cells that can be entered from `actual` in one step, in window order; returns their number.
 // With comprobar_camino, cells among the first n of camino are left out.
@@ -38,27 +33,12 @@ bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& orige
 
 // ---- Pieces shared by the ant algorithms of the unit ----
 
-// 1 - 9 * tasa: the factor by which a stuck ant scales the pheromone of its moves.
-double FactorPenalizacion(float tasa);
-
-// Exploitation: the index of the largest of v[0..m-1], the first on ties (a value must be strictly
-// larger than the best so far, which starts at 0 with index 0).
-int32_t IndiceMayor(const double* v, int32_t m);
-
-// Roulette over v[k] / divisor: draws until a positive number comes up, then returns the first k at
-// which the running sum reaches it. When rounding keeps the sum below it, shows TEXTO_SIN_NODO and
-// returns the last candidate (the message only when there is somewhere to show it).
-int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor);
 // The same with the generator and messages of a KOLV run.
 int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor);
 
 // The pseudo-random proportional choice over the weights p[0..m-1], whose sum is S: normalises them
 // (Normalizar), draws, and takes the roulette when the draw is above q0, the largest otherwise.
 int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S);
-
-// Turns the weights p[0..m-1], whose sum is S, into p[k] / S (a sum of 0 taken as 1); returns the
-// sum of the quotients (0 taken as 1), the divisor that Ruleta takes.
-double Normalizar(double* p, int32_t m, double S);
 
 // The exponents of the "RT" weights for one ant.
 struct t_exponentes_RT {
@@ -85,9 +65,6 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
 
 // A fresh stamp: no cell is on the path being built.
 void RenovarSellos(t_estado_KOLV& st);
-// The same on the stamps of a grid of `celdas` cells (resized when the map size changed; cleared
-// when the stamps wrap, so that no cell looks as if it were on the new path).
-void RenovarSellos(std::vector<uint32_t>& en_camino, uint32_t& sello, std::size_t celdas);
 // Stamps every cell of camino as the path being built; false (stamps unusable) when a cell lies off
 // the grid or appears twice.
 bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino);
@@ -113,35 +90,6 @@ inline void MarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
 inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
   if (c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 && c.y < st.escenario.filas)
     st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] = 0;
-}
-
-// Alcanzables with the path test given as a predicate fuera(c): a cell is a candidate only when
-// fuera(c) holds (and every other condition). Cells whose x and y differ from their place are
-// never candidates.
-template <class Fuera>
-int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
-                      t_alcanzables& lista) {
-  lista.clear();
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int32_t fila = actual.y + dy;
-      const int32_t columna = actual.x + dx;
-      if (fila < 0 || fila >= e.filas || columna < 0 || columna >= e.columnas) continue;
-      if (dy == 0 && dx == 0) continue;
-      if (!SonVecinas(actual.y, actual.x, fila, columna, e.filas, e.columnas)) continue;
-      const t_celda& c = e.tablero[fila][columna];
-      // The move tables are indexed by the cells' own x and y: a record that does not carry its
-      // place (a cell a short map file left zero-filled) could send a step outside its window.
-      if (c.x != columna || c.y != fila) continue;
-      if (EsObstaculo(actual, c)) continue;
-      if (c.marca == MARCA_ENEMIGO) continue;
-      if (!fuera(c)) continue;
-      if (!(salud > CosteSalud(actual, c))) continue;
-      if (!(recursos > CosteRecursos(actual, c))) continue;
-      lista.push_back(c);
-    }
-  }
-  return lista.size();
 }
 
 // The same through the run's table of fixed moves when it knows `actual` (same list, same order).

@@ -3,26 +3,6 @@
 #include "model/Costes.h"
 #include "colony/Frente.h"
 
-t_camino Atajar(const t_camino& p, int32_t filas, int32_t columnas) {
-  const int32_t n = static_cast<int32_t>(p.size());
-  t_camino q;
-  if (n == 0) return q;
-  q.push_back(p[0]);
-  int32_t c = 0;
-  while (c < n - 1) {
-    int32_t j = c + 1;
-    for (int32_t k = n - 1; k >= c + 2; --k) {
-      if (SonVecinas(p[c].y, p[c].x, p[k].y, p[k].x, filas, columnas)) {
-        j = k;
-        break;
-      }
-    }
-    q.push_back(p[j]);
-    c = j;
-  }
-  return q;
-}
-
 void RefinarSoluciones(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;
   std::vector<t_solucion> nuevas;

@@ -4,15 +4,6 @@
 #include "ants/Informe.h"
 #include "ants/Soluciones.h"
 
-void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,
-                   IMensajes* aviso) {
-  if (diferida)
-    diferida->Fichero(fichero, BytesSoluciones(frente, lambda));
-  else
-    EscribirSoluciones(fichero, frente, lambda);
-  if (aviso) aviso->Mostrar(std::to_string(frente.num) + " Soluciones Encontradas y Guardadas");
-}
-
 void GuardarSoluciones(t_estado_KOLV& st, const std::string& fichero) {
   GuardarFrente(st.frente, st.lambda, fichero, st.salida, st.varias_ejecuciones ? nullptr : st.mensajes);
 }

@@ -3,12 +3,8 @@
 
 #include <string>
 
+#include "ants/Soluciones.h"
 #include "colony/KOLV.h"
-
-// Writes a Pareto set with its LAMBDA to the solutions file, or keeps the bytes in `diferida` when
-// there is one; then shows "<n> Soluciones Encontradas y Guardadas" through `aviso` when not null.
-void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,
-                   IMensajes* aviso);
 
 // Writes the run's Pareto set with its LAMBDA; then, unless in a series, shows
 // "<n> Soluciones Encontradas y Guardadas".

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "colony/Colonia.h"
+#include "ants/Refuerzo.h"
 #include "model/Configuracion.h"
 #include "colony4/Construccion4.h"
 #include "colony4/Frente4.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "model/Configuracion.h"
-#include "colony/Construccion.h"
+#include "ants/Movimiento.h"
+#include "ants/Ruleta.h"
+#include "ants/Sellos.h"
 #include "model/Costes.h"
 
 using ld = long double;

@@ -1,11 +1,11 @@
 #include "colony4/Mejora4.h"
 
-#include "colony/BusquedaLocal.h"
-#include "colony/Construccion.h"
+#include "ants/Atajo.h"
+#include "ants/Movimiento.h"
+#include "ants/Sustitucion.h"
 #include "colony4/Construccion4.h"
 #include "model/Costes.h"
 #include "colony4/Frente4.h"
-#include "colony/Refinado.h"
 
 namespace {
 

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "colony/Estadisticas.h"
+#include "ants/OrdenFrente.h"
 #include "model/Formato.h"
 #include "ants/Informe.h"
-#include "colony/Salida.h"
 #include "ants/Soluciones.h"
 
 void ElegirSolucion4(t_estado_KOLV4& st, const std::string& criterio) {
