@@ -8,72 +8,9 @@
 #include <vector>
 
 #include "cli/Comandos.h"
+#include "cli/Graficos.h"
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
-
-#if __has_include("drawing/DibujoMapa.h")
-#include <QGuiApplication>
-
-#include "cli/AplicacionGrafica.h"
-#include "drawing/DibujoMapa.h"
-#include "render/Geometria.h"
-#include "ants/Soluciones.h"
-#define KOLV_CON_DIBUJO 1
-#endif
-
-namespace {
-
-struct OpcionesDibujar {
-  std::string mapa;
-  std::string soluciones;
-  std::vector<int32_t> elegidas;
-  std::optional<int32_t> radio;
-  std::string salida;
-  std::string config;
-};
-
-#ifdef KOLV_CON_DIBUJO
-int Dibujar(const OpcionesDibujar& o) {
-  // The enemies' acquisition capacity decides which steps are hidden, as in the program.
-  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
-  const auto app = AplicacionGrafica();
-  THexMapRenderer mapa;
-  const t_mapa_dibujado d = DibujarFicheroMapa(mapa, o.mapa, o.radio);
-  int32_t dibujadas = 0;
-  if (!o.soluciones.empty()) {
-    const t_soluciones_leidas leidas = LeerSoluciones(o.soluciones);
-    bool origen = false, destino = false;
-    for (const auto& fila : d.mapa)
-      for (const t_celda& c : fila) {
-        origen = origen || c.marca == MARCA_ORIGEN;
-        destino = destino || c.marca == MARCA_DESTINO;
-      }
-    if (!origen || !destino) throw ErrorES("Debe haber cargado un mapa con una celda ORIGEN y una celda DESTINO");
-    std::vector<int32_t> elegidas = o.elegidas;
-    if (elegidas.empty())
-      for (int32_t k = 0; k < leidas.frente.num; ++k) elegidas.push_back(k);
-    for (const int32_t k : elegidas)
-      if (k >= leidas.frente.num)
-        throw ErrorES("El fichero de soluciones \"" + o.soluciones + "\" tiene " + std::to_string(leidas.frente.num) +
-                      (leidas.frente.num == 1 ? " solución" : " soluciones") + " (de 0 en adelante): no existe la solución " +
-                      std::to_string(k));
-    const t_lista_enemigos enemigos = EnemigosDelMapa(d.mapa);
-    for (const int32_t k : elegidas)
-      DibujarCamino(mapa, leidas.frente.soluciones[std::size_t(k)].camino, ++dibujadas, d.mapa, enemigos, false);
-  }
-  EscribirFicheroSeguro(o.salida, BytesPng(mapa.MapBitmap()));
-  std::printf("Mapa de %d x %d celdas (radio %d) dibujado en %s", d.filas, d.columnas, mapa.HexRadius(), o.salida.c_str());
-  if (dibujadas > 0) std::printf(" con %d %s", dibujadas, dibujadas == 1 ? "solución" : "soluciones");
-  std::printf("\n");
-  return SALIDA_OK;
-}
-#else
-int Dibujar(const OpcionesDibujar&) {
-  throw ErrorES("Esta versión de kolv se compiló sin Qt: la orden dibujar no está disponible");
-}
-#endif
-
-}  // namespace
 
 void RegistrarDibujar(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesDibujar>();

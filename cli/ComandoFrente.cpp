@@ -6,60 +6,9 @@
 #include <vector>
 
 #include "cli/Comandos.h"
+#include "cli/Graficos.h"
 #include "model/Fichero.h"
 #include "ants/Soluciones.h"
-
-#if __has_include("drawing/GraficoFrente.h")
-#include <QGuiApplication>
-
-#include "cli/AplicacionGrafica.h"
-#include "drawing/GraficoFrente.h"
-#define KOLV_CON_GRAFICO 1
-#endif
-
-namespace {
-
-struct OpcionesFrente {
-  std::vector<std::string> ficheros;
-  std::string referencia;
-  std::string salida;
-  std::string titulo = "Frente de Pareto";
-  int ancho = 800, alto = 600;
-};
-
-#ifdef KOLV_CON_GRAFICO
-t_serie_grafico Serie(const std::string& fichero, const std::string& nombre) {
-  const t_soluciones_leidas l = LeerSoluciones(fichero);
-  t_serie_grafico s;
-  s.nombre = nombre;
-  for (int32_t k = 0; k < l.frente.num; ++k)
-    s.puntos.push_back({l.frente.soluciones[std::size_t(k)].Fr, l.frente.soluciones[std::size_t(k)].Fs});
-  return s;
-}
-
-int Frente(const OpcionesFrente& o) {
-  // Fonts need a GUI application; no window is ever shown.
-  const auto app = AplicacionGrafica();
-  t_grafico_frente g;
-  g.titulo = o.titulo;
-  g.ancho = o.ancho;
-  g.alto = o.alto;
-  for (const std::string& f : o.ficheros) g.series.push_back(Serie(f, NombreSinDirectorio(f)));
-  if (!o.referencia.empty()) {
-    g.hay_referencia = true;
-    g.referencia = Serie(o.referencia, "Referencia: " + NombreSinDirectorio(o.referencia));
-  }
-  GuardarGraficoFrente(g, o.salida);
-  std::printf("Gráfico guardado en %s\n", o.salida.c_str());
-  return SALIDA_OK;
-}
-#else
-int Frente(const OpcionesFrente&) {
-  throw ErrorES("Esta versión de kolv se compiló sin Qt: la orden frente no está disponible");
-}
-#endif
-
-}  // namespace
 
 void RegistrarFrente(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesFrente>();

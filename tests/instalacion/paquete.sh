@@ -34,7 +34,7 @@ bin=$raiz/usr/bin
 esperados=(usr/bin/kolv etc/qtv-vizi/qtv_VIZI.ini usr/share/man/man1/kolv.1.gz
            usr/share/qtv-vizi/examples/m30x30.mpc usr/share/qtv-vizi/examples/README.md
            usr/share/doc/qtv-vizi/README.md)
-((editor)) && esperados+=(usr/bin/qTV_VIZI usr/share/applications/qtv-vizi.desktop
+((editor)) && esperados+=(usr/bin/qTV_VIZI usr/bin/kolv-grafico usr/share/applications/qtv-vizi.desktop
                           usr/share/icons/hicolor/scalable/apps/qtv-vizi.svg
                           usr/share/icons/hicolor/256x256/apps/qtv-vizi.png usr/share/man/man1/qTV_VIZI.1.gz)
 for f in "${esperados[@]}"; do [[ -f $raiz/$f ]] || fallo "el paquete no trae $f"; done
@@ -42,7 +42,7 @@ cmp -s "$raiz/etc/qtv-vizi/qtv_VIZI.ini" "$fuente/instalacion/qtv_VIZI.ini" ||
   fallo "el qtv_VIZI.ini del paquete no es el de ejemplo"
 [[ $(readlink "$bin/qtv_VIZI.ini") == /etc/qtv-vizi/qtv_VIZI.ini ]] ||
   fallo "/usr/bin/qtv_VIZI.ini no enlaza con /etc/qtv-vizi/qtv_VIZI.ini"
-for p in "$bin"/kolv "$bin"/qTV_VIZI; do
+for p in "$bin"/kolv "$bin"/kolv-grafico "$bin"/qTV_VIZI; do
   [[ -e $p ]] || continue
   if ldd "$p" | grep -q 'not found'; then ldd "$p" >&2; fallo "faltan bibliotecas de $(basename "$p")"; fi
 done

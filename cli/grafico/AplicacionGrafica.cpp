@@ -1,6 +1,5 @@
-#include "cli/AplicacionGrafica.h"
+#include "cli/grafico/AplicacionGrafica.h"
 
-#if __has_include(<QGuiApplication>) && __has_include("render/Hexmap.h")
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -18,4 +17,3 @@ std::unique_ptr<QGuiApplication> AplicacionGrafica() {
   qInstallMessageHandler(anterior);
   return app;
 }
-#endif
