@@ -23,7 +23,25 @@ done
 fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 
+# Start time of a process, or nothing once it has ended (a PID is reused).
+inicio_de() {
+  local e
+  e=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $1, $20 }')
+  [ -n "$e" ] && [ "${e%% *}" != Z ] && echo "${e#* }"
+}
+
+# A run killed before its trap could act left its cluster up: stop those whose test has ended.
+for viejo in "${TMPDIR:-/tmp}"/kolv-slurm-*; do
+  [ -f "$viejo/dueno" ] || continue
+  read -r pid inicio <"$viejo/dueno"
+  [ "$(inicio_de "$pid")" = "$inicio" ] && continue
+  echo "Se para el clúster que dejó una ejecución anterior en $viejo"
+  "$local_sh" down "$viejo/cluster" >/dev/null 2>&1
+  rm -rf "$viejo"
+done
+
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-slurm-XXXXXX")
+echo "$$ $(inicio_de $$)" >"$tmp/dueno"
 cluster=$tmp/cluster
 subido=0
 bajar() {
@@ -164,8 +182,7 @@ subido=0
 t4=$(ahora)
 echo "Parada: $(segundos "$t3" "$t4")"
 while read -r programa pid inicio; do
-  e=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | awk '{ print $1, $20 }')
-  [ -n "$e" ] && [ "${e%% *}" != Z ] && [ "${e#* }" = "$inicio" ] && falla "$programa ($pid) sigue en marcha tras down"
+  [ "$(inicio_de "$pid")" = "$inicio" ] && falla "$programa ($pid) sigue en marcha tras down"
 done <"$tmp/pids"
 [ -e "$cluster/pids" ] && falla "down dejó el fichero de PID"
 
