@@ -59,7 +59,7 @@ parar_programa() {
 parar() {
   [[ -f $pids ]] || return 0
   # Jobs first: their step daemons are not children of slurmd and would outlive it.
-  if [[ -f $conf ]] && grep -q '^slurmctld ' "$pids"; then
+  if [[ -f $conf ]] && vivo slurmctld; then
     local trabajos
     trabajos=$(SLURM_CONF=$conf timeout 10 squeue -h -o %i 2>/dev/null || true)
     if [[ -n $trabajos ]]; then
@@ -106,10 +106,12 @@ fallo() {
   for registro in "$@"; do
     [[ -f $registro ]] && { echo "--- $registro" >&2; tail -n 20 "$registro" >&2; }
   done
-  parar
   exit 1
 }
-trap 'parar; exit 130' INT TERM
+# Whatever way "up" ends before the cluster is ready, it leaves nothing running.
+listo=0
+trap '((listo)) || parar' EXIT
+trap 'exit 130' INT TERM HUP
 
 # Starts a daemon in the foreground in a session of its own, so it survives this script and no
 # terminal signal reaches it; its PID is the one recorded.
@@ -223,5 +225,6 @@ done
   "$dir/registros/slurmctld.log" "$dir/registros/slurmd.log" \
   "$dir/registros/slurmctld.salida" "$dir/registros/slurmd.salida"
 
+listo=1
 echo "Clúster en marcha: nodo $host, $cpus CPU, partición local; para usarlo:"
 echo "export SLURM_CONF=$conf"
