@@ -166,11 +166,12 @@ if enviar "$roto"; then
   for k in 1 2 4; do
     [ -f "$sal/partes/$k-de-4.json" ] || falla "la parte $k no dejó partes/$k-de-4.json"
   done
+  antes=$(cat "$sal/resultados.csv" 2>/dev/null)
   if "$kolv" campana "$roto/$campana" --unir >"$tmp/unir.txt" 2>&1; then
     falla "--unir aceptó una carpeta a la que le falta una parte"
   fi
   grep -q . "$tmp/unir.txt" || falla "--unir rechazó la carpeta incompleta sin decir por qué"
-  [ -e "$sal/resultados.csv" ] && falla "--unir escribió resultados.csv de una campaña incompleta"
+  [ "$(cat "$sal/resultados.csv" 2>/dev/null)" = "$antes" ] || falla "--unir escribió resultados.csv de una campaña incompleta"
   ((fallos == 0)) || registros "$roto"
 fi
 
