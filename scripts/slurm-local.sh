@@ -93,7 +93,7 @@ done
 if [[ -f $pids ]]; then
   while read -r programa pid _; do
     if vivo "$programa"; then
-      echo "Ya hay un clúster en marcha en $dir ($programa, PID $pid): páre lo antes con «$0 down $dir»" >&2
+      echo "Ya hay un clúster en marcha en $dir ($programa, PID $pid): párelo antes con «$0 down $dir»" >&2
       exit 1
     fi
   done <"$pids"
@@ -151,7 +151,12 @@ puerto_libre() {
   local p
   while :; do
     p=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
-    [[ $p != "${1:-}" && -z $(ss -Htan "( sport = :$p )") ]] && { echo "$p"; return; }
+    [[ $p != "${1:-}" ]] || continue
+    # Without ss (iproute2) the choice is only random; a taken port is then found at the start.
+    command -v ss >/dev/null && [[ -n $(ss -Htan "( sport = :$p )") ]] && continue
+    echo "$p"
+    return
+
   done
 }
 
@@ -193,7 +198,7 @@ EOF
 }
 
 export SLURM_CONF=$conf
-arrancado=0
+arrancado=0 motivo="El clúster no quedó listo en $espera s"
 for intento in 1 2 3; do
   pctl=$(puerto_libre)
   pd=$(puerto_libre "$pctl")
@@ -204,7 +209,10 @@ for intento in 1 2 3; do
   lanzar slurmd "$dir/registros/slurmd.salida" -D -f "$conf" -N "$host"
   fin=$((SECONDS + espera))
   while ((SECONDS < fin)); do
-    if muerto slurmctld || muerto slurmd; then break; fi
+    if muerto slurmctld || muerto slurmd; then
+      motivo="$(muerto slurmctld && echo slurmctld || echo slurmd) terminó al arrancar"
+      break
+    fi
     if timeout 5 scontrol ping 2>/dev/null | grep -q 'is UP' &&
       [[ $(timeout 5 sinfo -h -n "$host" -o %t 2>/dev/null) == idle ]]; then
       arrancado=1
@@ -221,7 +229,7 @@ for intento in 1 2 3; do
   fi
   break
 done
-((arrancado)) || fallo "El clúster no quedó listo en $espera s" \
+((arrancado)) || fallo "$motivo" \
   "$dir/registros/slurmctld.log" "$dir/registros/slurmd.log" \
   "$dir/registros/slurmctld.salida" "$dir/registros/slurmd.salida"
 
