@@ -60,10 +60,10 @@ parar() {
   [[ -f $pids ]] || return 0
   # Jobs first: their step daemons are not children of slurmd and would outlive it.
   if [[ -f $conf ]] && vivo slurmctld; then
-    local trabajos
-    trabajos=$(SLURM_CONF=$conf timeout 10 squeue -h -o %i 2>/dev/null || true)
-    if [[ -n $trabajos ]]; then
-      SLURM_CONF=$conf timeout 10 scancel $trabajos 2>/dev/null || true
+    local trabajos=()
+    mapfile -t trabajos < <(SLURM_CONF=$conf timeout 10 squeue -h -o %i 2>/dev/null || true)
+    if ((${#trabajos[@]} > 0)); then
+      SLURM_CONF=$conf timeout 10 scancel "${trabajos[@]}" 2>/dev/null || true
       local fin=$((SECONDS + 10))
       while ((SECONDS < fin)) && [[ -n $(SLURM_CONF=$conf timeout 5 squeue -h -o %i 2>/dev/null) ]]; do
         sleep 0.2
@@ -199,7 +199,7 @@ EOF
 
 export SLURM_CONF=$conf
 arrancado=0 motivo="El clúster no quedó listo en $espera s"
-for intento in 1 2 3; do
+for _ in 1 2 3; do
   pctl=$(puerto_libre)
   pd=$(puerto_libre "$pctl")
   escribir_conf "$pctl" "$pd"
