@@ -30,5 +30,6 @@ elif [[ ! $partes =~ ^[1-9][0-9]*$ ]] || ((SLURM_ARRAY_TASK_ID < 1 || SLURM_ARRA
   exit 1
 fi
 
+# As many threads as CPUs Slurm gave the task: --cpus-per-task, or the whole node with --exclusive.
 exec "$kolv" campana "$campana" --parte "$SLURM_ARRAY_TASK_ID/$partes" \
-  --hilos "${SLURM_CPUS_PER_TASK:-1}"
+  --hilos "${SLURM_CPUS_PER_TASK:-${SLURM_CPUS_ON_NODE:-1}}"
