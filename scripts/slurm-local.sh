@@ -5,7 +5,7 @@
 # "up" waits until the controller answers and the node is idle, then prints the line to run:
 #   export SLURM_CONF=DIR/slurm.conf
 # Needs the Debian packages slurm-wlm and munge; runs as root (the daemons switch to no other user)
-# and talks only over 127.0.0.1, on ports found free when it starts.
+# and the daemons talk over 127.0.0.1, on two ports found free when it starts.
 set -euo pipefail
 
 uso() {
