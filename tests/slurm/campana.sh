@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The example campaign on a private Slurm cluster, through the example's unchanged job scripts:
+# 4 parts and their merge give the files of a one-process campaign, and a failed part cancels the
+# merge and leaves a folder that --unir refuses. The cluster goes down on every way out.
+# Arguments: the kolv binary, scripts/slurm-local.sh, the examples folder.
+set -u
+kolv=$1
+local_sh=$2
+ejemplos=$3
+export LC_ALL=C.UTF-8
+
+omitir() {
+  echo "Omitida: $*"
+  exit 77
+}
+for p in slurmctld slurmd munged mungekey sbatch scontrol; do
+  command -v "$p" >/dev/null || omitir "no está instalado $p (paquetes slurm-wlm y munge, que instala scripts/preparar.sh)"
+done
+[ "$(id -u)" -eq 0 ] || omitir "el clúster privado de scripts/slurm-local.sh necesita ser root"
+# A kolv without the order answers its general help, which does not name it.
+"$kolv" campana --help 2>&1 | grep -q campana || omitir "kolv campana no disponible"
+
+fallos=0
+falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+
+# Start time of a process, or nothing once it has ended (a PID is reused).
+inicio_de() {
+  local e
+  e=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $1, $20 }')
+  [ -n "$e" ] && [ "${e%% *}" != Z ] && echo "${e#* }"
+}
+
+# A run killed before its trap could act left its cluster up: stop those whose test has ended.
+for viejo in "${TMPDIR:-/tmp}"/kolv-slurm-*; do
+  [ -f "$viejo/dueno" ] || continue
+  read -r pid inicio <"$viejo/dueno"
+  [ "$(inicio_de "$pid")" = "$inicio" ] && continue
+  echo "Se para el clúster que dejó una ejecución anterior en $viejo"
+  "$local_sh" down "$viejo/cluster" >/dev/null 2>&1
+  rm -rf "$viejo"
+done
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-slurm-XXXXXX")
+echo "$$ $(inicio_de $$)" >"$tmp/dueno"
+cluster=$tmp/cluster
+subido=0
+bajar() {
+  ((subido)) && "$local_sh" down "$cluster" >/dev/null
+  subido=0
+}
+trap 'bajar; rm -rf "$tmp"' EXIT
+trap 'exit 130' INT TERM HUP
+
+ahora() { date +%s%N; }
+segundos() { printf '%d.%03d s' $((($2 - $1) / 1000000000)) $(((($2 - $1) / 1000000) % 1000)); }
+
+campana=campana/campana.ini
+[ -f "$ejemplos/$campana" ] || { echo "FALLO: no existe $ejemplos/$campana"; exit 1; }
+lanzar=$ejemplos/campana/slurm/lanzar.sh
+
+# Output folder of a campaign file: its "salida" key, relative to it, or the file's own name.
+salida_de() {
+  local s
+  s=$(sed -n 's/^[[:space:]]*salida[[:space:]]*=[[:space:]]*//p' "$1" | sed 's/[[:space:]]*;.*//; s/[[:space:]]*$//' | head -n 1)
+  [ -n "$s" ] || s=$(basename "$1" .ini)
+  case $s in /*) echo "$s" ;; *) echo "$(dirname "$1")/$s" ;; esac
+}
+
+# A copy of the examples for each campaign, without any output a run in place left there.
+copia() {
+  mkdir -p "$1"
+  cp -r "$ejemplos/." "$1/"
+  rm -rf "$(salida_de "$1/$campana")"
+}
+
+# The states of a job, one line per task of an array.
+estados() { scontrol show job -o "$1" 2>/dev/null | grep -o 'JobState=[A-Z_]*' | cut -d= -f2; }
+
+# Waits until every task of the job has ended; false after two minutes (a hang, not a slow run).
+esperar() {
+  local fin=$((SECONDS + 120)) e
+  while ((SECONDS < fin)); do
+    e=$(estados "$1")
+    [ -n "$e" ] && ! grep -qvE '^(COMPLETED|FAILED|CANCELLED|TIMEOUT|NODE_FAIL|OUT_OF_MEMORY|BOOT_FAIL|DEADLINE|PREEMPTED)$' <<<"$e" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+registros() {
+  for f in "$1"/kolv-*.out; do
+    [ -f "$f" ] && { echo "--- $f"; cat "$f"; }
+  done
+}
+
+# Submits the campaign of folder $1 in 4 parts; sets $matriz and $union.
+enviar() {
+  local ids
+  ids=$(cd "$1" && "$lanzar" "$campana" 4) || { falla "lanzar.sh no encoló la campaña de $1"; return 1; }
+  read -r matriz union <<<"$ids"
+  [[ $matriz =~ ^[0-9]+$ && $union =~ ^[0-9]+$ ]] || { falla "lanzar.sh no dio dos trabajos: «$ids»"; return 1; }
+}
+
+# The one-process campaign every Slurm result is compared with.
+uno=$tmp/uno
+copia "$uno"
+"$kolv" campana "$uno/$campana" --silencio || falla "la campaña en un proceso terminó con error"
+ref=$(salida_de "$uno/$campana")
+
+t0=$(ahora)
+subido=1
+if ! "$local_sh" up "$cluster" >"$tmp/up.txt" 2>&1; then
+  cat "$tmp/up.txt"
+  falla "el clúster no arrancó"
+  exit 1
+fi
+t1=$(ahora)
+export SLURM_CONF=$cluster/slurm.conf
+grep -qx "export SLURM_CONF=$SLURM_CONF" "$tmp/up.txt" || falla "up no dice qué SLURM_CONF exportar: $(cat "$tmp/up.txt")"
+echo "Arranque del clúster: $(segundos "$t0" "$t1")"
+
+# Four parts and the merge give what one process gives.
+bien=$tmp/bien
+copia "$bien"
+export KOLV=$kolv
+if enviar "$bien"; then
+  if ! esperar "$union"; then
+    falla "la unión no terminó en dos minutos: $(scontrol show job -o "$union")"
+  fi
+  t2=$(ahora)
+  echo "Campaña en 4 partes y unión: $(segundos "$t1" "$t2")"
+  [ "$(estados "$matriz" | sort | uniq -c | awk '{ print $1, $2 }')" = "4 COMPLETED" ] ||
+    falla "las partes no terminaron todas bien: $(estados "$matriz" | tr '\n' ' ')"
+  [ "$(estados "$union")" = COMPLETED ] || falla "la unión terminó en $(estados "$union")"
+  sal=$(salida_de "$bien/$campana")
+  for k in 1 2 3 4; do
+    [ -f "$sal/partes/$k-de-4.json" ] || falla "falta partes/$k-de-4.json"
+  done
+  cmp -s "$ref/resultados.csv" "$sal/resultados.csv" || falla "resultados.csv difiere del de un proceso"
+  [ -s "$sal/manifiesto.json" ] || falla "la unión no escribió manifiesto.json"
+  [ -d "$ref/ejecuciones" ] || falla "la campaña en un proceso no escribió ejecuciones/"
+  diff -r "$ref/ejecuciones" "$sal/ejecuciones" >"$tmp/diff.txt" || falla "las ejecuciones difieren de las de un proceso: $(head -n 20 "$tmp/diff.txt")"
+  ((fallos == 0)) || registros "$bien"
+else
+  t2=$(ahora)
+fi
+
+# A part that fails: the merge job is cancelled and the incomplete folder is refused by hand.
+cat >"$tmp/kolv-roto" <<ROTO
+#!/bin/sh
+case " \$* " in *" --parte 3/4 "*) echo "parte 3 rota a propósito" >&2; exit 1 ;; esac
+exec "$kolv" "\$@"
+ROTO
+chmod +x "$tmp/kolv-roto"
+roto=$tmp/roto
+copia "$roto"
+export KOLV=$tmp/kolv-roto
+if enviar "$roto"; then
+  esperar "$union" || falla "la unión tras una parte fallida no terminó en dos minutos: $(scontrol show job -o "$union")"
+  esperar "$matriz" || falla "las partes no terminaron en dos minutos"
+  [ "$(estados "$union")" = CANCELLED ] || falla "la unión tras una parte fallida terminó en $(estados "$union"), no cancelada"
+  [ "$(estados "$matriz" | sort | uniq -c | awk '{ print $1, $2 }' | tr '\n' ' ')" = "3 COMPLETED 1 FAILED " ] ||
+    falla "las partes debían acabar 3 bien y 1 mal: $(estados "$matriz" | tr '\n' ' ')"
+  sal=$(salida_de "$roto/$campana")
+  [ -f "$sal/partes/3-de-4.json" ] && falla "la parte fallida dejó partes/3-de-4.json"
+  for k in 1 2 4; do
+    [ -f "$sal/partes/$k-de-4.json" ] || falla "la parte $k no dejó partes/$k-de-4.json"
+  done
+  antes=$(cat "$sal/resultados.csv" 2>/dev/null)
+  if "$kolv" campana "$roto/$campana" --unir >"$tmp/unir.txt" 2>&1; then
+    falla "--unir aceptó una carpeta a la que le falta una parte"
+  fi
+  grep -q . "$tmp/unir.txt" || falla "--unir rechazó la carpeta incompleta sin decir por qué"
+  [ "$(cat "$sal/resultados.csv" 2>/dev/null)" = "$antes" ] || falla "--unir escribió resultados.csv de una campaña incompleta"
+  ((fallos == 0)) || registros "$roto"
+fi
+
+# Down: every recorded daemon ends.
+cp "$cluster/pids" "$tmp/pids"
+t3=$(ahora)
+"$local_sh" down "$cluster" >/dev/null || falla "down terminó con error"
+subido=0
+t4=$(ahora)
+echo "Parada: $(segundos "$t3" "$t4")"
+while read -r programa pid inicio; do
+  [ "$(inicio_de "$pid")" = "$inicio" ] && falla "$programa ($pid) sigue en marcha tras down"
+done <"$tmp/pids"
+[ -e "$cluster/pids" ] && falla "down dejó el fichero de PID"
+
+[ $fallos -eq 0 ] && echo "OK" || exit 1
