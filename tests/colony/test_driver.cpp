@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "Algoritmos.h"
 #include "Auxiliar.h"
 #include "FrentePrueba.h"
 #include "Configuracion.h"
 #include "Driver.h"
+#include "KOLV4.h"
 #include "Generador.h"
 #include "LocaleNumerico.h"
 #include "Mapa.h"
@@ -165,4 +167,34 @@ TEST_F(Ejecucion, RefinadoNuncaSaltaDondeLaUnidadNoPuedePasar) {
   const t_camino& c = s.frente.soluciones[0].camino;
   EXPECT_TRUE(CaminoPisable(c, 3, 3));
   EXPECT_EQ(c.size(), 4u);
+}
+
+TEST(MensajesQueSeRepiten, LaRamaVorazConTodosLosPesosACeroLoDice) {
+  // BETA 255 on heuristics of weight 0.01 underflows every weight; with q0 = 1 each step is the
+  // greedy branch, which takes the first candidate and says that it found none.
+  CarpetaDeTrabajoTemporal dir;
+  LocaleNumerico locale;
+  locale.Poner("C");
+  ConfiguracionDePrueba config;
+  config.c.BETA = 255;
+  config.c.q0 = 1.0f;
+  for (float* w : {&config.c.CTEPOND_N1_RECURSOS, &config.c.CTEPOND_N1_VO, &config.c.CTEPOND_N1_DISTANCIA_OBJ,
+                   &config.c.CTEPOND_N2_DANIO, &config.c.CTEPOND_N2_VO, &config.c.CTEPOND_N2_DISTANCIA_OBJ})
+    *w = 0.01f;
+  config.Aplicar();
+  EscribirBytes("m.mpc", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"));
+  t_parametros_ejecucion p;
+  p.fichero_mapa = "m.mpc";
+  p.fichero_soluciones = "m.sol";
+  p.num_iteraciones = 2;
+  p.num_hormigas = 2;
+  for (t_algoritmo a : {t_algoritmo::KOLV, t_algoritmo::monoKOLV, t_algoritmo::MOACS, t_algoritmo::KOLV4}) {
+    MensajesRegistrados mensajes;
+    t_estado_KOLV st;
+    t_estado_KOLV4 st4;
+    st.mensajes = st4.mensajes = &mensajes;
+    EjecutarAlgoritmo(a, p, st, st4);
+    EXPECT_NE(std::find(mensajes.textos.begin(), mensajes.textos.end(), TEXTO_SIN_NODO), mensajes.textos.end())
+        << NombreAlgoritmo(a);
+  }
 }
