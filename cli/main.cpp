@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 #include <regex>
 #include <string>
 
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
     return accion ? accion() : SALIDA_ERROR;
   } catch (const ErrorES& e) {
     std::fprintf(stderr, "kolv: %s\n", e.what());
+    return SALIDA_ERROR;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_MEMORIA);
     return SALIDA_ERROR;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kolv: error: %s\n", e.what());

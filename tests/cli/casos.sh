@@ -238,6 +238,32 @@ ejemplos_validos_y_al_dia)
   [[ $n -eq $(ls "$ejemplos"/*.mpc | wc -l) ]] || falla "hay mapas en examples/ sin su orden en el README"
   ;;
 
+memoria_agotada)
+  # Under a memory limit a run that cannot get its tables says so in Spanish, and one on a file that
+  # announces a huge grid finds out that it has no origin before it sizes anything by it.
+  if ldd "$kolv" 2>/dev/null | grep libasan >/dev/null; then
+    echo "bajo AddressSanitizer no se puede limitar la memoria"
+    exit 0
+  fi
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  registro 1024 1024 0 0 0 >"$tmp/grande.mpc"
+  limitado() {
+    set +e
+    (ulimit -v 1000000; exec "$kolv" "$@") >"$tmp/out" 2>"$tmp/err"
+    estado=$?
+    set -e
+  }
+  limitado ejecutar KOLV --mapa "$tmp/g1_10x10.mpc" --hormigas 1000000000 --iteraciones 1
+  espera_salida 2 "ejecutar con mil millones de hormigas"
+  grep -qx 'kolv: No hay memoria suficiente para completar la operación' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  for alg in KOLV KOLV4; do
+    limitado ejecutar "$alg" --mapa "$tmp/grande.mpc" --iteraciones 1
+    grep -q 'No se ha definido un punto de Origen y Destino' "$tmp/out" "$tmp/err" || falla "$alg: $(cat "$tmp/out" "$tmp/err")"
+    grep -q 'memoria' "$tmp/err" && falla "$alg reservó tablas para un mapa sin origen"
+  done
+  true
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;
