@@ -47,6 +47,8 @@ class LectorRegistros {
 
   // Number of whole records in the file.
   uint64_t Total() const { return total_; }
+  // Bytes after the last whole record.
+  uint64_t Sobrantes() const { return sobrantes_; }
   // Reads the next record; false at the end of the file.
   bool Leer(t_celda& registro);
 
@@ -54,6 +56,7 @@ class LectorRegistros {
   std::FILE* f_ = nullptr;
   std::string ruta_;
   uint64_t total_ = 0;
+  uint64_t sobrantes_ = 0;
   uint64_t leidos_ = 0;
 };
 

@@ -264,6 +264,23 @@ memoria_agotada)
   true
   ;;
 
+soluciones_que_no_lo_son)
+  # A map or random bytes given as solutions: every reader says so, exit 2, nothing written.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  head -c 4000 /dev/urandom >"$tmp/azar.sol"
+  cp "$datos/golden/g1_10x10/BiAnt-v1/g1_10x10.sol" "$tmp/bueno.sol"
+  for sol in "$tmp/g1_10x10.mpc" "$tmp/azar.sol"; do
+    for orden in "comparar --referencia $sol $sol" "comparar --referencia $tmp/bueno.sol $sol" \
+                 "dibujar $tmp/g1_10x10.mpc --soluciones $sol -o $tmp/d.png" "frente $sol -o $tmp/f.png"; do
+      read -r -a args <<<"$orden"
+      ejecutar "${args[@]}"
+      espera_salida 2 "$orden"
+      grep -qx "kolv: El fichero \"$sol\" no es un fichero de soluciones: .*" "$tmp/err" || falla "$orden: $(cat "$tmp/err")"
+      [[ ! -e $tmp/d.png && ! -e $tmp/f.png ]] || falla "$orden escribió un dibujo"
+    done
+  done
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;
