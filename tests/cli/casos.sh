@@ -281,6 +281,32 @@ soluciones_que_no_lo_son)
   done
   ;;
 
+opciones_del_formulario)
+  # Whole numbers as the form takes them; names keep the text as typed; only what no run can do is
+  # refused.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  cd "$tmp"
+  for opcion in --salud --recursos --iteraciones --hormigas --semilla --radio-zvo --busqueda-local; do
+    for valor in nan 0x10 '' 1000.5 1e3 2147483648; do
+      ejecutar ejecutar KOLV --mapa g1_10x10.mpc "$opcion" "$valor"
+      espera_salida 2 "$opcion '$valor'"
+      grep -q "no es un número entero válido" "$tmp/err" || falla "$opcion '$valor': $(cat "$tmp/err")"
+    done
+  done
+  LC_ALL=${KOLV_LOCALE_COMA:-C.UTF-8} ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud ' 900 '
+  espera_salida 0 "--salud con blancos"
+  ejecutar serie KOLV --mapa g1_10x10.mpc --iteraciones 02 --hormigas 03 --busqueda-local -3 --semilla-inicial 1 --semilla-final 1
+  espera_salida 0 "serie con ceros a la izquierda"
+  [[ -f "g1_10x10 [RT,BL(-3),s1,02it,03h,rs_aLBD].sol" ]] || falla "nombre de la serie: $(ls)"
+  [[ -f "[g1_10x10] MejoresF_KOLV_RT_aLBD_2it3h_bl_rs.txt" ]] || falla "nombre del informe: $(ls)"
+  for caso in "RD pLBD 1 0" "RT pLBD 1 2" "RT aLBD 0 0" "RT aLBD -1 2"; do
+    read -r regla orden hormigas esperado <<<"$caso"
+    ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --regla "$regla" --orden "$orden" --hormigas "$hormigas"
+    espera_salida "$esperado" "$caso"
+  done
+  grep -q 'no puede ser negativo' "$tmp/err" || falla "hormigas negativas: $(cat "$tmp/err")"
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;
