@@ -1,9 +1,13 @@
-// kolv ejecutar / kolv serie: one press of an algorithm's button on the parameters form, or a
-// series of seeds, in one process (the run state carries over from run to run as in the program).
+// kolv ejecutar / kolv serie / kolv secuencia: one press of an algorithm's button on the parameters
+// form, a series of seeds, or several presses, in one process (the run state carries over from run
+// to run as in the program).
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Algoritmos.h"
 #include "Comandos.h"
@@ -176,7 +180,63 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
   return SALIDA_OK;
 }
 
+// One press of a sequence: its algorithm and options, read by the options of `ejecutar`, after the
+// options common to every press (a press's own option wins).
+std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const std::vector<std::string>& comunes,
+                                                                        const std::vector<std::string>& propias) {
+  auto o = std::make_shared<OpcionesEjecucion>();
+  CLI::App app{"pulsación"};
+  app.set_help_flag();
+  AnadirOpciones(&app, *o);
+  app.add_option("--semilla", o->semilla)->type_name("ENTERO");
+  for (CLI::Option* opcion : app.get_options()) opcion->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  std::vector<std::string> args = propias;
+  args.insert(args.begin() + 1, comunes.begin(), comunes.end());  // after the algorithm's name
+  std::reverse(args.begin(), args.end());                          // CLI11 takes them last first
+  app.parse(args);
+  return {o, Preparar(*o)};
+}
+
+int EjecutarSecuencia(const std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>>& pulsaciones) {
+  for (std::size_t k = 0; k < pulsaciones.size(); ++k) {
+    std::printf("Pulsación %zu: %s\n", k + 1, NombreAlgoritmo(pulsaciones[k].second));
+    EjecutarUna(*pulsaciones[k].first, pulsaciones[k].second);
+  }
+  return SALIDA_OK;
+}
+
 }  // namespace
+
+void RegistrarSecuencia(CLI::App& app, Accion& accion) {
+  CLI::App* sub = app.add_subcommand(
+      "secuencia",
+      "Ejecuta varios algoritmos seguidos en un mismo programa, como varias pulsaciones de los botones del "
+      "formulario: lo que una ejecución deja a la siguiente (las etiquetas de regla y de orden, los enemigos "
+      "conocidos...) pasa de una a otra, mientras que cada «ejecutar» es una pulsación en un programa recién abierto");
+  sub->prefix_command();
+  sub->allow_extras();
+  sub->footer("Argumentos: [OPCIONES COMUNES] ALGORITMO [OPCIONES] [-- ALGORITMO [OPCIONES] ...]\n"
+              "Las opciones son las de «kolv ejecutar»; las comunes (p. ej. --mapa) valen para todas las pulsaciones\n"
+              "y las de una pulsación mandan sobre ellas. Todas se comprueban antes de empezar.");
+  sub->callback([sub, &accion] {
+    const std::vector<std::string> args = sub->remaining();
+    std::vector<std::string> comunes;
+    std::size_t i = 0;
+    for (; i < args.size() && !AlgoritmoDeNombre(args[i]); ++i) comunes.push_back(args[i]);
+    if (i == args.size()) throw CLI::ValidationError("secuencia: falta el algoritmo de la primera pulsación");
+    std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>> pulsaciones;
+    while (i < args.size()) {
+      std::vector<std::string> propias;
+      for (; i < args.size() && args[i] != "--"; ++i) propias.push_back(args[i]);
+      ++i;  // the separator
+      if (propias.empty() || !AlgoritmoDeNombre(propias[0]))
+        throw CLI::ValidationError("secuencia: una pulsación sin algoritmo" +
+                                   (propias.empty() ? std::string() : " (" + propias[0] + ")"));
+      pulsaciones.push_back(LeerPulsacion(comunes, propias));
+    }
+    accion = [pulsaciones] { return EjecutarSecuencia(pulsaciones); };
+  });
+}
 
 void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesEjecucion>();

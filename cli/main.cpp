@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
   RegistrarGenerar(app, accion);
   RegistrarEjecutar(app, accion);
   RegistrarSerie(app, accion);
+  RegistrarSecuencia(app, accion);
   RegistrarExacto(app, accion);
   RegistrarComparar(app, accion);
   RegistrarFrente(app, accion);
