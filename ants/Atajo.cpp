@@ -11,7 +11,8 @@ t_camino Atajar(const t_camino& p, int32_t filas, int32_t columnas) {
   while (c < n - 1) {
     int32_t j = c + 1;
     for (int32_t k = n - 1; k >= c + 2; --k) {
-      if (SonVecinas(p[c].y, p[c].x, p[k].y, p[k].x, filas, columnas)) {
+      // A jump the unit could not step would leave a path no unit can walk.
+      if (SonVecinas(p[c].y, p[c].x, p[k].y, p[k].x, filas, columnas) && !EsObstaculo(p[c], p[k])) {
         j = k;
         break;
       }

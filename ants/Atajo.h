@@ -5,5 +5,6 @@
 
 #include "model/Tipos.h"
 
-// The shortcut of a path: from each cell, a jump to the furthest later cell that neighbours it.
+// The shortcut of a path: from each cell, a jump to the furthest later cell that neighbours it and
+// that the unit can step to (terrain and height).
 t_camino Atajar(const t_camino& p, int32_t filas, int32_t columnas);

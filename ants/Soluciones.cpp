@@ -39,33 +39,57 @@ void EscribirSoluciones(const std::string& fichero, const t_frente_pareto& frent
   EscribirFicheroSeguro(fichero, BytesSoluciones(frente, lambda));
 }
 
+namespace {
+
+[[noreturn]] void NoEsDeSoluciones(const std::string& fichero, const std::string& motivo) {
+  throw ErrorES("El fichero \"" + fichero + "\" no es un fichero de soluciones: " + motivo);
+}
+
+// The set record and each solution record keep bytes 4 to 15 zero; a map's size record has its
+// rows there, and random bytes hardly ever have twelve zeros.
+bool RegistroDeCuenta(const t_celda& r) {
+  const char* b = reinterpret_cast<const char*>(&r);
+  return std::all_of(b + 4, b + 16, [](char c) { return c == 0; });
+}
+
+}  // namespace
+
 t_soluciones_leidas LeerSoluciones(const std::string& fichero) {
   t_soluciones_leidas r;
   LectorRegistros lector(fichero);
+  // What a run writes is whole records, each count exactly what follows it. A file that ends
+  // early (an interrupted copy) is cut to what it holds; one whose records do not add up to its
+  // size (a map, random bytes) is something else.
+  if (lector.Sobrantes() != 0) NoEsDeSoluciones(fichero, "su tamaño no es un múltiplo de 40 bytes");
   t_celda registro;
   if (!lector.Leer(registro)) return r;
-  // Every solution takes at least one record, which bounds what the file can hold.
-  const uint64_t restantes = lector.Total() - 1;
-  const int32_t num = static_cast<int32_t>(std::clamp<int64_t>(registro.x, 0, static_cast<int64_t>(restantes)));
-  r.frente.num = num;
-  r.frente.soluciones.resize(static_cast<std::size_t>(num));
+  if (!RegistroDeCuenta(registro)) NoEsDeSoluciones(fichero, "su primer registro no es el del conjunto");
+  if (registro.x < 0) NoEsDeSoluciones(fichero, "anuncia un número negativo de soluciones");
+  const int32_t anunciadas = registro.x;
   r.lambda = registro.letalidad >= 0.1 && registro.letalidad <= 0.9 ? registro.letalidad : 0.0;
+  // Every solution takes at least one record, which bounds what the file can hold.
+  r.frente.soluciones.reserve(static_cast<std::size_t>(std::min<uint64_t>(uint64_t(anunciadas), lector.Total() - 1)));
 
   uint64_t leidos = 1;
-  for (int32_t k = 0; k < num; ++k) {
-    if (!lector.Leer(registro)) break;
+  while (static_cast<int32_t>(r.frente.soluciones.size()) < anunciadas && lector.Leer(registro)) {
     ++leidos;
-    t_solucion& s = r.frente.soluciones[static_cast<std::size_t>(k)];
+    if (!RegistroDeCuenta(registro))
+      NoEsDeSoluciones(fichero, "el registro " + std::to_string(leidos - 1) + " no es el de una solución");
+    if (registro.x < 0) NoEsDeSoluciones(fichero, "una solución anuncia un camino de longitud negativa");
+    t_solucion& s = r.frente.soluciones.emplace_back();
     s.Fr = registro.coste_recursos;
     s.Fs = registro.coste_salud;
     const uint64_t quedan = lector.Total() - leidos;
-    const auto celdas = static_cast<std::size_t>(std::clamp<int64_t>(registro.x, 0, static_cast<int64_t>(quedan)));
-    s.camino.resize(celdas);
-    for (std::size_t c = 0; c < celdas; ++c) {
-      lector.Leer(s.camino[c]);
+    s.camino.resize(static_cast<std::size_t>(std::min<uint64_t>(uint64_t(registro.x), quedan)));
+    for (t_celda& c : s.camino) {
+      lector.Leer(c);
       ++leidos;
     }
   }
+  if (leidos < lector.Total())
+    NoEsDeSoluciones(fichero, "tiene " + std::to_string(lector.Total() - leidos) +
+                                  " registros de más tras las soluciones que anuncia");
+  r.frente.num = static_cast<int32_t>(r.frente.soluciones.size());
   return r;
 }
 

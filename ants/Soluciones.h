@@ -15,8 +15,10 @@ struct t_soluciones_leidas {
   double lambda = 0;  // 0 unless the file's LAMBDA lies within 0.1..0.9
 };
 
-// Reads a solutions file. At most the announced number of solutions is stored (surplus records are
-// ignored); a solution count or a path length that the file cannot hold is cut to what it holds.
+// Reads a solutions file. A solution count or a path length that the file cannot hold is cut to
+// what it holds. A file that is not one (a size that is not whole records, a set or solution record
+// whose bytes 4 to 15 are not zero, a negative count, records left over after the announced
+// solutions) throws ErrorES naming it; an empty file is an empty set.
 t_soluciones_leidas LeerSoluciones(const std::string& fichero);
 
 class IMensajes;

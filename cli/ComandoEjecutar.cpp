@@ -1,8 +1,13 @@
-// kolv ejecutar / kolv serie: one press of an algorithm's button on the parameters form, or a
-// series of seeds, in one process (the run state carries over from run to run as in the program).
+// kolv ejecutar / kolv serie / kolv secuencia: one press of an algorithm's button on the parameters
+// form, a series of seeds, or several presses, in one process (the run state carries over from run
+// to run as in the program).
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "run/Algoritmos.h"
 #include "cli/Comandos.h"
@@ -13,6 +18,7 @@
 #include "ants/Parametros.h"
 #include "run/Serie.h"
 #include "ants/Soluciones.h"
+#include "model/Ini.h"
 
 namespace {
 
@@ -32,22 +38,34 @@ struct OpcionesEjecucion {
   int32_t barra = 50;
   std::string regla = "RT";
   std::string orden = "aLBD";
-  double salud = 1000;
-  double recursos = 2000;
-  int32_t iteraciones = 500;
-  int32_t hormigas = 20;
-  int32_t busqueda_local = -1;  // attempts; -1: off
+  // Whole numbers as typed, read as the form reads its edits; the names of a series keep the text.
+  std::string salud = "1000";
+  std::string recursos = "2000";
+  std::string iteraciones = "500";
+  std::string hormigas = "20";
+  std::optional<std::string> busqueda_local;  // attempts; absent: off
   bool sin_refinar = false;
-  int32_t semilla = 7777;
-  int32_t radio_zvo = -1;  // -1: the unit's acquisition capacity
+  std::string semilla = "7777";
+  std::optional<std::string> radio_zvo;  // absent: the unit's acquisition capacity
   bool estadisticas = false;
   std::string config;
   // Series only.
-  int32_t semilla_inicial = 1;
-  int32_t semilla_final = 1;
-  int32_t incremento = 1;
+  std::string semilla_inicial = "1";
+  std::string semilla_final = "1";
+  std::string incremento = "1";
   int32_t hilos = 0;  // 0: one per core
 };
+
+// A whole number as the parameters form takes it: decimal, optional sign, within 32 bits, blanks
+// around it ignored, the same in every locale.
+int32_t Entero(const std::string& texto, const char* opcion) {
+  const auto ini = texto.find_first_not_of(" \t");
+  const std::string t = ini == std::string::npos ? "" : texto.substr(ini, texto.find_last_not_of(" \t") - ini + 1);
+  const bool hexadecimal = t.size() > 1 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
+  const auto v = hexadecimal ? std::nullopt : ConvertirEntero(t);
+  if (!v) throw CLI::ValidationError(std::string(opcion) + ": \"" + texto + "\" no es un número entero válido");
+  return *v;
+}
 
 void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
   sub->add_option("algoritmo", o.algoritmo, "KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt")->required();
@@ -56,13 +74,15 @@ void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
   sub->add_option("--barra", o.barra, "Posición de la barra + Rápido (0) .. + Seguro (100); LAMBDA = 1 - P/100 (50)");
   sub->add_option("--regla", o.regla, "Regla de selección: RT (Regla de Transición) o RD (Ruleta de Dominancia)");
   sub->add_option("--orden", o.orden, "Opción LBD: aLBD (fijo) o pLBD (variable)");
-  sub->add_option("--salud", o.salud, "Límite de salud de la unidad (1000)");
-  sub->add_option("--recursos", o.recursos, "Límite de recursos de la unidad (2000)");
-  sub->add_option("--iteraciones", o.iteraciones, "Número de iteraciones (500)");
-  sub->add_option("--hormigas", o.hormigas, "Número de hormigas (20)");
-  sub->add_option("--busqueda-local", o.busqueda_local, "Activa la búsqueda local con N intentos por solución");
+  sub->add_option("--salud", o.salud, "Límite de salud de la unidad (1000)")->type_name("ENTERO");
+  sub->add_option("--recursos", o.recursos, "Límite de recursos de la unidad (2000)")->type_name("ENTERO");
+  sub->add_option("--iteraciones", o.iteraciones, "Número de iteraciones (500)")->type_name("ENTERO");
+  sub->add_option("--hormigas", o.hormigas, "Número de hormigas (20)")->type_name("ENTERO");
+  sub->add_option("--busqueda-local", o.busqueda_local, "Activa la búsqueda local con N intentos por solución")
+      ->type_name("ENTERO");
   sub->add_flag("--sin-refinar", o.sin_refinar, "No refina las soluciones finales");
-  sub->add_option("--radio-zvo", o.radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)");
+  sub->add_option("--radio-zvo", o.radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)")
+      ->type_name("ENTERO");
   sub->add_flag("--estadisticas", o.estadisticas, "Escribe la línea de estadísticas en el informe");
   sub->add_option("--config", o.config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
 }
@@ -73,25 +93,23 @@ void ValidarTextos(const OpcionesEjecucion& o) {
   if (o.barra < 0 || o.barra > 100) error("--barra debe estar entre 0 y 100");
   if (o.regla != "RT" && o.regla != "RD") error("--regla debe ser RT o RD");
   if (o.orden != "aLBD" && o.orden != "pLBD") error("--orden debe ser aLBD o pLBD");
-  if (o.busqueda_local < -1) error("--busqueda-local no puede ser negativo");
-  if (o.radio_zvo < -1) error("--radio-zvo no puede ser negativo");
 }
 
 t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
   t_parametros_ejecucion p;
   p.fichero_mapa = o.mapa;
   p.orden_lambda = o.orden;
-  p.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
+  p.radio_zvo = o.radio_zvo ? Entero(*o.radio_zvo, "--radio-zvo") : Configuracion().capacidad_adquisicion_unidad;
   p.lambda = LambdaDeBarra(o.barra);
   p.regla = o.regla;
-  p.salud_unidad = o.salud;
-  p.recursos_unidad = o.recursos;
-  p.num_iteraciones = o.iteraciones;
-  p.num_hormigas = o.hormigas;
-  p.busqueda_local = o.busqueda_local >= 0;
-  p.iteraciones_bl = o.busqueda_local >= 0 ? o.busqueda_local : 10;
+  p.salud_unidad = Entero(o.salud, "--salud");
+  p.recursos_unidad = Entero(o.recursos, "--recursos");
+  p.num_iteraciones = Entero(o.iteraciones, "--iteraciones");
+  p.num_hormigas = Entero(o.hormigas, "--hormigas");
+  p.busqueda_local = o.busqueda_local.has_value();
+  p.iteraciones_bl = o.busqueda_local ? Entero(*o.busqueda_local, "--busqueda-local") : 10;
   p.refinar = !o.sin_refinar;
-  p.semilla = o.semilla;
+  p.semilla = Entero(o.semilla, "--semilla");
   p.fichero_soluciones = o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones;
   p.estadisticas = o.estadisticas;
   return p;
@@ -112,6 +130,9 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
   // A file named on the command line must exist; only the default one may be missing.
   if (!o.config.empty() && !ExisteFichero(o.config)) throw ErrorES("No se encuentra el fichero de configuración \"" + o.config + "\"");
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  for (const auto& [texto, opcion] : {std::pair{o.semilla_inicial, "--semilla-inicial"}, std::pair{o.semilla_final, "--semilla-final"},
+                                      std::pair{o.incremento, "--incremento"}})
+    Entero(texto, opcion);
   if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
   if (!ExisteFichero(o.mapa)) throw ErrorES("No se puede abrir el fichero de mapa \"" + o.mapa + "\"");
   return *a;
@@ -129,17 +150,20 @@ int EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a) {
 int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
   t_textos_serie t;
   t.regla = o.regla;
-  t.busqueda = o.busqueda_local >= 0 ? ",BL(" + std::to_string(o.busqueda_local) + ")" : "";
-  t.iteraciones = std::to_string(o.iteraciones);
-  t.hormigas = std::to_string(o.hormigas);
+  t.busqueda = o.busqueda_local ? ",BL(" + *o.busqueda_local + ")" : "";
+  t.iteraciones = o.iteraciones;
+  t.hormigas = o.hormigas;
   t.peso = EtiquetaPeso(o.barra);
   t.orden = o.orden;
   MensajesSalida mensajes;
   const std::string base = o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones;
   const t_parametros_ejecucion comunes = Parametros(o);
+  const int32_t semilla_inicial = Entero(o.semilla_inicial, "--semilla-inicial");
+  const int32_t semilla_final = Entero(o.semilla_final, "--semilla-final");
+  const int32_t incremento = Entero(o.incremento, "--incremento");
   auto parametros = [&](int64_t k) {
     t_parametros_ejecucion p = comunes;
-    p.semilla = SemillaSerie(o.semilla_inicial, o.incremento, k);
+    p.semilla = SemillaSerie(semilla_inicial, incremento, k);
     p.varias_ejecuciones = true;
     p.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, p.semilla));
     return p;
@@ -149,20 +173,76 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
     std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
     std::fflush(stdout);
   };
-  const t_resultado_serie r = EjecutarSerie(a, NumeroEjecucionesSerie(o.semilla_inicial, o.semilla_final), parametros,
+  const t_resultado_serie r = EjecutarSerie(a, NumeroEjecucionesSerie(semilla_inicial, semilla_final), parametros,
                                             o.hilos, mensajes, avisos);
   if (r.error) std::rethrow_exception(r.error);
   mensajes.Mostrar("FIN de Ejecuciones");
   return SALIDA_OK;
 }
 
+// One press of a sequence: its algorithm and options, read by the options of `ejecutar`, after the
+// options common to every press (a press's own option wins).
+std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const std::vector<std::string>& comunes,
+                                                                        const std::vector<std::string>& propias) {
+  auto o = std::make_shared<OpcionesEjecucion>();
+  CLI::App app{"pulsación"};
+  app.set_help_flag();
+  AnadirOpciones(&app, *o);
+  app.add_option("--semilla", o->semilla)->type_name("ENTERO");
+  for (CLI::Option* opcion : app.get_options()) opcion->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  std::vector<std::string> args = propias;
+  args.insert(args.begin() + 1, comunes.begin(), comunes.end());  // after the algorithm's name
+  std::reverse(args.begin(), args.end());                          // CLI11 takes them last first
+  app.parse(args);
+  return {o, Preparar(*o)};
+}
+
+int EjecutarSecuencia(const std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>>& pulsaciones) {
+  for (std::size_t k = 0; k < pulsaciones.size(); ++k) {
+    std::printf("Pulsación %zu: %s\n", k + 1, NombreAlgoritmo(pulsaciones[k].second));
+    EjecutarUna(*pulsaciones[k].first, pulsaciones[k].second);
+  }
+  return SALIDA_OK;
+}
+
 }  // namespace
+
+void RegistrarSecuencia(CLI::App& app, Accion& accion) {
+  CLI::App* sub = app.add_subcommand(
+      "secuencia",
+      "Ejecuta varios algoritmos seguidos en un mismo programa, como varias pulsaciones de los botones del "
+      "formulario: lo que una ejecución deja a la siguiente (las etiquetas de regla y de orden, los enemigos "
+      "conocidos...) pasa de una a otra, mientras que cada «ejecutar» es una pulsación en un programa recién abierto");
+  sub->prefix_command();
+  sub->allow_extras();
+  sub->footer("Argumentos: [OPCIONES COMUNES] ALGORITMO [OPCIONES] [-- ALGORITMO [OPCIONES] ...]\n"
+              "Las opciones son las de «kolv ejecutar»; las comunes (p. ej. --mapa) valen para todas las pulsaciones\n"
+              "y las de una pulsación mandan sobre ellas. Todas se comprueban antes de empezar.");
+  sub->callback([sub, &accion] {
+    const std::vector<std::string> args = sub->remaining();
+    std::vector<std::string> comunes;
+    std::size_t i = 0;
+    for (; i < args.size() && !AlgoritmoDeNombre(args[i]); ++i) comunes.push_back(args[i]);
+    if (i == args.size()) throw CLI::ValidationError("secuencia: falta el algoritmo de la primera pulsación");
+    std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>> pulsaciones;
+    while (i < args.size()) {
+      std::vector<std::string> propias;
+      for (; i < args.size() && args[i] != "--"; ++i) propias.push_back(args[i]);
+      ++i;  // the separator
+      if (propias.empty() || !AlgoritmoDeNombre(propias[0]))
+        throw CLI::ValidationError("secuencia: una pulsación sin algoritmo" +
+                                   (propias.empty() ? std::string() : " (" + propias[0] + ")"));
+      pulsaciones.push_back(LeerPulsacion(comunes, propias));
+    }
+    accion = [pulsaciones] { return EjecutarSecuencia(pulsaciones); };
+  });
+}
 
 void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesEjecucion>();
   CLI::App* sub = app.add_subcommand("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
   AnadirOpciones(sub, *o);
-  sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)");
+  sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)")->type_name("ENTERO");
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     accion = [o, a] { return EjecutarUna(*o, a); };
@@ -173,9 +253,9 @@ void RegistrarSerie(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesEjecucion>();
   CLI::App* sub = app.add_subcommand("serie", "Ejecuta un algoritmo para una serie de semillas");
   AnadirOpciones(sub, *o);
-  sub->add_option("--semilla-inicial", o->semilla_inicial, "Primera semilla")->required();
-  sub->add_option("--semilla-final", o->semilla_final, "Última semilla")->required();
-  sub->add_option("--incremento", o->incremento, "Incremento de la semilla (1)");
+  sub->add_option("--semilla-inicial", o->semilla_inicial, "Primera semilla")->required()->type_name("ENTERO");
+  sub->add_option("--semilla-final", o->semilla_final, "Última semilla")->required()->type_name("ENTERO");
+  sub->add_option("--incremento", o->incremento, "Incremento de la semilla (1)")->type_name("ENTERO");
   sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo; 1: una tras otra)")
       ->check(CLI::Range(0, 4096));
   sub->callback([o, &accion] {

@@ -16,6 +16,7 @@ void RegistrarInfo(CLI::App& app, Accion& accion);
 void RegistrarGenerar(CLI::App& app, Accion& accion);
 void RegistrarEjecutar(CLI::App& app, Accion& accion);
 void RegistrarSerie(CLI::App& app, Accion& accion);
+void RegistrarSecuencia(CLI::App& app, Accion& accion);
 void RegistrarExacto(CLI::App& app, Accion& accion);
 void RegistrarComparar(CLI::App& app, Accion& accion);
 void RegistrarFrente(CLI::App& app, Accion& accion);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 #include <regex>
 #include <string>
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   RegistrarGenerar(app, accion);
   RegistrarEjecutar(app, accion);
   RegistrarSerie(app, accion);
+  RegistrarSecuencia(app, accion);
   RegistrarExacto(app, accion);
   RegistrarComparar(app, accion);
   RegistrarFrente(app, accion);
@@ -131,6 +133,9 @@ int main(int argc, char** argv) {
     return accion ? accion() : SALIDA_ERROR;
   } catch (const ErrorES& e) {
     std::fprintf(stderr, "kolv: %s\n", e.what());
+    return SALIDA_ERROR;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_MEMORIA);
     return SALIDA_ERROR;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kolv: error: %s\n", e.what());

@@ -33,9 +33,10 @@ void LiberarTablas(t_estado_KOLV& st) {
 void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero) {
   t_escenario& e = st.escenario;
   LeerMapa(fichero, e);
-  ReservarTablas(st);
+  // A short file may announce a huge grid: no table sized by it before the run knows it can start.
   if (!ExtremosDefinidos(e)) return;
   ComprobarOrigenEnRejilla(e);
+  ReservarTablas(st);
   CalcularZVO(e);
   CalcularPeligro(e);
   if (e.modo_mono)

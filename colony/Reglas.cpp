@@ -1,4 +1,5 @@
 // The two choice rules of KOLV and the exploitation and roulette steps that every rule shares.
+#include <algorithm>
 #include <array>
 
 #include "model/Configuracion.h"
@@ -14,6 +15,8 @@ int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
   const double T = Normalizar(p, m, S);
   const double q = st.rnd.Real();
   if (q > Configuracion().q0) return Ruleta(st, p, m, T);
+  // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
+  if (st.mensajes && std::none_of(p, p + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
   return IndiceMayor(p, m);
 }
 

@@ -44,9 +44,10 @@ void LiberarTablas4(t_estado_KOLV4& st) {
 void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
   t_escenario& e = st.escenario;
   LeerMapa(fichero, e);
-  ReservarTablas4(st);
+  // A short file may announce a huge grid: no table sized by it before the run knows it can start.
   if (!ExtremosDefinidos(e)) return;
   ComprobarOrigenEnRejilla(e);
+  ReservarTablas4(st);
   CalcularZVO(e);
   CalcularPeligro(e);
   CalcularHeuristicas4(st);

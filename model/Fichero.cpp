@@ -114,6 +114,7 @@ LectorRegistros::LectorRegistros(const std::string& ruta) : ruta_(ruta) {
     throw ErrorES("No se puede leer el fichero \"" + ruta + "\"" + (carpeta ? ": es una carpeta" : ""));
   }
   total_ = static_cast<uint64_t>(st.st_size) / TAM_REGISTRO;
+  sobrantes_ = static_cast<uint64_t>(st.st_size) % TAM_REGISTRO;
 }
 
 LectorRegistros::~LectorRegistros() {

@@ -15,6 +15,9 @@ class ErrorES : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the user is told when memory runs out (std::bad_alloc), wherever it happens.
+inline constexpr const char* TEXTO_SIN_MEMORIA = "No hay memoria suficiente para completar la operación";
+
 // Replaces (or creates) a file whole: written to a temporary file in the same folder, flushed to
 // disk and renamed over the target only when complete, so a failed write leaves the old file as it was.
 void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos);
@@ -44,6 +47,8 @@ class LectorRegistros {
 
   // Number of whole records in the file.
   uint64_t Total() const { return total_; }
+  // Bytes after the last whole record.
+  uint64_t Sobrantes() const { return sobrantes_; }
   // Reads the next record; false at the end of the file.
   bool Leer(t_celda& registro);
 
@@ -51,6 +56,7 @@ class LectorRegistros {
   std::FILE* f_ = nullptr;
   std::string ruta_;
   uint64_t total_ = 0;
+  uint64_t sobrantes_ = 0;
   uint64_t leidos_ = 0;
 };
 

@@ -137,10 +137,12 @@ std::optional<double> ConvertirReal(const std::string& texto) {
 std::optional<float> ConvertirRealFloat(const std::string& texto) {
   const auto t = TextoReal(texto);
   if (!t) return std::nullopt;
-  errno = 0;
   char* fin = nullptr;
-  const float v = std::strtof(t->c_str(), &fin);
-  if (fin != t->c_str() + t->size() || (errno == ERANGE && std::isinf(v))) return std::nullopt;
+  // Extended first, then float: two roundings, as the configuration reader has always read them.
+  const long double extendido = std::strtold(t->c_str(), &fin);
+  if (fin != t->c_str() + t->size()) return std::nullopt;
+  const float v = static_cast<float>(extendido);
+  if (std::isinf(v)) return std::nullopt;  // beyond the float range
   return v;
 }
 

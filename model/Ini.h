@@ -41,6 +41,6 @@ class FicheroIni {
 std::optional<int32_t> ConvertirEntero(const std::string& texto);
 // Parses a real in the locale's format (whole text); nullopt when it is not one.
 std::optional<double> ConvertirReal(const std::string& texto);
-// The same, rounded once, straight to the nearest float (no detour through double); a value beyond
-// the float range is not a number.
+// The same, converted to an extended (long double) number and then rounded to the nearest float;
+// a value beyond the float range is not a number.
 std::optional<float> ConvertirRealFloat(const std::string& texto);

@@ -36,14 +36,14 @@ std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre) {
 }
 
 std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p) {
-  if (p.radio_zvo < 0) return "El radio de la zona vista/oculta no puede ser negativo";
-  if (p.num_iteraciones < 0) return "El número de iteraciones no puede ser negativo";
+  // GreedyMO takes no ants; every other count, iteration, radius or attempt the form accepts runs.
   if (a == t_algoritmo::GreedyMO) return {};
-  if (p.num_hormigas < 1) return "El número de hormigas debe ser al menos 1";
-  if (p.orden_lambda == "pLBD" && p.num_hormigas < 2 && a != t_algoritmo::monoKOLV &&
-      a != t_algoritmo::KOLV4)
-    return "Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas";
-  if (p.busqueda_local && p.iteraciones_bl < 0) return "Las iteraciones de la búsqueda local no pueden ser negativas";
+  if (p.num_hormigas < 0) return "El número de hormigas no puede ser negativo";
+  // Only these give each ant its own λ = k / (num_hormigas - 1).
+  const bool lambda_por_hormiga =
+      p.orden_lambda == "pLBD" &&
+      ((a == t_algoritmo::KOLV && p.regla == "RT") || a == t_algoritmo::MOACS || a == t_algoritmo::BiAnt);
+  if (lambda_por_hormiga && p.num_hormigas < 2) return "Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas";
   return {};
 }
 

@@ -13,8 +13,8 @@ enum class t_algoritmo { KOLV, KOLV4, monoKOLV, GreedyMO, MOACS, BiAnt };
 const char* NombreAlgoritmo(t_algoritmo a);
 std::optional<t_algoritmo> AlgoritmoDeNombre(const std::string& nombre);
 
-// Why no run can take these parameters (a division by zero, tables sized from a negative count),
-// or empty when they are fine.
+// Why no run can take these parameters (the per-ant λ of "pLBD" with fewer than two ants, a
+// negative number of ants), or empty when they are fine.
 std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p);
 
 class IMensajes;

@@ -238,6 +238,75 @@ ejemplos_validos_y_al_dia)
   [[ $n -eq $(ls "$ejemplos"/*.mpc | wc -l) ]] || falla "hay mapas en examples/ sin su orden en el README"
   ;;
 
+memoria_agotada)
+  # Under a memory limit a run that cannot get its tables says so in Spanish, and one on a file that
+  # announces a huge grid finds out that it has no origin before it sizes anything by it.
+  if ldd "$kolv" 2>/dev/null | grep libasan >/dev/null; then
+    echo "bajo AddressSanitizer no se puede limitar la memoria"
+    exit 0
+  fi
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  registro 1024 1024 0 0 0 >"$tmp/grande.mpc"
+  limitado() {
+    set +e
+    (ulimit -v 1000000; exec "$kolv" "$@") >"$tmp/out" 2>"$tmp/err"
+    estado=$?
+    set -e
+  }
+  limitado ejecutar KOLV --mapa "$tmp/g1_10x10.mpc" --hormigas 1000000000 --iteraciones 1
+  espera_salida 2 "ejecutar con mil millones de hormigas"
+  grep -qx 'kolv: No hay memoria suficiente para completar la operación' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  for alg in KOLV KOLV4; do
+    limitado ejecutar "$alg" --mapa "$tmp/grande.mpc" --iteraciones 1
+    grep -q 'No se ha definido un punto de Origen y Destino' "$tmp/out" "$tmp/err" || falla "$alg: $(cat "$tmp/out" "$tmp/err")"
+    grep -q 'memoria' "$tmp/err" && falla "$alg reservó tablas para un mapa sin origen"
+  done
+  true
+  ;;
+
+soluciones_que_no_lo_son)
+  # A map or random bytes given as solutions: every reader says so, exit 2, nothing written.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  head -c 4000 /dev/urandom >"$tmp/azar.sol"
+  cp "$datos/golden/g1_10x10/BiAnt-v1/g1_10x10.sol" "$tmp/bueno.sol"
+  for sol in "$tmp/g1_10x10.mpc" "$tmp/azar.sol"; do
+    for orden in "comparar --referencia $sol $sol" "comparar --referencia $tmp/bueno.sol $sol" \
+                 "dibujar $tmp/g1_10x10.mpc --soluciones $sol -o $tmp/d.png" "frente $sol -o $tmp/f.png"; do
+      read -r -a args <<<"$orden"
+      ejecutar "${args[@]}"
+      espera_salida 2 "$orden"
+      grep -qx "kolv: El fichero \"$sol\" no es un fichero de soluciones: .*" "$tmp/err" || falla "$orden: $(cat "$tmp/err")"
+      [[ ! -e $tmp/d.png && ! -e $tmp/f.png ]] || falla "$orden escribió un dibujo"
+    done
+  done
+  ;;
+
+opciones_del_formulario)
+  # Whole numbers as the form takes them; names keep the text as typed; only what no run can do is
+  # refused.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  cd "$tmp"
+  for opcion in --salud --recursos --iteraciones --hormigas --semilla --radio-zvo --busqueda-local; do
+    for valor in nan 0x10 '' 1000.5 1e3 2147483648; do
+      ejecutar ejecutar KOLV --mapa g1_10x10.mpc "$opcion" "$valor"
+      espera_salida 2 "$opcion '$valor'"
+      grep -q "no es un número entero válido" "$tmp/err" || falla "$opcion '$valor': $(cat "$tmp/err")"
+    done
+  done
+  LC_ALL=${KOLV_LOCALE_COMA:-C.UTF-8} ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud ' 900 '
+  espera_salida 0 "--salud con blancos"
+  ejecutar serie KOLV --mapa g1_10x10.mpc --iteraciones 02 --hormigas 03 --busqueda-local -3 --semilla-inicial 1 --semilla-final 1
+  espera_salida 0 "serie con ceros a la izquierda"
+  [[ -f "g1_10x10 [RT,BL(-3),s1,02it,03h,rs_aLBD].sol" ]] || falla "nombre de la serie: $(ls)"
+  [[ -f "[g1_10x10] MejoresF_KOLV_RT_aLBD_2it3h_bl_rs.txt" ]] || falla "nombre del informe: $(ls)"
+  for caso in "RD pLBD 1 0" "RT pLBD 1 2" "RT aLBD 0 0" "RT aLBD -1 2"; do
+    read -r regla orden hormigas esperado <<<"$caso"
+    ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --regla "$regla" --orden "$orden" --hormigas "$hormigas"
+    espera_salida "$esperado" "$caso"
+  done
+  grep -q 'no puede ser negativo' "$tmp/err" || falla "hormigas negativas: $(cat "$tmp/err")"
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;

@@ -295,7 +295,7 @@ TEST_F(Construccion, RuletaSinNodoAvisaYTomaElUltimo) {
 
 TEST_F(Construccion, PesosCeroEnRT) {
   // ALPHA 255 on floor-level pheromone underflows every weight: S is taken as 1, the exploitation
-  // takes the first candidate and the roulette falls to the last one with the message.
+  // takes the first candidate and the roulette falls to the last one, each with the message.
   PrepararEstado(st, TableroLlano(3, 3), mensajes);
   std::fill(st.feromona_r.Valores().begin(), st.feromona_r.Valores().end(), 1e-20);
   std::fill(st.feromona_s.Valores().begin(), st.feromona_s.Valores().end(), 1e-20);
@@ -308,13 +308,13 @@ TEST_F(Construccion, PesosCeroEnRT) {
   t_celda s{};
   ReglaTransicion(st, actual, lista, m, s);
   EXPECT_TRUE(MismaPosicion(s, lista[0]));
-  EXPECT_TRUE(mensajes.textos.empty());
+  EXPECT_EQ(mensajes.textos, std::vector<std::string>{TEXTO_SIN_NODO});
   config.c.q0 = 0.0f;
   config.Aplicar();
   st.rnd.Semilla(5);
   ReglaTransicion(st, actual, lista, m, s);
   EXPECT_TRUE(MismaPosicion(s, lista[m - 1]));
-  EXPECT_EQ(mensajes.textos.size(), 1u);
+  EXPECT_EQ(mensajes.textos, (std::vector<std::string>{TEXTO_SIN_NODO, TEXTO_SIN_NODO}));
 }
 
 TEST_F(Construccion, ActualizacionLocalYPenalizacion) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/comun/Auxiliar.h"
 #include "tests/comun/FrentePrueba.h"
@@ -14,6 +15,8 @@
 #include "tests/comun/EstadoPrueba.h"
 #include "colony/Construccion.h"
 #include "model/Tipos.h"
+#include "run/Algoritmos.h"
+#include "colony4/KOLV4.h"
 
 namespace {
 
@@ -153,4 +156,117 @@ TEST_F(Ejecucion, UnOrigenFueraDeLaRejillaHaceElMapaNoValido) {
   EscribirMapa("m.mpc", t);
   EXPECT_THROW(EjecutarKOLV(st_, p_), MapaNoValido);
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
+}
+
+TEST_F(Ejecucion, RefinadoNuncaSaltaDondeLaUnidadNoPuedePasar) {
+  EscribirMapaEscalonado();
+  p_.num_iteraciones = 3;
+  p_.num_hormigas = 2;
+  ASSERT_GT(EjecutarKOLV(st_, p_), 0);
+  const t_soluciones_leidas s = LeerSoluciones("m.sol");
+  ASSERT_EQ(s.frente.num, 1);
+  const t_camino& c = s.frente.soluciones[0].camino;
+  EXPECT_TRUE(CaminoPisable(c, 3, 3));
+  EXPECT_EQ(c.size(), 4u);
+}
+
+TEST(MensajesQueSeRepiten, LaRamaVorazConTodosLosPesosACeroLoDice) {
+  // BETA 255 on heuristics of weight 0.01 underflows every weight; with q0 = 1 each step is the
+  // greedy branch, which takes the first candidate and says that it found none.
+  CarpetaDeTrabajoTemporal dir;
+  LocaleNumerico locale;
+  locale.Poner("C");
+  ConfiguracionDePrueba config;
+  config.c.BETA = 255;
+  config.c.q0 = 1.0f;
+  for (float* w : {&config.c.CTEPOND_N1_RECURSOS, &config.c.CTEPOND_N1_VO, &config.c.CTEPOND_N1_DISTANCIA_OBJ,
+                   &config.c.CTEPOND_N2_DANIO, &config.c.CTEPOND_N2_VO, &config.c.CTEPOND_N2_DISTANCIA_OBJ})
+    *w = 0.01f;
+  config.Aplicar();
+  EscribirBytes("m.mpc", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"));
+  t_parametros_ejecucion p;
+  p.fichero_mapa = "m.mpc";
+  p.fichero_soluciones = "m.sol";
+  p.num_iteraciones = 2;
+  p.num_hormigas = 2;
+  for (t_algoritmo a : {t_algoritmo::KOLV, t_algoritmo::monoKOLV, t_algoritmo::MOACS, t_algoritmo::KOLV4}) {
+    MensajesRegistrados mensajes;
+    t_estado_KOLV st;
+    t_estado_KOLV4 st4;
+    st.mensajes = st4.mensajes = &mensajes;
+    EjecutarAlgoritmo(a, p, st, st4);
+    EXPECT_NE(std::find(mensajes.textos.begin(), mensajes.textos.end(), TEXTO_SIN_NODO), mensajes.textos.end())
+        << NombreAlgoritmo(a);
+  }
+}
+
+TEST(ParametrosQueElFormularioAceptaSeEjecutan, SoloSeRechazaLoQueNingunaEjecucionPuedeHacer) {
+  const t_algoritmo todos[] = {t_algoritmo::KOLV,     t_algoritmo::KOLV4, t_algoritmo::monoKOLV,
+                               t_algoritmo::GreedyMO, t_algoritmo::MOACS, t_algoritmo::BiAnt};
+  auto con = [](auto cambio) {
+    t_parametros_ejecucion p;
+    cambio(p);
+    return p;
+  };
+  const auto pLBD_1 = [](const char* regla) {
+    return [regla](t_parametros_ejecucion& p) {
+      p.orden_lambda = "pLBD";
+      p.regla = regla;
+      p.num_hormigas = 1;
+    };
+  };
+  // Only the per-ant λ of "pLBD" divides by num_hormigas - 1.
+  for (t_algoritmo a : todos) {
+    const bool divide = a == t_algoritmo::MOACS || a == t_algoritmo::BiAnt || a == t_algoritmo::KOLV;
+    EXPECT_EQ(MotivoRechazo(a, con(pLBD_1("RT"))).empty(), !divide) << NombreAlgoritmo(a);
+    const bool divide_rd = a == t_algoritmo::MOACS || a == t_algoritmo::BiAnt;
+    EXPECT_EQ(MotivoRechazo(a, con(pLBD_1("RD"))).empty(), !divide_rd) << NombreAlgoritmo(a);
+    EXPECT_EQ(MotivoRechazo(a, con([](auto& p) { p.num_hormigas = -1; })).empty(), a == t_algoritmo::GreedyMO)
+        << NombreAlgoritmo(a);
+  }
+
+  // The rest runs as the Parts say: no solution, or no attempt of local search.
+  CarpetaDeTrabajoTemporal dir;
+  LocaleNumerico locale;
+  locale.Poner("C");
+  ConfiguracionDePrueba config;
+  EscribirBytes("m.mpc", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"));
+  const struct {
+    const char* nombre;
+    std::function<void(t_parametros_ejecucion&)> cambio;
+    bool soluciones;
+  } casos[] = {
+      {"cero hormigas", [](auto& p) { p.num_hormigas = 0; }, false},
+      {"cero iteraciones", [](auto& p) { p.num_iteraciones = 0; }, false},
+      {"iteraciones negativas", [](auto& p) { p.num_iteraciones = -3; }, false},
+      {"radio cero", [](auto& p) { p.radio_zvo = 0; }, true},
+      {"radio negativo", [](auto& p) { p.radio_zvo = -4; }, true},
+      {"intentos de búsqueda local negativos", [](auto& p) { p.busqueda_local = true; p.iteraciones_bl = -2; }, true},
+      {"RD y pLBD con una hormiga", [](auto& p) { p.regla = "RD"; p.orden_lambda = "pLBD"; p.num_hormigas = 1; }, true},
+  };
+  for (const auto& c : casos) {
+    for (t_algoritmo a : todos) {
+      t_parametros_ejecucion p;
+      p.fichero_mapa = "m.mpc";
+      p.fichero_soluciones = "m.sol";
+      p.num_iteraciones = 3;
+      p.num_hormigas = 3;
+      c.cambio(p);
+      if (a == t_algoritmo::MOACS || a == t_algoritmo::BiAnt) {
+        if (std::string(c.nombre) == "RD y pLBD con una hormiga") continue;  // their λ divides
+      }
+      ASSERT_EQ(MotivoRechazo(a, p), "") << c.nombre << ", " << NombreAlgoritmo(a);
+      MensajesRegistrados mensajes;
+      t_estado_KOLV st;
+      t_estado_KOLV4 st4;
+      st.mensajes = st4.mensajes = &mensajes;
+      const int32_t n = EjecutarAlgoritmo(a, p, st, st4);
+      // GreedyMO has no ants, and its attempts are its iterations.
+      const bool hay = c.soluciones || (a == t_algoritmo::GreedyMO && std::string(c.nombre) == "cero hormigas");
+      EXPECT_EQ(n > 0, hay) << c.nombre << ", " << NombreAlgoritmo(a);
+      if (!hay) {
+        EXPECT_EQ(mensajes.textos, std::vector<std::string>{"No se ha encontrado solución"}) << c.nombre << ", " << NombreAlgoritmo(a);
+      }
+    }
+  }
 }

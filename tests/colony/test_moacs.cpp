@@ -91,7 +91,7 @@ TEST_F(ColoniaMOACSPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
   EXPECT_EQ(st_.rnd.Estado(), 31u);
   EXPECT_TRUE(m_.textos.empty());
   // Two candidates without weight: the draws are made; exploitation takes the first, a roulette
-  // finds nothing, says so and takes the last.
+  // takes the last, and both say that they found nothing.
   for (int32_t semilla = 1; semilla <= 40; ++semilla) {
     st_.rnd.Semilla(semilla);
     Aleatorio copia = st_.rnd;
@@ -99,7 +99,7 @@ TEST_F(ColoniaMOACSPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
     m_.textos.clear();
     const int32_t k = IndiceReglaMOACS(st_, c, cand, 2);
     EXPECT_EQ(k, ruleta ? 1 : 0) << semilla;
-    EXPECT_EQ(m_.textos.size(), ruleta ? 1u : 0u) << semilla;
+    EXPECT_EQ(m_.textos, std::vector<std::string>{TEXTO_SIN_NODO}) << semilla;
   }
 }
 

@@ -57,6 +57,23 @@ TEST_F(Refinado, AtajosDelCamino) {
   for (const Caso& c : casos) EXPECT_EQ(Posiciones(Atajar(Camino(t, c.camino), 4, 6)), c.atajo);
 }
 
+TEST_F(Refinado, AtajoSoloPorDondeLaUnidadPuedePasar) {
+  // From (0,1) the cells 2 and 3 of the path are neighbours; with the height limit of 2 and (0,1)
+  // at -2, a jump up to 2 is refused and the jump goes as far as the unit can step.
+  const t_posiciones p = {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {2, 1}};
+  t_tablero t = TableroLlano(3, 3);
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {1, 1}, {2, 1}}));
+  t[1][0].altura = -2;
+  t[1][1].altura = 2;
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {1, 0}, {2, 1}}));
+  t[0][1].altura = 2;  // neither jump: one step, then on from there
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {0, 0}, {1, 0}, {2, 1}}));
+  // An obstacle on the path (only a hand-made path holds one) is no place to jump to either.
+  t = TableroLlano(3, 3);
+  PonerTerreno(t, 1, 1, TIPO_OBSTACULO);
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {1, 0}, {2, 1}}));
+}
+
 TEST_F(Refinado, CaminosRectosYCortosNoAportanNada) {
   t_tablero t = TableroLlano(2, 5);
   Preparar(t);

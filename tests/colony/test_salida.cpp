@@ -13,6 +13,7 @@
 #include "colony/Salida.h"
 #include "run/Serie.h"
 #include "ants/Soluciones.h"
+#include "model/Fichero.h"
 
 namespace {
 
@@ -113,34 +114,73 @@ TEST(FicheroSoluciones, LambdaFueraDe01a09SeLeeComoCero) {
 
 TEST(FicheroSoluciones, CuentasQueElFicheroNoPuedeContenerSeRecortan) {
   DirectorioTemporal dir;
-  std::string b = BytesSoluciones(Frente({Solucion(1, 2, 3), Solucion(3, 1, 2)}), 0.5f);
-  // Surplus: a third solution the set record does not announce.
-  std::string con_sobrante = b + BytesSoluciones(Frente({Solucion(9, 9, 1)}), 0.5f).substr(40);
-  EscribirBytes(dir / "sobra.sol", con_sobrante);
-  EXPECT_EQ(LeerSoluciones(dir / "sobra.sol").frente.num, 2);
+  auto cuenta = [](std::string& bytes, std::size_t registro, int32_t n) { std::memcpy(bytes.data() + 40 * registro, &n, 4); };
+  // Three solutions announced, one held: it reads as one.
+  std::string una = BytesSoluciones(Frente({Solucion(1, 2, 3)}), 0.5f);
+  cuenta(una, 0, 3);
+  EscribirBytes(dir / "una.sol", una);
+  const t_soluciones_leidas u = LeerSoluciones(dir / "una.sol");
+  ASSERT_EQ(u.frente.num, 1);
+  ASSERT_EQ(u.frente.soluciones.size(), 1u);
+  EXPECT_EQ(u.frente.soluciones[0].camino.size(), 3u);
+  EXPECT_EQ(u.frente.soluciones[0].Fr, 1);
 
   // A huge announced count and path length, in a file of a few records.
+  const std::string b = BytesSoluciones(Frente({Solucion(1, 2, 3), Solucion(3, 1, 2)}), 0.5f);
   std::string enorme = b;
-  const int32_t grande = 2147483647;
-  std::memcpy(enorme.data(), &grande, 4);
-  std::memcpy(enorme.data() + 40 + 40 * 3 + 40, &grande, 4);  // second solution's cell count
+  cuenta(enorme, 0, 2147483647);
+  cuenta(enorme, 5, 2147483647);  // second solution's cell count
   EscribirBytes(dir / "enorme.sol", enorme);
   const t_soluciones_leidas r = LeerSoluciones(dir / "enorme.sol");
-  EXPECT_LE(r.frente.num, 7);
+  ASSERT_EQ(r.frente.num, 2);
   EXPECT_EQ(r.frente.soluciones[0].camino.size(), 3u);
   EXPECT_EQ(r.frente.soluciones[1].camino.size(), 2u);  // cut to the records that remain
 
-  // Cut mid-path: the path holds the cells present.
+  // Cut mid-path: the path holds the cells present, the solutions the file never reached are not there.
   EscribirBytes(dir / "corto.sol", b.substr(0, 40 * 3));
   const t_soluciones_leidas c = LeerSoluciones(dir / "corto.sol");
+  ASSERT_EQ(c.frente.num, 1);
   EXPECT_EQ(c.frente.soluciones[0].camino.size(), 1u);
 
   EscribirBytes(dir / "vacio.sol", "");
   EXPECT_EQ(LeerSoluciones(dir / "vacio.sol").frente.num, 0);
-  int32_t negativo = -5;
-  std::memcpy(b.data(), &negativo, 4);
-  EscribirBytes(dir / "neg.sol", b);
-  EXPECT_EQ(LeerSoluciones(dir / "neg.sol").frente.num, 0);
+}
+
+TEST(FicheroSoluciones, UnFicheroQueNoEsDeSolucionesSeRechaza) {
+  DirectorioTemporal dir;
+  const std::string b = BytesSoluciones(Frente({Solucion(1, 2, 3), Solucion(3, 1, 2)}), 0.5f);
+  auto con = [&](std::size_t desde, int32_t v) {
+    std::string x = b;
+    std::memcpy(x.data() + desde, &v, 4);
+    return x;
+  };
+  std::string aleatorio(40 * 50, '\0');
+  uint32_t semilla = 12345;
+  for (char& ch : aleatorio) ch = static_cast<char>((semilla = semilla * 1103515245u + 12345u) >> 24);
+  const struct {
+    const char* nombre;
+    std::string bytes;
+    const char* motivo;
+  } casos[] = {
+      {"sobrante", b + BytesSoluciones(Frente({Solucion(9, 9, 1)}), 0.5f).substr(40), "registros de más"},
+      {"registro a medias", b + std::string(17, '\0'), "múltiplo de 40"},
+      {"cuenta negativa", con(0, -5), "negativo"},
+      {"camino negativo", con(40, -1), "negativa"},
+      {"mapa", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"), "primer registro"},
+      {"aleatorio", aleatorio, ""},
+      {"celda donde va una solución", con(40 * 5 + 8, 2), "registro 5"},  // the second solution's altura
+  };
+  for (const auto& c : casos) {
+    EscribirBytes(dir / "x.sol", c.bytes);
+    try {
+      LeerSoluciones(dir / "x.sol");
+      ADD_FAILURE() << c.nombre << ": leído como fichero de soluciones";
+    } catch (const ErrorES& e) {
+      const std::string m = e.what();
+      EXPECT_EQ(m.rfind("El fichero \"" + dir / "x.sol" + "\" no es un fichero de soluciones: ", 0), 0u) << c.nombre << ": " << m;
+      EXPECT_NE(m.find(c.motivo), std::string::npos) << c.nombre << ": " << m;
+    }
+  }
 }
 
 TEST(NombreInforme, Piezas) {

@@ -216,3 +216,15 @@ TEST_F(Ejecucion4, LaTablaDeAlgoritmosUsaElEstadoPropioDeKOLV4) {
 }
 
 }  // namespace
+
+TEST_F(Ejecucion4, RefinadoNuncaSaltaDondeLaUnidadNoPuedePasar) {
+  EscribirMapaEscalonado();
+  p_.num_iteraciones = 3;
+  p_.num_hormigas = 2;
+  ASSERT_GT(EjecutarKOLV4(st_, p_), 0);
+  const t_soluciones_leidas s = LeerSoluciones("m.sol");
+  ASSERT_EQ(s.frente.num, 1);
+  const t_camino& c = s.frente.soluciones[0].camino;
+  EXPECT_TRUE(CaminoPisable(c, 3, 3));
+  EXPECT_EQ(c.size(), 4u);
+}

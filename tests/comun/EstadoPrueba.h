@@ -134,3 +134,32 @@ inline t_parametros_ejecucion EscribirMapaGenerado(int32_t lado, int32_t semilla
   p.num_hormigas = hormigas;
   return p;
 }
+
+// A 3 x 3 map, written as "m.mpc" in the current directory, whose only walkable path climbs in two
+// steps of 2 levels: (0,1) h -2 origin -> (1,0) h 0 -> (1,1) h 2 -> (2,2) h 2 destination, every
+// other cell an obstacle. Its origin neighbours (1,1), four levels up: a jump that no unit can step.
+inline void EscribirMapaEscalonado() {
+  t_tablero t = TableroLlano(3, 3);
+  for (auto& fila : t)
+    for (t_celda& c : fila) PonerTerreno(t, c.y, c.x, TIPO_OBSTACULO);
+  const struct {
+    int32_t x, y, altura;
+    uint8_t marca;
+  } camino[] = {{0, 1, -2, MARCA_ORIGEN}, {1, 0, 0, MARCA_NINGUNA}, {1, 1, 2, MARCA_NINGUNA}, {2, 2, 2, MARCA_DESTINO}};
+  for (const auto& c : camino) {
+    PonerTerreno(t, c.y, c.x, TIPO_NORMAL);
+    t[c.y][c.x].altura = c.altura;
+    t[c.y][c.x].marca = c.marca;
+  }
+  EscribirMapa("m.mpc", t);
+}
+
+// Whether every step of camino is one the unit can take (neighbours, terrain and height).
+inline bool CaminoPisable(const t_camino& camino, int32_t filas, int32_t columnas) {
+  for (std::size_t k = 1; k < camino.size(); ++k) {
+    const t_celda& a = camino[k - 1];
+    const t_celda& b = camino[k];
+    if (!SonVecinas(a.y, a.x, b.y, b.x, filas, columnas) || EsObstaculo(a, b)) return false;
+  }
+  return true;
+}

@@ -351,3 +351,24 @@ INSTANTIATE_TEST_SUITE_P(Algoritmos, EjecucionMala,
                          ::testing::Values(t_algoritmo::KOLV, t_algoritmo::KOLV4, t_algoritmo::monoKOLV,
                                            t_algoritmo::GreedyMO, t_algoritmo::MOACS, t_algoritmo::BiAnt),
                          [](const ::testing::TestParamInfo<t_algoritmo>& i) { return NombreAlgoritmo(i.param); });
+
+TEST_P(EjecucionMala, MapasGrandesAntesDeLasComprobaciones) {
+  // A 40-byte file that announces 1024 x 1024 cells and holds none: the run finds that there is no
+  // origin before it sizes any move table by it (each would be far beyond the block cap).
+  t_celda tam{};
+  tam.x = 1024;
+  tam.y = 1024;
+  EscribirBytes("m.mpc", std::string(BytesDe(tam)));
+  t_parametros_ejecucion p;
+  p.fichero_mapa = "m.mpc";
+  p.fichero_soluciones = "m.sol";
+  p.num_iteraciones = 5;
+  p.num_hormigas = 4;
+  MensajesRegistrados mensajes;
+  BloqueRechazado();
+  EXPECT_EQ(EjecutarAlgoritmo(GetParam(), p, mensajes), 0);
+  EXPECT_EQ(BloqueRechazado(), 0u);
+  EXPECT_EQ(mensajes.textos,
+            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_FALSE(ExisteFichero("m.sol"));
+}

@@ -188,6 +188,14 @@ std::optional<bool> RechazoDeMapa(const std::string& caso) {
   return false;
 }
 
+// Every case but the empty file starts with a record whose bytes 4 to 15 are not zero (a map's
+// size record, this file's records with their terrain, random bytes) or is no whole records.
+std::optional<bool> RechazoDeSoluciones(const std::string& caso) {
+  if (caso == "vacio") return false;
+  if (caso.rfind("aleatorio", 0) == 0) return std::nullopt;
+  return true;
+}
+
 // The run's reader: the grid, the copies of origin and destination, the enemy list, the tables.
 std::string LeerMapaEjecucion(const std::string& ruta, const std::string& bytes) {
   t_escenario e;
@@ -316,8 +324,7 @@ std::optional<bool> RechazoDeEventos(const std::string& caso) {
 const std::vector<t_lector> kLectores = {
     {"mapa de la ejecución (LeerMapa)", t_formato::registros, LeerMapaEjecucion, RechazoDeMapa},
     {"mapa del editor (LectorMapa, LeerTablero)", t_formato::registros, LeerMapaEditor, RechazoDeMapa},
-    {"soluciones (LeerSoluciones)", t_formato::registros, LeerFicheroSoluciones,
-     [](const std::string&) { return std::optional<bool>(false); }},
+    {"soluciones (LeerSoluciones)", t_formato::registros, LeerFicheroSoluciones, RechazoDeSoluciones},
     {"configuración (LeerFicheroConfiguracion)", t_formato::texto, LeerConfiguracionFichero,
      [](const std::string&) { return std::optional<bool>(false); }},
     {"INI (FicheroIni)", t_formato::texto, LeerIni, [](const std::string&) { return std::optional<bool>(false); }},
@@ -360,7 +367,10 @@ TEST_P(Matriz, CadaFicheroMaloDaUnResultadoDefinidoOUnMensaje) {
     if (const auto rechaza = l.rechaza(caso.nombre)) {
       EXPECT_EQ(r.rechazado, *rechaza) << l.nombre << ", " << caso.nombre << ": " << r.mensaje;
       if (r.rechazado && l.formato == t_formato::registros) {
-        EXPECT_EQ(r.mensaje, "El fichero de mapa no es válido") << l.nombre << ", " << caso.nombre;
+        if (std::string(l.nombre).rfind("soluciones", 0) == 0)
+          EXPECT_NE(r.mensaje.find("no es un fichero de soluciones"), std::string::npos) << caso.nombre << ": " << r.mensaje;
+        else
+          EXPECT_EQ(r.mensaje, "El fichero de mapa no es válido") << l.nombre << ", " << caso.nombre;
       }
       if (r.rechazado && l.formato == t_formato::texto) {
         EXPECT_NE(r.mensaje.find("se ha cargado ningún evento"), std::string::npos) << l.nombre << ", " << caso.nombre;
@@ -396,38 +406,48 @@ INSTANTIATE_TEST_SUITE_P(Lectores, Matriz, ::testing::ValuesIn(kLectores),
 
 // What the conventions fix for some of the cases, beyond "defined".
 
-TEST(MatrizSoluciones, LasCuentasSeCortanALoQueCabeYLoSobranteSeIgnora) {
+TEST(MatrizSoluciones, LasCuentasSeCortanALoQueCabeYLoSobranteSeRechaza) {
   DirectorioTemporal dir;
   const std::string f = dir / "s.sol";
-  // Two solutions announced, three in the file: the third is ignored.
-  EscribirBytes(f, Registro(2, 0, 0, 0.5) + Registro(1, 0, 0, 0.5, 7, 8) + Celdas(1) + Registro(1, 0, 0, 0.5, 9, 10) +
-                       Celdas(1) + Registro(1, 0, 0, 0.5, 11, 12) + Celdas(1));
+  // A set or solution record as a run writes it: the count, then zeros up to LAMBDA.
+  auto cuenta = [](int32_t n, double lambda = 0, double fs = 0, double fr = 0) {
+    t_celda r;
+    std::memset(&r, 0, sizeof r);
+    r.x = n;
+    r.letalidad = lambda;
+    r.coste_salud = fs;
+    r.coste_recursos = fr;
+    return std::string(BytesDe(r));
+  };
+  // Two solutions announced, three in the file: not a file that a run wrote.
+  EscribirBytes(f, cuenta(2, 0.5) + cuenta(1, 0.5, 7, 8) + Celdas(1) + cuenta(1, 0.5, 9, 10) + Celdas(1) +
+                       cuenta(1, 0.5, 11, 12) + Celdas(1));
+  EXPECT_THROW(LeerSoluciones(f), ErrorES);
+  EscribirBytes(f, cuenta(2, 0.5) + cuenta(1, 0.5, 7, 8) + Celdas(1) + cuenta(1, 0.5, 9, 10) + Celdas(1));
   t_soluciones_leidas s = LeerSoluciones(f);
   ASSERT_EQ(s.frente.num, 2);
   EXPECT_EQ(s.frente.soluciones[1].Fs, 9);
   EXPECT_EQ(s.frente.soluciones[1].Fr, 10);
   EXPECT_EQ(s.lambda, 0.5);
 
-  // 2^31 - 1 solutions announced in a file of four records: at most three can be there.
-  EscribirBytes(f, Registro(2147483647, 0) + Registro(0, 0) + Registro(0, 0) + Registro(0, 0));
+  // 2^31 - 1 solutions announced in a file of four records: three are there.
+  EscribirBytes(f, cuenta(2147483647) + cuenta(0) + cuenta(0) + cuenta(0));
   s = LeerSoluciones(f);
   EXPECT_EQ(s.frente.num, 3);
   for (const auto& sol : s.frente.soluciones) EXPECT_TRUE(sol.camino.empty());
 
   // A path of 10^6 cells in a file that holds two: cut to two.
-  EscribirBytes(f, Registro(1, 0) + Registro(1000000, 0, 0, 0, 1, 2) + Celdas(2));
+  EscribirBytes(f, cuenta(1) + cuenta(1000000, 0, 1, 2) + Celdas(2));
   s = LeerSoluciones(f);
   ASSERT_EQ(s.frente.num, 1);
   EXPECT_EQ(s.frente.soluciones[0].camino.size(), 2u);
   EXPECT_EQ(BloqueRechazado(), 0u);
 
-  // A negative count stores nothing; a negative path length is an empty path.
-  EscribirBytes(f, Registro(-4, 0) + Celdas(3));
-  EXPECT_EQ(LeerSoluciones(f).frente.num, 0);
-  EscribirBytes(f, Registro(1, 0) + Registro(-4, 0) + Celdas(3));
-  s = LeerSoluciones(f);
-  ASSERT_EQ(s.frente.num, 1);
-  EXPECT_TRUE(s.frente.soluciones[0].camino.empty());
+  // Negative counts are no solutions file.
+  EscribirBytes(f, cuenta(-4) + Celdas(3));
+  EXPECT_THROW(LeerSoluciones(f), ErrorES);
+  EscribirBytes(f, cuenta(1) + cuenta(-4) + Celdas(3));
+  EXPECT_THROW(LeerSoluciones(f), ErrorES);
 }
 
 TEST(MatrizConfiguracion, LaPrimeraClaveGanaYLoIlegibleDaElValorPorDefecto) {

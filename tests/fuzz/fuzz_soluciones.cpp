@@ -1,5 +1,5 @@
-// The solutions reader on any bytes: what it keeps is bounded by the file, and writing it back and
-// reading it again gives the same set.
+// The solutions reader on any bytes: it refuses the file with a reason, or what it keeps is bounded
+// by the file, and writing it back and reading it again gives the same set.
 #include <cstring>
 
 #include "tests/fuzz/Comun.h"
@@ -29,7 +29,14 @@ bool Iguales(const t_frente_pareto& a, const t_frente_pareto& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
   const std::string ruta = EscribirEntrada("s.sol", datos, n);
-  const t_soluciones_leidas s = LeerSoluciones(ruta);
+  t_soluciones_leidas s;
+  try {
+    s = LeerSoluciones(ruta);
+  } catch (const ErrorES& e) {
+    // Refused as no solutions file: with a reason, and never an empty file.
+    COMPROBAR(n > 0 && std::strstr(e.what(), "no es un fichero de soluciones") != nullptr);
+    return 0;
+  }
   const std::size_t registros = n / TAM_REGISTRO;
   COMPROBAR(s.frente.num >= 0 && std::size_t(s.frente.num) == s.frente.soluciones.size());
   COMPROBAR(registros == 0 || std::size_t(s.frente.num) <= registros - 1);

@@ -278,7 +278,7 @@ class TestParametros : public QObject {
     QTest::newRow("fuera de 32 bits") << false << "edSaludCIA" << "3000000000" << "\"3000000000\" no es un número entero válido (Límite Salud Unidad)";
     QTest::newRow("final de la serie") << true << "edSemillaFin" << "x" << "\"x\" no es un número entero válido (final)";
     QTest::newRow("hormigas de la serie") << true << "edNumHormigas" << "veinte" << "\"veinte\" no es un número entero válido (Número de Hormigas)";
-    QTest::newRow("cero hormigas") << false << "edNumHormigas" << "0" << "El número de hormigas debe ser al menos 1";
+    QTest::newRow("hormigas negativas") << false << "edNumHormigas" << "-1" << "El número de hormigas no puede ser negativo";
   }
   void conversionSinEjecucion() {
     QFETCH(bool, serie);

@@ -171,12 +171,19 @@ TEST(Configuracion, NombresEnMinusculasYRealesEnFloat) {
   EXPECT_EQ(c.PHI, 0.1f);
 }
 
-TEST(Configuracion, RealesRedondeadosDirectamenteAlFloatMasCercano) {
+TEST(Configuracion, RealesDeConfiguracion) {
   LocaleNumerico l;
   ASSERT_TRUE(l.Poner("C"));
-  // Just above the midpoint between 1 and the next float: through a double it would tie down to 1.
-  const t_configuracion c = ConfiguracionDeTexto("[AlgoritmoKOLV]\nRHO=1.0000000596046447753906251\n");
-  EXPECT_EQ(c.RHO, 1.00000011920928955078125f);
+  // Text, then extended, then float. Just above the midpoint between 1 and the next float by less
+  // than an extended's half step: the extended is the midpoint itself, which ties down to 1 (one
+  // rounding straight to float would go up).
+  EXPECT_EQ(ConfiguracionDeTexto("[AlgoritmoKOLV]\nRHO=1.0000000596046447753906251\n").RHO, 1.0f);
+  // Above it by more than that half step: up, either way.
+  EXPECT_EQ(ConfiguracionDeTexto("[AlgoritmoKOLV]\nRHO=1.00000005960464478\n").RHO, 1.00000011920928955078125f);
+  // Beyond the float range: not a number, the default and the warning.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ConfiguracionDeTexto("[AlgoritmoKOLV]\nq0=3.5e38\n").q0, 0.4f);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("q0"), std::string::npos);
 }
 
 TEST(Configuracion, UnRealQueNoEsNumeroTomaSuDefectoYLoDice) {

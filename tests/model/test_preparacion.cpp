@@ -287,9 +287,11 @@ TEST_F(Preparacion, SinDestinoSeDetieneTrasLeerElMapa) {
   Preparar(st, mapa, 18, true);
   EXPECT_FALSE(ExtremosDefinidos(st.escenario));
   EXPECT_EQ(st.escenario.destino.altura, ALTURA_INDEFINIDA);
-  EXPECT_EQ(st.hormigas.size(), 20u);  // the tables exist, so the driver frees them
+  // Nothing sized by the map beyond the grid read: no move table, no ant.
+  EXPECT_TRUE(st.hormigas.empty());
+  EXPECT_TRUE(st.heuristica_r.Valores().empty());
+  EXPECT_TRUE(st.feromona_r.Valores().empty());
   for (double v : st.escenario.zvo) EXPECT_EQ(v, 0.0);
-  for (double v : st.heuristica_r.Valores()) ASSERT_EQ(v, 0.0);
   LiberarTablas(st);
   EXPECT_TRUE(st.escenario.tablero.empty());
 }

@@ -49,7 +49,7 @@ void MensajesQt::Mostrar(const std::string& texto) {
 
 std::string TextoError(const std::exception& e) {
   if (dynamic_cast<const ErrorES*>(&e)) return e.what();
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return "No hay memoria suficiente para completar la operación";
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return TEXTO_SIN_MEMORIA;
   return std::string("Error: ") + e.what();
 }
 

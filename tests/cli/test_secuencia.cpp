@@ -1,0 +1,78 @@
+// kolv secuencia: several presses in one program, against the reference outputs of three presses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/comun/Auxiliar.h"
+#include "tests/comun/LocaleNumerico.h"
+#include "tests/comun/ReferenciaPrueba.h"
+
+namespace {
+
+// Runs kolv with `args` in `carpeta`; returns its standard output and sets `estado`.
+std::string Kolv(const std::string& carpeta, const std::string& args, int& estado) {
+  const std::string orden = "cd '" + carpeta + "' && LC_ALL=C '" + std::string(KOLV_EXE) + "' " + args + " 2>&1";
+  std::string salida;
+  FILE* f = ::popen(orden.c_str(), "r");
+  if (!f) return salida;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) salida.append(buf, n);
+  estado = ::pclose(f);
+  return salida;
+}
+
+}  // namespace
+
+TEST(Secuencia, TresPulsacionesEnUnProgramaComoLaReferencia) {
+  const std::string dir_mapa = kReferencia + "/g3_30x30";
+  const std::string dir_caso = dir_mapa + "/secuencia";
+  DirectorioTemporal dir;
+  EscribirBytes(dir / "g3_30x30.mpc", LeerBytes(dir_mapa + "/g3_30x30.mpc"));
+  // The reference's presses, one per line, joined by "--" after the common map.
+  std::string args = "secuencia --mapa g3_30x30.mpc";
+  bool primera = true;
+  for (const std::string& linea : LineasDe(LeerBytes(dir_caso + "/parametros.txt"))) {
+    if (linea.empty()) continue;
+    args += (primera ? " " : " -- ") + std::regex_replace(linea, std::regex(" --mapa [^ ]+"), "");
+    primera = false;
+  }
+  int estado = -1;
+  const std::string salida = Kolv(dir.Ruta(), args, estado);
+  ASSERT_EQ(estado, 0) << salida;
+  std::vector<std::string> resultados, mensajes;
+  const std::regex fila("^[0-9]+\t.*"), resultado("^Resultado: (.*)$");
+  for (const std::string& l : LineasDe(salida)) {
+    std::smatch m;
+    if (std::regex_match(l, m, resultado)) resultados.push_back(m[1]);
+    else if (l.rfind("Pulsación ", 0) != 0 && l.rfind("Nº\t", 0) != 0 && !std::regex_match(l, fila)) mensajes.push_back(l);
+  }
+  EXPECT_EQ(resultados, LineasDe(LeerBytes(dir_caso + "/resultado.txt")));
+  EXPECT_EQ(mensajes, LineasDe(LeerBytes(dir_caso + "/mensajes.txt")));
+  CompararFicheros(dir_caso, dir, "g3_30x30.mpc");
+}
+
+TEST(Secuencia, CadaPulsacionSeCompruebaAntesDeEmpezar) {
+  DirectorioTemporal dir;
+  EscribirBytes(dir / "m.mpc", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"));
+  const struct {
+    const char* args;
+    const char* texto;
+  } casos[] = {
+      {"secuencia --mapa m.mpc KOLV --iteraciones 2 -- BiAnt --hormigas 1 --orden pLBD", "al menos 2 hormigas"},
+      {"secuencia --mapa m.mpc KOLV --iteraciones 2 -- KOLV --salud nan", "no es un número entero válido"},
+      {"secuencia --mapa m.mpc KOLV --iteraciones 2 -- --hormigas 3", "sin algoritmo"},
+      {"secuencia --mapa m.mpc --iteraciones 2", "falta el algoritmo"},
+      {"secuencia KOLV --iteraciones 2", "--mapa"},
+  };
+  for (const auto& c : casos) {
+    int estado = -1;
+    const std::string salida = Kolv(dir.Ruta(), c.args, estado);
+    EXPECT_NE(estado, 0) << c.args;
+    EXPECT_NE(salida.find(c.texto), std::string::npos) << c.args << ": " << salida;
+    EXPECT_EQ(salida.find("Pulsación"), std::string::npos) << c.args << ": nothing runs";
+  }
+  EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"m.mpc"});
+}
