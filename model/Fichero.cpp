@@ -17,6 +17,12 @@ std::string Directorio(const std::string& ruta) {
   return p == std::string::npos ? std::string(".") : (p == 0 ? std::string("/") : ruta.substr(0, p));
 }
 
+// A folder opens like a file; its size is no count of records, its bytes no text.
+ErrorES ErrorNoSeAbre(const std::string& ruta) {
+  if (errno == EISDIR) return ErrorES("No se puede leer el fichero \"" + ruta + "\": es una carpeta");
+  return ErrorES("No se puede abrir el fichero \"" + ruta + "\": " + Motivo());
+}
+
 bool EscribirTodo(int fd, std::string_view datos) {
   while (!datos.empty()) {
     const ssize_t n = ::write(fd, datos.data(), datos.size());
@@ -66,9 +72,33 @@ void AnadirAFichero(const std::string& ruta, std::string_view datos) {
     throw ErrorES("No se puede escribir en el fichero \"" + ruta + "\": " + (motivo.empty() ? Motivo() : motivo));
 }
 
+std::FILE* AbrirFicheroNormal(const std::string& ruta) {
+  // Non-blocking, so that a FIFO without a writer is refused instead of waited for.
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return nullptr;
+    }
+    if (st.st_mode == 0) {
+      errno = error;
+      return nullptr;
+    }
+    throw ErrorES("No se puede abrir el fichero \"" + ruta + "\": no es un fichero normal");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
+
 std::string LeerFicheroTexto(const std::string& ruta) {
-  std::FILE* f = std::fopen(ruta.c_str(), "rb");
-  if (!f) throw ErrorES("No se puede abrir el fichero \"" + ruta + "\": " + Motivo());
+  std::FILE* f = AbrirFicheroNormal(ruta);
+  if (!f) throw ErrorNoSeAbre(ruta);
   std::string out;
   char buf[65536];
   std::size_t n;
@@ -103,15 +133,13 @@ std::string CambiarExtension(const std::string& ruta, const std::string& ext) {
 }
 
 LectorRegistros::LectorRegistros(const std::string& ruta) : ruta_(ruta) {
-  f_ = std::fopen(ruta.c_str(), "rb");
-  if (!f_) throw ErrorES("No se puede abrir el fichero \"" + ruta + "\": " + Motivo());
+  f_ = AbrirFicheroNormal(ruta);
+  if (!f_) throw ErrorNoSeAbre(ruta);
   struct stat st{};
-  if (::fstat(::fileno(f_), &st) != 0 || S_ISDIR(st.st_mode)) {
-    // A folder opens like a file; its size is no count of records.
-    const bool carpeta = S_ISDIR(st.st_mode);
+  if (::fstat(::fileno(f_), &st) != 0) {
     std::fclose(f_);
     f_ = nullptr;
-    throw ErrorES("No se puede leer el fichero \"" + ruta + "\"" + (carpeta ? ": es una carpeta" : ""));
+    throw ErrorES("No se puede leer el fichero \"" + ruta + "\"");
   }
   total_ = static_cast<uint64_t>(st.st_size) / TAM_REGISTRO;
 }

@@ -22,6 +22,11 @@ void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos);
 // Appends text to a file, creating it when missing.
 void AnadirAFichero(const std::string& ruta, std::string_view datos);
 
+// Opens a file for reading, refusing at once anything that is not a regular file (a folder, a FIFO
+// that would block, a device that never ends); nullptr with errno set when it cannot be opened or
+// is a folder (EISDIR).
+std::FILE* AbrirFicheroNormal(const std::string& ruta);
+
 // Whole content of a (small, text) file.
 std::string LeerFicheroTexto(const std::string& ruta);
 
