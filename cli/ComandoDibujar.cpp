@@ -34,6 +34,7 @@ struct OpcionesDibujar {
 
 #ifdef KOLV_CON_DIBUJO
 int Dibujar(const OpcionesDibujar& o) {
+  ComprobarSalidaDistinta(o.salida, {o.mapa, o.soluciones, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
   // The enemies' acquisition capacity decides which steps are hidden, as in the program.
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
   const auto app = AplicacionGrafica();

@@ -38,6 +38,9 @@ t_serie_grafico Serie(const std::string& fichero, const std::string& nombre) {
 }
 
 int Frente(const OpcionesFrente& o) {
+  std::vector<std::string> entradas = o.ficheros;
+  entradas.push_back(o.referencia);
+  ComprobarSalidaDistinta(o.salida, entradas);
   // Fonts need a GUI application; no window is ever shown.
   const auto app = AplicacionGrafica();
   t_grafico_frente g;

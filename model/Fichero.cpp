@@ -14,6 +14,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -264,6 +265,22 @@ void AnadirAFichero(const std::string& ruta, std::string_view datos) {
     motivo = Motivo();
   }
   if (!ok) throw error(motivo);
+}
+
+void ComprobarSalidaDistinta(const std::string& salida, const std::vector<std::string>& entradas) {
+  if (salida.empty()) return;
+  struct stat s{};
+  const bool existe = ::stat(salida.c_str(), &s) == 0;
+  const auto normal = std::filesystem::path(salida).lexically_normal();
+  for (const std::string& e : entradas) {
+    if (e.empty()) continue;
+    struct stat st{};
+    const bool mismo = std::filesystem::path(e).lexically_normal() == normal ||
+                       (existe && ::stat(e.c_str(), &st) == 0 && st.st_dev == s.st_dev && st.st_ino == s.st_ino);
+    if (mismo)
+      throw ErrorES("El fichero de salida \"" + salida + "\" es el mismo que el de entrada \"" + e +
+                    "\": escribirlo lo destruiría; elija otro nombre");
+  }
 }
 
 std::FILE* AbrirFicheroNormal(const std::string& ruta) {
