@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Indicadores.h"
+#include "IndicadoresDirectos.h"
 
 namespace {
 
@@ -65,58 +66,6 @@ TEST(Indicadores, NoDominadosOrdenaYQuitaRepetidos) {
   EXPECT_EQ(p, (t_puntos{{1, 4}, {2, 2}, {3, 1}}));
 }
 
-// The definitions as they read, one point against every other: what the fast forms must give bit
-// for bit.
-namespace directo {
-
-constexpr double INF = std::numeric_limits<double>::infinity();
-
-double IGDMas(const t_puntos& frente, const t_puntos& referencia) {
-  if (referencia.empty()) return 0;
-  if (frente.empty()) return INF;
-  double suma = 0;
-  for (const t_punto_frente& r : referencia) {
-    double mejor = INF;
-    for (const t_punto_frente& a : frente) {
-      const double dr = std::max(a.fr - r.fr, 0.0), ds = std::max(a.fs - r.fs, 0.0);
-      mejor = std::min(mejor, std::sqrt(dr * dr + ds * ds));
-    }
-    suma += mejor;
-  }
-  return suma / double(referencia.size());
-}
-
-double EpsilonAditivo(const t_puntos& frente, const t_puntos& referencia) {
-  if (referencia.empty()) return 0;
-  if (frente.empty()) return INF;
-  double peor = -INF;
-  for (const t_punto_frente& r : referencia) {
-    double mejor = INF;
-    for (const t_punto_frente& a : frente) mejor = std::min(mejor, std::max(a.fr - r.fr, a.fs - r.fs));
-    peor = std::max(peor, mejor);
-  }
-  return peor;
-}
-
-double ProporcionExactos(const t_puntos& frente, const t_puntos& referencia) {
-  if (referencia.empty()) return std::nan("");
-  std::size_t n = 0;
-  for (const t_punto_frente& r : referencia)
-    n += std::any_of(frente.begin(), frente.end(), [&](const t_punto_frente& a) { return a == r; });
-  return double(n) / double(referencia.size());
-}
-
-double Cobertura(const t_puntos& cubridor, const t_puntos& cubierto) {
-  if (cubierto.empty()) return std::nan("");
-  std::size_t n = 0;
-  for (const t_punto_frente& b : cubierto)
-    n += std::any_of(cubridor.begin(), cubridor.end(), [&](const t_punto_frente& a) { return a.fr <= b.fr && a.fs <= b.fs; });
-  return double(n) / double(cubierto.size());
-}
-
-}  // namespace directo
-
-bool MismosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 
 // A random front: values on a coarse grid so that ties and repeated points are common, a
 // staircase shape most of the time (as real fronts), and now and then a NaN, an infinity, a
