@@ -24,6 +24,7 @@ class t_memo_potencia {
     generacion_ = 0;
   }
   bool Reservado(std::size_t entradas) const { return e_.size() == entradas; }
+  static constexpr std::size_t BytesPorEntrada();
 
   // Sets the exponent of the following Valor calls; a new exponent forgets every power.
   void Exponente(long double exponente) {
@@ -66,6 +67,8 @@ class t_memo_potencia {
   long double exponente_ = 0;
   enum class t_modo : uint8_t { uno, base, memo } modo_ = t_modo::memo;
 };
+
+constexpr std::size_t t_memo_potencia::BytesPorEntrada() { return sizeof(t_entrada); }
 
 // The memos of the four tables that the choice rules raise to a power.
 struct t_potencias {

@@ -123,6 +123,10 @@ void ImprimirSoluciones(const std::string& fichero) {
                 FormatoGeneral(s.frente.soluciones[k].Fs, 7).c_str());
 }
 
+std::vector<std::string> Entradas(const OpcionesEjecucion& o) {
+  return {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config};
+}
+
 t_algoritmo Preparar(const OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
   if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");
@@ -168,12 +172,14 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
     p.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, p.semilla));
     return p;
   };
+  const int64_t ejecuciones = NumeroEjecucionesSerie(semilla_inicial, semilla_final);
+  for (int64_t k = 0; k < ejecuciones; ++k) ComprobarSalidaDistinta(parametros(k).fichero_soluciones, Entradas(o));
   t_avisos_serie avisos;
   avisos.terminada = [](int64_t, const t_parametros_ejecucion& p, int32_t n) {
     std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
     std::fflush(stdout);
   };
-  const t_resultado_serie r = EjecutarSerie(a, NumeroEjecucionesSerie(semilla_inicial, semilla_final), parametros,
+  const t_resultado_serie r = EjecutarSerie(a, ejecuciones, parametros,
                                             o.hilos, mensajes, avisos);
   if (r.error) std::rethrow_exception(r.error);
   mensajes.Mostrar("FIN de Ejecuciones");
@@ -245,6 +251,7 @@ void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)")->type_name("ENTERO");
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
+    ComprobarSalidaDistinta(Parametros(*o).fichero_soluciones, Entradas(*o));
     accion = [o, a] { return EjecutarUna(*o, a); };
   });
 }

@@ -40,6 +40,7 @@ int Exacto(const OpcionesExacto& o) {
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
   if (!ExisteFichero(o.mapa)) throw ErrorES("No se puede abrir el fichero de mapa \"" + o.mapa + "\"");
   const std::string fichero = o.soluciones.empty() ? CambiarExtension(o.mapa, ".exacto.sol") : o.soluciones;
+  ComprobarSalidaDistinta(fichero, {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
 
   t_estado_KOLV st;
   st.escenario.enemigos_conocidos = !o.sin_enemigos;
@@ -152,6 +153,9 @@ std::vector<t_fichero_comparado> FicherosDe(const std::vector<std::string>& rest
 }
 
 int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> ficheros, std::optional<t_punto_frente> punto) {
+  std::vector<std::string> entradas = {o.referencia};
+  for (const t_fichero_comparado& f : ficheros) entradas.push_back(f.nombre);
+  ComprobarSalidaDistinta(o.csv, entradas);
   const t_puntos referencia = NoDominados(PuntosDe(LeerSoluciones(o.referencia).frente));
   if (referencia.empty()) throw ErrorES("El fichero de referencia \"" + o.referencia + "\" no tiene soluciones");
   const t_punto_frente ref = punto ? *punto : PuntoReferencia(referencia);

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "model/Preparacion.h"
+#include "ants/MemoriaEjecucion.h"
+#include "colony/Vecindad.h"
+
+t_forma_tablas FormaTablas() {
+  return {sizeof(t_hormiga), 4, 4, t_memo_potencia::BytesPorEntrada(), 6 * sizeof(t_paso) + sizeof(uint8_t) + sizeof(int32_t)};
+}
 
 void ReservarTablas(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;
+  ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas(), st.num_hormigas, e.filas, e.columnas), MemoriaDelEquipo());
   st.hormigas.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga{});
   st.feromona_r.Reservar(e.filas, e.columnas);
   st.feromona_s.Reservar(e.filas, e.columnas);

@@ -13,6 +13,9 @@ void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero);
 // The run's tables that the map reader does not allocate: the ants, the four move tables and an
 // empty Pareto set, sized for the map just read.
 void ReservarTablas(t_estado_KOLV& st);
+// What ReservarTablas allocates, for the memory a run needs.
+struct t_forma_tablas;
+t_forma_tablas FormaTablas();
 
 // Releases every table of the run (grid, ants, move tables, Pareto set, zvo, peligro, enemies).
 void LiberarTablas(t_estado_KOLV& st);

@@ -5,11 +5,17 @@
 #include "model/Costes.h"
 #include "model/Mapa.h"
 #include "model/Preparacion.h"
+#include "ants/MemoriaEjecucion.h"
 
 using ld = long double;
 
+t_forma_tablas FormaTablas4() {
+  return {sizeof(t_hormiga4), 2 * NUM_OBJETIVOS, 2 * NUM_OBJETIVOS, t_memo_potencia::BytesPorEntrada()};
+}
+
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
+  ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas4(), st.num_hormigas, e.filas, e.columnas), MemoriaDelEquipo());
   st.hormigas4.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga4{});
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
     st.feromona4[k].Reservar(e.filas, e.columnas);

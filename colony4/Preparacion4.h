@@ -13,6 +13,9 @@ void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero);
 // The tables that the map reader does not allocate: the ants, the eight move tables, the path
 // stamps and an empty Pareto set, sized for the map just read.
 void ReservarTablas4(t_estado_KOLV4& st);
+// What ReservarTablas4 allocates, for the memory a run needs.
+struct t_forma_tablas;
+t_forma_tablas FormaTablas4();
 
 // Releases every table of the run.
 void LiberarTablas4(t_estado_KOLV4& st);

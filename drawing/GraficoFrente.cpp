@@ -30,9 +30,23 @@ t_rango Rango(std::vector<double> v) {
   if (v.empty()) return {};
   const auto [a, b] = std::minmax_element(v.begin(), v.end());
   t_rango r{*a, *b};
+  // Values a few ulps apart, or so far apart that the width overflows, get a width a plot can
+  // divide into ticks: the values themselves then share a place or meet the edges.
+  const double mayor = std::max(std::abs(r.min), std::abs(r.max));
+  if (!std::isfinite(r.max - r.min)) r = {-mayor / 4, mayor / 4};
   const double ancho = r.max - r.min;
-  const double aire = ancho > 0 ? ancho * 0.06 : std::max(std::abs(r.min) * 0.1, 1.0);
+  const double aire = ancho > mayor * 1e-9 ? ancho * 0.06 : std::max(mayor * 0.1, 1.0);
   return {r.min - aire, r.max + aire};
+}
+
+// The tick values of a range: multiples of the step inside it, never more than a plot can show.
+std::vector<double> Marcas(const t_rango& r, double paso) {
+  std::vector<double> v;
+  if (!(paso > 0) || !std::isfinite(paso)) return v;
+  const double primera = std::ceil(r.min / paso), ultima = std::floor(r.max / paso);
+  if (!std::isfinite(primera) || !std::isfinite(ultima) || ultima - primera > 100) return v;
+  for (double k = primera; k * paso <= r.max && v.size() <= 100; k += 1) v.push_back(k * paso);
+  return v;
 }
 
 // Tick step of 1, 2 or 5 times a power of ten giving about seven intervals.
@@ -168,14 +182,14 @@ std::vector<t_forma_grafico> FormasGraficoFrente(const t_grafico_frente& g) {
 
   // Grid, ticks and their numbers.
   const double px = Paso(rx), py = Paso(ry);
-  for (double k = std::ceil(rx.min / px); k * px <= rx.max; k += 1) {
-    const double v = k * px, x = X(v);
+  for (const double v : Marcas(rx, px)) {
+    const double x = X(v);
     formas.push_back(Linea(x, y0, x, y1, 0xE0E0E0, 1));
     formas.push_back(Linea(x, y1, x, y1 + 5, 0x000000, 1));
     formas.push_back(Texto(x, y1 + 16, FormatoGeneral(v, 6), 11, 0));
   }
-  for (double k = std::ceil(ry.min / py); k * py <= ry.max; k += 1) {
-    const double v = k * py, y = Y(v);
+  for (const double v : Marcas(ry, py)) {
+    const double y = Y(v);
     formas.push_back(Linea(x0, y, x1, y, 0xE0E0E0, 1));
     formas.push_back(Linea(x0 - 5, y, x0, y, 0x000000, 1));
     formas.push_back(Texto(x0 - 8, y, FormatoGeneral(v, 6), 11, 1));

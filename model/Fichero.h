@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Simulador.h"
 
@@ -22,8 +23,17 @@ inline constexpr const char* TEXTO_SIN_MEMORIA = "No hay memoria suficiente para
 // disk and renamed over the target only when complete, so a failed write leaves the old file as it was.
 void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos);
 
-// Appends text to a file, creating it when missing.
+// Appends text to a file, creating it when missing. The text lands whole or not at all.
 void AnadirAFichero(const std::string& ruta, std::string_view datos);
+
+// Refuses an output that is one of the inputs (the same path, or the same file through a link, a
+// hard link or another spelling), which writing it would destroy. Empty names are left out.
+void ComprobarSalidaDistinta(const std::string& salida, const std::vector<std::string>& entradas);
+
+// Opens a file for reading, refusing at once anything that is not a regular file (a folder, a FIFO
+// that would block, a device that never ends); nullptr with errno set when it cannot be opened or
+// is a folder (EISDIR).
+std::FILE* AbrirFicheroNormal(const std::string& ruta);
 
 // Whole content of a (small, text) file.
 std::string LeerFicheroTexto(const std::string& ruta);

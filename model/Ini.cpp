@@ -1,5 +1,7 @@
 #include "model/Ini.h"
 
+#include "model/Fichero.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -33,7 +35,7 @@ std::string ClaveIndice(const std::string& seccion, const std::string& clave) {
 }  // namespace
 
 FicheroIni FicheroIni::Cargar(const std::string& ruta) {
-  std::FILE* f = std::fopen(ruta.c_str(), "rb");
+  std::FILE* f = AbrirFicheroNormal(ruta);
   if (!f) return {};
   std::string texto;
   char buf[65536];

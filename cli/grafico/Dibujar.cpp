@@ -12,6 +12,7 @@
 #include "render/Geometria.h"
 
 int Dibujar(const OpcionesDibujar& o) {
+  ComprobarSalidaDistinta(o.salida, {o.mapa, o.soluciones, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
   // The enemies' acquisition capacity decides which steps are hidden, as in the program.
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
   const auto app = AplicacionGrafica();

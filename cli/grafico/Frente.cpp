@@ -23,6 +23,9 @@ t_serie_grafico Serie(const std::string& fichero, const std::string& nombre) {
 }  // namespace
 
 int Frente(const OpcionesFrente& o) {
+  std::vector<std::string> entradas = o.ficheros;
+  entradas.push_back(o.referencia);
+  ComprobarSalidaDistinta(o.salida, entradas);
   // Fonts need a GUI application; no window is ever shown.
   const auto app = AplicacionGrafica();
   t_grafico_frente g;

@@ -255,7 +255,9 @@ memoria_agotada)
   }
   limitado ejecutar KOLV --mapa "$tmp/g1_10x10.mpc" --hormigas 1000000000 --iteraciones 1
   espera_salida 2 "ejecutar con mil millones de hormigas"
-  grep -qx 'kolv: No hay memoria suficiente para completar la operación' "$tmp/err" || falla "mensaje inesperado: $(cat "$tmp/err")"
+  # The tables' size is known before they are reserved, so the run is refused with what it needs.
+  grep -qx 'kolv: La ejecución necesitaría [0-9]* MB de memoria para sus tablas y el equipo tiene [0-9]* MB: reduzca el número de hormigas o el tamaño del mapa' "$tmp/err" ||
+    falla "mensaje inesperado: $(cat "$tmp/err")"
   for alg in KOLV KOLV4; do
     limitado ejecutar "$alg" --mapa "$tmp/grande.mpc" --iteraciones 1
     grep -q 'No se ha definido un punto de Origen y Destino' "$tmp/out" "$tmp/err" || falla "$alg: $(cat "$tmp/out" "$tmp/err")"

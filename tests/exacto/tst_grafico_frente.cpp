@@ -62,6 +62,27 @@ class TestGraficoFrente : public QObject {
     QVERIFY(!SvgGraficoFrente(g).empty());
   }
 
+  void cualquierRangoDaUnasPocasMarcas() {
+    // Fr and Fs ranges of every width: one ulp apart (the step then falls below the ulp of the
+    // values), huge, overflowing, negative and tiny; each gets a bounded, non-empty set of ticks.
+    const double casi_uno = std::nextafter(1.0, 0.0);
+    const std::vector<std::vector<t_punto_grafico>> casos = {
+        {{1.0, 5}, {casi_uno, 5}},
+        {{1e300, casi_uno}, {-1e300, 1.0}},
+        {{1.7e308, -1.7e308}, {-1.7e308, 1.7e308}},
+        {{-3e-300, 4e-300}, {-2e-300, 5e-300}},
+        {{9007199254740993.0, 1}, {9007199254740992.0, 2}},
+    };
+    for (const auto& puntos : casos) {
+      t_grafico_frente g;
+      g.series.push_back({"a.sol", puntos});
+      const auto textos = DeTipo(FormasGraficoFrente(g), t_forma_grafico::Texto);
+      // Title, two axis names and a legend entry besides the tick numbers.
+      QVERIFY2(textos.size() > 4 + 2, qPrintable(QString::number(puntos[0].fr)));
+      QVERIFY2(textos.size() < 4 + 2 * 100, qPrintable(QString::number(puntos[0].fr)));
+    }
+  }
+
   void imagenConLosColoresDeCadaFrente() {
     const t_grafico_frente g = Ejemplo();
     const QImage img = ImagenGraficoFrente(g);

@@ -2,6 +2,8 @@
 // remembered, so that a test can tell a refused block from one the code caught itself.
 #include "tests/fiabilidad/LimiteMemoria.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,6 +11,7 @@
 namespace {
 
 std::atomic<std::size_t> g_rechazado{0};
+std::atomic<std::size_t> g_vivos{0};
 
 void* Reservar(std::size_t n) {
   if (n > LIMITE_BLOQUE) {
@@ -17,13 +20,22 @@ void* Reservar(std::size_t n) {
     }
     throw std::bad_alloc();
   }
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = std::malloc(n ? n : 1)) {
+    g_vivos += ::malloc_usable_size(p);
+    return p;
+  }
   throw std::bad_alloc();
+}
+
+void Liberar(void* p) {
+  if (p) g_vivos -= ::malloc_usable_size(p);
+  std::free(p);
 }
 
 }  // namespace
 
 std::size_t BloqueRechazado() { return g_rechazado.exchange(0); }
+std::size_t BytesVivos() { return g_vivos.load(); }
 
 void* operator new(std::size_t n) { return Reservar(n); }
 void* operator new[](std::size_t n) { return Reservar(n); }
@@ -41,7 +53,7 @@ void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
     return nullptr;
   }
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Liberar(p); }
+void operator delete[](void* p) noexcept { Liberar(p); }
+void operator delete(void* p, std::size_t) noexcept { Liberar(p); }
+void operator delete[](void* p, std::size_t) noexcept { Liberar(p); }

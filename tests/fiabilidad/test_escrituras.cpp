@@ -4,8 +4,12 @@
 // be appended ends with the error and keeps the files it had already written.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -106,8 +110,8 @@ TEST_P(Escritura, UnDiscoLlenoDejaElFicheroAnteriorByteAByte) {
     LimiteTamanoFichero limite(1000);
     error = Fallo([&] { w.escribir(f); });
   }
-  EXPECT_NE(error.find("No se puede escribir el fichero"), std::string::npos) << w.nombre << ": " << error;
-  EXPECT_NE(error.find(f), std::string::npos) << error;
+  EXPECT_EQ(error, "No se puede escribir el fichero \"" + f +
+                       "\": fichero demasiado grande (supera el tamaño máximo de fichero permitido)") << w.nombre;
   EXPECT_EQ(LeerBytes(f), viejo) << w.nombre;
   // No temporary file is left beside it.
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"fichero"}) << w.nombre;
@@ -132,12 +136,142 @@ TEST_P(Escritura, UnaCarpetaQueNoExisteOUnaCarpetaEnSuLugar) {
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"carpeta"}) << w.nombre;
 }
 
+TEST_P(Escritura, UnEnlaceSeEscribeAtravesYLoQueNoEsUnFicheroNormalSeRechaza) {
+  const t_escritor& w = GetParam();
+  // A link, relative or absolute, to a file or to a name still missing: the file it names gets
+  // the new content and the link stays a link.
+  EscribirBytes(dir_ / "real", "viejo");
+  ASSERT_EQ(::symlink("real", (dir_ / "relativo").c_str()), 0);
+  ASSERT_EQ(::symlink((dir_ / "relativo").c_str(), (dir_ / "absoluto").c_str()), 0);
+  ASSERT_EQ(::symlink("nuevo", (dir_ / "colgante").c_str()), 0);
+  for (const char* enlace : {"relativo", "absoluto"}) {
+    EscribirBytes(dir_ / "real", "viejo");
+    w.escribir(dir_ / enlace);
+    EXPECT_NE(LeerBytes(dir_ / "real"), "viejo") << w.nombre << ", " << enlace;
+  }
+  w.escribir(dir_ / "colgante");
+  EXPECT_EQ(LeerBytes(dir_ / "colgante"), LeerBytes(dir_ / "real")) << w.nombre;
+  struct stat st{};
+  for (const char* enlace : {"relativo", "absoluto", "colgante"}) {
+    ASSERT_EQ(::lstat((dir_ / enlace).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << w.nombre << ", " << enlace;
+  }
+
+  // A FIFO, and a device where this user may make one, stay what they are.
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  std::vector<std::string> especiales = {dir_ / "fifo"};
+  if (::mknod((dir_ / "nulo").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) especiales.push_back(dir_ / "nulo");
+  ASSERT_EQ(::symlink("fifo", (dir_ / "a-fifo").c_str()), 0);
+  especiales.push_back(dir_ / "a-fifo");
+  for (const std::string& f : especiales) {
+    const std::string error = Fallo([&] { w.escribir(f); });
+    EXPECT_EQ(error, "No se puede escribir el fichero \"" + f + "\": no es un fichero normal") << w.nombre;
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode)) << w.nombre << ", " << f;
+  }
+  std::vector<std::string> entradas = dir_.Entradas();
+  std::sort(entradas.begin(), entradas.end());
+  std::vector<std::string> esperadas = {"a-fifo", "absoluto", "colgante", "fifo", "nuevo", "real", "relativo"};
+  if (especiales.size() == 3) esperadas.insert(esperadas.begin() + 5, "nulo");
+  EXPECT_EQ(entradas, esperadas) << w.nombre;
+}
+
+TEST_P(Escritura, LosTemporalesDeUnProcesoMuertoSeBorranAlEscribirElMismoFichero) {
+  const t_escritor& w = GetParam();
+  const std::string f = dir_ / "fichero";
+  EscribirBytes(dir_ / ".fichero.a1B2c3", "de un proceso muerto");
+  EscribirBytes(dir_ / ".otro.a1B2c3", "de otro fichero");
+  EscribirBytes(dir_ / ".fichero.a1B2c3d", "otro nombre");
+  // One still being written: its writer holds the lock.
+  EscribirBytes(dir_ / ".fichero.vIvO99", "vivo");
+  const int vivo = ::open((dir_ / ".fichero.vIvO99").c_str(), O_RDONLY);
+  ASSERT_GE(vivo, 0);
+  ASSERT_EQ(::flock(vivo, LOCK_EX), 0);
+  w.escribir(f);
+  // Another descriptor of this process takes the lock from another open file, as another process.
+  ::close(vivo);
+  std::vector<std::string> entradas = dir_.Entradas();
+  std::sort(entradas.begin(), entradas.end());
+  EXPECT_EQ(entradas, (std::vector<std::string>{".fichero.a1B2c3d", ".fichero.vIvO99", ".otro.a1B2c3", "fichero"})) << w.nombre;
+}
+
+TEST_P(Escritura, EnUnaCarpetaSinPermisoDeEscrituraSeSobrescribeElFicheroEnSuSitio) {
+  const t_escritor& w = GetParam();
+  const std::string carpeta = dir_ / "solo-lectura";
+  ASSERT_EQ(::chmod(dir_.Ruta().c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(carpeta.c_str(), 0755), 0);
+  const std::string f = carpeta + "/fichero";
+  EscribirBytes(f, std::string(100000, 'v'));
+  ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(carpeta.c_str(), 0555), 0);
+  // Root may write in any folder: the write then runs as a user who may not.
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    try {
+      w.escribir(f);
+    } catch (const ErrorES&) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ::chmod(carpeta.c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0) << w.nombre;
+  DirectorioTemporal otro;
+  w.escribir(otro / "fichero");
+  EXPECT_EQ(LeerBytes(f), LeerBytes(otro / "fichero")) << w.nombre << ": written whole and cut to its length";
+  EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"solo-lectura"});
+}
+
+TEST_P(Escritura, UnaSenalDeTerminarNoDejaTemporales) {
+  const t_escritor& w = GetParam();
+  for (int senal : {SIGINT, SIGTERM}) {
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      for (;;) w.escribir(dir_ / "fichero");
+    }
+    // Long enough for the signal to land inside a write most of the time.
+    ::usleep(200000);
+    ::kill(hijo, senal);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << w.nombre << ": ends as the signal means";
+    for (const std::string& e : dir_.Entradas()) EXPECT_EQ(e, "fichero") << w.nombre << ", señal " << senal;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Escritores, Escritura, ::testing::ValuesIn(kEscritores),
                          [](const ::testing::TestParamInfo<t_escritor>& i) { return "Escritor" + std::to_string(i.index); });
 
 TEST(AnadirAFichero, UnDiscoLlenoEsUnError) {
   const std::string error = Fallo([] { AnadirAFichero("/dev/full", "línea\r\n"); });
   EXPECT_NE(error.find("No se puede escribir en el fichero \"/dev/full\""), std::string::npos) << error;
+}
+
+TEST(AnadirAFichero, UnaLineaQueNoCabeEnteraDejaElInformeComoEstaba) {
+  DirectorioTemporal dir;
+  const std::string f = dir / "informe.txt";
+  const std::string viejo = "Cabecera\r\n" + std::string(490, 'x') + "\r\n";
+  EscribirBytes(f, viejo);
+  std::string error;
+  {
+    LimiteTamanoFichero limite(viejo.size() + 100);
+    error = Fallo([&] { AnadirAFichero(f, std::string(300, 'y') + "\r\n"); });
+  }
+  EXPECT_EQ(error, "No se puede escribir en el fichero \"" + f +
+                       "\": fichero demasiado grande (supera el tamaño máximo de fichero permitido)");
+  EXPECT_EQ(LeerBytes(f), viejo);
+  // The next line starts where the old report ended.
+  AnadirAFichero(f, "z\r\n");
+  EXPECT_EQ(LeerBytes(f), viejo + "z\r\n");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(Fallo([&] { AnadirAFichero(dir / "fifo", "z"); }),
+            "No se puede escribir en el fichero \"" + dir / "fifo" + "\": no es un fichero normal");
 }
 
 namespace {

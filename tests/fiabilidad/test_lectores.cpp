@@ -8,6 +8,9 @@
 // invariants of its result, and which cases it must refuse.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -399,6 +402,21 @@ TEST_P(Matriz, UnFicheroQueFaltaOEsUnaCarpeta) {
       EXPECT_FALSE(r.rechazado) << l.nombre << ", " << ruta << ": " << r.mensaje;
     }
   }
+}
+
+TEST_P(Matriz, LoQueNoEsUnFicheroNormalSeRechazaEnElActo) {
+  const t_lector& l = GetParam();
+  // A FIFO without a writer would block the open for ever, the devices would never end.
+  const std::string fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::alarm(60);
+  for (const std::string& ruta : {fifo, std::string("/dev/zero"), std::string("/dev/urandom"), std::string("/dev/null")}) {
+    const t_lectura r = Leer(l, ruta, "");
+    EXPECT_EQ(r.fallo, "") << l.nombre << ", " << ruta;
+    EXPECT_TRUE(r.rechazado) << l.nombre << ", " << ruta;
+    EXPECT_EQ(r.mensaje, "No se puede abrir el fichero \"" + ruta + "\": no es un fichero normal") << l.nombre;
+  }
+  ::alarm(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lectores, Matriz, ::testing::ValuesIn(kLectores),

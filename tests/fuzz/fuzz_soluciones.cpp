@@ -1,10 +1,18 @@
 // The solutions reader on any bytes: it refuses the file with a reason, or what it keeps is bounded
-// by the file, and writing it back and reading it again gives the same set.
+// by the file, and writing it back and reading it again gives the same set. The front read is then
+// measured as kolv comparar measures it, each indicator equal bit for bit to its plain definition,
+// and laid out as the front chart lays it out, with a bounded number of shapes whatever its values.
+#include <algorithm>
 #include <cstring>
 
 #include "tests/fuzz/Comun.h"
 #include "model/Fichero.h"
+#include "analysis/Indicadores.h"
+#include "tests/comun/IndicadoresDirectos.h"
 #include "ants/Soluciones.h"
+#ifdef KOLV_FUZZ_GRAFICO
+#include "drawing/GraficoFrente.h"
+#endif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   PrepararCarpeta();
@@ -49,5 +57,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
   t_frente_pareto escrito = s.frente;
   EscribirSoluciones(ruta, escrito, static_cast<float>(s.lambda));
   COMPROBAR(Iguales(LeerSoluciones(ruta).frente, s.frente));
+
+  const t_puntos a = PuntosDe(s.frente);
+  const t_puntos b = [&] {
+    t_puntos r(a.rbegin(), a.rend());
+    r.resize(r.size() / 2);
+    return r;
+  }();
+  for (const auto& [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}, std::pair{&a, &a}}) {
+    COMPROBAR(MismosBits(IGDMas(*x, *y), directo::IGDMas(*x, *y)));
+    COMPROBAR(MismosBits(EpsilonAditivo(*x, *y), directo::EpsilonAditivo(*x, *y)));
+    COMPROBAR(MismosBits(ProporcionExactos(*x, *y), directo::ProporcionExactos(*x, *y)));
+    COMPROBAR(MismosBits(Cobertura(*x, *y), directo::Cobertura(*x, *y)));
+  }
+
+#ifdef KOLV_FUZZ_GRAFICO
+  t_grafico_frente g;
+  g.series.push_back({"s.sol", {}});
+  for (const t_punto_frente& p : a) g.series[0].puntos.push_back({p.fr, p.fs});
+  g.hay_referencia = true;
+  g.referencia = g.series[0];
+  // Background, frame, titles, legend, each point and step, and at most a hundred ticks a side.
+  COMPROBAR(FormasGraficoFrente(g).size() <= 20 + 4 * a.size() + 2 * 3 * 101);
+#endif
   return 0;
 }

@@ -299,6 +299,23 @@ class TestParametros : public QObject {
     QVERIFY(f.btnEjecutarKOLV->isEnabled());
   }
 
+  void unMapaQueEsElFicheroDeSolucionesNoSeDestruye() {
+    // A map saved as campo.sol: the solutions file the form proposes is the map itself.
+    const QString d = Carpeta("mapa_como_soluciones");
+    EscribirMapaPequeno(d + "/campo.sol");
+    const QByteArray mapa = Contenido(d + "/campo.sol");
+    TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    f.edFicheroMapa->setText(d + "/campo.sol");
+    f.show();
+    f.edNumIteraciones->setText("3");
+    QTest::mouseClick(f.btnEjecutarKOLV, Qt::LeftButton);
+    QCOMPARE(mensajes_.textos.size(), 1);
+    QVERIFY2(mensajes_.textos[0].contains("es el mismo que el de entrada"), qPrintable(mensajes_.textos[0]));
+    QCOMPARE(Contenido(d + "/campo.sol"), mapa);
+    QCOMPARE(Ficheros(d), (QStringList{"campo.sol", "m1.mpc"}));
+    QVERIFY(f.btnEjecutarKOLV->isEnabled());
+  }
+
   void serieVacia() {
     const QString d = Carpeta("serie_vacia");
     TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);

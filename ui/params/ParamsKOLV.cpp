@@ -363,6 +363,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
   try {
     if (!chkVariasEjecuciones->isChecked()) {
       const t_parametros_ejecucion p = LeerParametros(a, true);
+      ComprobarSalidaDistinta(p.fichero_soluciones, {p.fichero_mapa});
       const t_resultado_ejecuciones r =
           EjecutarConProgreso(this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
