@@ -323,6 +323,7 @@ class PruebaEventos : public QObject {
     w.rbtnSituacionEnemigo->click();
     v.Clic(4, 4);
     QVERIFY(w.fichero_mapa.isEmpty());
+    v.preguntas.respuestas = {t_respuesta::No, t_respuesta::No};
     CargarEventos(v, EscribirEventos("s.eve", Eventos({{"DE", 1, 4, 4}})));
     v.Pulsar("btnDAvanzar");
     QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -68,8 +69,8 @@ QStringList Detalle(const TfrmMapaKOLV& w) {
   return l;
 }
 
-// Calls `accion` on the parameters form once it is shown modally.
-void CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
+// Calls `accion` on the parameters form once it is shown modally. The timer stays until then.
+QPointer<QTimer> CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
   auto* t = new QTimer;
   t->setInterval(10);
   QObject::connect(t, &QTimer::timeout, [t, accion] {
@@ -82,6 +83,7 @@ void CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
       }
   });
   t->start();
+  return t;
 }
 
 int CuentaPixeles(const QImage& imagen, QPoint centro, int radio, QColor color) {
@@ -471,6 +473,67 @@ class PruebaSoluciones : public QObject {
     v.Pulsar("btnEjecutar");
     QCOMPARE(v.w->soluciones_dibujadas, 0);
     QVERIFY(v.w->MapaHEX->MapBitmap() != dibujado);
+  }
+
+  // Runs read the saved map: with changes on screen the user chooses first.
+  void ejecutarConCambiosSinGuardar() {
+    const QString guardada = Ruta(dir_, "guardada.mpc");
+    for (const t_respuesta r : {t_respuesta::Cancelar, t_respuesta::No, t_respuesta::Si}) {
+      VentanaPrueba v;
+      MapaYSoluciones(v);
+      const QString mapa = v.w->fichero_mapa;
+      v.w->chkModoInfo->setChecked(false);
+      v.w->rbtnCeldaAgua->click();
+      v.Clic(5, 5);
+      v.preguntas.respuestas = {r};
+      v.dialogos.respuestas = {guardada};
+      QString usado;
+      const QPointer<QTimer> espera = CuandoFormulario([&](TfmrParametrosKOLV* f) {
+        usado = f->edFicheroMapa->text();
+        QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
+      });
+      v.Pulsar("btnEjecutar");
+      QCOMPARE(v.preguntas.preguntas,
+               std::vector<std::string>{"Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?"});
+      QCOMPARE(usado, r == t_respuesta::Cancelar ? QString() : r == t_respuesta::No ? mapa : guardada);
+      QCOMPARE(v.w->HayCambiosSinGuardar(), r != t_respuesta::Si);
+      if (r == t_respuesta::Si) QCOMPARE(LeerTablero(guardada.toStdString())[5][5].tipo, uint8_t(TIPO_AGUA));
+      delete espera.data();
+    }
+  }
+
+  // A map never saved has no file to run: it is saved first or not run at all.
+  void ejecutarMapaNuncaGuardado() {
+    for (const t_respuesta r : {t_respuesta::No, t_respuesta::Si}) {
+      VentanaPrueba v;
+      v.w->rbtnCIAOrigen->click();
+      v.Clic(1, 1);
+      v.w->rbtnCIADestino->click();
+      v.Clic(6, 6);
+      v.preguntas.respuestas = {r};
+      v.dialogos.respuestas = {Ruta(dir_, "nuevo.mpc")};
+      QString usado;
+      bool visto = false;
+      std::string aviso;
+      const QPointer<QTimer> espera = CuandoFormulario([&](TfmrParametrosKOLV* f) {
+        visto = true;
+        usado = f->edFicheroMapa->text();
+        // Nor can the form itself start a run without a map file.
+        f->edFicheroMapa->clear();
+        QTest::mouseClick(f->btnEjecutarKOLV, Qt::LeftButton);
+        aviso = v.mensajes.Ultimo();
+        QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
+      });
+      v.Pulsar("btnEjecutar");
+      QCOMPARE(v.preguntas.preguntas.size(), std::size_t(1));
+      QVERIFY(v.preguntas.preguntas[0].find("no se ha guardado nunca") != std::string::npos);
+      delete espera.data();
+      QCOMPARE(visto, r == t_respuesta::Si);
+      if (r == t_respuesta::Si) {
+        QCOMPARE(usado, Ruta(dir_, "nuevo.mpc"));
+        QCOMPARE(aviso, std::string("Debe indicar el fichero de mapa que se va a ejecutar"));
+      }
+    }
   }
 
   // A run that finds nothing leaves the list as it was.

@@ -28,6 +28,7 @@ class TPasoEventos : public QUndoCommand {
   std::vector<t_cambio_celda> celdas;
   std::optional<t_estado_mapa> mapa_antes, mapa_despues;
 
+  int id() const override { return TfrmMapaKOLV::ID_PASO_EVENTOS; }
   void undo() override { Poner(false); }
   void redo() override {
     if (!primera_) Poner(true);
@@ -148,6 +149,7 @@ void TfrmMapaKOLV::LeerEventos(const QString& nombre) {
 }
 
 void TfrmMapaKOLV::btnCargarEventosClick() {
+  if (!ConfirmarDescarte(false)) return;
   t_dialogo_fichero d = dlgCargarEventos();
   d.carpeta = QDir::currentPath();
   const auto elegido = Dialogos().Elegir(this, d);
@@ -251,7 +253,9 @@ void TfrmMapaKOLV::RegistrarPaso(const QString& texto, int32_t antes, std::vecto
   Historial().push(paso);
 }
 
-void TfrmMapaKOLV::btnDInicioClick() { IrAlMapaInicial(); }
+void TfrmMapaKOLV::btnDInicioClick() {
+  if (ConfirmarDescarte(false)) IrAlMapaInicial();
+}
 
 void TfrmMapaKOLV::btnDAvanzarClick() {
   if (evento_actual == num_eventos - 1) {
@@ -277,7 +281,7 @@ void TfrmMapaKOLV::btnDRetrocederClick() {
     return;
   }
   if (evento_actual == 0) {
-    IrAlMapaInicial();
+    if (ConfirmarDescarte(false)) IrAlMapaInicial();
     return;
   }
   const int32_t a = evento_actual;

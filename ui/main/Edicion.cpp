@@ -267,12 +267,14 @@ void TfrmMapaKOLV::btnLimpiarMapaClick() {
     mensajes_->Mostrar(TEXTO_MODO_INFO);
     return;
   }
+  if (!ConfirmarDescarte()) return;
   t_estado_mapa antes = EstadoMapa();
   LimpiarMapa();
   RegistrarCambioMapa("LIMPIAR MAPA", std::move(antes));
 }
 
 void TfrmMapaKOLV::btnRedimensionarMapaClick() {
+  if (!ConfirmarDescarte()) return;
   t_estado_mapa antes = EstadoMapa();
   for (const t_tamano_mapa& t : TamanosMapa()) {
     if (t.boton->isChecked()) {

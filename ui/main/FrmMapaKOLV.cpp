@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "Configuracion.h"
 
@@ -154,26 +155,35 @@ void TfrmMapaKOLV::chkModoInfoClick() {
 
 void TfrmMapaKOLV::btnSalirClick() { close(); }
 
-void TfrmMapaKOLV::closeEvent(QCloseEvent* e) {
+bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
   TerminarCambioCeldas();
-  if (!HayCambiosSinGuardar()) {
-    e->accept();
-    return;
+  if (!HayCambiosSinGuardar()) return true;
+  if (!tambien_eventos && historial_.cleanIndex() >= 0) {
+    // Replay steps alone are no work of the user's: the replay brings them back.
+    const int desde = std::min(historial_.cleanIndex(), historial_.index());
+    const int hasta = std::max(historial_.cleanIndex(), historial_.index());
+    bool solo_eventos = true;
+    for (int k = desde; k < hasta; ++k) solo_eventos = solo_eventos && historial_.command(k)->id() == ID_PASO_EVENTOS;
+    if (solo_eventos) return true;
   }
   switch (preguntas_->Preguntar("El mapa tiene cambios sin guardar. ¿Guardarlos?")) {
     case t_respuesta::Si:
-      Comando([this] { btnGuardarMapaClick(); });
-      // Cancelling the save dialog, or a failed save, keeps the window open.
-      if (HayCambiosSinGuardar()) e->ignore();
-      else e->accept();
-      return;
+      btnGuardarMapaClick();
+      // Cancelling the save dialog keeps everything as it was.
+      return !HayCambiosSinGuardar();
     case t_respuesta::No:
-      e->accept();
-      return;
+      return true;
     case t_respuesta::Cancelar:
-      e->ignore();
-      return;
+      return false;
   }
+  return false;
+}
+
+void TfrmMapaKOLV::closeEvent(QCloseEvent* e) {
+  // A failed save keeps the window open.
+  bool cerrar = false;
+  Comando([&] { cerrar = ConfirmarDescarte(); });
+  e->setAccepted(cerrar);
 }
 
 void TfrmMapaKOLV::Comando(const std::function<void()>& f) {

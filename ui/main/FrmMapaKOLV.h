@@ -236,6 +236,8 @@ class TfrmMapaKOLV : public QWidget {
   // --- solutions (Soluciones.cpp) and their front plot (VentanaFrente.cpp) ---
   static t_dialogo_fichero dlgAbrirSoluciones();
   void btnEjecutarClick();
+  // Runs read the saved map: offers to save unsaved changes first. False: no run.
+  bool GuardarAntesDeEjecutar();
   void btnCargarSolucionesClick();
   void sgSolucionesClick();
   void btnMostrarSolucionClick();
@@ -309,6 +311,11 @@ class TfrmMapaKOLV : public QWidget {
   void RestaurarCeldas(const std::vector<t_cambio_celda>& cambios, bool despues);
   // Loading and saving: what is on screen is what the file holds.
   void EmpezarHistorialNuevo();
+  // Before a command replaces the map: with unsaved changes, the question closing asks. False when
+  // the user cancels or the save did not happen. `tambien_eventos`: replay steps count as changes.
+  bool ConfirmarDescarte(bool tambien_eventos = true);
+  // Undo steps of the replay carry this id.
+  static constexpr int ID_PASO_EVENTOS = 0x4556;
 
   // The platform's boxes.
   IMensajes& Mensajes() { return *mensajes_; }

@@ -77,6 +77,7 @@ void TfrmMapaKOLV::btnEjecutarClick() {
     Mensajes().Mostrar("Debe especificar una celda ORIGEN y una celda DESTINO");
     return;
   }
+  if (!GuardarAntesDeEjecutar()) return;
   // A new form for every use, released on every way out.
   TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
   formulario.setObjectName("fmrParametrosKOLV");
@@ -96,6 +97,29 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   btnMostrarSolucion->setEnabled(true);
   sgSolucionesClick();
   ReunirEnemigos();
+}
+
+bool TfrmMapaKOLV::GuardarAntesDeEjecutar() {
+  TerminarCambioCeldas();
+  if (fichero_mapa.isEmpty()) {
+    // There is no file to run on: only a save lets the run go ahead.
+    if (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y este mapa no se ha guardado nunca. "
+                              "¿Guardarlo antes?") != t_respuesta::Si)
+      return false;
+    btnGuardarMapaClick();
+    return !fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
+  }
+  if (!HayCambiosSinGuardar()) return true;
+  switch (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?")) {
+    case t_respuesta::Si:
+      btnGuardarMapaClick();
+      return !HayCambiosSinGuardar();
+    case t_respuesta::No:
+      return true;
+    case t_respuesta::Cancelar:
+      return false;
+  }
+  return false;
 }
 
 void TfrmMapaKOLV::btnCargarSolucionesClick() {

@@ -317,6 +317,7 @@ void TfmrParametrosKOLV::btnEjecutarBiAntClick() { Ejecutar(t_algoritmo::BiAnt, 
 t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool semilla_del_formulario) {
   t_parametros_ejecucion p;
   p.fichero_mapa = edFicheroMapa->text().toStdString();
+  if (p.fichero_mapa.empty()) throw ErrorParametro("Debe indicar el fichero de mapa que se va a ejecutar");
   p.lambda = LambdaDeBarra(trLH->value());
   p.refinar = chkRefinarSols->isChecked();
   p.fichero_soluciones = FicheroSoluciones.toStdString();
