@@ -301,7 +301,7 @@ class PruebaEdicion : public QObject {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
     v.Clic(3, 3);
-    v.preguntas.respuestas.assign(5, t_respuesta::No);  // the edits are discarded each time
+    v.preguntas.respuestas.assign(6, t_respuesta::No);  // the edits are discarded each time
     v.Pulsar("btnLimpiarMapa");
     QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
     QCOMPARE(v.Pixel(3, 3), ColorQt(clWhite));
