@@ -2,6 +2,7 @@
 // list and the detail, the paths drawn with their hatches and hidden-step outlines, clearing them,
 // and the front plot window with its exact front and point picking.
 #include <QAction>
+#include <QFile>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,9 +129,21 @@ class PruebaSoluciones : public QObject {
   }
   void cleanupTestCase() { QDir::setCurrent(inicial_); }
 
+  // The list writes numbers with the decimal separator of the user's locale.
+  void listaYDetalle_data() {
+    QTest::addColumn<bool>("coma");
+    QTest::addColumn<QStringList>("recursos");
+    QTest::addColumn<QStringList>("salud");
+    QTest::newRow("C") << false << QStringList{"1234.568", "12.5", "3"} << QStringList{"1.234568e-05", "7.25", "2000"};
+    QTest::newRow("coma") << true << QStringList{"1234,568", "12,5", "3"} << QStringList{"1,234568e-05", "7,25", "2000"};
+  }
   void listaYDetalle() {
+    QFETCH(bool, coma);
+    QFETCH(QStringList, recursos);
+    QFETCH(QStringList, salud);
     LocaleNumerico locale;
-    if (!locale.PonerConComa()) QSKIP("no locale with a decimal comma");
+    if (coma && !locale.PonerConComa()) QSKIP("no locale with a decimal comma");
+    if (!coma) QVERIFY(locale.Poner("C"));
     VentanaPrueba v;
     const QString sol = MapaYSoluciones(v);
     Cargar(v, sol);
@@ -146,9 +159,11 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(Texto(g, 0, 0), QString("Nº"));
     QCOMPARE(Texto(g, 0, 1), QString("Fit. Recursos"));
     QCOMPARE(Texto(g, 0, 2), QString("Fit. Salud"));
-    const QStringList esperado[] = {{"0", "1234,568", "1,234568e-05"}, {"1", "12,5", "7,25"}, {"2", "3", "2000"}};
-    for (int k = 0; k < 3; ++k)
-      for (int c = 0; c < 3; ++c) QCOMPARE(Texto(g, k + 1, c), esperado[k][c]);
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(Texto(g, k + 1, 0), QString::number(k));
+      QCOMPARE(Texto(g, k + 1, 1), recursos[k]);
+      QCOMPARE(Texto(g, k + 1, 2), salud[k]);
+    }
     QCOMPARE(v.w->SolucionSeleccionada(), std::optional<int32_t>(0));
     QCOMPARE(g->selectedItems().front()->row(), 1);
     QCOMPARE(v.w->txtInfoLAMBDASol->text(), QString(" 30% rapidez  -  70% seguridad"));
@@ -159,7 +174,7 @@ class PruebaSoluciones : public QObject {
     const t_camino& p = v.w->frente_cargado.soluciones[0].camino;
     const QString costes = QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(p, 0, 4), 7) +
                                                   "  |  salud: " + FormatoGeneral(CosteCaminoSalud(p, 0, 4), 7) + " ]");
-    QVERIFY(!costes.contains("1234,568"));
+    QVERIFY(!costes.contains(recursos[0]));
     const QString linea(68, '-');
     QCOMPARE(Detalle(*v.w), QStringList({"SOLUCIÓN 0", linea, costes, linea, "[0,0],  alt= 0, NORMAL, ORIGEN UNIDAD",
                                          "[1,0],  alt= -1, AGUA, ", "[2,1],  alt= 2, BOSQUE, ", "[3,1],  alt= 3, ",
@@ -343,28 +358,88 @@ class PruebaSoluciones : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TfmrParametrosKOLV*>(w));
   }
 
-  // A file that cannot be read: the error is shown and nothing can be drawn until a load succeeds.
-  void ficheroIlegible() {
+  // A file that cannot be read, or is no solutions file: a message, and the list as it was.
+  void ficheroRechazado_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<QString>("mensaje");   // how the message starts
+    QTest::newRow("no existe") << QByteArray() << "No se puede abrir el fichero";
+    QTest::newRow("vacío") << QByteArray("") << "El fichero de soluciones está vacío";
+    QTest::newRow("texto") << QByteArray("no soy un fichero de soluciones\n") << "El fichero no es un fichero de soluciones";
+    t_celda cabecera{};
+    cabecera.x = 5;  // five announced, one held
+    t_celda registro{};
+    registro.x = 1;
+    const t_celda paso = CeldaEditada(0, 0, TIPO_NORMAL, 0, MARCA_ORIGEN);
+    std::string corto(BytesDe(cabecera));
+    corto += BytesDe(registro);
+    corto += BytesDe(paso);
+    corto += BytesDe(registro);
+    QTest::newRow("anuncia más") << QByteArray::fromStdString(corto) << "El fichero no es un fichero de soluciones";
+  }
+  void ficheroRechazado() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, mensaje);
     VentanaPrueba v;
     const QString sol = MapaYSoluciones(v);
     Cargar(v, sol);
+    v.Pulsar("btnMostrarSolucion");
+    const QImage dibujado = v.w->MapaHEX->MapBitmap();
+    const QString ruta = Ruta(dir_, "rechazado.sol");
+    QFile::remove(ruta);
+    if (!bytes.isNull()) {
+      QFile f(ruta);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    const std::size_t mensajes = v.mensajes.textos.size();
+    Cargar(v, ruta);
+    QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
+    QVERIFY2(QString::fromStdString(v.mensajes.Ultimo()).startsWith(mensaje), v.mensajes.Ultimo().c_str());
+    QVERIFY(v.w->soluciones_cargadas);
     QVERIFY(v.w->btnMostrarSolucion->isEnabled());
-    Cargar(v, Ruta(dir_, "no-existe.sol"));
-    QVERIFY2(v.mensajes.Ultimo().rfind("No se puede abrir el fichero", 0) == 0, v.mensajes.Ultimo().c_str());
-    QVERIFY(!v.w->soluciones_cargadas);
-    QVERIFY(!v.w->btnMostrarSolucion->isEnabled());
+    QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
+    QCOMPARE(v.w->frente_cargado.num, 3);
+    QCOMPARE(v.w->soluciones_dibujadas, 1);
+    QCOMPARE(v.w->MapaHEX->MapBitmap(), dibujado);
     // A folder in the file's place.
     QDir(dir_.path()).mkpath("carpeta.sol");
-    const std::size_t mensajes = v.mensajes.textos.size();
     Cargar(v, Ruta(dir_, "carpeta.sol"));
-    QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
-    QVERIFY(!v.w->btnMostrarSolucion->isEnabled());
-    // Cancelling changes nothing.
-    Cargar(v, sol);
-    v.dialogos.respuestas.push_back(std::nullopt);
-    v.Pulsar("btnCargarSoluciones");
-    QVERIFY(v.w->soluciones_cargadas);
+    QCOMPARE(v.mensajes.textos.size(), mensajes + 2);
     QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
+  }
+
+  // Solutions of another map load with a warning; their steps off this map are not drawn.
+  void solucionesDeOtroMapa() {
+    VentanaPrueba v;
+    MapaYSoluciones(v);
+    const t_tablero t = MapaPequeno();
+    t_frente_pareto f;
+    t_solucion fuera;
+    fuera.camino = {t[0][0], CeldaEditada(20, 3, TIPO_NORMAL, 0), CeldaEditada(-1, 2, TIPO_NORMAL, 0),
+                    CeldaEditada(4, 40, TIPO_NORMAL, 0), t[2][3]};
+    t_solucion distinta;
+    distinta.camino = {t[0][0], CeldaEditada(1, 0, TIPO_BOSQUE, 3), t[2][3]};
+    for (const auto& [s, todo_fuera] : std::vector<std::pair<t_solucion, bool>>{{fuera, true}, {distinta, false}}) {
+      f.soluciones = {s};
+      f.num = 1;
+      const QString ruta = Ruta(dir_, "otro.sol");
+      EscribirSoluciones(ruta.toStdString(), f, 0.5f);
+      VentanaPrueba v2;
+      MapaYSoluciones(v2);
+      const QImage liso = v2.w->MapaHEX->MapBitmap();
+      Cargar(v2, ruta);
+      QCOMPARE(v2.mensajes.Ultimo(),
+               std::string("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa"));
+      QCOMPARE(v2.w->sgSoluciones->rowCount(), 2);
+      v2.Pulsar("btnMostrarSolucion");
+      QCOMPARE(v2.w->soluciones_dibujadas, 1);
+      if (todo_fuera) QCOMPARE(v2.w->MapaHEX->MapBitmap(), liso);
+      else QVERIFY(v2.w->MapaHEX->MapBitmap() != liso);
+    }
+    // The map's own solutions bring no warning.
+    const std::size_t mensajes = v.mensajes.textos.size();
+    Cargar(v, Ruta(dir_, "pequeno.sol"));
+    QCOMPARE(v.mensajes.textos.size(), mensajes);
   }
 
   // A file without solutions leaves only the header: nothing to detail, nothing to draw.

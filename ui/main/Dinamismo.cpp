@@ -142,9 +142,18 @@ t_dialogo_fichero TfrmMapaKOLV::dlgCargarEventos() {
 }
 
 void TfrmMapaKOLV::LeerEventos(const QString& nombre) {
-  // A file that is refused leaves the events loaded before.
-  t_lista_eventos leidos = ::LeerEventos(nombre.toStdString(), mapa_filas, mapa_columnas);
-  eventos = std::move(leidos);
+  try {
+    eventos = ::LeerEventos(nombre.toStdString(), mapa_filas, mapa_columnas);
+  } catch (...) {
+    // The user asked for other events: those of the file before must not go on playing.
+    eventos.clear();
+    num_eventos = 0;
+    evento_actual = -1;
+    ++carga_eventos;
+    PanelMapaInicial();
+    edNumEvento->clear();
+    throw;
+  }
   num_eventos = static_cast<int32_t>(eventos.size());
 }
 

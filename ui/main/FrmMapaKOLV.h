@@ -21,6 +21,7 @@
 #include "Historial.h"
 #include "Plataforma.h"
 #include "Simulador.h"
+#include "Soluciones.h"
 #include "Tipos.h"
 
 class QAction;
@@ -243,6 +244,10 @@ class TfrmMapaKOLV : public QWidget {
   void btnMostrarSolucionClick();
   void btnLimpiarSolucionesClick();
   void RellenarListaSoluciones();
+  // Why a solutions file just read cannot be listed; empty when it can.
+  static std::string ProblemaSoluciones(const QString& fichero, const t_soluciones_leidas& leidas);
+  // Every step of the loaded solutions is a cell of the map shown, of the same terrain and height.
+  bool SolucionesDeEsteMapa() const;
   void ReunirEnemigos();
   // The number of the solution in the selected row; none while no solution row is selected.
   std::optional<int32_t> SolucionSeleccionada() const;
