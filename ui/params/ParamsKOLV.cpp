@@ -368,6 +368,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
           EjecutarConProgreso(this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
       if (!r.error.empty()) mensajes_->Mostrar(r.error);
+      else if (r.cancelada) mensajes_->Mostrar("Ejecución cancelada");
       return;
     }
 
