@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "Aplicacion.h"
 #include "Dialogos.h"
 #include "FrmMapaKOLV.h"
 #include "ParamsKOLV.h"
@@ -26,9 +27,7 @@ class TAplicacion : public QApplication {
 
 int main(int argc, char* argv[]) {
   TAplicacion aplicacion(argc, argv);
-  QApplication::setApplicationName("qTV_VIZI");
-  QApplication::setApplicationVersion("1.5");
-  QApplication::setApplicationDisplayName("qTV_VIZI (v1.5)");
+  PrepararAplicacion(aplicacion);
 
   TfrmMapaKOLV frmMapaKOLV;
   TfmrParametrosKOLV fmrParametrosKOLV(&frmMapaKOLV);
