@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "Algoritmos.h"
+#include "Colores.h"
 #include "Configuracion.h"
 #include "Dialogos.h"
 #include "Generador.h"
@@ -405,6 +406,16 @@ class TestParametros : public QObject {
     QCOMPARE(Ficheros(a), Ficheros(b));
     QVERIFY(Ficheros(a).size() >= 3);  // map, solutions, report
     for (const QString& n : Ficheros(a)) QVERIFY2(Contenido(a + "/" + n) == Contenido(b + "/" + n), qPrintable(n));
+  }
+
+  // The heading bands are in the one colour of inactive borders, which stands out of the form.
+  void bandasDeEncabezado() {
+    TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    for (QLabel* l : {f.lblBusquedaCamino, f.lblTipoSeleccion}) {
+      QVERIFY(l->autoFillBackground());
+      QCOMPARE(l->palette().color(QPalette::Window), ColorQt(clInactiveBorder));
+      QVERIFY(l->palette().color(QPalette::Window) != f.palette().color(QPalette::Window));
+    }
   }
 
   void mensajesAgrupados() {

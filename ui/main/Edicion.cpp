@@ -21,12 +21,6 @@ void DesmarcarRadio(QRadioButton* r) {
   r->setAutoExclusive(true);
 }
 
-void ColorTexto(QWidget* w, TColor color) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ColorQt(color));
-  w->setPalette(pal);
-}
-
 void Estilo(TCeldaMuestra* m, TColor relleno, TColor pluma, int ancho) {
   m->BrushColor = relleno;
   m->PenColor = pluma;
@@ -77,7 +71,6 @@ void TfrmMapaKOLV::TerrenoElegido(uint8_t tipo) {
   trAltura->setValue(0);
   DesmarcarUnidades();
   grbxUnidadesBatalla->setEnabled(true);
-  ColorTexto(grbxUnidadesBatalla, clBlack);
   color_muestra = relleno;
   lblLetalidad->setText("[ ]");
 }
@@ -93,8 +86,8 @@ void TfrmMapaKOLV::rbtnCeldaOBSTACULOClick() {
   lblAltura->setEnabled(false);
   trAltura->setValue(0);
   DesmarcarUnidades();
+  // Disabled, its texts show greyed by the platform's own palette.
   grbxUnidadesBatalla->setEnabled(false);
-  ColorTexto(grbxUnidadesBatalla, clInactiveBorder);
   lblLetalidad->setText("[ ]");
 }
 

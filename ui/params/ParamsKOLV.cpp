@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <stdexcept>
 
+#include "Colores.h"
 #include "Configuracion.h"
 #include "Fichero.h"
 #include "Ini.h"
@@ -59,7 +60,7 @@ QLabel* Encabezado(const QString& texto, const char* nombre, QWidget* padre, int
   l->setAlignment(Qt::AlignCenter);
   l->setAutoFillBackground(true);
   QPalette pal = l->palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Inactive, QPalette::Mid));
+  pal.setColor(QPalette::Window, ColorQt(clInactiveBorder));
   l->setPalette(pal);
   return l;
 }
