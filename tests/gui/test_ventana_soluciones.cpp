@@ -611,6 +611,28 @@ class PruebaSoluciones : public QObject {
     }
   }
 
+  // Clearing paths or marks leaves no pixel that the plain map would not have, past the grid too.
+  void limpiarNoDejaTrazos() {
+    VentanaPrueba v;
+    MapaYSoluciones(v);
+    const t_tablero t = MapaPequeno();
+    const QImage liso = v.w->MapaHEX->MapBitmap();
+    t_frente_pareto f;
+    // Along the top row and down the last column: the outlines cross the grid's border.
+    f.soluciones = {Solucion(1, 1, t, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {9, 1}, {9, 5}, {9, 9}, {3, 2}})};
+    f.num = 1;
+    const QString ruta = Ruta(dir_, "borde.sol");
+    EscribirSoluciones(ruta.toStdString(), f, 0.5f);
+    Cargar(v, ruta);
+    v.Pulsar("btnMostrarSolucion");
+    QVERIFY(v.w->MapaHEX->MapBitmap() != liso);
+    v.Pulsar("btnLimpiarSoluciones");
+    QCOMPARE(v.w->MapaHEX->MapBitmap(), liso);
+    v.Pulsar("btnMostrarSolucion");
+    v.Pulsar("btnLimpiarMarcasMapa");
+    QCOMPARE(v.w->MapaHEX->MapBitmap(), liso);
+  }
+
   // A run that finds nothing leaves the list as it was.
   void ejecucionSinSolucion() {
     VentanaPrueba v;
