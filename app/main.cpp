@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <exception>
 
 #include "Aplicacion.h"
@@ -32,5 +33,7 @@ int main(int argc, char* argv[]) {
   TfrmMapaKOLV frmMapaKOLV;
   TfmrParametrosKOLV fmrParametrosKOLV(&frmMapaKOLV);
   frmMapaKOLV.show();
+  // Work left by a program that did not end, offered over the window.
+  QTimer::singleShot(0, &frmMapaKOLV, [&frmMapaKOLV] { frmMapaKOLV.OfrecerRecuperacion(); });
   return aplicacion.exec();
 }

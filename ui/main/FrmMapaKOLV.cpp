@@ -42,9 +42,13 @@ TfrmMapaKOLV::TfrmMapaKOLV(QWidget* padre, t_plataforma_ventana plataforma) : QW
   ConectarSenales();
   Comando([this] { FormCreate(); });
   EmpezarHistorialNuevo();
+  ConectarRecuperacion(plataforma.carpeta_recuperacion);
 }
 
-TfrmMapaKOLV::~TfrmMapaKOLV() = default;
+TfrmMapaKOLV::~TfrmMapaKOLV() {
+  // Emptying the history on the way out is no saving: the recovery copy stays for the next start.
+  disconnect(&historial_, nullptr, this, nullptr);
+}
 
 void TfrmMapaKOLV::FormCreate() {
   LeerConfiguracion(RutaConfiguracionPrograma());
@@ -184,6 +188,11 @@ void TfrmMapaKOLV::closeEvent(QCloseEvent* e) {
   bool cerrar = false;
   Comando([&] { cerrar = ConfirmarDescarte(); });
   e->setAccepted(cerrar);
+  // Saved, or left unsaved on purpose: no copy to recover.
+  if (cerrar) {
+    reloj_recuperacion_.stop();
+    recuperacion_->Borrar();
+  }
 }
 
 void TfrmMapaKOLV::Comando(const std::function<void()>& f) {

@@ -3,12 +3,14 @@
 //
 // The window's commands are split by concern: FrmMapaKOLV.cpp (start-up, map state, closing),
 // Controles.cpp (the controls and their signals), Dibujo.cpp (drawing cells), Edicion.cpp
-// (editing), Ficheros.cpp (map files), Imagen.cpp (background image), Historial.cpp (undo).
+// (editing), Ficheros.cpp (map files), Imagen.cpp (background image), Historial.cpp (undo),
+// CopiaRecuperacion.cpp (recovery copies of unsaved work).
 #pragma once
 
 #include <QFrame>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 #include <array>
@@ -20,6 +22,7 @@
 #include "Hexmap.h"
 #include "Historial.h"
 #include "Plataforma.h"
+#include "Recuperacion.h"
 #include "Simulador.h"
 #include "Soluciones.h"
 #include "Tipos.h"
@@ -322,6 +325,17 @@ class TfrmMapaKOLV : public QWidget {
   // Undo steps of the replay carry this id.
   static constexpr int ID_PASO_EVENTOS = 0x4556;
 
+  // --- recovery copies (Recuperacion.cpp) ---
+  // A minute after a change, and every minute while changes stay unsaved.
+  static constexpr int MS_COPIA_RECUPERACION = 60 * 1000;
+  const QTimer& RelojRecuperacion() const { return reloj_recuperacion_; }
+  const TRecuperacion& Recuperacion() const { return *recuperacion_; }
+  // Writes the recovery copy, or removes it when nothing is left unsaved.
+  void GuardarCopiaRecuperacion();
+  // At start: offers each copy left by a program that did not end; Sí loads it as unsaved changes
+  // of its file, No removes it, Cancelar keeps it for another time.
+  void OfrecerRecuperacion();
+
   // The platform's boxes.
   IMensajes& Mensajes() { return *mensajes_; }
   IDialogosFichero& Dialogos() { return *dialogos_; }
@@ -387,6 +401,11 @@ class TfrmMapaKOLV : public QWidget {
   IManejadorErrores* errores_;
 
   QPointer<TfrmFrentePareto> frente_pareto_;
+
+  void ConectarRecuperacion(const QString& carpeta);
+  std::unique_ptr<TRecuperacion> recuperacion_;
+  QTimer reloj_recuperacion_;
+  bool aviso_recuperacion_ = false;  // a failed copy is told once
 
   QUndoStack historial_;
   TRegistroCeldas registro_;
