@@ -1,6 +1,7 @@
 #include "Aplicacion.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -64,6 +65,11 @@ class TTraduccionMinima : public QTranslator {
 };
 
 }  // namespace
+
+void PonerFamiliaDeLetra(QFont& f) {
+  f.setStyleHint(QFont::SansSerif);
+  f.setFamilies({"Liberation Sans", "Arial", "Arimo", QFont().defaultFamily()});
+}
 
 void PrepararAplicacion(QCoreApplication& app) {
   QCoreApplication::setApplicationName("qTV_VIZI");

@@ -5,9 +5,14 @@
 #include <QString>
 
 class QCoreApplication;
+class QFont;
 
 // The title of the program's message boxes and questions.
 inline constexpr const char* TITULO_APLICACION = "qTV_VIZI (v1.5)";
+
+// The windows' letters: a face of Arial's widths, for which their controls are measured, or the
+// platform's sans serif where none is installed.
+void PonerFamiliaDeLetra(QFont& f);
 
 // Name and version of the application (no display name: the platform would append it to every
 // window title) and the Spanish translations.

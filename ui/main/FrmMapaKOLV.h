@@ -350,6 +350,7 @@ class TfrmMapaKOLV : public QWidget {
 
  private:
   void CrearControles();
+  void AjustarLineaSuperior();
   void ConectarSenales();
   // The context menu of the solutions list and the signals of the solution commands.
   void ConectarSoluciones();

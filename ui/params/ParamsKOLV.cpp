@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <stdexcept>
 
+#include "Aplicacion.h"
 #include "Colores.h"
 #include "Configuracion.h"
 #include "Fichero.h"
@@ -94,6 +95,7 @@ TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDia
   setFixedSize(321, 704);
   // The controls are laid out for a small dialog font.
   QFont letra = font();
+  PonerFamiliaDeLetra(letra);
   letra.setPointSize(8);
   setFont(letra);
   CrearControles();
@@ -199,7 +201,9 @@ void TfmrParametrosKOLV::CrearControles() {
   btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 68, 25);
   btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 78, 636, 68, 25);
   btnEjecutarMOACS = Control(new QPushButton("MOACS", this), "btnEjecutarMOACS", 148, 636, 66, 25);
-  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 217, 640, 99, 18);
+  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 216, 640, 100, 18);
+  // Close to the form's frame: the caption needs all the room there is.
+  chkDatosEstadisticas->setStyleSheet("QCheckBox { spacing: 2px; }");
   btnEjecutarKOLV4 = Control(new QPushButton("KOLV 4", this), "btnEjecutarKOLV4", 8, 666, 68, 25);
   btnEjecutarGreedy = Control(new QPushButton("GreedyMO", this), "btnEjecutarGreedy", 78, 666, 68, 25);
   btnEjecutarBiAnt = Control(new QPushButton("BiAnt", this), "btnEjecutarBiAnt", 148, 666, 66, 25);
