@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QTimer>
 #include <exception>
 
 #include "ui/comun/Dialogos.h"
 #include "ui/main/FrmMapaKOLV.h"
 #include "ui/params/ParamsKOLV.h"
+#include "ui/comun/Aplicacion.h"
 
 namespace {
 
@@ -26,12 +28,12 @@ class TAplicacion : public QApplication {
 
 int main(int argc, char* argv[]) {
   TAplicacion aplicacion(argc, argv);
-  QApplication::setApplicationName("qTV_VIZI");
-  QApplication::setApplicationVersion("1.5");
-  QApplication::setApplicationDisplayName("qTV_VIZI (v1.5)");
+  PrepararAplicacion(aplicacion);
 
   TfrmMapaKOLV frmMapaKOLV;
   TfmrParametrosKOLV fmrParametrosKOLV(&frmMapaKOLV);
   frmMapaKOLV.show();
+  // Work left by a program that did not end, offered over the window.
+  QTimer::singleShot(0, &frmMapaKOLV, [&frmMapaKOLV] { frmMapaKOLV.OfrecerRecuperacion(); });
   return aplicacion.exec();
 }

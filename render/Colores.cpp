@@ -19,7 +19,9 @@ constexpr ColorSistema COLORES_SISTEMA[] = {
     {7, QPalette::Active, QPalette::WindowText, 0x000000},         // menu text
     {8, QPalette::Active, QPalette::Text, 0x000000},               // window text
     {10, QPalette::Active, QPalette::Window, 0xB4B4B4},            // active border
-    {11, QPalette::Inactive, QPalette::Window, 0xF4F7FC},          // inactive border
+    // Distinct from the window's background, as a border is; the window colour made texts and bands
+    // drawn in it vanish.
+    {11, QPalette::Inactive, QPalette::Mid, 0xF4F7FC},             // inactive border
     {12, QPalette::Active, QPalette::Dark, 0xABABAB},              // application workspace
     {13, QPalette::Active, QPalette::Highlight, 0x0078D7},         // highlight
     {14, QPalette::Active, QPalette::HighlightedText, 0xFFFFFF},   // highlighted text

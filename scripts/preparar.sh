@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 paquetes=(
   build-essential cmake ninja-build g++
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n fonts-liberation2
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
   clang libclang-rt-14-dev

@@ -62,10 +62,13 @@ struct VentanaPrueba {
   MensajesPrueba mensajes;
   DialogosPrueba dialogos;
   PreguntasPrueba preguntas;
+  QTemporaryDir recuperacion;  // each window its own recovery copies, unless it is given a folder
   std::unique_ptr<TfrmMapaKOLV> w;
 
-  VentanaPrueba() {
-    w = std::make_unique<TfrmMapaKOLV>(nullptr, t_plataforma_ventana{&mensajes, &dialogos, &preguntas, nullptr});
+  explicit VentanaPrueba(const QString& carpeta_recuperacion = {}) {
+    w = std::make_unique<TfrmMapaKOLV>(
+        nullptr, t_plataforma_ventana{&mensajes, &dialogos, &preguntas, nullptr,
+                                      carpeta_recuperacion.isEmpty() ? recuperacion.path() : carpeta_recuperacion});
     w->show();
   }
   ~VentanaPrueba() {

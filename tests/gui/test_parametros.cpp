@@ -25,6 +25,7 @@
 #include "model/Mapa.h"
 #include "ui/params/ParamsKOLV.h"
 #include "ui/params/Progreso.h"
+#include "render/Colores.h"
 
 namespace {
 
@@ -424,7 +425,26 @@ class TestParametros : public QObject {
     for (const QString& n : Ficheros(a)) QVERIFY2(Contenido(a + "/" + n) == Contenido(b + "/" + n), qPrintable(n));
   }
 
-  // Messages of runs come to the windows' thread in order; a series goes on after each.
+  // The heading bands are in the one colour of inactive borders, which stands out of the form.
+  void bandasDeEncabezado() {
+    TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    for (QLabel* l : {f.lblBusquedaCamino, f.lblTipoSeleccion}) {
+      QVERIFY(l->autoFillBackground());
+      QCOMPARE(l->palette().color(QPalette::Window), ColorQt(clInactiveBorder));
+      QVERIFY(l->palette().color(QPalette::Window) != f.palette().color(QPalette::Window));
+    }
+  }
+
+  void mensajesAgrupados() {
+    using V = std::vector<std::string>;
+    QCOMPARE(MensajesAgrupados({}), V{});
+    QCOMPARE(MensajesAgrupados({"a"}), V{"a"});
+    QCOMPARE(MensajesAgrupados({"b", "a", "b", "c", "b", "a"}), (V{"b (3 veces)", "a (2 veces)", "c"}));
+    QCOMPARE(MensajesAgrupados(V(500, "x")), V{"x (500 veces)"});
+  }
+
+  // Messages of runs come to the windows' thread in order, each distinct text once; a series goes
+  // on after each.
   void mensajesDeLaSerie() {
     const QString d = Carpeta("sin_extremos");
     t_tablero t = LeerTablero((d + "/m1.mpc").toStdString());
@@ -439,7 +459,7 @@ class TestParametros : public QObject {
     f.edSemillaFin->setText("2");
     QTest::mouseClick(f.btnEjecutarKOLV, Qt::LeftButton);
     const QString sin = "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
-    QCOMPARE(mensajes_.textos, (QStringList{sin, sin, "FIN de Ejecuciones"}));
+    QCOMPARE(mensajes_.textos, (QStringList{sin + " (2 veces)", "FIN de Ejecuciones"}));
     QVERIFY(!mensajes_.fuera_del_hilo);
     QCOMPARE(f.NumSoluciones, 0);
   }
@@ -482,6 +502,7 @@ class TestParametros : public QObject {
                    });
     QTest::mouseClick(f.btnEjecutarKOLV, Qt::LeftButton);
     QVERIFY(visto);
+    QCOMPARE(mensajes_.textos, QStringList{"Ejecución cancelada"});
     QCOMPARE(f.NumSoluciones, 0);
     QCOMPARE(Ficheros(d), QStringList{"m1.mpc"});
     QVERIFY(f.btnEjecutarKOLV->isEnabled());

@@ -78,20 +78,27 @@ class PruebaPrimeraSesion : public QObject {
     v.Pulsar("btnRedimensionarMapa");
     QCOMPARE(w.radio_hex, 22);
     v.Pulsar("btnTodoMapaIgual");
-    // A hill, a wood, a lake and a wall, painted by dragging the mouse.
-    w.trAltura->setValue(2);
+    // A hill, a wood, a lake and a wall, painted by dragging the mouse. The bar has -3 at its top
+    // end: a hill is the bar moved up from 0, as the label under it shows.
+    const auto altura = [&](int h) {
+      w.trAltura->setValue(-h);
+      QCOMPARE(w.lblValAltura->text(), QString("[%1]").arg(h));
+    };
+    altura(2);
     v.Arrastrar(Rectangulo(6, 8, 3, 5));
+    QCOMPARE(w.mapa[4][7].altura, 2);
     w.rbtnCeldaBosque->setChecked(true);
-    w.trAltura->setValue(0);
+    altura(0);
     v.Arrastrar(Rectangulo(2, 5, 7, 10));
     w.rbtnCeldaAgua->setChecked(true);
-    w.trAltura->setValue(-2);
+    altura(-2);
     v.Arrastrar(Rectangulo(10, 13, 10, 12));
+    QCOMPARE(w.mapa[11][12].altura, -2);
     w.rbtnCeldaOBSTACULO->setChecked(true);
     v.Arrastrar(Rectangulo(8, 8, 8, 12));
     // The units, on normal ground.
     w.rbtnCeldaNormal->setChecked(true);
-    w.trAltura->setValue(0);
+    altura(0);
     w.rbtnSituacionEnemigo->setChecked(true);
     v.Clic(11, 6);
     w.rbtnCIAOrigen->setChecked(true);

@@ -245,6 +245,7 @@ class PruebaAnalisis : public QObject {
     QVERIFY(rojas.count({5, 5}) && rojas.count({6, 5}));
     QCOMPARE(v.mensajes.Ultimo(), std::string("Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = 1 celdas\nCA Enemigo = 1 celdas"));
     // Cells never edited get no hatch.
+    v.preguntas.respuestas = {t_respuesta::No};
     w.btnRedimensionarMapa->click();
     w.mapa[10][10] = CeldaEditada(10, 10, TIPO_NORMAL, 0, MARCA_ORIGEN);
     w.mapa[10][11] = CeldaEditada(11, 10, TIPO_NORMAL, 0);

@@ -142,6 +142,30 @@ class PruebaEdicion : public QObject {
     QCOMPARE(w.lblLetalidad->text(), QString("[ ]"));
   }
 
+  // Disabled, the texts of "Unidades en Batalla" show greyed: visible, and lighter than enabled.
+  void obstaculo_deja_ver_las_unidades() {
+    VentanaPrueba v;
+    TfrmMapaKOLV& w = *v.w;
+    // The strongest difference in lightness between a pixel of `c` and its background.
+    const auto contraste = [](QWidget* c) {
+      const QImage i = c->grab().toImage();
+      const int fondo = i.pixelColor(0, 0).lightness();
+      int maximo = 0;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) maximo = std::max(maximo, std::abs(i.pixelColor(x, y).lightness() - fondo));
+      return maximo;
+    };
+    for (QWidget* c : std::initializer_list<QWidget*>{w.lblEnemigo, w.lblPropia, w.rbtnCIAOrigen, w.chkMarcarZonaAtaque}) {
+      w.rbtnCeldaNormal->click();
+      const int activo = contraste(c);
+      w.rbtnCeldaOBSTACULO->click();
+      QVERIFY(!c->isEnabled());
+      const int inactivo = contraste(c);
+      QVERIFY2(inactivo >= 40, qPrintable(c->objectName()));
+      QVERIFY2(inactivo < activo, qPrintable(c->objectName()));
+    }
+  }
+
   void segundo_origen_rechazado() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
@@ -301,6 +325,7 @@ class PruebaEdicion : public QObject {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
     v.Clic(3, 3);
+    v.preguntas.respuestas.assign(6, t_respuesta::No);  // the edits are discarded each time
     v.Pulsar("btnLimpiarMapa");
     QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
     QCOMPARE(v.Pixel(3, 3), ColorQt(clWhite));

@@ -323,6 +323,7 @@ class PruebaEventos : public QObject {
     w.rbtnSituacionEnemigo->click();
     v.Clic(4, 4);
     QVERIFY(w.fichero_mapa.isEmpty());
+    v.preguntas.respuestas = {t_respuesta::No, t_respuesta::No};
     CargarEventos(v, EscribirEventos("s.eve", Eventos({{"DE", 1, 4, 4}})));
     v.Pulsar("btnDAvanzar");
     QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
@@ -365,17 +366,26 @@ class PruebaEventos : public QObject {
       QVERIFY(!w.btnDAvanzar->isEnabled());
       QVERIFY(w.edNumEvento->text().isEmpty());
     }
-    // A good file, then a bad one: the good events stay, and where the replay was.
-    CargarEventos(v, EscribirEventos("bueno.eve", Eventos({{"DE", 1, 6, 6}, {"IE", 2, 9, 9}})));
-    v.Pulsar("btnDAvanzar");
-    CargarEventos(v, EscribirEventos("fuera.eve", casos[0].texto));
-    QCOMPARE(w.num_eventos, 2);
-    QCOMPARE(w.evento_actual, 0);
-    QCOMPARE(w.edNumEvento->text(), QString("0"));
-    // A file that cannot be read is said so, and changes nothing.
-    CargarEventos(v, Ruta(dir_, "no_hay.eve"));
-    QVERIFY(v.mensajes.Ultimo().rfind("No se puede abrir el fichero", 0) == 0);
-    QCOMPARE(w.num_eventos, 2);
+    // A good file, then a bad one: no event of the good file plays on.
+    const auto bueno = [&] {
+      CargarEventos(v, EscribirEventos("bueno.eve", Eventos({{"DE", 1, 6, 6}, {"IE", 2, 9, 9}})));
+      v.Pulsar("btnDAvanzar");
+      QCOMPARE(w.evento_actual, 0);
+    };
+    for (const QString& malo : {Ruta(dir_, "fuera.eve"), Ruta(dir_, "no_hay.eve")}) {
+      bueno();
+      const t_tablero antes = w.mapa;
+      CargarEventos(v, malo);
+      QCOMPARE(w.num_eventos, 0);
+      QCOMPARE(w.evento_actual, -1);
+      QVERIFY(w.edNumEvento->text().isEmpty());
+      QCOMPARE(w.edAccionEvento->text(), QString("ACCIÓN"));
+      v.Pulsar("btnDAvanzar");
+      QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos posteriores"));
+      v.Pulsar("btnDFin");
+      QVERIFY(MismoTablero(w.mapa, antes));
+    }
+    QVERIFY(v.mensajes.textos[v.mensajes.textos.size() - 3].rfind("No se puede abrir el fichero", 0) == 0);
     // A file that is not an INI file gives no events, as an empty one.
     CargarEventos(v, EscribirEventos("basura.eve", std::string("\x00\xff\x7f[=]\n\xfe", 8)));
     QCOMPARE(v.mensajes.Ultimo(), std::string("Eventos leidos correctamente"));

@@ -1,4 +1,5 @@
 // Undo and redo of every change to the map with Ctrl+Z and Ctrl+Y, and closing with changes not saved.
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QSlider>
@@ -90,6 +91,7 @@ class PruebaHistorial : public QObject {
     w.rbtnCeldaAgua->click();
     v.Pulsar("btnTodoMapaIgual");
     const t_tablero agua = w.mapa;
+    v.preguntas.respuestas = {t_respuesta::No, t_respuesta::No};
     v.Pulsar("btnLimpiarMapa");
     w.rbtn10x10->click();
     v.Pulsar("btnRedimensionarMapa");
@@ -117,6 +119,7 @@ class PruebaHistorial : public QObject {
     QVERIFY(w.rbtn10x10->isChecked());
     // Clearing an empty map is no step.
     const int pasos = w.Historial().count();
+    v.preguntas.respuestas = {t_respuesta::No};
     v.Pulsar("btnLimpiarMapa");
     QCOMPARE(w.Historial().count(), pasos);
   }
@@ -166,6 +169,107 @@ class PruebaHistorial : public QObject {
     QCOMPARE(v.Pixel(3, 25), ColorQt(0x3B649A));
   }
 
+  // Every command that replaces the map asks first, as closing does.
+  void reemplazar_el_mapa_pregunta_data() {
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<bool>("abre_fichero");
+    QTest::newRow("Cargar Mapa") << "btnCargarMapa" << true;
+    QTest::newRow("LIMPIAR MAPA") << "btnLimpiarMapa" << false;
+    QTest::newRow("Redimensionar") << "btnRedimensionarMapa" << false;
+    QTest::newRow("Eventos") << "btnCargarEventos" << true;
+    QTest::newRow("|<") << "btnDInicio" << false;
+  }
+  void reemplazar_el_mapa_pregunta() {
+    QFETCH(QString, boton);
+    QFETCH(bool, abre_fichero);
+    const QByteArray nombre = boton.toUtf8();
+    t_tablero t = TableroVacio(30, 30);
+    t[4][4] = CeldaEditada(4, 4, TIPO_BOSQUE, 2);
+    const QString ruta = dir_.filePath("h.mpc");
+    ::EscribirMapa(ruta.toStdString(), t);
+    QFile eve(dir_.filePath("vacio.eve"));
+    QVERIFY(eve.open(QIODevice::WriteOnly));
+    eve.close();
+    for (const t_respuesta r : {t_respuesta::Cancelar, t_respuesta::No, t_respuesta::Si}) {
+      VentanaPrueba v;
+      Activar(v);
+      TfrmMapaKOLV& w = *v.w;
+      v.dialogos.respuestas = {ruta, dir_.filePath("vacio.eve")};
+      v.Pulsar("btnCargarMapa");
+      v.Pulsar("btnCargarEventos");
+      w.chkModoInfo->setChecked(false);
+      w.rbtnCeldaAgua->click();
+      v.Clic(1, 1);
+      const t_tablero editado = w.mapa;
+      const std::size_t pedidos = v.dialogos.pedidos.size();
+      v.preguntas.respuestas = {r};
+      v.dialogos.respuestas.clear();
+      if (r == t_respuesta::Si) v.dialogos.respuestas.push_back(dir_.filePath("guardado.mpc"));
+      if (abre_fichero) v.dialogos.respuestas.push_back(boton == "btnCargarMapa" ? ruta : dir_.filePath("vacio.eve"));
+      QFile::remove(dir_.filePath("guardado.mpc"));
+      v.Pulsar(nombre.constData());
+      QCOMPARE(v.preguntas.preguntas, std::vector<std::string>{"El mapa tiene cambios sin guardar. ¿Guardarlos?"});
+      if (r == t_respuesta::Cancelar) {
+        QVERIFY(MismoTablero(w.mapa, editado));
+        QCOMPARE(v.dialogos.pedidos.size(), pedidos);
+        QVERIFY(w.HayCambiosSinGuardar());
+        Deshacer(v);
+        QVERIFY(MismoTablero(w.mapa, t));
+        continue;
+      }
+      if (r == t_respuesta::Si) {
+        QCOMPARE(v.dialogos.pedidos.at(pedidos).titulo, QString("Guardar Fichero de Mapa"));
+        QVERIFY(MismoTablero(LeerTablero(dir_.filePath("guardado.mpc").toStdString()), editado));
+      } else {
+        QVERIFY(!QFileInfo::exists(dir_.filePath("guardado.mpc")));
+      }
+      // The command went ahead.
+      QCOMPARE(v.dialogos.pedidos.size(), pedidos + (r == t_respuesta::Si) + abre_fichero);
+      if (r == t_respuesta::No && boton != "btnCargarEventos") QVERIFY(!MismoTablero(w.mapa, editado));
+    }
+  }
+
+  void limpiar_y_redimensionar_se_deshacen() {
+    for (const char* boton : {"btnLimpiarMapa", "btnRedimensionarMapa"}) {
+      VentanaPrueba v;
+      Activar(v);
+      TfrmMapaKOLV& w = *v.w;
+      v.Clic(1, 1);
+      v.Clic(2, 2);
+      const t_tablero editado = w.mapa;
+      w.rbtn10x10->click();
+      v.preguntas.respuestas = {t_respuesta::No};
+      v.Pulsar(boton);
+      QVERIFY(MismoTablero(w.mapa, TableroVacio(w.mapa_filas, w.mapa_columnas)));
+      Deshacer(v);  // one step brings the whole map back
+      QVERIFY2(MismoTablero(w.mapa, editado), boton);
+      QCOMPARE(v.Pixel(2, 2), ColorQt(ColorTerreno(TIPO_NORMAL, 0)));
+    }
+  }
+
+  // Replay steps alone are not the user's work: the replay does not ask about them.
+  void pasos_de_eventos_no_preguntan() {
+    VentanaPrueba v;
+    Activar(v);
+    TfrmMapaKOLV& w = *v.w;
+    w.rbtnSituacionEnemigo->click();
+    v.Clic(4, 4);
+    v.dialogos.respuestas = {dir_.filePath("ev.mpc")};
+    v.Pulsar("btnGuardarMapa");
+    QFile eve(dir_.filePath("ev2.eve"));
+    QVERIFY(eve.open(QIODevice::WriteOnly));
+    eve.write("[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=1\nAccion=DE\nXactual=4\nYactual=4\n");
+    eve.close();
+    v.dialogos.respuestas = {dir_.filePath("ev2.eve")};
+    v.Pulsar("btnCargarEventos");
+    v.Pulsar("btnDAvanzar");
+    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
+    QVERIFY(w.HayCambiosSinGuardar());
+    v.Pulsar("btnDInicio");
+    QVERIFY(v.preguntas.preguntas.empty());
+    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_ENEMIGO));
+  }
+
   void cargar_empieza_otra_historia() {
     VentanaPrueba v;
     Activar(v);
@@ -176,6 +280,7 @@ class PruebaHistorial : public QObject {
     const QString ruta = dir_.filePath("h.mpc");
     ::EscribirMapa(ruta.toStdString(), t);
     v.dialogos.respuestas.push_back(ruta);
+    v.preguntas.respuestas = {t_respuesta::No};
     v.Pulsar("btnCargarMapa");
     QVERIFY(!w.Historial().canUndo());
     QVERIFY(!w.HayCambiosSinGuardar());

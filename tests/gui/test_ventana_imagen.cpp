@@ -194,6 +194,7 @@ class PruebaImagen : public QObject {
     ElegirImagen(v, ruta);
     w.chkVerImagen->click();
     w.rbtn10x10->click();
+    v.preguntas.respuestas = {t_respuesta::No};
     v.Pulsar("btnRedimensionarMapa");
     // The image fixes the grid: another size shows on the plain map.
     QVERIFY(!w.chkVerImagen->isChecked());

@@ -8,6 +8,7 @@
 
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/VentanaPrueba.h"
+#include "ui/params/ParamsKOLV.h"
 
 class PruebaInicio : public QObject {
   Q_OBJECT
@@ -28,10 +29,11 @@ class PruebaInicio : public QObject {
     QTest::addColumn<QString>("texto");
     auto fila = [](const char* n, QRect r, const char* t) { QTest::newRow(n) << QString(n) << r << QString::fromUtf8(t); };
     fila("btnImagenFondo", {6, 4, 24, 21}, "IMG");
-    fila("edImagenFondo", {32, 4, 145, 20}, "");
-    fila("chkVerImagen", {180, 8, 0, 0}, "Ver Imagen");
-    fila("txtInfoCelda", {250, 5, 409, 20}, "");
-    fila("chkModoInfo", {664, 8, 0, 0}, "Modo Info");
+    // The check boxes take the room their captions need from the edits beside them.
+    fila("edImagenFondo", {32, 4, 0, 0}, "");
+    fila("chkVerImagen", {}, "Ver Imagen");
+    fila("txtInfoCelda", {250, 5, 0, 0}, "");
+    fila("chkModoInfo", {}, "Modo Info");
     fila("PanelMapa", {180, 28, 545, 640}, "");
     fila("grbxEdicion", {8, 24, 169, 433}, "");
     fila("grbxDimensiones", {8, 457, 169, 104}, "");
@@ -93,6 +95,52 @@ class PruebaInicio : public QObject {
     QCOMPARE(actual, texto);
     // Every control fits inside the window.
     QVERIFY(QRect(QPoint(0, 0), v.w->size()).contains(QRect(c->mapTo(v.w.get(), QPoint(0, 0)), c->size())));
+  }
+
+  // Captions show whole at the letter sizes the window is designed for: nothing is written
+  // smaller to fit, and every control is as wide as its caption needs.
+  void textos_caben() {
+    VentanaPrueba v;
+    QStringList cortados;
+    for (QWidget* c : v.w->findChildren<QWidget*>()) {
+      QString texto;
+      int necesario = 0;
+      if (auto* b = qobject_cast<QPushButton*>(c)) {
+        texto = b->text();
+        necesario = b->fontMetrics().horizontalAdvance(texto) + 2;  // inside the button's frame
+      } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        texto = b->text();
+        necesario = b->sizeHint().width();
+      } else if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap()) {
+        texto = l->text();
+        necesario = l->sizeHint().width();
+      }
+      if (texto.isEmpty()) continue;
+      if (necesario > c->width() || c->geometry().right() >= c->parentWidget()->width())
+        cortados << QString("%1 (%2 > %3)").arg(c->objectName()).arg(necesario).arg(c->width());
+      const int tamano = c->font().pixelSize();
+      if (tamano < 11 && c != v.w->lblDirecFrente) cortados << QString("%1 at %2 px").arg(c->objectName()).arg(tamano);
+    }
+    QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
+    QCOMPARE(v.w->btnEjecutar->font().pixelSize(), 13);
+
+    // The longest info line, that of an impact cell, shows whole.
+    t_celda c = CeldaEditada(44, 44, TIPO_NORMAL, -3, MARCA_LETALIDAD, 100);
+    const QString linea = QString::fromStdString(TextoInfoCelda(c));
+    QVERIFY2(v.w->txtInfoCelda->fontMetrics().horizontalAdvance(linea) + 6 <= v.w->txtInfoCelda->width(), qPrintable(linea));
+  }
+
+  // The same for the parameters form.
+  void textos_del_formulario_caben() {
+    TfmrParametrosKOLV f;
+    QStringList cortados;
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+      if (b->text().isEmpty()) continue;
+      const int necesario = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 2
+                                                          : b->sizeHint().width();
+      if (necesario > b->width()) cortados << QString("%1 (%2 > %3)").arg(b->objectName()).arg(necesario).arg(b->width());
+    }
+    QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
   }
 
   void estado_inicial() {

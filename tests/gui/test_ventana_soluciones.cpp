@@ -2,6 +2,7 @@
 // list and the detail, the paths drawn with their hatches and hidden-step outlines, clearing them,
 // and the front plot window with its exact front and point picking.
 #include <QAction>
+#include <QFile>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -68,8 +70,8 @@ QStringList Detalle(const TfrmMapaKOLV& w) {
   return l;
 }
 
-// Calls `accion` on the parameters form once it is shown modally.
-void CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
+// Calls `accion` on the parameters form once it is shown modally. The timer stays until then.
+QPointer<QTimer> CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
   auto* t = new QTimer;
   t->setInterval(10);
   QObject::connect(t, &QTimer::timeout, [t, accion] {
@@ -82,6 +84,7 @@ void CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
       }
   });
   t->start();
+  return t;
 }
 
 int CuentaPixeles(const QImage& imagen, QPoint centro, int radio, QColor color) {
@@ -126,9 +129,21 @@ class PruebaSoluciones : public QObject {
   }
   void cleanupTestCase() { QDir::setCurrent(inicial_); }
 
+  // The list writes numbers with the decimal separator of the user's locale.
+  void listaYDetalle_data() {
+    QTest::addColumn<bool>("coma");
+    QTest::addColumn<QStringList>("recursos");
+    QTest::addColumn<QStringList>("salud");
+    QTest::newRow("C") << false << QStringList{"1234.568", "12.5", "3"} << QStringList{"1.234568e-05", "7.25", "2000"};
+    QTest::newRow("coma") << true << QStringList{"1234,568", "12,5", "3"} << QStringList{"1,234568e-05", "7,25", "2000"};
+  }
   void listaYDetalle() {
+    QFETCH(bool, coma);
+    QFETCH(QStringList, recursos);
+    QFETCH(QStringList, salud);
     LocaleNumerico locale;
-    if (!locale.PonerConComa()) QSKIP("no locale with a decimal comma");
+    if (coma && !locale.PonerConComa()) QSKIP("no locale with a decimal comma");
+    if (!coma) QVERIFY(locale.Poner("C"));
     VentanaPrueba v;
     const QString sol = MapaYSoluciones(v);
     Cargar(v, sol);
@@ -144,9 +159,11 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(Texto(g, 0, 0), QString("Nº"));
     QCOMPARE(Texto(g, 0, 1), QString("Fit. Recursos"));
     QCOMPARE(Texto(g, 0, 2), QString("Fit. Salud"));
-    const QStringList esperado[] = {{"0", "1234,568", "1,234568e-05"}, {"1", "12,5", "7,25"}, {"2", "3", "2000"}};
-    for (int k = 0; k < 3; ++k)
-      for (int c = 0; c < 3; ++c) QCOMPARE(Texto(g, k + 1, c), esperado[k][c]);
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(Texto(g, k + 1, 0), QString::number(k));
+      QCOMPARE(Texto(g, k + 1, 1), recursos[k]);
+      QCOMPARE(Texto(g, k + 1, 2), salud[k]);
+    }
     QCOMPARE(v.w->SolucionSeleccionada(), std::optional<int32_t>(0));
     QCOMPARE(g->selectedItems().front()->row(), 1);
     QCOMPARE(v.w->txtInfoLAMBDASol->text(), QString(" 30% rapidez  -  70% seguridad"));
@@ -157,7 +174,7 @@ class PruebaSoluciones : public QObject {
     const t_camino& p = v.w->frente_cargado.soluciones[0].camino;
     const QString costes = QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(p, 0, 4), 7) +
                                                   "  |  salud: " + FormatoGeneral(CosteCaminoSalud(p, 0, 4), 7) + " ]");
-    QVERIFY(!costes.contains("1234,568"));
+    QVERIFY(!costes.contains(recursos[0]));
     const QString linea(68, '-');
     QCOMPARE(Detalle(*v.w), QStringList({"SOLUCIÓN 0", linea, costes, linea, "[0,0],  alt= 0, NORMAL, ORIGEN UNIDAD",
                                          "[1,0],  alt= -1, AGUA, ", "[2,1],  alt= 2, BOSQUE, ", "[3,1],  alt= 3, ",
@@ -341,28 +358,88 @@ class PruebaSoluciones : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TfmrParametrosKOLV*>(w));
   }
 
-  // A file that cannot be read: the error is shown and nothing can be drawn until a load succeeds.
-  void ficheroIlegible() {
+  // A file that cannot be read, or is no solutions file: a message, and the list as it was.
+  void ficheroRechazado_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<QString>("mensaje");   // how the message starts
+    QTest::newRow("no existe") << QByteArray() << "No se puede abrir el fichero";
+    QTest::newRow("vacío") << QByteArray("") << "El fichero de soluciones está vacío";
+    QTest::newRow("texto") << QByteArray("no soy un fichero de soluciones\n") << "El fichero no es un fichero de soluciones";
+    t_celda cabecera{};
+    cabecera.x = 5;  // five announced, one held
+    t_celda registro{};
+    registro.x = 1;
+    const t_celda paso = CeldaEditada(0, 0, TIPO_NORMAL, 0, MARCA_ORIGEN);
+    std::string corto(BytesDe(cabecera));
+    corto += BytesDe(registro);
+    corto += BytesDe(paso);
+    corto += BytesDe(registro);
+    QTest::newRow("anuncia más") << QByteArray::fromStdString(corto) << "El fichero no es un fichero de soluciones";
+  }
+  void ficheroRechazado() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, mensaje);
     VentanaPrueba v;
     const QString sol = MapaYSoluciones(v);
     Cargar(v, sol);
+    v.Pulsar("btnMostrarSolucion");
+    const QImage dibujado = v.w->MapaHEX->MapBitmap();
+    const QString ruta = Ruta(dir_, "rechazado.sol");
+    QFile::remove(ruta);
+    if (!bytes.isNull()) {
+      QFile f(ruta);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    const std::size_t mensajes = v.mensajes.textos.size();
+    Cargar(v, ruta);
+    QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
+    QVERIFY2(QString::fromStdString(v.mensajes.Ultimo()).startsWith(mensaje), v.mensajes.Ultimo().c_str());
+    QVERIFY(v.w->soluciones_cargadas);
     QVERIFY(v.w->btnMostrarSolucion->isEnabled());
-    Cargar(v, Ruta(dir_, "no-existe.sol"));
-    QVERIFY2(v.mensajes.Ultimo().rfind("No se puede abrir el fichero", 0) == 0, v.mensajes.Ultimo().c_str());
-    QVERIFY(!v.w->soluciones_cargadas);
-    QVERIFY(!v.w->btnMostrarSolucion->isEnabled());
+    QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
+    QCOMPARE(v.w->frente_cargado.num, 3);
+    QCOMPARE(v.w->soluciones_dibujadas, 1);
+    QCOMPARE(v.w->MapaHEX->MapBitmap(), dibujado);
     // A folder in the file's place.
     QDir(dir_.path()).mkpath("carpeta.sol");
-    const std::size_t mensajes = v.mensajes.textos.size();
     Cargar(v, Ruta(dir_, "carpeta.sol"));
-    QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
-    QVERIFY(!v.w->btnMostrarSolucion->isEnabled());
-    // Cancelling changes nothing.
-    Cargar(v, sol);
-    v.dialogos.respuestas.push_back(std::nullopt);
-    v.Pulsar("btnCargarSoluciones");
-    QVERIFY(v.w->soluciones_cargadas);
+    QCOMPARE(v.mensajes.textos.size(), mensajes + 2);
     QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
+  }
+
+  // Solutions of another map load with a warning; their steps off this map are not drawn.
+  void solucionesDeOtroMapa() {
+    VentanaPrueba v;
+    MapaYSoluciones(v);
+    const t_tablero t = MapaPequeno();
+    t_frente_pareto f;
+    t_solucion fuera;
+    fuera.camino = {t[0][0], CeldaEditada(20, 3, TIPO_NORMAL, 0), CeldaEditada(-1, 2, TIPO_NORMAL, 0),
+                    CeldaEditada(4, 40, TIPO_NORMAL, 0), t[2][3]};
+    t_solucion distinta;
+    distinta.camino = {t[0][0], CeldaEditada(1, 0, TIPO_BOSQUE, 3), t[2][3]};
+    for (const auto& [s, todo_fuera] : std::vector<std::pair<t_solucion, bool>>{{fuera, true}, {distinta, false}}) {
+      f.soluciones = {s};
+      f.num = 1;
+      const QString ruta = Ruta(dir_, "otro.sol");
+      EscribirSoluciones(ruta.toStdString(), f, 0.5f);
+      VentanaPrueba v2;
+      MapaYSoluciones(v2);
+      const QImage liso = v2.w->MapaHEX->MapBitmap();
+      Cargar(v2, ruta);
+      QCOMPARE(v2.mensajes.Ultimo(),
+               std::string("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa"));
+      QCOMPARE(v2.w->sgSoluciones->rowCount(), 2);
+      v2.Pulsar("btnMostrarSolucion");
+      QCOMPARE(v2.w->soluciones_dibujadas, 1);
+      if (todo_fuera) QCOMPARE(v2.w->MapaHEX->MapBitmap(), liso);
+      else QVERIFY(v2.w->MapaHEX->MapBitmap() != liso);
+    }
+    // The map's own solutions bring no warning.
+    const std::size_t mensajes = v.mensajes.textos.size();
+    Cargar(v, Ruta(dir_, "pequeno.sol"));
+    QCOMPARE(v.mensajes.textos.size(), mensajes);
   }
 
   // A file without solutions leaves only the header: nothing to detail, nothing to draw.
@@ -471,6 +548,89 @@ class PruebaSoluciones : public QObject {
     v.Pulsar("btnEjecutar");
     QCOMPARE(v.w->soluciones_dibujadas, 0);
     QVERIFY(v.w->MapaHEX->MapBitmap() != dibujado);
+  }
+
+  // Runs read the saved map: with changes on screen the user chooses first.
+  void ejecutarConCambiosSinGuardar() {
+    const QString guardada = Ruta(dir_, "guardada.mpc");
+    for (const t_respuesta r : {t_respuesta::Cancelar, t_respuesta::No, t_respuesta::Si}) {
+      VentanaPrueba v;
+      MapaYSoluciones(v);
+      const QString mapa = v.w->fichero_mapa;
+      v.w->chkModoInfo->setChecked(false);
+      v.w->rbtnCeldaAgua->click();
+      v.Clic(5, 5);
+      v.preguntas.respuestas = {r};
+      v.dialogos.respuestas = {guardada};
+      QString usado;
+      const QPointer<QTimer> espera = CuandoFormulario([&](TfmrParametrosKOLV* f) {
+        usado = f->edFicheroMapa->text();
+        QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
+      });
+      v.Pulsar("btnEjecutar");
+      QCOMPARE(v.preguntas.preguntas,
+               std::vector<std::string>{"Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?"});
+      QCOMPARE(usado, r == t_respuesta::Cancelar ? QString() : r == t_respuesta::No ? mapa : guardada);
+      QCOMPARE(v.w->HayCambiosSinGuardar(), r != t_respuesta::Si);
+      if (r == t_respuesta::Si) QCOMPARE(LeerTablero(guardada.toStdString())[5][5].tipo, uint8_t(TIPO_AGUA));
+      delete espera.data();
+    }
+  }
+
+  // A map never saved has no file to run: it is saved first or not run at all.
+  void ejecutarMapaNuncaGuardado() {
+    for (const t_respuesta r : {t_respuesta::No, t_respuesta::Si}) {
+      VentanaPrueba v;
+      v.w->rbtnCIAOrigen->click();
+      v.Clic(1, 1);
+      v.w->rbtnCIADestino->click();
+      v.Clic(6, 6);
+      v.preguntas.respuestas = {r};
+      v.dialogos.respuestas = {Ruta(dir_, "nuevo.mpc")};
+      QString usado;
+      bool visto = false;
+      std::string aviso;
+      const QPointer<QTimer> espera = CuandoFormulario([&](TfmrParametrosKOLV* f) {
+        visto = true;
+        usado = f->edFicheroMapa->text();
+        // Nor can the form itself start a run without a map file.
+        f->edFicheroMapa->clear();
+        QTest::mouseClick(f->btnEjecutarKOLV, Qt::LeftButton);
+        aviso = v.mensajes.Ultimo();
+        QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
+      });
+      v.Pulsar("btnEjecutar");
+      QCOMPARE(v.preguntas.preguntas.size(), std::size_t(1));
+      QVERIFY(v.preguntas.preguntas[0].find("no se ha guardado nunca") != std::string::npos);
+      delete espera.data();
+      QCOMPARE(visto, r == t_respuesta::Si);
+      if (r == t_respuesta::Si) {
+        QCOMPARE(usado, Ruta(dir_, "nuevo.mpc"));
+        QCOMPARE(aviso, std::string("Debe indicar el fichero de mapa que se va a ejecutar"));
+      }
+    }
+  }
+
+  // Clearing paths or marks leaves no pixel that the plain map would not have, past the grid too.
+  void limpiarNoDejaTrazos() {
+    VentanaPrueba v;
+    MapaYSoluciones(v);
+    const t_tablero t = MapaPequeno();
+    const QImage liso = v.w->MapaHEX->MapBitmap();
+    t_frente_pareto f;
+    // Along the top row and down the last column: the outlines cross the grid's border.
+    f.soluciones = {Solucion(1, 1, t, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {9, 1}, {9, 5}, {9, 9}, {3, 2}})};
+    f.num = 1;
+    const QString ruta = Ruta(dir_, "borde.sol");
+    EscribirSoluciones(ruta.toStdString(), f, 0.5f);
+    Cargar(v, ruta);
+    v.Pulsar("btnMostrarSolucion");
+    QVERIFY(v.w->MapaHEX->MapBitmap() != liso);
+    v.Pulsar("btnLimpiarSoluciones");
+    QCOMPARE(v.w->MapaHEX->MapBitmap(), liso);
+    v.Pulsar("btnMostrarSolucion");
+    v.Pulsar("btnLimpiarMarcasMapa");
+    QCOMPARE(v.w->MapaHEX->MapBitmap(), liso);
   }
 
   // A run that finds nothing leaves the list as it was.

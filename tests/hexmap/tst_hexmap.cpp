@@ -264,7 +264,8 @@ void TestHexMap::colores() {
   QCOMPARE(TColorDe(QColor(0x56, 0x34, 0x12)), TColor{0x00123456});
   QCOMPARE(ColorQt(clBtnFace), QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
   QCOMPARE(ColorQt(clInfoBk), QGuiApplication::palette().color(QPalette::Active, QPalette::ToolTipBase));
-  QCOMPARE(ColorQt(clInactiveBorder), QGuiApplication::palette().color(QPalette::Inactive, QPalette::Window));
+  QCOMPARE(ColorQt(clInactiveBorder), QGuiApplication::palette().color(QPalette::Inactive, QPalette::Mid));
+  QVERIFY(ColorQt(clInactiveBorder) != QGuiApplication::palette().color(QPalette::Inactive, QPalette::Window));
 
   const std::pair<int, Qt::BrushStyle> brochas[] = {
       {0, Qt::SolidPattern},  {1, Qt::NoBrush},      {2, Qt::HorPattern},   {3, Qt::VerPattern},

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "model/Fichero.h"
+#include "ui/comun/Aplicacion.h"
 
 QStringList FiltrosQt(const QString& filtro) {
   QStringList r;
@@ -19,10 +20,22 @@ QStringList FiltrosQt(const QString& filtro) {
   return r;
 }
 
-std::optional<QString> DialogosFicheroQt::Elegir(QWidget* padre, const t_dialogo_fichero& d) {
-  QFileDialog dlg(padre, d.titulo, d.carpeta);
+QString TTiposFichero::type(const QFileInfo& info) const {
+  if (info.isFile()) {
+    const QString ext = info.suffix().toLower();
+    if (ext == "mpc") return "Mapa";
+    if (ext == "sol") return "Soluciones";
+    if (ext == "eve") return "Eventos";
+  }
+  return QFileIconProvider::type(info);
+}
+
+void PrepararDialogo(QFileDialog& dlg, const t_dialogo_fichero& d, const TTiposFichero& tipos) {
+  dlg.setWindowTitle(d.titulo);
+  dlg.setDirectory(d.carpeta);
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setOption(QFileDialog::ReadOnly, false);
+  dlg.setIconProvider(const_cast<TTiposFichero*>(&tipos));
   dlg.setNameFilters(FiltrosQt(d.filtro));
   QString ext = d.extension;
   if (ext.startsWith("*.")) ext = ext.mid(2);
@@ -35,6 +48,12 @@ std::optional<QString> DialogosFicheroQt::Elegir(QWidget* padre, const t_dialogo
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(d.debe_existir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
+}
+
+std::optional<QString> DialogosFicheroQt::Elegir(QWidget* padre, const t_dialogo_fichero& d) {
+  const TTiposFichero tipos;  // outlives the dialog
+  QFileDialog dlg(padre);
+  PrepararDialogo(dlg, d, tipos);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   const QString elegido = QFileInfo(dlg.selectedFiles().first()).absoluteFilePath();
   QDir::setCurrent(QFileInfo(elegido).absolutePath());
@@ -42,7 +61,7 @@ std::optional<QString> DialogosFicheroQt::Elegir(QWidget* padre, const t_dialogo
 }
 
 void MensajesQt::Mostrar(const std::string& texto) {
-  QMessageBox caja(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(texto),
+  QMessageBox caja(QMessageBox::NoIcon, TITULO_APLICACION, QString::fromStdString(texto),
                    QMessageBox::Ok, padre_.data());
   caja.exec();
 }

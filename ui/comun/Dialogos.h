@@ -3,6 +3,8 @@
 // IDialogosFichero. The real ones are modal Qt dialogs.
 #pragma once
 
+#include <QFileDialog>
+#include <QFileIconProvider>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -33,6 +35,16 @@ class IDialogosFichero {
   // The chosen file as a full path, or nothing when the user cancels.
   virtual std::optional<QString> Elegir(QWidget* padre, const t_dialogo_fichero& d) = 0;
 };
+
+// The type column of the file dialogs names the program's files, whatever the desktop's type
+// database calls their extensions.
+class TTiposFichero : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override;
+};
+
+// Title, folder, filters, default extension and mode of `d` on a non-native dialog.
+void PrepararDialogo(QFileDialog& dlg, const t_dialogo_fichero& d, const TTiposFichero& tipos);
 
 // Non-native Qt file dialogs. Like the platform's dialogs, a choice makes the chosen file's
 // folder the process's current directory (run reports are written there).

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "ui/main/FrmMapaKOLV.h"
+#include "ui/comun/Aplicacion.h"
 
 namespace {
 
@@ -57,34 +58,11 @@ void PonerColorFondo(QWidget* w, TColor color) {
 
 QFont Fuente(int pixeles, bool negrita = false, bool cursiva = false) {
   QFont f;
-  f.setStyleHint(QFont::SansSerif);
-  f.setFamily(QFont().defaultFamily());
+  PonerFamiliaDeLetra(f);
   f.setPixelSize(pixeles);
   f.setBold(negrita);
   f.setItalic(cursiva);
   return f;
-}
-
-// The controls keep their places; a caption wider than its control is written smaller, so that
-// it shows whole in any font the platform gives.
-void EncajarTextos(QWidget* raiz) {
-  constexpr int PIXELES_MINIMOS = 7;
-  for (QWidget* w : raiz->findChildren<QWidget*>()) {
-    int (*necesario)(QWidget*) = nullptr;
-    if (qobject_cast<QPushButton*>(w)) {
-      necesario = [](QWidget* b) { return b->fontMetrics().horizontalAdvance(static_cast<QPushButton*>(b)->text()) + 10; };
-    } else if (qobject_cast<QAbstractButton*>(w)) {
-      necesario = [](QWidget* b) { return b->sizeHint().width(); };
-    } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
-      necesario = [](QWidget* e) { return e->sizeHint().width(); };
-    }
-    if (!necesario) continue;
-    QFont f = w->font();
-    while (f.pixelSize() > PIXELES_MINIMOS && necesario(w) > w->width()) {
-      f.setPixelSize(f.pixelSize() - 1);
-      w->setFont(f);
-    }
-  }
 }
 
 }  // namespace
@@ -106,6 +84,19 @@ void TPanelMapa::mouseReleaseEvent(QMouseEvent* e) {
   emit MouseUp(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
 }
 
+void TfrmMapaKOLV::AjustarLineaSuperior() {
+  // The two check boxes as wide as their captions, at the ends of the gaps they sit in; the edits
+  // beside them give up what the captions need.
+  for (QCheckBox* c : {chkVerImagen, chkModoInfo}) {
+    c->setStyleSheet("QCheckBox { spacing: 2px; }");
+    c->resize(c->sizeHint().width(), c->height());
+  }
+  chkVerImagen->move(txtInfoCelda->x() - 2 - chkVerImagen->width(), chkVerImagen->y());
+  edImagenFondo->resize(chkVerImagen->x() - 3 - edImagenFondo->x(), edImagenFondo->height());
+  chkModoInfo->move(728 - 1 - chkModoInfo->width(), chkModoInfo->y());
+  txtInfoCelda->resize(chkModoInfo->x() - 2 - txtInfoCelda->x(), txtInfoCelda->height());
+}
+
 void TfrmMapaKOLV::CrearControles() {
   setFont(Fuente(11));
 
@@ -116,6 +107,7 @@ void TfrmMapaKOLV::CrearControles() {
   txtInfoCelda = Visor("txtInfoCelda", this, 250, 5, 409, 20);
   PonerColorFondo(txtInfoCelda, clWhite);
   chkModoInfo = Control(new QCheckBox("Modo Info", this), "chkModoInfo", 664, 8, 64, 17);
+  AjustarLineaSuperior();
 
   // The map.
   PanelMapa = Control(new TPanelMapa(this), "PanelMapa", 180, 28, 545, 640);
@@ -153,10 +145,10 @@ void TfrmMapaKOLV::CrearControles() {
   ViziMuestra->SetHex3d(false);
 
   grbxTipoCelda = Grupo("Tipo de Celda", "grbxTipoCelda", grbxEdicion, 6, 92, 100, 88);
-  rbtnCeldaNormal = Radio("Normal", "rbtnCeldaNormal", grbxTipoCelda, 8, 17, 88);
-  rbtnCeldaAgua = Radio("Agua", "rbtnCeldaAgua", grbxTipoCelda, 8, 34, 88);
-  rbtnCeldaBosque = Radio("Bosque", "rbtnCeldaBosque", grbxTipoCelda, 8, 51, 88);
-  rbtnCeldaOBSTACULO = Radio("OBSTÁCULO", "rbtnCeldaOBSTACULO", grbxTipoCelda, 8, 68, 90);
+  rbtnCeldaNormal = Radio("Normal", "rbtnCeldaNormal", grbxTipoCelda, 4, 17, 95);
+  rbtnCeldaAgua = Radio("Agua", "rbtnCeldaAgua", grbxTipoCelda, 4, 34, 95);
+  rbtnCeldaBosque = Radio("Bosque", "rbtnCeldaBosque", grbxTipoCelda, 4, 51, 95);
+  rbtnCeldaOBSTACULO = Radio("OBSTÁCULO", "rbtnCeldaOBSTACULO", grbxTipoCelda, 4, 68, 95);
 
   grbxAltura = Grupo("", "grbxAltura", grbxEdicion, 108, 92, 55, 118);
   lblAltura = Etiqueta("Altura", "lblAltura", grbxAltura, 4, 8, 47);
@@ -264,8 +256,6 @@ void TfrmMapaKOLV::CrearControles() {
   PanelDinamismo = Control(new QFrame(grbxSoluciones), "PanelDinamismo", 8, 488, 225, 202);
   PanelDinamismo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   CrearPanelDinamismo();
-
-  EncajarTextos(this);
 
   accDeshacer = new QAction("Deshacer", this);
   accDeshacer->setObjectName("accDeshacer");

@@ -43,6 +43,10 @@ void TfrmMapaKOLV::RedibujarMapa() {
     chkVerImagen->setChecked(false);
     return;
   }
+  // Wide outlines of paths and marks reach past the grid, where no cell paints over them: the
+  // grid is drawn afresh first.
+  MapaHEX->SetMapGridOn(false);
+  MapaHEX->SetMapGridOn(true);
   for (const auto& fila : mapa)
     for (const t_celda& c : fila)
       if (!EsUnidad(c)) DibujarCelda(c);

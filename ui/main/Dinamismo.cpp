@@ -28,6 +28,7 @@ class TPasoEventos : public QUndoCommand {
   std::vector<t_cambio_celda> celdas;
   std::optional<t_estado_mapa> mapa_antes, mapa_despues;
 
+  int id() const override { return TfrmMapaKOLV::ID_PASO_EVENTOS; }
   void undo() override { Poner(false); }
   void redo() override {
     if (!primera_) Poner(true);
@@ -141,13 +142,23 @@ t_dialogo_fichero TfrmMapaKOLV::dlgCargarEventos() {
 }
 
 void TfrmMapaKOLV::LeerEventos(const QString& nombre) {
-  // A file that is refused leaves the events loaded before.
-  t_lista_eventos leidos = ::LeerEventos(nombre.toStdString(), mapa_filas, mapa_columnas);
-  eventos = std::move(leidos);
+  try {
+    eventos = ::LeerEventos(nombre.toStdString(), mapa_filas, mapa_columnas);
+  } catch (...) {
+    // The user asked for other events: those of the file before must not go on playing.
+    eventos.clear();
+    num_eventos = 0;
+    evento_actual = -1;
+    ++carga_eventos;
+    PanelMapaInicial();
+    edNumEvento->clear();
+    throw;
+  }
   num_eventos = static_cast<int32_t>(eventos.size());
 }
 
 void TfrmMapaKOLV::btnCargarEventosClick() {
+  if (!ConfirmarDescarte(false)) return;
   t_dialogo_fichero d = dlgCargarEventos();
   d.carpeta = QDir::currentPath();
   const auto elegido = Dialogos().Elegir(this, d);
@@ -251,7 +262,9 @@ void TfrmMapaKOLV::RegistrarPaso(const QString& texto, int32_t antes, std::vecto
   Historial().push(paso);
 }
 
-void TfrmMapaKOLV::btnDInicioClick() { IrAlMapaInicial(); }
+void TfrmMapaKOLV::btnDInicioClick() {
+  if (ConfirmarDescarte(false)) IrAlMapaInicial();
+}
 
 void TfrmMapaKOLV::btnDAvanzarClick() {
   if (evento_actual == num_eventos - 1) {
@@ -277,7 +290,7 @@ void TfrmMapaKOLV::btnDRetrocederClick() {
     return;
   }
   if (evento_actual == 0) {
-    IrAlMapaInicial();
+    if (ConfirmarDescarte(false)) IrAlMapaInicial();
     return;
   }
   const int32_t a = evento_actual;

@@ -21,12 +21,6 @@ void DesmarcarRadio(QRadioButton* r) {
   r->setAutoExclusive(true);
 }
 
-void ColorTexto(QWidget* w, TColor color) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ColorQt(color));
-  w->setPalette(pal);
-}
-
 void Estilo(TCeldaMuestra* m, TColor relleno, TColor pluma, int ancho) {
   m->BrushColor = relleno;
   m->PenColor = pluma;
@@ -77,7 +71,6 @@ void TfrmMapaKOLV::TerrenoElegido(uint8_t tipo) {
   trAltura->setValue(0);
   DesmarcarUnidades();
   grbxUnidadesBatalla->setEnabled(true);
-  ColorTexto(grbxUnidadesBatalla, clBlack);
   color_muestra = relleno;
   lblLetalidad->setText("[ ]");
 }
@@ -93,8 +86,8 @@ void TfrmMapaKOLV::rbtnCeldaOBSTACULOClick() {
   lblAltura->setEnabled(false);
   trAltura->setValue(0);
   DesmarcarUnidades();
+  // Disabled, its texts show greyed by the platform's own palette.
   grbxUnidadesBatalla->setEnabled(false);
-  ColorTexto(grbxUnidadesBatalla, clInactiveBorder);
   lblLetalidad->setText("[ ]");
 }
 
@@ -267,12 +260,14 @@ void TfrmMapaKOLV::btnLimpiarMapaClick() {
     mensajes_->Mostrar(TEXTO_MODO_INFO);
     return;
   }
+  if (!ConfirmarDescarte()) return;
   t_estado_mapa antes = EstadoMapa();
   LimpiarMapa();
   RegistrarCambioMapa("LIMPIAR MAPA", std::move(antes));
 }
 
 void TfrmMapaKOLV::btnRedimensionarMapaClick() {
+  if (!ConfirmarDescarte()) return;
   t_estado_mapa antes = EstadoMapa();
   for (const t_tamano_mapa& t : TamanosMapa()) {
     if (t.boton->isChecked()) {

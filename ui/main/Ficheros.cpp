@@ -88,6 +88,7 @@ void TfrmMapaKOLV::EscribirMapa(const QString& nombre) {
 }
 
 void TfrmMapaKOLV::btnCargarMapaClick() {
+  if (!ConfirmarDescarte()) return;
   t_dialogo_fichero d = dlgAbrirMapa();
   d.carpeta = QDir::currentPath();
   const auto elegido = dialogos_->Elegir(this, d);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "model/Configuracion.h"
 
@@ -41,9 +42,13 @@ TfrmMapaKOLV::TfrmMapaKOLV(QWidget* padre, t_plataforma_ventana plataforma) : QW
   ConectarSenales();
   Comando([this] { FormCreate(); });
   EmpezarHistorialNuevo();
+  ConectarRecuperacion(plataforma.carpeta_recuperacion);
 }
 
-TfrmMapaKOLV::~TfrmMapaKOLV() = default;
+TfrmMapaKOLV::~TfrmMapaKOLV() {
+  // Emptying the history on the way out is no saving: the recovery copy stays for the next start.
+  disconnect(&historial_, nullptr, this, nullptr);
+}
 
 void TfrmMapaKOLV::FormCreate() {
   LeerConfiguracion(RutaConfiguracionPrograma());
@@ -154,25 +159,39 @@ void TfrmMapaKOLV::chkModoInfoClick() {
 
 void TfrmMapaKOLV::btnSalirClick() { close(); }
 
-void TfrmMapaKOLV::closeEvent(QCloseEvent* e) {
+bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
   TerminarCambioCeldas();
-  if (!HayCambiosSinGuardar()) {
-    e->accept();
-    return;
+  if (!HayCambiosSinGuardar()) return true;
+  if (!tambien_eventos && historial_.cleanIndex() >= 0) {
+    // Replay steps alone are no work of the user's: the replay brings them back.
+    const int desde = std::min(historial_.cleanIndex(), historial_.index());
+    const int hasta = std::max(historial_.cleanIndex(), historial_.index());
+    bool solo_eventos = true;
+    for (int k = desde; k < hasta; ++k) solo_eventos = solo_eventos && historial_.command(k)->id() == ID_PASO_EVENTOS;
+    if (solo_eventos) return true;
   }
   switch (preguntas_->Preguntar("El mapa tiene cambios sin guardar. ¿Guardarlos?")) {
     case t_respuesta::Si:
-      Comando([this] { btnGuardarMapaClick(); });
-      // Cancelling the save dialog, or a failed save, keeps the window open.
-      if (HayCambiosSinGuardar()) e->ignore();
-      else e->accept();
-      return;
+      btnGuardarMapaClick();
+      // Cancelling the save dialog keeps everything as it was.
+      return !HayCambiosSinGuardar();
     case t_respuesta::No:
-      e->accept();
-      return;
+      return true;
     case t_respuesta::Cancelar:
-      e->ignore();
-      return;
+      return false;
+  }
+  return false;
+}
+
+void TfrmMapaKOLV::closeEvent(QCloseEvent* e) {
+  // A failed save keeps the window open.
+  bool cerrar = false;
+  Comando([&] { cerrar = ConfirmarDescarte(); });
+  e->setAccepted(cerrar);
+  // Saved, or left unsaved on purpose: no copy to recover.
+  if (cerrar) {
+    reloj_recuperacion_.stop();
+    recuperacion_->Borrar();
   }
 }
 

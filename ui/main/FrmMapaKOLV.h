@@ -3,12 +3,14 @@
 //
 // The window's commands are split by concern: FrmMapaKOLV.cpp (start-up, map state, closing),
 // Controles.cpp (the controls and their signals), Dibujo.cpp (drawing cells), Edicion.cpp
-// (editing), Ficheros.cpp (map files), Imagen.cpp (background image), Historial.cpp (undo).
+// (editing), Ficheros.cpp (map files), Imagen.cpp (background image), Historial.cpp (undo),
+// CopiaRecuperacion.cpp (recovery copies of unsaved work).
 #pragma once
 
 #include <QFrame>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 #include <array>
@@ -22,6 +24,9 @@
 #include "ui/main/Plataforma.h"
 #include "model/Simulador.h"
 #include "model/Tipos.h"
+#include "render/Hexmap.h"
+#include "ui/main/Recuperacion.h"
+#include "ants/Soluciones.h"
 
 class QAction;
 class QCheckBox;
@@ -236,11 +241,17 @@ class TfrmMapaKOLV : public QWidget {
   // --- solutions (Soluciones.cpp) and their front plot (VentanaFrente.cpp) ---
   static t_dialogo_fichero dlgAbrirSoluciones();
   void btnEjecutarClick();
+  // Runs read the saved map: offers to save unsaved changes first. False: no run.
+  bool GuardarAntesDeEjecutar();
   void btnCargarSolucionesClick();
   void sgSolucionesClick();
   void btnMostrarSolucionClick();
   void btnLimpiarSolucionesClick();
   void RellenarListaSoluciones();
+  // Why a solutions file just read cannot be listed; empty when it can.
+  static std::string ProblemaSoluciones(const QString& fichero, const t_soluciones_leidas& leidas);
+  // Every step of the loaded solutions is a cell of the map shown, of the same terrain and height.
+  bool SolucionesDeEsteMapa() const;
   void ReunirEnemigos();
   // The number of the solution in the selected row; none while no solution row is selected.
   std::optional<int32_t> SolucionSeleccionada() const;
@@ -309,6 +320,22 @@ class TfrmMapaKOLV : public QWidget {
   void RestaurarCeldas(const std::vector<t_cambio_celda>& cambios, bool despues);
   // Loading and saving: what is on screen is what the file holds.
   void EmpezarHistorialNuevo();
+  // Before a command replaces the map: with unsaved changes, the question closing asks. False when
+  // the user cancels or the save did not happen. `tambien_eventos`: replay steps count as changes.
+  bool ConfirmarDescarte(bool tambien_eventos = true);
+  // Undo steps of the replay carry this id.
+  static constexpr int ID_PASO_EVENTOS = 0x4556;
+
+  // --- recovery copies (Recuperacion.cpp) ---
+  // A minute after a change, and every minute while changes stay unsaved.
+  static constexpr int MS_COPIA_RECUPERACION = 60 * 1000;
+  const QTimer& RelojRecuperacion() const { return reloj_recuperacion_; }
+  const TRecuperacion& Recuperacion() const { return *recuperacion_; }
+  // Writes the recovery copy, or removes it when nothing is left unsaved.
+  void GuardarCopiaRecuperacion();
+  // At start: offers each copy left by a program that did not end; Sí loads it as unsaved changes
+  // of its file, No removes it, Cancelar keeps it for another time.
+  void OfrecerRecuperacion();
 
   // The platform's boxes.
   IMensajes& Mensajes() { return *mensajes_; }
@@ -324,6 +351,7 @@ class TfrmMapaKOLV : public QWidget {
 
  private:
   void CrearControles();
+  void AjustarLineaSuperior();
   void ConectarSenales();
   // The context menu of the solutions list and the signals of the solution commands.
   void ConectarSoluciones();
@@ -375,6 +403,11 @@ class TfrmMapaKOLV : public QWidget {
   IManejadorErrores* errores_;
 
   QPointer<TfrmFrentePareto> frente_pareto_;
+
+  void ConectarRecuperacion(const QString& carpeta);
+  std::unique_ptr<TRecuperacion> recuperacion_;
+  QTimer reloj_recuperacion_;
+  bool aviso_recuperacion_ = false;  // a failed copy is told once
 
   QUndoStack historial_;
   TRegistroCeldas registro_;

@@ -4,8 +4,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/comun/Aplicacion.h"
+
 t_respuesta PreguntasQt::Preguntar(const std::string& texto) {
-  QMessageBox caja(QMessageBox::Question, QApplication::applicationDisplayName(), QString::fromStdString(texto),
+  QMessageBox caja(QMessageBox::Question, TITULO_APLICACION, QString::fromStdString(texto),
                    QMessageBox::NoButton, padre_.data());
   QPushButton* si = caja.addButton("Sí", QMessageBox::YesRole);
   QPushButton* no = caja.addButton("No", QMessageBox::NoRole);

@@ -51,4 +51,5 @@ struct t_plataforma_ventana {
   IDialogosFichero* dialogos = nullptr;
   IPreguntas* preguntas = nullptr;
   IManejadorErrores* errores = nullptr;  // null: shown through `mensajes`
+  QString carpeta_recuperacion;          // empty: the user's data folder
 };

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "model/Costes.h"
 #include "drawing/DibujoMapa.h"
@@ -77,6 +79,7 @@ void TfrmMapaKOLV::btnEjecutarClick() {
     Mensajes().Mostrar("Debe especificar una celda ORIGEN y una celda DESTINO");
     return;
   }
+  if (!GuardarAntesDeEjecutar()) return;
   // A new form for every use, released on every way out.
   TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
   formulario.setObjectName("fmrParametrosKOLV");
@@ -98,14 +101,40 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   ReunirEnemigos();
 }
 
+bool TfrmMapaKOLV::GuardarAntesDeEjecutar() {
+  TerminarCambioCeldas();
+  if (fichero_mapa.isEmpty()) {
+    // There is no file to run on: only a save lets the run go ahead.
+    if (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y este mapa no se ha guardado nunca. "
+                              "¿Guardarlo antes?") != t_respuesta::Si)
+      return false;
+    btnGuardarMapaClick();
+    return !fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
+  }
+  if (!HayCambiosSinGuardar()) return true;
+  switch (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?")) {
+    case t_respuesta::Si:
+      btnGuardarMapaClick();
+      return !HayCambiosSinGuardar();
+    case t_respuesta::No:
+      return true;
+    case t_respuesta::Cancelar:
+      return false;
+  }
+  return false;
+}
+
 void TfrmMapaKOLV::btnCargarSolucionesClick() {
   t_dialogo_fichero d = dlgAbrirSoluciones();
   d.carpeta = QDir::currentPath();
   const auto elegido = Dialogos().Elegir(this, d);
   if (!elegido) return;
-  soluciones_cargadas = false;
-  btnMostrarSolucion->setEnabled(false);
+  // Read and judged whole before the list changes: a file refused leaves the list as it was.
   t_soluciones_leidas leidas = LeerSoluciones(elegido->toStdString());
+  if (const std::string problema = ProblemaSoluciones(*elegido, leidas); !problema.empty()) {
+    Mensajes().Mostrar(problema);
+    return;
+  }
   frente_cargado = std::move(leidas.frente);
   lambda_cargada = leidas.lambda;
   RellenarListaSoluciones();
@@ -114,6 +143,30 @@ void TfrmMapaKOLV::btnCargarSolucionesClick() {
   sgSolucionesClick();
   ReunirEnemigos();
   soluciones_dibujadas = 0;
+  if (!SolucionesDeEsteMapa())
+    Mensajes().Mostrar("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa");
+}
+
+std::string TfrmMapaKOLV::ProblemaSoluciones(const QString& fichero, const t_soluciones_leidas& leidas) {
+  const qint64 bytes = QFileInfo(fichero).size();
+  if (bytes == 0) return "El fichero de soluciones está vacío: no se ha cargado";
+  // The reader cuts what the file cannot hold; a solution left without a single cell is the sign.
+  const bool recortado = std::any_of(leidas.frente.soluciones.begin(), leidas.frente.soluciones.end(),
+                                     [](const t_solucion& s) { return s.camino.empty(); });
+  if (bytes % qint64(sizeof(t_celda)) != 0 || recortado)
+    return "El fichero no es un fichero de soluciones válido (está incompleto o anuncia más soluciones de las que "
+           "contiene): no se ha cargado";
+  return {};
+}
+
+bool TfrmMapaKOLV::SolucionesDeEsteMapa() const {
+  for (const t_solucion& s : frente_cargado.soluciones)
+    for (const t_celda& c : s.camino) {
+      if (c.x < 0 || c.y < 0 || c.y >= mapa_filas || c.x >= mapa_columnas) return false;
+      const t_celda& m = mapa[std::size_t(c.y)][std::size_t(c.x)];
+      if (m.tipo != c.tipo || m.altura != c.altura) return false;
+    }
+  return true;
 }
 
 void TfrmMapaKOLV::RellenarListaSoluciones() {

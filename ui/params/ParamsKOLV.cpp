@@ -19,6 +19,8 @@
 #include "model/Ini.h"
 #include "ui/params/Progreso.h"
 #include "run/Serie.h"
+#include "ui/comun/Aplicacion.h"
+#include "render/Colores.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ QLabel* Encabezado(const QString& texto, const char* nombre, QWidget* padre, int
   l->setAlignment(Qt::AlignCenter);
   l->setAutoFillBackground(true);
   QPalette pal = l->palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Inactive, QPalette::Mid));
+  pal.setColor(QPalette::Window, ColorQt(clInactiveBorder));
   l->setPalette(pal);
   return l;
 }
@@ -93,6 +95,7 @@ TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDia
   setFixedSize(321, 704);
   // The controls are laid out for a small dialog font.
   QFont letra = font();
+  PonerFamiliaDeLetra(letra);
   letra.setPointSize(8);
   setFont(letra);
   CrearControles();
@@ -198,7 +201,9 @@ void TfmrParametrosKOLV::CrearControles() {
   btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 68, 25);
   btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 78, 636, 68, 25);
   btnEjecutarMOACS = Control(new QPushButton("MOACS", this), "btnEjecutarMOACS", 148, 636, 66, 25);
-  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 217, 640, 99, 18);
+  chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 216, 640, 100, 18);
+  // Close to the form's frame: the caption needs all the room there is.
+  chkDatosEstadisticas->setStyleSheet("QCheckBox { spacing: 2px; }");
   btnEjecutarKOLV4 = Control(new QPushButton("KOLV 4", this), "btnEjecutarKOLV4", 8, 666, 68, 25);
   btnEjecutarGreedy = Control(new QPushButton("GreedyMO", this), "btnEjecutarGreedy", 78, 666, 68, 25);
   btnEjecutarBiAnt = Control(new QPushButton("BiAnt", this), "btnEjecutarBiAnt", 148, 666, 66, 25);
@@ -317,6 +322,7 @@ void TfmrParametrosKOLV::btnEjecutarBiAntClick() { Ejecutar(t_algoritmo::BiAnt, 
 t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool semilla_del_formulario) {
   t_parametros_ejecucion p;
   p.fichero_mapa = edFicheroMapa->text().toStdString();
+  if (p.fichero_mapa.empty()) throw ErrorParametro("Debe indicar el fichero de mapa que se va a ejecutar");
   p.lambda = LambdaDeBarra(trLH->value());
   p.refinar = chkRefinarSols->isChecked();
   p.fichero_soluciones = FicheroSoluciones.toStdString();
@@ -368,6 +374,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
           EjecutarConProgreso(this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
       if (!r.error.empty()) mensajes_->Mostrar(r.error);
+      else if (r.cancelada) mensajes_->Mostrar("Ejecución cancelada");
       return;
     }
 

@@ -7,25 +7,30 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "ui/comun/Dialogos.h"
 #include "run/Serie.h"
 
 namespace {
 
-// The worker's messages: each one is shown by the windows' thread, and the run waits until its
-// box is closed, so order and modality are those of a run on the windows' thread.
+// The worker's messages, kept until the runs end: the worker never waits for a box.
 class MensajesDelHilo : public IMensajes {
  public:
-  MensajesDelHilo(QObject* receptor, IMensajes& destino) : receptor_(receptor), destino_(destino) {}
   void Mostrar(const std::string& texto) override {
-    QMetaObject::invokeMethod(receptor_, [this, &texto] { destino_.Mostrar(texto); }, Qt::BlockingQueuedConnection);
+    const std::lock_guard<std::mutex> cierre(m_);
+    textos_.push_back(texto);
+  }
+  std::vector<std::string> Textos() {
+    const std::lock_guard<std::mutex> cierre(m_);
+    return textos_;
   }
 
  private:
-  QObject* receptor_;
-  IMensajes& destino_;
+  std::mutex m_;
+  std::vector<std::string> textos_;
 };
 
 }  // namespace
@@ -130,7 +135,7 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
   if (hilos <= 0) hilos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
   TdlgProgreso dlg(padre, a, total, serie);
   dlg.paralela = serie && hilos > 1 && total > 1;
-  MensajesDelHilo puente(&dlg, mensajes);
+  MensajesDelHilo puente;
 
   std::thread hilo([&] {
     t_avisos_serie avisos;
@@ -165,5 +170,16 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
   do dlg.exec();
   while (!dlg.Terminado());
   hilo.join();
+  for (const std::string& t : MensajesAgrupados(puente.Textos())) mensajes.Mostrar(t);
   return r;
+}
+
+std::vector<std::string> MensajesAgrupados(const std::vector<std::string>& textos) {
+  std::vector<std::string> orden;
+  std::unordered_map<std::string, int64_t> veces;
+  for (const std::string& t : textos)
+    if (veces[t]++ == 0) orden.push_back(t);
+  for (std::string& t : orden)
+    if (const int64_t n = veces[t]; n > 1) t += " (" + std::to_string(n) + " veces)";
+  return orden;
 }
