@@ -9,7 +9,7 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 faltan=()
