@@ -10,6 +10,7 @@ paquetes=(
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
   clang libclang-rt-14-dev clang-format
+  lintian
 )
 
 faltan=()
