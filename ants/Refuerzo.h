@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "ants/Contexto.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 
@@ -14,10 +15,9 @@ void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, long double di
 // A cost as the global updates divide by it: F / (2 ev) + F / 2, ev the objective's zone weight.
 double CosteRefuerzo(double F, long double ev);
 
-// After `hechas` iterations: whether st.continuar asks to stop there (detenida is then set).
-template <typename Estado>
-bool Detener(Estado& st, int32_t hechas) {
-  if (!st.continuar || st.continuar(hechas)) return false;
-  st.detenida = true;
+// After `hechas` iterations: whether the run's continuar asks to stop there (detenida is then set).
+inline bool Detener(t_contexto_ejecucion& c, int32_t hechas) {
+  if (!c.continuar || c.continuar(hechas)) return false;
+  c.detenida = true;
   return true;
 }

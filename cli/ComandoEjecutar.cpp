@@ -68,7 +68,7 @@ int32_t Entero(const std::string& texto, const char* opcion) {
 }
 
 void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
-  sub->add_option("algoritmo", o.algoritmo, "KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt")->required();
+  sub->add_option("algoritmo", o.algoritmo, ListaAlgoritmos())->required();
   sub->add_option("--mapa", o.mapa, "Fichero de mapa (.mpc)")->required();
   sub->add_option("--soluciones", o.soluciones, "Fichero de soluciones (por defecto, el del mapa con extensión .sol)");
   sub->add_option("--barra", o.barra, "Posición de la barra + Rápido (0) .. + Seguro (100); LAMBDA = 1 - P/100 (50)");
@@ -129,7 +129,7 @@ std::vector<std::string> Entradas(const OpcionesEjecucion& o) {
 
 t_algoritmo Preparar(const OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
-  if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");
+  if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (" + ListaAlgoritmos() + ")");
   ValidarTextos(o);
   // A file named on the command line must exist; only the default one may be missing.
   if (!o.config.empty() && !ExisteFichero(o.config)) throw ErrorES("No se encuentra el fichero de configuración \"" + o.config + "\"");

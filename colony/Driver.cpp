@@ -9,34 +9,21 @@
 
 void IniciarEjecucion(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.rnd.Semilla(p.semilla);
-  st.fichero_mapa = p.fichero_mapa;
-  st.semilla = p.semilla;
-  st.fichero_soluciones = p.fichero_soluciones;
-  st.estadisticas = p.estadisticas;
-  st.refinar = p.refinar;
-  st.recursos_unidad = p.recursos_unidad;
-  st.salud_unidad = p.salud_unidad;
-  st.num_iteraciones = p.num_iteraciones;
+  GuardarParametros(st, p, PARAMETROS_DE_EJECUCION);
   st.escenario.radio_zvo = p.radio_zvo;
-  st.lambda = static_cast<float>(p.lambda);
-  st.varias_ejecuciones = p.varias_ejecuciones;
   MarcarExtremosIndefinidos(st.escenario);
 }
 
 void IniciarColonia(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
-  st.num_hormigas = p.num_hormigas;
-  st.orden_lambda = p.orden_lambda;
-  st.busqueda_local = p.busqueda_local;
-  st.iteraciones_bl = p.iteraciones_bl;
+  GuardarParametros(st, p, PARAMETROS_DE_COLONIA);
   st.escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
 }
 
 int32_t EjecutarKOLV(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.escenario.modo_mono = false;
   IniciarEjecucion(st, p);
   IniciarColonia(st, p);
-  st.regla = p.regla;
+  GuardarParametros(st, p, P_REGLA);
 
   t_liberar_tablas liberar{st};
   if (!EjecutarColonia(st, p, Colonia, "_KOLV")) return 0;

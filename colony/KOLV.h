@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ants/Contexto.h"
+#include "ants/Parametros.h"
 #include "model/Escenario.h"
 #include "model/Mensajes.h"
 #include "ants/SalidaDiferida.h"
@@ -16,28 +18,11 @@
 #include "model/Tipos.h"
 #include "colony/Vecindad.h"
 
-// The run state of the unit. A driver stores the parameters it takes; every other variable keeps
-// what the previous run left in it (the report file names rely on that). The program keeps one
-// process-wide instance; a copy can run on another thread with identical results.
-struct t_estado_KOLV {
-  // Run parameters (in the drivers' call order).
-  std::string fichero_mapa;
-  std::string orden_lambda;  // "aLBD" or "pLBD"
-  float lambda = 0;
-  std::string regla;  // "RT" or "RD"
-  double salud_unidad = 0;
-  double recursos_unidad = 0;
-  int32_t num_iteraciones = 0;
-  int32_t num_hormigas = 0;
-  bool busqueda_local = false;
-  int32_t iteraciones_bl = 0;
-  bool refinar = false;
-  int32_t semilla = 0;
-  int32_t pasos_busqueda_enemigos = 0;
-  std::string fichero_soluciones;
-  bool varias_ejecuciones = false;
-  bool estadisticas = false;
-
+// The run state of the unit: its parameters, what every run shares, and the unit's own tables. A
+// driver stores the parameters it takes; every other variable keeps what the previous run left in
+// it (the report file names rely on that). The program keeps one process-wide instance; a copy can
+// run on another thread with identical results.
+struct t_estado_KOLV : t_parametros_unidad, t_contexto_ejecucion {
   // Battlefield of the run: enemigos_conocidos, radio_zvo, modo_mono, the grid, origen, destino,
   // zvo and peligro.
   t_escenario escenario;
@@ -72,24 +57,11 @@ struct t_estado_KOLV {
   // The fixed moves out of every cell of the map (sized by ReservarTablas).
   t_vecindad vecindad;
 
-  // Called after each colony iteration with the number of iterations done; returning false stops
-  // the colony there and sets detenida. Empty: the colony runs all its iterations.
-  std::function<bool(int32_t iteracion)> continuar;
-  bool detenida = false;
-
   // Result values.
   double elegida_Fr = 0, elegida_Fs = 0;
   double min_r_Fr = 0, min_r_Fs = 0;
   double min_s_Fr = 0, min_s_Fs = 0;
   double media_Fr = 0, media_Fs = 0;
-
-  // The run's only source of randomness, seeded by the driver.
-  Aleatorio rnd;
-  // Where the run's messages go; never null during a run.
-  IMensajes* mensajes = nullptr;
-  // Where the run's files go: null, straight to disk; a run of a parallel series keeps them here
-  // to be written in seed order.
-  t_salida_diferida* salida = nullptr;
 };
 
 // The process-wide run state of the unit.

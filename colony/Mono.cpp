@@ -109,11 +109,9 @@ void ColoniaMono(t_estado_KOLV& st) {
 int32_t EjecutarKOLVmono(t_estado_KOLV& st, const t_parametros_ejecucion& p) {
   st.escenario.modo_mono = true;
   IniciarEjecucion(st, p);
-  st.num_hormigas = p.num_hormigas;
-  st.busqueda_local = p.busqueda_local;
-  st.iteraciones_bl = p.iteraciones_bl;
+  // The colony parameters but the lambda order, which monoKOLV does not take.
+  GuardarParametros(st, p, PARAMETROS_DE_COLONIA & ~P_ORDEN_LAMBDA);
   st.escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
 
   t_liberar_tablas liberar{st};
   if (!EjecutarColonia(st, p, ColoniaMono, "_KOLVmono")) return 0;

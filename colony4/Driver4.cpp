@@ -19,24 +19,14 @@ struct t_liberar_al_salir4 {
 
 int32_t EjecutarKOLV4(t_estado_KOLV4& st, const t_parametros_ejecucion& p) {
   st.rnd.Semilla(p.semilla);
-  st.fichero_mapa = p.fichero_mapa;
-  st.orden_lambda = p.orden_lambda;
+  // Every parameter but the statistics flag, which the unit takes and does not use.
+  GuardarParametros(st, p,
+                    P_FICHERO_MAPA | P_ORDEN_LAMBDA | P_LAMBDA | P_REGLA | P_SALUD | P_RECURSOS | P_ITERACIONES |
+                        P_HORMIGAS | P_BUSQUEDA_LOCAL | P_ITERACIONES_BL | P_REFINAR | P_SEMILLA | P_PASOS_ENEMIGOS |
+                        P_FICHERO_SOLUCIONES | P_VARIAS_EJECUCIONES);
   st.escenario.radio_zvo = p.radio_zvo;
-  st.lambda = static_cast<float>(p.lambda);
-  st.regla = p.regla;
-  st.salud_unidad = p.salud_unidad;
-  st.recursos_unidad = p.recursos_unidad;
-  st.num_iteraciones = p.num_iteraciones;
-  st.num_hormigas = p.num_hormigas;
-  st.busqueda_local = p.busqueda_local;
-  st.iteraciones_bl = p.iteraciones_bl;
-  st.refinar = p.refinar;
-  st.semilla = p.semilla;
   st.escenario.enemigos_conocidos = p.enemigos_conocidos;
   st.escenario.modo_mono = false;
-  st.pasos_busqueda_enemigos = p.pasos_busqueda_enemigos;
-  st.fichero_soluciones = p.fichero_soluciones;
-  st.varias_ejecuciones = p.varias_ejecuciones;
   MarcarExtremosIndefinidos(st.escenario);
 
   t_liberar_al_salir4 liberar{st};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ants/Contexto.h"
+#include "ants/Parametros.h"
 #include "model/Escenario.h"
 #include "model/Mensajes.h"
 #include "ants/SalidaDiferida.h"
@@ -46,27 +48,11 @@ struct t_frente_pareto4 {
   std::vector<t_solucion4> soluciones;
 };
 
-// The run state of the unit. A driver stores its parameters; everything else keeps what the previous
-// run of the unit left (the report names rely on that). One process-wide instance; a copy can run on
-// another thread with identical results.
-struct t_estado_KOLV4 {
-  // Run parameters.
-  std::string fichero_mapa;
-  std::string orden_lambda;  // "aLBD" or "pLBD"
-  float lambda = 0;
-  std::string regla;  // "RT" or "RD"
-  double salud_unidad = 0;
-  double recursos_unidad = 0;
-  int32_t num_iteraciones = 0;
-  int32_t num_hormigas = 0;
-  bool busqueda_local = false;
-  int32_t iteraciones_bl = 0;
-  bool refinar = false;
-  int32_t semilla = 0;
-  int32_t pasos_busqueda_enemigos = 0;  // stored, never read
-  std::string fichero_soluciones;
-  bool varias_ejecuciones = false;
-
+// The run state of the unit: its parameters (estadisticas is never stored, pasos_busqueda_enemigos
+// stored and never read), what every run shares, and the unit's own tables. A driver stores its
+// parameters; everything else keeps what the previous run of the unit left (the report names rely
+// on that). One process-wide instance; a copy can run on another thread with identical results.
+struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   // Map state: enemigos_conocidos, radio_zvo, the grid, origen, destino, enemies, zvo and peligro.
   t_escenario escenario;
 
@@ -88,19 +74,6 @@ struct t_estado_KOLV4 {
   // ReservarTablas4). With forma_literal every power is computed where the rule writes it.
   std::array<t_memo_potencia, NUM_OBJETIVOS> potencias_feromona, potencias_heuristica;
   bool forma_literal = false;
-
-  // Called after each colony iteration with the number of iterations done; returning false stops
-  // the colony there and sets detenida, and the driver then writes nothing. Empty: all iterations.
-  std::function<bool(int32_t iteracion)> continuar;
-  bool detenida = false;
-
-  // The run's only source of randomness, seeded by the driver.
-  Aleatorio rnd;
-  // Where the run's messages go; never null during a run.
-  IMensajes* mensajes = nullptr;
-  // Where the run's files go: null, straight to disk; a run of a parallel series keeps them here
-  // to be written in seed order.
-  t_salida_diferida* salida = nullptr;
 };
 
 // The process-wide run state of the unit.

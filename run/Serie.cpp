@@ -30,17 +30,7 @@ std::vector<int32_t> SemillasSerie(int32_t a, int32_t b, int32_t d) {
 std::string EtiquetaPeso(int32_t p) { return p > 50 ? "+s" : p == 50 ? "rs" : "+r"; }
 
 std::string EtiquetaSerie(t_algoritmo algoritmo, const t_textos_serie& t, int32_t semilla) {
-  const std::string s = ",s" + std::to_string(semilla);
-  const std::string comun = t.busqueda + s + "," + t.iteraciones + "it," + t.hormigas + "h," + t.peso;
-  switch (algoritmo) {
-    case t_algoritmo::KOLV: return " [" + t.regla + comun + "_" + t.orden + "].sol";
-    case t_algoritmo::KOLV4: return " [" + t.regla + comun + "].sol";
-    case t_algoritmo::BiAnt: return " [BiAnt" + comun + "].sol";
-    case t_algoritmo::MOACS: return " [MOACS" + comun + "].sol";
-    case t_algoritmo::monoKOLV: return " [monoKOLV" + comun + "].sol";
-    case t_algoritmo::GreedyMO: return " [GRDYMO" + s + "," + t.iteraciones + "it].sol";
-  }
-  return {};
+  return FilaAlgoritmo(algoritmo).etiqueta_serie(t, semilla);
 }
 
 std::string FicheroSerie(const std::string& fichero, const std::string& etiqueta) {
@@ -104,17 +94,18 @@ t_resultado_serie SerieSecuencial(t_algoritmo a, int64_t total,
                                   const std::function<t_parametros_ejecucion(int64_t)>& parametros, IMensajes& mensajes,
                                   const t_avisos_serie& avisos) {
   t_resultado_serie r;
-  t_estado_KOLV& st = EstadoKOLV();
-  t_estado_KOLV4& st4 = EstadoKOLV4();
-  const auto continuar_antes = st.continuar;
-  const auto continuar4_antes = st4.continuar;
+  // Both units' contexts, as a series leaves both as it found them.
+  t_contexto_ejecucion* const contextos[] = {&EstadoKOLV(), &EstadoKOLV4()};
+  std::function<bool(int32_t)> antes[2];
   int64_t actual = 0;
   auto continuar = [&](int32_t it) {
     if (avisos.iteracion) avisos.iteracion(actual, it);
     return !avisos.seguir || avisos.seguir();
   };
-  st.continuar = continuar;
-  st4.continuar = continuar;
+  for (int u = 0; u < 2; ++u) {
+    antes[u] = contextos[u]->continuar;
+    contextos[u]->continuar = continuar;
+  }
   try {
     for (int64_t k = 0; k < total; ++k) {
       if (avisos.seguir && !avisos.seguir()) {
@@ -124,10 +115,9 @@ t_resultado_serie SerieSecuencial(t_algoritmo a, int64_t total,
       actual = k;
       const t_parametros_ejecucion p = parametros(k);
       r.iniciadas = k + 1;
-      st.detenida = false;
-      st4.detenida = false;
+      for (t_contexto_ejecucion* c : contextos) c->detenida = false;
       int32_t n = EjecutarAlgoritmo(a, p, mensajes);
-      const bool detenida = st.detenida || st4.detenida;
+      const bool detenida = contextos[0]->detenida || contextos[1]->detenida;
       if (detenida) n = 0;
       r.terminadas = k + 1;
       r.ultimo_resultado = n;
@@ -140,10 +130,10 @@ t_resultado_serie SerieSecuencial(t_algoritmo a, int64_t total,
   } catch (...) {
     r.error = std::current_exception();
   }
-  st.continuar = continuar_antes;
-  st4.continuar = continuar4_antes;
-  st.detenida = false;
-  st4.detenida = false;
+  for (int u = 0; u < 2; ++u) {
+    contextos[u]->continuar = antes[u];
+    contextos[u]->detenida = false;
+  }
   return r;
 }
 
@@ -200,24 +190,20 @@ t_resultado_serie EjecutarSerie(t_algoritmo a, int64_t total,
         } else {
           h->p = parametros(k);
           auto continuar = [&](int32_t) { return !abandonar.load() && (!avisos.seguir || avisos.seguir()); };
-          if (de_kolv4) {
+          if (de_kolv4)
             h->st4 = std::make_unique<t_estado_KOLV4>(inicial4);
-            h->st4->mensajes = &h->salida;
-            h->st4->salida = &h->salida;
-            h->st4->continuar = continuar;
-            h->st4->detenida = false;
-          } else {
+          else
             h->st = std::make_unique<t_estado_KOLV>(inicial);
-            h->st->mensajes = &h->salida;
-            h->st->salida = &h->salida;
-            h->st->continuar = continuar;
-            h->st->detenida = false;
-          }
+          t_contexto_ejecucion& c = de_kolv4 ? static_cast<t_contexto_ejecucion&>(*h->st4) : *h->st;
+          c.mensajes = &h->salida;
+          c.salida = &h->salida;
+          c.continuar = continuar;
+          c.detenida = false;
           t_estado_KOLV& st = de_kolv4 ? inicial : *h->st;
           t_estado_KOLV4& st4 = de_kolv4 ? *h->st4 : inicial4;
           // Only the state of the run's unit is touched; the other one stays as it is.
           h->resultado = EjecutarAlgoritmo(a, h->p, st, st4);
-          h->detenida = de_kolv4 ? h->st4->detenida : h->st->detenida;
+          h->detenida = c.detenida;
         }
       } catch (...) {
         h->error = std::current_exception();
@@ -300,23 +286,20 @@ t_resultado_serie EjecutarSerie(t_algoritmo a, int64_t total,
   for (std::thread& t : trabajadores) t.join();
 
   if (ultimo) {
-    // The process-wide state ends as the last run that counted left it.
-    if (de_kolv4) {
-      auto continuar = global4.continuar;
+    // The process-wide state ends as the last run that counted left it, in the context of a run
+    // of the calling thread (the KOLV state's messages are set for either unit, as by
+    // EjecutarAlgoritmo).
+    t_contexto_ejecucion& c = de_kolv4 ? static_cast<t_contexto_ejecucion&>(global4) : global;
+    auto continuar = c.continuar;
+    if (de_kolv4)
       global4 = *ultimo->st4;
-      global4.continuar = continuar;
-      global4.mensajes = &mensajes;
-      global4.salida = nullptr;
-      global4.detenida = false;
-      global.mensajes = &mensajes;
-    } else {
-      auto continuar = global.continuar;
+    else
       global = *ultimo->st;
-      global.continuar = continuar;
-      global.mensajes = &mensajes;
-      global.salida = nullptr;
-      global.detenida = false;
-    }
+    c.continuar = continuar;
+    c.salida = nullptr;
+    c.detenida = false;
+    c.mensajes = &mensajes;
+    global.mensajes = &mensajes;
   }
   return r;
 }

@@ -9,7 +9,8 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n fonts-liberation2
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
+  lintian
   slurm-wlm munge
 )
 

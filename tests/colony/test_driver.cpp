@@ -12,6 +12,7 @@
 #include "tests/comun/LocaleNumerico.h"
 #include "model/Mapa.h"
 #include "ants/Soluciones.h"
+#include "tests/comun/EjecucionPrueba.h"
 #include "tests/comun/EstadoPrueba.h"
 #include "colony/Construccion.h"
 #include "model/Tipos.h"
@@ -20,21 +21,7 @@
 
 namespace {
 
-class Ejecucion : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-    locale_.Poner("C");
-    p_ = EscribirMapaGenerado(10, 4, 15, 6);
-    st_.mensajes = &mensajes_;
-  }
-
-  CarpetaDeTrabajoTemporal dir_;
-  LocaleNumerico locale_;
-  t_estado_KOLV st_;
-  MensajesRegistrados mensajes_;
-  t_parametros_ejecucion p_;
-};
+using Ejecucion = EjecucionSobreMapa<10, 4, 15, 6>;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "tests/comun/Auxiliar.h"
 #include "colony/Construccion.h"
 #include "colony/Driver.h"
+#include "tests/comun/EjecucionPrueba.h"
 #include "tests/comun/EstadoPrueba.h"
 #include "model/Generador.h"
 #include "colony/GreedyMO.h"
@@ -211,21 +212,7 @@ TEST(ElegirGreedy, SiempreUnSorteoEntreLosQueMasDominan) {
 }
 
 // Whole runs in a scratch folder on a generated map with enemies.
-class EjecucionGreedy : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-    locale_.Poner("C");
-    p_ = EscribirMapaGenerado(12, 3, 12, 7);
-    st_.mensajes = &mensajes_;
-  }
-
-  CarpetaDeTrabajoTemporal dir_;
-  LocaleNumerico locale_;
-  t_estado_KOLV st_;
-  MensajesRegistrados mensajes_;
-  t_parametros_ejecucion p_;
-};
+using EjecucionGreedy = EjecucionSobreMapa<12, 3, 12, 7>;
 
 TEST_F(EjecucionGreedy, TrasUnaEjecucionKOLVHeredaReglaHormigasYEnemigos) {
   // A fresh program: no rule, no order, no ants, and enemies unknown.

@@ -6,6 +6,7 @@
 
 #include "tests/comun/Auxiliar.h"
 #include "colony/Construccion.h"
+#include "tests/comun/EjecucionPrueba.h"
 #include "tests/comun/EstadoPrueba.h"
 #include "model/Generador.h"
 #include "tests/comun/LocaleNumerico.h"
@@ -116,21 +117,7 @@ TEST_F(ColoniaMOACSPrueba, LaActualizacionLocalTiraHaciaElTau0Actual) {
 }
 
 // A whole run on a generated map: the initial value only rises, and a rise wipes the board.
-class EjecucionMOACS : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-    locale_.Poner("C");
-    p_ = EscribirMapaGenerado(14, 8, 30, 8);
-    st_.mensajes = &mensajes_;
-  }
-
-  CarpetaDeTrabajoTemporal dir_;
-  LocaleNumerico locale_;
-  t_estado_KOLV st_;
-  MensajesRegistrados mensajes_;
-  t_parametros_ejecucion p_;
-};
+using EjecucionMOACS = EjecucionSobreMapa<14, 8, 30, 8>;
 
 TEST_F(EjecucionMOACS, Tau0NuncaBajaYSubirloReiniciaElTablero) {
   for (const char* orden : {"aLBD", "pLBD"}) {

@@ -120,6 +120,23 @@ class TestParametros : public QObject {
   void cleanupTestCase() { QDir::setCurrent(cwd_); }
   void init() { mensajes_.textos.clear(); }
 
+  // A run button per row of the table, as the row places it; the tab order reads the buttons row by
+  // row, with the statistics box at the end of the first row.
+  void botonesDeLaTabla() {
+    TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    for (const t_fila_algoritmo& fila : TablaAlgoritmos()) {
+      auto* b = Hijo<QPushButton>(f, fila.boton.nombre);
+      QVERIFY2(b, fila.nombre);
+      QCOMPARE(b->text(), QString(fila.boton.texto));
+      QCOMPARE(b->geometry(), QRect(fila.boton.x, fila.boton.y, fila.boton.ancho, fila.boton.alto));
+      QCOMPARE(b->font().bold(), fila.boton.negrita);
+    }
+    const char* orden[] = {"btnEjecutarKOLV", "btnEjecutarKOLVmono", "btnEjecutarMOACS", "chkDatosEstadisticas",
+                           "btnEjecutarKOLV4", "btnEjecutarGreedy", "btnEjecutarBiAnt", "btnVariasItKOLV"};
+    for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
+      QCOMPARE(Hijo<QWidget>(f, orden[i])->nextInFocusChain()->objectName(), QString(orden[i + 1]));
+  }
+
   void controlesAlCrear() {
     TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
     QCOMPARE(f.size(), QSize(321, 704));

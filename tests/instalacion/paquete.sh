@@ -28,13 +28,18 @@ done
 [[ $(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles) == /etc/qtv-vizi/qtv_VIZI.ini ]] ||
   fallo "la configuración no figura como conffile"
 
+# Debian's own checks of a package: no errors (warnings are allowed).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log" >&2; fallo "lintian encuentra errores"; }
+fi
+
 raiz=$tmp/raiz
 dpkg-deb -x "$deb" "$raiz"
 bin=$raiz/usr/bin
 esperados=(usr/bin/kolv etc/qtv-vizi/qtv_VIZI.ini usr/share/man/man1/kolv.1.gz
            usr/share/qtv-vizi/examples/m30x30.mpc usr/share/qtv-vizi/examples/README.md
-           usr/share/doc/qtv-vizi/README.md)
-((editor)) && esperados+=(usr/bin/qTV_VIZI usr/bin/kolv-grafico usr/share/applications/qtv-vizi.desktop
+           usr/share/doc/qtv-vizi/README.md usr/share/doc/qtv-vizi/copyright usr/share/doc/qtv-vizi/changelog.gz)
+((editor)) && esperados+=(usr/bin/qTV_VIZI usr/bin/kolv-grafico usr/share/man/man1/kolv-grafico.1.gz usr/share/applications/qtv-vizi.desktop
                           usr/share/icons/hicolor/scalable/apps/qtv-vizi.svg
                           usr/share/icons/hicolor/256x256/apps/qtv-vizi.png usr/share/man/man1/qTV_VIZI.1.gz)
 for f in "${esperados[@]}"; do [[ -f $raiz/$f ]] || fallo "el paquete no trae $f"; done

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
@@ -198,25 +201,38 @@ void TfmrParametrosKOLV::CrearControles() {
     g->addButton(b);
   }
 
-  btnEjecutarKOLV = Control(new QPushButton("KOLV", this), "btnEjecutarKOLV", 8, 636, 68, 25);
-  btnEjecutarKOLVmono = Control(new QPushButton("monoKOLV", this), "btnEjecutarKOLVmono", 78, 636, 68, 25);
-  btnEjecutarMOACS = Control(new QPushButton("MOACS", this), "btnEjecutarMOACS", 148, 636, 66, 25);
+  // One run button per algorithm of the table, created in reading order, which is their tab order.
+  std::vector<const t_fila_algoritmo*> filas;
+  for (const t_fila_algoritmo& f : TablaAlgoritmos()) filas.push_back(&f);
+  std::stable_sort(filas.begin(), filas.end(), [](const t_fila_algoritmo* a, const t_fila_algoritmo* b) {
+    return std::pair(a->boton.y, a->boton.x) < std::pair(b->boton.y, b->boton.x);
+  });
+  for (const t_fila_algoritmo* f : filas) {
+    const t_boton_formulario& b = f->boton;
+    QPushButton* boton = Control(new QPushButton(b.texto, this), b.nombre, b.x, b.y, b.ancho, b.alto);
+    if (b.negrita) {
+      QFont letra = boton->font();
+      letra.setBold(true);
+      boton->setFont(letra);
+    }
+    boton->setAutoDefault(false);
+    botones_[f->algoritmo] = boton;
+    connect(boton, &QPushButton::clicked, this, [this, a = f->algoritmo] { Ejecutar(a, botones_.at(a)); });
+  }
+  btnEjecutarKOLV = botones_.at(t_algoritmo::KOLV);
+  btnEjecutarKOLVmono = botones_.at(t_algoritmo::monoKOLV);
+  btnEjecutarMOACS = botones_.at(t_algoritmo::MOACS);
+  btnEjecutarKOLV4 = botones_.at(t_algoritmo::KOLV4);
+  btnEjecutarGreedy = botones_.at(t_algoritmo::GreedyMO);
+  btnEjecutarBiAnt = botones_.at(t_algoritmo::BiAnt);
   chkDatosEstadisticas = Control(new QCheckBox("Dat Estadisticas", this), "chkDatosEstadisticas", 216, 640, 100, 18);
   // Close to the form's frame: the caption needs all the room there is.
   chkDatosEstadisticas->setStyleSheet("QCheckBox { spacing: 2px; }");
-  btnEjecutarKOLV4 = Control(new QPushButton("KOLV 4", this), "btnEjecutarKOLV4", 8, 666, 68, 25);
-  btnEjecutarGreedy = Control(new QPushButton("GreedyMO", this), "btnEjecutarGreedy", 78, 666, 68, 25);
-  btnEjecutarBiAnt = Control(new QPushButton("BiAnt", this), "btnEjecutarBiAnt", 148, 666, 66, 25);
+  // It stands at the end of the first row of buttons and is reached from there.
+  setTabOrder(btnEjecutarMOACS, chkDatosEstadisticas);
   btnVariasItKOLV = Control(new QPushButton("Ej. Varias IT KOLV", this), "btnVariasItKOLV", 218, 666, 95, 25);
   btnVariasItKOLV->setEnabled(false);
-  for (QPushButton* b : {btnEjecutarKOLV, btnEjecutarKOLV4}) {
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-  }
-  for (QPushButton* b : {btnEjecutarKOLV, btnEjecutarKOLVmono, btnEjecutarMOACS, btnEjecutarKOLV4, btnEjecutarGreedy,
-                         btnEjecutarBiAnt, btnVariasItKOLV, btnFicheroMapa, btnFicheroSoluciones})
-    b->setAutoDefault(false);
+  for (QPushButton* b : {btnVariasItKOLV, btnFicheroMapa, btnFicheroSoluciones}) b->setAutoDefault(false);
 
   connect(btnCerrar, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnCerrarClick);
   connect(btnFicheroMapa, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnFicheroMapaClick);
@@ -224,12 +240,6 @@ void TfmrParametrosKOLV::CrearControles() {
   connect(trLH, &QSlider::valueChanged, this, &TfmrParametrosKOLV::trLHChange);
   connect(chkBL, &QCheckBox::toggled, this, &TfmrParametrosKOLV::chkBLClick);
   connect(chkVariasEjecuciones, &QCheckBox::toggled, this, &TfmrParametrosKOLV::chkVariasEjecucionesClick);
-  connect(btnEjecutarKOLV, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarKOLVClick);
-  connect(btnEjecutarKOLV4, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarKOLV4Click);
-  connect(btnEjecutarKOLVmono, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarKOLVmonoClick);
-  connect(btnEjecutarGreedy, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarGreedyClick);
-  connect(btnEjecutarMOACS, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarMOACSClick);
-  connect(btnEjecutarBiAnt, &QPushButton::clicked, this, &TfmrParametrosKOLV::btnEjecutarBiAntClick);
 
   trLHChange();
   chkBLClick();
@@ -328,7 +338,7 @@ t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool se
   p.fichero_soluciones = FicheroSoluciones.toStdString();
   p.varias_ejecuciones = chkVariasEjecuciones->isChecked();
   p.estadisticas = chkDatosEstadisticas->isChecked();
-  if (a == t_algoritmo::GreedyMO) {
+  if (!FilaAlgoritmo(a).colonia) {
     // In the order of that driver's parameters.
     p.radio_zvo = Entero(edDistanciaZVO, "Zona Vista/Oculta");
     p.num_iteraciones = Entero(edNumIteraciones, "Número de Iteraciones");

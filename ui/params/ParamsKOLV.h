@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "run/Algoritmos.h"
@@ -132,6 +133,8 @@ class TfmrParametrosKOLV : public QDialog {
 
  private:
   void CrearControles();
+  // The run button of every algorithm.
+  std::map<t_algoritmo, QPushButton*> botones_;
   void Ejecutar(t_algoritmo a, QPushButton* boton);
   // The run parameters of driver `a` read from the form; throws on an edit without a whole number.
   t_parametros_ejecucion LeerParametros(t_algoritmo a, bool semilla_del_formulario);
