@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 paquetes=(
   build-essential cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev qt6-svg-dev
   xvfb
   clang libclang-rt-14-dev
 )

@@ -1,0 +1,26 @@
+// Convergence of runs from their traces: the hypervolume ratio of the current Pareto set against
+// iteration, summarised over seeds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "colony/Indicadores.h"
+
+// A trace file (iteracion,fr,fs): the points of each iteration, in file order of iterations.
+struct t_traza {
+  std::vector<int64_t> iteraciones;
+  std::vector<t_puntos> puntos;
+};
+// Refuses a bad header, line or value with the file and line.
+t_traza LeerTraza(const std::string& fichero);
+
+struct t_punto_convergencia {
+  int64_t iteracion = 0;
+  double mediana = 0, q1 = 0, q3 = 0;
+};
+// Over seeds, at every iteration any trace records: each seed's hypervolume ratio against the
+// exact front (reference point of the exact front), holding its last value after its last
+// iteration and 0 before its first.
+std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto);
