@@ -10,6 +10,7 @@
 #include "TablasCampana.h"
 #include "colony/Soluciones.h"
 #include "model/Fichero.h"
+#include "model/Formato.h"
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
   }
 }
 
-std::string Celda(double v) { return std::isnan(v) ? "nan" : NumeroCsv(v); }
+std::string Celda(double v) { return std::isnan(v) ? "nan" : FormatoCsv(v); }
 
 void Escribir(const fs::path& f, const std::string& texto) {
   fs::create_directories(f.parent_path());

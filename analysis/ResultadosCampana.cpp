@@ -62,18 +62,6 @@ int LineaDe(const std::string& texto, const std::string& clave) {
 
 }  // namespace
 
-std::string NumeroCsv(double v) {
-  char b[64];
-  const auto r = std::to_chars(b, b + sizeof b, v);
-  return std::string(b, r.ptr);
-}
-
-std::string NumeroCorto(double v, int digitos) {
-  char b[64];
-  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, digitos);
-  return std::string(b, r.ptr);
-}
-
 const std::vector<std::pair<int32_t, double>>& t_resultados_campana::Valores(const std::string& mapa, const std::string& conf,
                                                                             const std::string& indicador) const {
   static const std::vector<std::pair<int32_t, double>> vacio;

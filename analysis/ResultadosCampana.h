@@ -9,10 +9,6 @@
 #include <utility>
 #include <vector>
 
-// Numbers of every CSV file: C locale, shortest form that reads back to the same double.
-std::string NumeroCsv(double v);
-// At most `digitos` significant digits, C locale, for tables and plot labels.
-std::string NumeroCorto(double v, int digitos = 4);
 
 struct t_resultados_campana {
   // In order of first appearance in the table, which is the campaign's run order.

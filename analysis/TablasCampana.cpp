@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "AnalisisCampana.h"
+#include "model/Formato.h"
 
 namespace {
+
+std::string FormatoCorto(double v) { return FormatoCortoC(v, 4); }
 
 constexpr double ALFA = 0.05;
 
@@ -26,7 +29,7 @@ std::vector<t_celda_tabla> Fila(const t_analisis_campana& a, const std::string& 
       fila[j].texto = "–";
       continue;
     }
-    fila[j].texto = NumeroCorto(r.mediana) + " (" + NumeroCorto(r.iqr) + ")";
+    fila[j].texto = FormatoCorto(r.mediana) + " (" + FormatoCorto(r.iqr) + ")";
     if (!std::isnan(r.mediana) && (std::isnan(mejor) || (mayor ? r.mediana > mejor : r.mediana < mejor))) mejor = r.mediana;
   }
   std::string primero;
@@ -46,8 +49,8 @@ std::vector<t_celda_tabla> Fila(const t_analisis_campana& a, const std::string& 
 std::string RangosPie(const t_analisis_campana& a, const std::string& ind) {
   const auto f = a.friedman.find(ind);
   if (f == a.friedman.end()) return "";
-  return "Friedman: χ² = " + NumeroCorto(f->second.estadistico) + ", p = " + NumeroCorto(f->second.p) +
-         ", diferencia crítica de Nemenyi (0,05) = " + NumeroCorto(f->second.diferencia_critica) + ".";
+  return "Friedman: χ² = " + FormatoCorto(f->second.estadistico) + ", p = " + FormatoCorto(f->second.p) +
+         ", diferencia crítica de Nemenyi (0,05) = " + FormatoCorto(f->second.diferencia_critica) + ".";
 }
 
 std::string Latex(const std::string& s) {
@@ -76,7 +79,7 @@ std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
   const auto f = a.friedman.find(ind);
   if (f != a.friedman.end()) {
     t += "| rango medio |";
-    for (double r : f->second.rangos_medios) t += " " + NumeroCorto(r, 3) + " |";
+    for (double r : f->second.rangos_medios) t += " " + FormatoCortoC(r, 3) + " |";
     t += "\n";
   }
   t += "\nMediana (RIC) de " + ind + (MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") +
@@ -101,7 +104,7 @@ std::string TablaLatex(const t_analisis_campana& a, const std::string& ind) {
   const auto f = a.friedman.find(ind);
   if (f != a.friedman.end()) {
     t += "\\midrule\nrango medio";
-    for (double r : f->second.rangos_medios) t += " & " + NumeroCorto(r, 3);
+    for (double r : f->second.rangos_medios) t += " & " + FormatoCortoC(r, 3);
     t += " \\\\\n";
   }
   t += "\\bottomrule\n\\end{tabular}\n";

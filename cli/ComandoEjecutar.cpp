@@ -2,6 +2,7 @@
 // series of seeds, in one process (the run state carries over from run to run as in the program).
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Algoritmos.h"
@@ -9,10 +10,13 @@
 #include "Configuracion.h"
 #include "Fichero.h"
 #include "Formato.h"
+#include "KOLV.h"
+#include "KOLV4.h"
 #include "Mensajes.h"
 #include "Parametros.h"
 #include "Serie.h"
 #include "Soluciones.h"
+#include "Traza.h"
 
 namespace {
 
@@ -42,6 +46,7 @@ struct OpcionesEjecucion {
   int32_t radio_zvo = -1;  // -1: the unit's acquisition capacity
   bool estadisticas = false;
   std::string config;
+  std::string traza;  // one run only; empty: none
   // Series only.
   int32_t semilla_inicial = 1;
   int32_t semilla_final = 1;
@@ -120,7 +125,10 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
 int EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a) {
   const t_parametros_ejecucion p = Parametros(o);
   MensajesSalida mensajes;
+  std::optional<TrazaEjecucion> traza;
+  if (!o.traza.empty()) traza.emplace(a, EstadoKOLV(), EstadoKOLV4());
   const int32_t n = EjecutarAlgoritmo(a, p, mensajes);
+  if (traza) EscribirFicheroSeguro(o.traza, traza->Texto());
   std::printf("Resultado: %d\n", n);
   if (n > 0) ImprimirSoluciones(p.fichero_soluciones);
   return SALIDA_OK;
@@ -163,6 +171,7 @@ void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   CLI::App* sub = app.add_subcommand("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
   AnadirOpciones(sub, *o);
   sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)");
+  sub->add_option("--traza", o->traza, "Escribe en este CSV los puntos del conjunto de Pareto tras cada iteración (iteracion,fr,fs)");
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     accion = [o, a] { return EjecutarUna(*o, a); };
