@@ -79,6 +79,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
     const std::string ref = (fs::path(salida) / "referencias" / (mapa + ".exacto.sol")).string();
     if (ExisteFichero(ref)) a.exactos[mapa] = FrenteDe(ref);
     else mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": las superficies de " + mapa + " se dibujan sin él y no hay convergencia");
+    std::vector<std::pair<std::string, std::vector<t_traza>>> trazadas;
     for (const std::string& c : r.configuraciones) {
       const std::vector<int32_t> semillas = r.Semillas(mapa, c);
       if (semillas.empty()) continue;
@@ -94,13 +95,19 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
       }
       for (int32_t nivel : NivelesAlcance(static_cast<int32_t>(frentes.size())))
         a.superficies[mapa].push_back({c, nivel, SuperficieAlcance(frentes, nivel)});
-      const auto exacto = a.exactos.find(mapa);
-      if (trazas.empty() || exacto == a.exactos.end()) continue;
+      if (trazas.empty()) continue;
       if (trazas.size() != frentes.size())
         mensajes.Mostrar("Solo " + std::to_string(trazas.size()) + " de " + std::to_string(frentes.size()) + " ejecuciones de " + c +
                          " en " + mapa + " tienen traza: la convergencia es la de esas");
-      a.convergencia[mapa].push_back({c, Convergencia(trazas, exacto->second)});
+      trazadas.emplace_back(c, std::move(trazas));
     }
+    const auto exacto = a.exactos.find(mapa);
+    if (trazadas.empty() || exacto == a.exactos.end()) continue;
+    std::vector<const t_traza*> todas;
+    for (const auto& [c, t] : trazadas)
+      for (const t_traza& x : t) todas.push_back(&x);
+    const t_punto_frente punto = PuntoReferenciaTrazas(exacto->second, todas);
+    for (const auto& [c, t] : trazadas) a.convergencia[mapa].push_back({c, Convergencia(t, exacto->second, punto)});
   }
 }
 

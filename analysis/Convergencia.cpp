@@ -45,8 +45,14 @@ t_traza LeerTraza(const std::string& fichero) {
   return t;
 }
 
-std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto) {
-  const t_punto_frente ref = PuntoReferencia(exacto);
+t_punto_frente PuntoReferenciaTrazas(const t_puntos& exacto, const std::vector<const t_traza*>& trazas) {
+  t_puntos todos = exacto;
+  for (const t_traza* t : trazas)
+    for (const t_puntos& p : t->puntos) todos.insert(todos.end(), p.begin(), p.end());
+  return PuntoReferencia(todos);
+}
+
+std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto, t_punto_frente ref) {
   const double hv_exacto = Hipervolumen(exacto, ref);
   std::vector<std::map<int64_t, double>> ratios(trazas.size());
   std::vector<int64_t> todas;

@@ -129,6 +129,9 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
   for (const char* seccion : {"Análisis", "Analisis"}) {
     if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorIni(*v);
     if (auto v = ini.Valor(seccion, "etiqueta_fs")) o.etiqueta_fs = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorIni(*v);
     const auto nombres = ini.Valor(seccion, "nombres");
     if (!nombres) continue;
     std::string resto = ValorIni(*nombres);
