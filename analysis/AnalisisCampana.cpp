@@ -73,6 +73,12 @@ void Friedmans(t_analisis_campana& a) {
   }
 }
 
+bool SinSoluciones(const t_resultados_campana& r, const std::string& mapa, const std::string& conf, int32_t semilla) {
+  for (const auto& [s, v] : r.Valores(mapa, conf, "soluciones"))
+    if (s == semilla) return v == 0;
+  return false;
+}
+
 void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensajes) {
   const t_resultados_campana& r = a.resultados;
   for (const std::string& mapa : r.mapas) {
@@ -88,8 +94,10 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
       for (int32_t s : semillas) {
         const fs::path dir = fs::path(salida) / "ejecuciones" / mapa / c / ("s" + std::to_string(s));
         const std::string sol = (dir / (mapa + ".sol")).string();
-        if (!ExisteFichero(sol)) throw ErrorES("Falta el fichero de soluciones \"" + sol + "\" de una ejecución de la tabla de resultados");
-        frentes.push_back(FrenteDe(sol));
+        if (ExisteFichero(sol)) frentes.push_back(FrenteDe(sol));
+        // A run that found nothing writes no solutions file.
+        else if (SinSoluciones(r, mapa, c, s)) frentes.emplace_back();
+        else throw ErrorES("Falta el fichero de soluciones \"" + sol + "\" de una ejecución de la tabla de resultados");
         const std::string traza = (dir / FICHERO_TRAZA).string();
         if (ExisteFichero(traza)) trazas.push_back(LeerTraza(traza));
       }

@@ -54,5 +54,6 @@ inline constexpr const char* FICHERO_TRAZA = "traza.csv";
 // Reads <salida>/resultados.csv, <salida>/referencias/<mapa>.exacto.sol and the runs' solutions
 // and trace files under <salida>/ejecuciones/, and the [Análisis] section of `campana`; writes
 // pruebas.csv, friedman.csv, resumen.csv, tablas/, superficies/ and convergencia/ under
-// <salida>/analisis/. What is missing (a reference, traces) is told through `mensajes` and skipped.
+// <salida>/analisis/. What is missing (a reference, traces) is told through `mensajes` and skipped;
+// a run whose row says it found no solution may lack its solutions file (its front is empty).
 t_analisis_campana AnalizarCampana(const std::string& campana, const std::string& salida, IMensajes& mensajes);

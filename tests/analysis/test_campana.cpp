@@ -167,6 +167,27 @@ TEST_F(Campana, SinTrazasNiReferenciaAvisaYSigue) {
   EXPECT_NE(mensajes_.textos[0].find("m10x10.exacto.sol"), std::string::npos);
 }
 
+TEST_F(Campana, UnaEjecucionSinSolucionesNoTieneFichero) {
+  // s3 of MOACS on m20x20 found nothing: no solutions file, its rows say so.
+  const std::string sol = salida_ + "/ejecuciones/m20x20/MOACS/s3/m20x20.sol";
+  fs::remove(sol);
+  std::string t = LeerFicheroTexto(salida_ + "/resultados.csv");
+  const std::string fila = "m20x20,MOACS,MOACS,3,soluciones,";
+  const std::size_t i = t.find(fila);
+  ASSERT_NE(i, std::string::npos);
+  t.replace(i + fila.size(), t.find('\n', i) - i - fila.size(), "0");
+  EscribirBytes(salida_ + "/resultados.csv", t);
+  const t_analisis_campana a = Analizar();
+  // The worst surface of MOACS is now what no run fails to reach: nothing.
+  int vistas = 0;
+  for (const t_superficie& s : a.superficies.at("m20x20")) {
+    if (s.configuracion != "MOACS" || s.nivel != 8) continue;
+    EXPECT_TRUE(s.puntos.empty());
+    ++vistas;
+  }
+  EXPECT_EQ(vistas, 1);
+}
+
 TEST_F(Campana, RechazaFicherosMalos) {
   struct Caso {
     const char* nombre;
