@@ -132,6 +132,7 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
     if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorIni(*v);
     if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorIni(*v);
     if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "titulo")) o.titulo = ValorIni(*v);
     const auto nombres = ini.Valor(seccion, "nombres");
     if (!nombres) continue;
     std::string resto = ValorIni(*nombres);

@@ -34,6 +34,7 @@ struct t_opciones_analisis {
   // Words of the plots that are not names of the campaign, so a figure can be in any language.
   std::string etiqueta_iteracion = "Iteración", etiqueta_convergencia = "Ratio de hipervolumen",
               etiqueta_exacto = "Frente exacto";
+  std::string titulo;  // put before every plot's own title (map, indicator)
   std::vector<std::pair<std::string, std::string>> nombres;  // configuration -> name shown
   // The name shown for a configuration: its entry of `nombres`, else the configuration itself.
   std::string Nombre(const std::string& conf) const;

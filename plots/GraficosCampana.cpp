@@ -47,6 +47,10 @@ QPainterPath Escalera(const t_marco& m, const t_puntos& s) {
   return c;
 }
 
+std::string Titulo(const t_analisis_campana& a, const std::string& propio) {
+  return a.opciones.titulo.empty() ? propio : a.opciones.titulo + " · " + propio;
+}
+
 void Guardar(const t_grafico_campana& g, const std::string& titulo, const t_pintura& pintar) {
   std::filesystem::create_directories(std::filesystem::path(g.base).parent_path());
   GuardarPngYSvg(g.base, g.marco.tamano, titulo, pintar);
@@ -71,7 +75,7 @@ t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& m
   for (std::size_t j = 0; j < confs.size(); ++j)
     for (const auto& [s, v] : a.resultados.Valores(mapa, confs[j], ind))
       if (std::isfinite(v)) g.puntos.push_back(m.A(double(j + 1), v));
-  const std::string titulo = mapa + ": " + ind;
+  const std::string titulo = Titulo(a, mapa + ": " + ind);
   Guardar(g, titulo, [&](QPainter& p) {
     PintarMarco(p, m, titulo, "", ind, leyenda, false);
     const double media_caja = m.area.width() / (m.x1 - m.x0) * 0.3;
@@ -136,8 +140,9 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
   if (sups != a.superficies.end())
     for (const t_superficie& s : sups->second)
       for (const t_punto_frente& q : s.puntos) g.puntos.push_back(m.A(q.fr, q.fs));
-  Guardar(g, mapa, [&](QPainter& p) {
-    PintarMarco(p, m, mapa, a.opciones.etiqueta_fr, a.opciones.etiqueta_fs, leyenda);
+  const std::string titulo = Titulo(a, mapa);
+  Guardar(g, titulo, [&](QPainter& p) {
+    PintarMarco(p, m, titulo, a.opciones.etiqueta_fr, a.opciones.etiqueta_fs, leyenda);
     p.save();
     p.setClipRect(m.area);
     p.setBrush(Qt::NoBrush);
@@ -178,8 +183,9 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
   if (curvas != a.convergencia.end())
     for (const t_curva_convergencia& c : curvas->second)
       for (const t_punto_convergencia& q : c.puntos) g.puntos.push_back(m.A(double(q.iteracion), q.mediana));
-  Guardar(g, mapa, [&](QPainter& p) {
-    PintarMarco(p, m, mapa, a.opciones.etiqueta_iteracion, a.opciones.etiqueta_convergencia, leyenda);
+  const std::string titulo = Titulo(a, mapa);
+  Guardar(g, titulo, [&](QPainter& p) {
+    PintarMarco(p, m, titulo, a.opciones.etiqueta_iteracion, a.opciones.etiqueta_convergencia, leyenda);
     if (curvas == a.convergencia.end()) return;
     for (const t_curva_convergencia& c : curvas->second) {
       if (c.puntos.empty()) continue;

@@ -237,3 +237,27 @@ TEST(SuperficieAlcance, TresFrentesANivelesUnoDosYTres) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
+  DirectorioTemporal d;
+  EscribirBytes(d / "c.ini",
+                "[Campaña]\nsalida = res   ; carpeta\n[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fr = Cost; of resources  ; nota\n"
+                "titulo = Fig. 3\nnombres = A:Ant colony (RT) , B:B;2\n");
+  const t_opciones_analisis o = LeerOpcionesAnalisis(d / "c.ini");
+  EXPECT_EQ(o.etiqueta_fr, "Cost; of resources");
+  EXPECT_EQ(o.etiqueta_fs, "Fs");
+  EXPECT_EQ(o.titulo, "Fig. 3");
+  EXPECT_EQ(o.Nombre("A"), "Ant colony (RT)");
+  EXPECT_EQ(o.Nombre("B"), "B;2");
+  EXPECT_EQ(o.Nombre("C"), "C");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "c.ini"), d / "res");
+
+  EscribirBytes(d / "sin.ini", "[A]\nalgoritmo = KOLV\n");
+  EXPECT_EQ(LeerOpcionesAnalisis(d / "sin.ini").etiqueta_fr, "Fr");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "sin.ini"), d / "sin");
+  EXPECT_THROW(LeerOpcionesAnalisis(d / "falta.ini"), ErrorES);
+}
+
+}  // namespace
