@@ -30,6 +30,8 @@ void GuardarPngYSvg(const std::string& base, QSize tamano, const std::string& ti
   gen.setOutputDevice(&bs);
   gen.setSize(tamano);
   gen.setViewBox(QRect(QPoint(0, 0), tamano));
+  // One SVG unit per CSS pixel, so a browser shows it at the PNG's size.
+  gen.setResolution(96);
   gen.setTitle(QString::fromStdString(titulo));
   {
     QPainter p(&gen);

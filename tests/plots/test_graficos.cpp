@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include "Auxiliar.h"
@@ -66,6 +68,29 @@ TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
       }
     EXPECT_FALSE(xml.hasError()) << g.base << ": " << xml.errorString().toStdString();
     EXPECT_TRUE(raiz);
+  }
+}
+
+TEST_F(Graficos, ElSvgPintaLoMismoQueElPng) {
+  for (const t_grafico_campana& g : {GraficoSuperficies(a_, "m20x20"), GraficoConvergencia(a_, "m10x10"), GraficoCajas(a_, "m10x10", "hv")}) {
+    const QImage png = QImage(QString::fromStdString(g.base + ".png")).convertToFormat(QImage::Format_ARGB32);
+    QSvgRenderer svg(QString::fromStdString(g.base + ".svg"));
+    ASSERT_TRUE(svg.isValid()) << g.base;
+    EXPECT_EQ(svg.viewBox().size(), g.marco.tamano) << g.base;
+    QImage dibujada(png.size(), QImage::Format_ARGB32);
+    dibujada.fill(Qt::white);
+    {
+      QPainter p(&dibujada);
+      svg.render(&p);
+    }
+    // Text and antialiasing differ a little between the two renderers; the shapes must not.
+    int distintos = 0;
+    for (int y = 0; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) {
+        const QColor a = png.pixelColor(x, y), b = dibujada.pixelColor(x, y);
+        distintos += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150;
+      }
+    EXPECT_LT(distintos, png.width() * png.height() / 50) << g.base;
   }
 }
 
