@@ -105,7 +105,10 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     anadir(r.indicadores, c[4]);
     const auto [it, nuevo] = r.algoritmo.emplace(c[1], c[2]);
     if (!nuevo && it->second != c[2]) throw error(n, "la configuración " + c[1] + " aparece con dos algoritmos");
-    r.valores[{c[0], c[1], c[4]}].emplace_back(semilla, valor);
+    auto& lista = r.valores[{c[0], c[1], c[4]}];
+    for (const auto& [s, v] : lista)
+      if (s == semilla) throw error(n, "la ejecución " + c[0] + " " + c[1] + " s" + c[3] + " ya tiene una fila de " + c[4]);
+    lista.emplace_back(semilla, valor);
   }
   if (r.mapas.empty()) throw ErrorES("La tabla de resultados \"" + fichero + "\" no tiene ninguna fila");
   return r;

@@ -198,6 +198,12 @@ TEST_F(Campana, RechazaFicherosMalos) {
       {"valor",
        [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,x1\n"); },
        "resultados.csv:2: valor no válido"},
+      {"repetida",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,1\nm,c,KOLV,2,hv,1\nm,c,KOLV,1,hv,2\n");
+       },
+       "resultados.csv:4: la ejecución m c s1 ya tiene una fila de hv"},
       {"vacia",
        [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n"); },
        "no tiene ninguna fila"},
