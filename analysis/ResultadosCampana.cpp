@@ -49,6 +49,18 @@ bool Convertir(const std::string& s, T& v) {
   return ec == std::errc() && p == fin && !s.empty();
 }
 
+bool NombreSimple(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+  });
+}
+
+// A map's name is its file's: anything but a separator or a control character, and not "." or "..".
+bool NombreDeFichero(const std::string& s) {
+  if (s.empty() || s == "." || s == "..") return false;
+  return std::none_of(s.begin(), s.end(), [](char ch) { return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20; });
+}
+
 // The line of the file where the key of a section is set, for messages (0 when not found).
 int LineaDe(const std::string& texto, const std::string& clave) {
   std::istringstream in(texto);
@@ -99,7 +111,10 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     double valor = 0;
     if (!Convertir(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
     if (!Convertir(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
-    if (c[0].empty() || c[1].empty() || c[4].empty()) throw error(n, "mapa, configuración e indicador no pueden estar vacíos");
+    // The names become folder and file names of the analysis: none may leave its folder.
+    if (!NombreDeFichero(c[0])) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
+    if (!NombreSimple(c[1])) throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
+    if (!NombreSimple(c[4])) throw error(n, "nombre de indicador no válido (letras, cifras, - y _): \"" + c[4] + "\"");
     anadir(r.mapas, c[0]);
     anadir(r.configuraciones, c[1]);
     anadir(r.indicadores, c[4]);

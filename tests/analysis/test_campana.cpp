@@ -204,6 +204,21 @@ TEST_F(Campana, RechazaFicherosMalos) {
                        "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,1\nm,c,KOLV,2,hv,1\nm,c,KOLV,1,hv,2\n");
        },
        "resultados.csv:4: la ejecución m c s1 ya tiene una fila de hv"},
+      {"mapa_fuera",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n../../x,c,KOLV,1,hv,1\n");
+       },
+       "resultados.csv:2: nombre de mapa no válido"},
+      {"configuracion_rara",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,a/b,KOLV,1,hv,1\n");
+       },
+       "resultados.csv:2: nombre de configuración no válido"},
+      {"indicador_raro",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,h v,1\n");
+       },
+       "resultados.csv:2: nombre de indicador no válido"},
       {"vacia",
        [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n"); },
        "no tiene ninguna fila"},
