@@ -217,12 +217,16 @@ t_resumen Resumir(std::vector<double> valores) {
   std::erase_if(valores, [](double v) { return std::isnan(v); });
   t_resumen r;
   r.n = static_cast<int32_t>(valores.size());
-  if (valores.empty()) return {NaN, NaN, NaN, 0};
+  if (valores.empty()) return {NaN, NaN, NaN, 0, NaN, NaN, NaN, NaN};
   std::sort(valores.begin(), valores.end());
   long double suma = 0;
   for (double v : valores) suma += v;
   r.media = static_cast<double>(suma / valores.size());
   r.mediana = Cuantil(valores, 0.5);
-  r.iqr = Cuantil(valores, 0.75) - Cuantil(valores, 0.25);
+  r.q1 = Cuantil(valores, 0.25);
+  r.q3 = Cuantil(valores, 0.75);
+  r.iqr = r.q3 - r.q1;
+  r.minimo = valores.front();
+  r.maximo = valores.back();
   return r;
 }

@@ -51,5 +51,6 @@ t_indicadores CalcularIndicadores(const t_puntos& frente, const t_puntos& refere
 struct t_resumen {
   double media = 0, mediana = 0, iqr = 0;
   int32_t n = 0;
+  double q1 = 0, q3 = 0, minimo = 0, maximo = 0;
 };
 t_resumen Resumir(std::vector<double> valores);

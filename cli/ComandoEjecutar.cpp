@@ -19,6 +19,9 @@
 #include "run/Serie.h"
 #include "ants/Soluciones.h"
 #include "model/Ini.h"
+#include "colony/KOLV.h"
+#include "colony4/KOLV4.h"
+#include "run/Traza.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ struct OpcionesEjecucion {
   std::optional<std::string> radio_zvo;  // absent: the unit's acquisition capacity
   bool estadisticas = false;
   std::string config;
+  std::string traza;  // one run only; empty: none
   // Series only.
   std::string semilla_inicial = "1";
   std::string semilla_final = "1";
@@ -145,7 +149,10 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
 int EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a) {
   const t_parametros_ejecucion p = Parametros(o);
   MensajesSalida mensajes;
+  std::optional<TrazaEjecucion> traza;
+  if (!o.traza.empty()) traza.emplace(a, EstadoKOLV(), EstadoKOLV4());
   const int32_t n = EjecutarAlgoritmo(a, p, mensajes);
+  if (traza) EscribirFicheroSeguro(o.traza, traza->Texto());
   std::printf("Resultado: %d\n", n);
   if (n > 0) ImprimirSoluciones(p.fichero_soluciones);
   return SALIDA_OK;
@@ -249,6 +256,7 @@ void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   CLI::App* sub = app.add_subcommand("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
   AnadirOpciones(sub, *o);
   sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)")->type_name("ENTERO");
+  sub->add_option("--traza", o->traza, "Escribe en este CSV los puntos del conjunto de Pareto tras cada iteración (iteracion,fr,fs)");
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     ComprobarSalidaDistinta(Parametros(*o).fichero_soluciones, Entradas(*o));

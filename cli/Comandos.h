@@ -21,3 +21,4 @@ void RegistrarExacto(CLI::App& app, Accion& accion);
 void RegistrarComparar(CLI::App& app, Accion& accion);
 void RegistrarFrente(CLI::App& app, Accion& accion);
 void RegistrarDibujar(CLI::App& app, Accion& accion);
+void RegistrarAnalizar(CLI::App& app, Accion& accion);

@@ -57,3 +57,4 @@ std::vector<std::string> Argumentos() {
 
 int Dibujar(const OpcionesDibujar&) { Delegar("dibujar"); }
 int Frente(const OpcionesFrente&) { Delegar("frente"); }
+int Analizar(const OpcionesAnalizar&) { Delegar("analizar"); }

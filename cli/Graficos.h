@@ -26,5 +26,12 @@ struct OpcionesFrente {
   int ancho = 800, alto = 600;
 };
 
+// kolv analizar: a finished campaign's statistics and tables, and the plots that need Qt Gui.
+struct OpcionesAnalizar {
+  std::string campana;
+  std::string salida;  // empty: the campaign file's
+};
+
 int Dibujar(const OpcionesDibujar& o);
 int Frente(const OpcionesFrente& o);
+int Analizar(const OpcionesAnalizar& o);

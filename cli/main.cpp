@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   RegistrarComparar(app, accion);
   RegistrarFrente(app, accion);
   RegistrarDibujar(app, accion);
+  RegistrarAnalizar(app, accion);
   TraducirGrupos(app);
   // Commands check their files while the options are read, so both steps report errors alike.
   try {

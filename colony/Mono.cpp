@@ -20,8 +20,6 @@ namespace {
 
 // The health table is never read in this mode; this value marks it as unused.
 constexpr float FEROMONA_SIN_USO = -1.0f;
-// mejor_mono's cost before any ant of the run has replaced it.
-constexpr double SIN_MEJOR = 1.7e308;
 
 }  // namespace
 

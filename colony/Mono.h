@@ -8,6 +8,9 @@
 #include "colony/KOLV.h"
 #include "ants/Parametros.h"
 
+// mejor_mono's cost before any ant of the run has replaced it.
+constexpr double SIN_MEJOR = 1.7e308;
+
 // Takes the parameters of EjecutarKOLV except the lambda-order and transition-rule tags, which
 // keep what the run before left. Returns 1 after a successful run, 0 otherwise.
 int32_t EjecutarKOLVmono(t_estado_KOLV& st, const t_parametros_ejecucion& p);

@@ -307,6 +307,40 @@ opciones_del_formulario)
     espera_salida "$esperado" "$caso"
   done
   grep -q 'no puede ser negativo' "$tmp/err" || falla "hormigas negativas: $(cat "$tmp/err")"
+
+ejecutar_con_traza_igual)
+  # A trace changes neither the output nor the run's files, for every algorithm.
+  for alg in KOLV KOLV4 monoKOLV GreedyMO MOACS BiAnt; do
+    for modo in sin con; do
+      mkdir -p "$tmp/$alg-$modo"
+      cp "$ejemplos/m10x10.mpc" "$tmp/$alg-$modo/"
+      extra=()
+      [[ $modo == con ]] && extra=(--traza "$tmp/$alg.csv")
+      (cd "$tmp/$alg-$modo" && ejecutar ejecutar "$alg" --mapa m10x10.mpc --iteraciones 6 --hormigas 4 "${extra[@]}" &&
+        espera_salida 0 "ejecutar $alg" && mv "$tmp/out" "$tmp/$alg-$modo.out")
+    done
+    diff -r "$tmp/$alg-sin" "$tmp/$alg-con" >&2 || falla "--traza cambia los ficheros de $alg"
+    cmp "$tmp/$alg-sin.out" "$tmp/$alg-con.out" || falla "--traza cambia la salida de $alg"
+    head -n 1 "$tmp/$alg.csv" | grep -qx 'iteracion,fr,fs' || falla "la traza de $alg no tiene cabecera"
+    [[ $(wc -l < "$tmp/$alg.csv") -ge 2 ]] || falla "la traza de $alg está vacía"
+    ! grep -v '^[0-9]*,[-0-9.e+]*,[-0-9.e+]*$' <(tail -n +2 "$tmp/$alg.csv") >&2 || falla "la traza de $alg tiene líneas mal formadas"
+  done
+  ;;
+
+analizar_campana)
+  cp -r "$datos/campana" "$tmp/c"
+  ejecutar analizar "$tmp/c/campana.ini"
+  espera_salida 0 "analizar"
+  for f in pruebas.csv friedman.csv resumen.csv tablas/hv.md tablas/hv.tex superficies/m10x10.csv convergencia/m20x20.csv \
+           graficos/superficies_m10x10.png graficos/superficies_m10x10.svg graficos/convergencia_m20x20.svg graficos/cajas_m20x20_epsilon.png; do
+    [[ -s $tmp/c/salida/analisis/$f ]] || falla "analizar no escribe analisis/$f"
+  done
+  ejecutar analizar "$tmp/no-existe.ini"
+  espera_salida 2 "analizar de un fichero que falta"
+  rm "$tmp/c/salida/resultados.csv"
+  ejecutar analizar "$tmp/c/campana.ini"
+  espera_salida 2 "analizar sin resultados.csv"
+  grep -q 'resultados.csv' "$tmp/err" || falla "el error no nombra resultados.csv: $(cat "$tmp/err")"
   ;;
 
 *)

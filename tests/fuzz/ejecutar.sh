@@ -10,7 +10,7 @@ segundos=${1:-60}
 trabajadores=${2:-1}
 shift $(( $# > 2 ? 2 : $# )) || true
 objetivos=("$@")
-((${#objetivos[@]})) || objetivos=(mapa soluciones configuracion eventos colonia)
+((${#objetivos[@]})) || objetivos=(mapa soluciones configuracion eventos colonia campana)
 dir=${KOLV_DIR_FUZZ:-build-fuzz}
 mkdir -p "$dir"
 # The targets work in a scratch folder of their own: every path they get is absolute.

@@ -1,0 +1,59 @@
+// The analysis of a finished campaign folder: paired tests per map, Friedman over maps, tables,
+// attainment surfaces and convergence, every number in a CSV file under <salida>/analisis/.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/Convergencia.h"
+#include "analysis/Friedman.h"
+#include "analysis/ResultadosCampana.h"
+#include "analysis/Wilcoxon.h"
+#include "model/Mensajes.h"
+
+struct t_prueba_pareada {
+  std::string mapa, indicador, a, b;
+  t_wilcoxon w;
+  double p_holm = 0;
+  double mediana_a = 0, mediana_b = 0;
+  std::string ganador;  // empty unless p_holm < 0.05
+};
+
+struct t_superficie {
+  std::string configuracion;
+  int32_t nivel = 0;
+  t_puntos puntos;
+};
+
+struct t_curva_convergencia {
+  std::string configuracion;
+  std::vector<t_punto_convergencia> puntos;
+};
+
+struct t_analisis_campana {
+  std::string carpeta;  // <salida>/analisis
+  t_opciones_analisis opciones;
+  t_resultados_campana resultados;
+  std::vector<t_prueba_pareada> pruebas;
+  std::map<std::string, t_friedman> friedman;                 // per indicator; rank 1 the best
+  std::map<std::string, t_resumen> resumen;                   // per "mapa/configuracion/indicador"
+  std::map<std::string, t_puntos> exactos;                    // per map, when its reference exists
+  std::map<std::string, std::vector<t_superficie>> superficies;  // per map
+  std::map<std::string, std::vector<t_curva_convergencia>> convergencia;  // per map, from traces
+
+  const t_resumen& Resumen(const std::string& mapa, const std::string& conf, const std::string& ind) const;
+  // The test of a and b (either order) on a map and indicator; null when not run.
+  const t_prueba_pareada* Prueba(const std::string& mapa, const std::string& ind, const std::string& a,
+                                 const std::string& b) const;
+};
+
+// The name of a run's trace file in its folder.
+inline constexpr const char* FICHERO_TRAZA = "traza.csv";
+
+// Reads <salida>/resultados.csv, <salida>/referencias/<mapa>.exacto.sol and the runs' solutions
+// and trace files under <salida>/ejecuciones/, and the [Análisis] section of `campana`; writes
+// pruebas.csv, friedman.csv, resumen.csv, tablas/, superficies/ and convergencia/ under
+// <salida>/analisis/. What is missing (a reference, traces) is told through `mensajes` and skipped;
+// a run whose row says it found no solution may lack its solutions file (its front is empty).
+t_analisis_campana AnalizarCampana(const std::string& campana, const std::string& salida, IMensajes& mensajes);

@@ -1,0 +1,180 @@
+#include "analysis/ResultadosCampana.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "model/Fichero.h"
+#include "model/Ini.h"
+
+namespace {
+
+const char* const kCabecera = "mapa,configuracion,algoritmo,semilla,indicador,valor";
+
+std::string Recortar(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+std::vector<std::string> Campos(const std::string& linea) {
+  std::vector<std::string> c;
+  std::size_t i = 0;
+  while (true) {
+    const std::size_t j = linea.find(',', i);
+    c.push_back(linea.substr(i, j == std::string::npos ? std::string::npos : j - i));
+    if (j == std::string::npos) break;
+    i = j + 1;
+  }
+  return c;
+}
+
+// A value of the campaign file without its trailing "; comment".
+std::string ValorIni(const std::string& v) {
+  std::size_t i = 0;
+  while ((i = v.find(';', i)) != std::string::npos) {
+    if (i == 0 || v[i - 1] == ' ' || v[i - 1] == '\t') return Recortar(v.substr(0, i));
+    ++i;
+  }
+  return Recortar(v);
+}
+
+template <class T>
+bool Convertir(const std::string& s, T& v) {
+  const char* fin = s.data() + s.size();
+  const auto [p, ec] = std::from_chars(s.data(), fin, v);
+  return ec == std::errc() && p == fin && !s.empty();
+}
+
+bool NombreSimple(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+  });
+}
+
+// A map's name is its file's: anything but a separator or a control character, and not "." or "..".
+bool NombreDeFichero(const std::string& s) {
+  if (s.empty() || s == "." || s == "..") return false;
+  return std::none_of(s.begin(), s.end(), [](char ch) { return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20; });
+}
+
+// The line of the file where the key of a section is set, for messages (0 when not found).
+int LineaDe(const std::string& texto, const std::string& clave) {
+  std::istringstream in(texto);
+  std::string l;
+  for (int n = 1; std::getline(in, l); ++n) {
+    const std::string t = Recortar(l);
+    if (t.rfind(clave, 0) == 0 && Recortar(t.substr(clave.size())).rfind('=', 0) == 0) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const std::vector<std::pair<int32_t, double>>& t_resultados_campana::Valores(const std::string& mapa, const std::string& conf,
+                                                                            const std::string& indicador) const {
+  static const std::vector<std::pair<int32_t, double>> vacio;
+  const auto it = valores.find({mapa, conf, indicador});
+  return it == valores.end() ? vacio : it->second;
+}
+
+std::vector<int32_t> t_resultados_campana::Semillas(const std::string& mapa, const std::string& conf) const {
+  std::vector<int32_t> s;
+  std::set<int32_t> vistas;
+  for (const std::string& ind : indicadores)
+    for (const auto& [semilla, v] : Valores(mapa, conf, ind))
+      if (vistas.insert(semilla).second) s.push_back(semilla);
+  return s;
+}
+
+t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
+  std::ifstream in(fichero, std::ios::binary);
+  if (!in) throw ErrorES("No se puede leer la tabla de resultados \"" + fichero + "\"");
+  t_resultados_campana r;
+  std::string linea;
+  const auto error = [&](int n, const std::string& motivo) {
+    return ErrorES(fichero + ":" + std::to_string(n) + ": " + motivo);
+  };
+  if (!std::getline(in, linea) || Recortar(linea) != kCabecera)
+    throw error(1, std::string("la cabecera debe ser ") + kCabecera);
+  const auto anadir = [](std::vector<std::string>& lista, const std::string& s) {
+    if (std::find(lista.begin(), lista.end(), s) == lista.end()) lista.push_back(s);
+  };
+  for (int n = 2; std::getline(in, linea); ++n) {
+    if (Recortar(linea).empty()) continue;
+    std::vector<std::string> c = Campos(Recortar(linea));
+    if (c.size() != 6) throw error(n, "se esperaban 6 campos separados por comas y hay " + std::to_string(c.size()));
+    int32_t semilla = 0;
+    double valor = 0;
+    if (!Convertir(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
+    if (!Convertir(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
+    // The names become folder and file names of the analysis: none may leave its folder.
+    if (!NombreDeFichero(c[0])) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
+    if (!NombreSimple(c[1])) throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
+    if (!NombreSimple(c[4])) throw error(n, "nombre de indicador no válido (letras, cifras, - y _): \"" + c[4] + "\"");
+    anadir(r.mapas, c[0]);
+    anadir(r.configuraciones, c[1]);
+    anadir(r.indicadores, c[4]);
+    const auto [it, nuevo] = r.algoritmo.emplace(c[1], c[2]);
+    if (!nuevo && it->second != c[2]) throw error(n, "la configuración " + c[1] + " aparece con dos algoritmos");
+    auto& lista = r.valores[{c[0], c[1], c[4]}];
+    for (const auto& [s, v] : lista)
+      if (s == semilla) throw error(n, "la ejecución " + c[0] + " " + c[1] + " s" + c[3] + " ya tiene una fila de " + c[4]);
+    lista.emplace_back(semilla, valor);
+  }
+  if (r.mapas.empty()) throw ErrorES("La tabla de resultados \"" + fichero + "\" no tiene ninguna fila");
+  return r;
+}
+
+bool MayorEsMejor(const std::string& indicador) {
+  return indicador == "hv" || indicador == "hv_ratio" || indicador == "exactas" || indicador == "soluciones";
+}
+
+std::string t_opciones_analisis::Nombre(const std::string& conf) const {
+  for (const auto& [c, n] : nombres)
+    if (c == conf) return n;
+  return conf;
+}
+
+t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
+  if (!ExisteFichero(campana)) throw ErrorES("No se puede leer el fichero de campaña \"" + campana + "\"");
+  const std::string texto = LeerFicheroTexto(campana);
+  const FicheroIni ini = FicheroIni::DesdeTexto(texto);
+  t_opciones_analisis o;
+  for (const char* seccion : {"Análisis", "Analisis"}) {
+    if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_fs")) o.etiqueta_fs = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorIni(*v);
+    if (auto v = ini.Valor(seccion, "titulo")) o.titulo = ValorIni(*v);
+    const auto nombres = ini.Valor(seccion, "nombres");
+    if (!nombres) continue;
+    std::string resto = ValorIni(*nombres);
+    while (!Recortar(resto).empty()) {
+      const std::size_t coma = resto.find(',');
+      const std::string par = Recortar(resto.substr(0, coma));
+      resto = coma == std::string::npos ? "" : resto.substr(coma + 1);
+      const std::size_t dos = par.find(':');
+      if (dos == std::string::npos || Recortar(par.substr(0, dos)).empty() || Recortar(par.substr(dos + 1)).empty())
+        throw ErrorES(campana + ":" + std::to_string(LineaDe(texto, "nombres")) +
+                      ": cada entrada de nombres debe ser CONFIGURACIÓN:NOMBRE, separadas por comas (\"" + par + "\")");
+      o.nombres.emplace_back(Recortar(par.substr(0, dos)), Recortar(par.substr(dos + 1)));
+    }
+  }
+  return o;
+}
+
+std::string CarpetaSalidaCampana(const std::string& campana) {
+  namespace fs = std::filesystem;
+  const FicheroIni ini = FicheroIni::Cargar(campana);
+  std::string salida;
+  for (const char* seccion : {"Campaña", "Campana"})
+    if (auto v = ini.Valor(seccion, "salida"); v && salida.empty()) salida = ValorIni(*v);
+  if (salida.empty()) salida = NombreSinExtension(campana);
+  const fs::path p(salida);
+  return (p.is_absolute() ? p : fs::path(campana).parent_path() / p).lexically_normal().string();
+}

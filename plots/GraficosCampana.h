@@ -1,0 +1,25 @@
+// The plots of a campaign's analysis under <analisis>/graficos/, each as PNG and SVG: boxplots of
+// every indicator per map, attainment surfaces per map, and convergence per map when the runs
+// were traced. Needs a QGuiApplication (fonts).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QPointF>
+
+#include "plots/Marco.h"
+#include "analysis/AnalisisCampana.h"
+
+struct t_grafico_campana {
+  std::string base;             // path without extension
+  t_marco marco;
+  std::vector<QPointF> puntos;  // every data point drawn, in pixels
+};
+
+t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& mapa, const std::string& indicador);
+t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::string& mapa);
+t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::string& mapa);
+
+// Draws and writes every plot; returns what was drawn.
+std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& a, IMensajes& mensajes);

@@ -1,0 +1,284 @@
+// The analysis of the committed fixture campaign (tests/data/campana): its tests and Friedman
+// table against scipy's (esperado/), its tables, surfaces and convergence files, and the refusals.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tests/comun/Auxiliar.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "analysis/AnalisisCampana.h"
+#include "analysis/Superficies.h"
+#include "model/Fichero.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixture = std::string(KOLV_TEST_DATA) + "/campana";
+
+std::vector<std::vector<std::string>> Csv(const std::string& fichero) {
+  std::ifstream in(fichero);
+  EXPECT_TRUE(in) << fichero;
+  std::vector<std::vector<std::string>> filas;
+  std::string l;
+  while (std::getline(in, l)) {
+    std::vector<std::string> c;
+    std::string campo;
+    std::istringstream s(l);
+    while (std::getline(s, campo, ',')) c.push_back(campo);
+    if (!l.empty() && l.back() == ',') c.push_back("");
+    filas.push_back(c);
+  }
+  return filas;
+}
+
+double Numero(const std::string& s) {
+  if (s == "nan") return std::nan("");
+  double v = 0;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  EXPECT_TRUE(ec == std::errc() && p == s.data() + s.size()) << s;
+  return v;
+}
+
+// Same header and rows; numbers within 1e-9 (relative above 1), other fields equal.
+void MismaTabla(const std::string& obtenido, const std::string& esperado) {
+  const auto a = Csv(obtenido), b = Csv(esperado);
+  ASSERT_EQ(a.size(), b.size()) << obtenido;
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a[0], b[0]);
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    ASSERT_EQ(a[i].size(), b[i].size()) << obtenido << ":" << i + 1;
+    for (std::size_t j = 0; j < a[i].size(); ++j) {
+      const bool numero = !b[i][j].empty() && (std::isdigit(static_cast<unsigned char>(b[i][j][0])) || b[i][j] == "nan");
+      if (!numero || a[0][j] == "a" || a[0][j] == "b") {
+        EXPECT_EQ(a[i][j], b[i][j]) << obtenido << ":" << i + 1 << " " << a[0][j];
+        continue;
+      }
+      const double x = Numero(a[i][j]), y = Numero(b[i][j]);
+      if (std::isnan(y)) EXPECT_TRUE(std::isnan(x)) << obtenido << ":" << i + 1 << " " << a[0][j];
+      else EXPECT_NEAR(x, y, 1e-9 * std::max(1.0, std::fabs(y))) << obtenido << ":" << i + 1 << " " << a[0][j];
+    }
+  }
+}
+
+class Campana : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(kFixture, dir_.Ruta(), fs::copy_options::recursive);
+    campana_ = dir_ / "campana.ini";
+    salida_ = dir_ / "salida";
+  }
+  t_analisis_campana Analizar() { return AnalizarCampana(campana_, salida_, mensajes_); }
+  std::string Analisis(const std::string& f) const { return salida_ + "/analisis/" + f; }
+
+  DirectorioTemporal dir_;
+  std::string campana_, salida_;
+  MensajesRegistrados mensajes_;
+};
+
+TEST_F(Campana, PruebasYFriedmanComoScipy) {
+  const t_analisis_campana a = Analizar();
+  EXPECT_TRUE(mensajes_.textos.empty());
+  MismaTabla(Analisis("pruebas.csv"), kFixture + "/esperado/pruebas.csv");
+  MismaTabla(Analisis("friedman.csv"), kFixture + "/esperado/friedman.csv");
+  // The fixture must exercise the winner column, else the comparison above proves little.
+  bool hay_ganador = false;
+  for (const t_prueba_pareada& p : a.pruebas) hay_ganador |= !p.ganador.empty();
+  EXPECT_TRUE(hay_ganador);
+}
+
+TEST_F(Campana, TablasConNegritaDagaYRangos) {
+  const t_analisis_campana a = Analizar();
+  for (const std::string& ind : a.resultados.indicadores) {
+    EXPECT_TRUE(ExisteFichero(Analisis("tablas/" + ind + ".md"))) << ind;
+    EXPECT_TRUE(ExisteFichero(Analisis("tablas/" + ind + ".tex"))) << ind;
+  }
+  // m20x20, hv: KOLV-RT is best and MOACS significantly worse (see pruebas.csv).
+  const std::string md = LeerFicheroTexto(Analisis("tablas/hv.md"));
+  EXPECT_NE(md.find("| mapa | KOLV (RT) | KOLV (RD) | MOACS |"), std::string::npos) << md;
+  std::istringstream in(md);
+  std::string l, fila, rangos;
+  while (std::getline(in, l)) {
+    if (l.rfind("| m20x20 |", 0) == 0) fila = l;
+    if (l.rfind("| rango medio |", 0) == 0) rangos = l;
+  }
+  ASSERT_FALSE(fila.empty()) << md;
+  EXPECT_NE(fila.find("| **"), std::string::npos) << fila;
+  EXPECT_NE(fila.find(" † |"), std::string::npos) << fila;
+  EXPECT_EQ(rangos, "| rango medio | 2 | 1.5 | 2.5 |");
+
+  const std::string tex = LeerFicheroTexto(Analisis("tablas/hv.tex"));
+  for (const char* parte : {"\\toprule", "\\midrule", "\\bottomrule", "\\textbf{", "$^\\dagger$", "rango medio & 2 & 1.5 & 2.5"})
+    EXPECT_NE(tex.find(parte), std::string::npos) << parte;
+  EXPECT_EQ(tex.find("\\usepackage"), std::string::npos);
+}
+
+TEST_F(Campana, SuperficiesYConvergencia) {
+  const t_analisis_campana a = Analizar();
+  for (const std::string mapa : {"m10x10", "m20x20"}) {
+    const auto filas = Csv(Analisis("superficies/" + mapa + ".csv"));
+    ASSERT_GT(filas.size(), 3u);
+    EXPECT_EQ(filas[0], (std::vector<std::string>{"configuracion", "nivel", "fr", "fs"}));
+    std::map<std::string, std::set<int>> niveles;
+    for (std::size_t i = 1; i < filas.size(); ++i) niveles[filas[i][0]].insert(std::stoi(filas[i][1]));
+    for (const std::string c : {"KOLV-RT", "KOLV-RD", "MOACS"}) EXPECT_EQ(niveles[c], (std::set<int>{1, 4, 8})) << mapa << c;
+
+    const auto conv = Csv(Analisis("convergencia/" + mapa + ".csv"));
+    EXPECT_EQ(conv[0], (std::vector<std::string>{"configuracion", "iteracion", "mediana", "q1", "q3"}));
+    std::map<std::string, int> ultima;
+    for (std::size_t i = 1; i < conv.size(); ++i) {
+      const double med = Numero(conv[i][2]), q1 = Numero(conv[i][3]), q3 = Numero(conv[i][4]);
+      EXPECT_LE(q1, med);
+      EXPECT_LE(med, q3);
+      EXPECT_GE(q1, 0.0);
+      EXPECT_LE(q3, 1.0 + 1e-12);
+      ultima[conv[i][0]] = std::stoi(conv[i][1]);
+    }
+    EXPECT_EQ(ultima["KOLV-RT"], 15);
+    EXPECT_EQ(ultima["MOACS"], 4);
+  }
+  // The best surface of a configuration is no worse than its worst anywhere.
+  for (const auto& [mapa, sups] : a.superficies)
+    for (const t_superficie& peor : sups)
+      for (const t_superficie& mejor : sups)
+        if (mejor.configuracion == peor.configuracion && mejor.nivel < peor.nivel)
+          for (const t_punto_frente& p : peor.puntos) {
+            bool dominado = false;
+            for (const t_punto_frente& q : mejor.puntos) dominado |= q.fr <= p.fr && q.fs <= p.fs;
+            EXPECT_TRUE(dominado) << mapa << " " << peor.configuracion;
+          }
+}
+
+TEST_F(Campana, SinTrazasNiReferenciaAvisaYSigue) {
+  fs::remove(salida_ + "/referencias/m10x10.exacto.sol");
+  for (const auto& e : fs::recursive_directory_iterator(salida_ + "/ejecuciones/m20x20"))
+    if (e.path().filename() == "traza.csv") fs::remove(e.path());
+  const t_analisis_campana a = Analizar();
+  EXPECT_EQ(a.convergencia.size(), 0u);
+  EXPECT_EQ(a.superficies.size(), 2u);
+  ASSERT_EQ(mensajes_.textos.size(), 1u);
+  EXPECT_NE(mensajes_.textos[0].find("m10x10.exacto.sol"), std::string::npos);
+}
+
+TEST_F(Campana, UnaEjecucionSinSolucionesNoTieneFichero) {
+  // s3 of MOACS on m20x20 found nothing: no solutions file, its rows say so.
+  const std::string sol = salida_ + "/ejecuciones/m20x20/MOACS/s3/m20x20.sol";
+  fs::remove(sol);
+  std::string t = LeerFicheroTexto(salida_ + "/resultados.csv");
+  const std::string fila = "m20x20,MOACS,MOACS,3,soluciones,";
+  const std::size_t i = t.find(fila);
+  ASSERT_NE(i, std::string::npos);
+  t.replace(i + fila.size(), t.find('\n', i) - i - fila.size(), "0");
+  EscribirBytes(salida_ + "/resultados.csv", t);
+  const t_analisis_campana a = Analizar();
+  // The worst surface of MOACS is now what no run fails to reach: nothing.
+  int vistas = 0;
+  for (const t_superficie& s : a.superficies.at("m20x20")) {
+    if (s.configuracion != "MOACS" || s.nivel != 8) continue;
+    EXPECT_TRUE(s.puntos.empty());
+    ++vistas;
+  }
+  EXPECT_EQ(vistas, 1);
+}
+
+TEST_F(Campana, RechazaFicherosMalos) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const std::string& dir)> estropear;
+    const char* mensaje;
+  } casos[] = {
+      {"cabecera", [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,conf\n"); }, "resultados.csv:1:"},
+      {"valor",
+       [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,x1\n"); },
+       "resultados.csv:2: valor no válido"},
+      {"repetida",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,1\nm,c,KOLV,2,hv,1\nm,c,KOLV,1,hv,2\n");
+       },
+       "resultados.csv:4: la ejecución m c s1 ya tiene una fila de hv"},
+      {"mapa_fuera",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n../../x,c,KOLV,1,hv,1\n");
+       },
+       "resultados.csv:2: nombre de mapa no válido"},
+      {"configuracion_rara",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,a/b,KOLV,1,hv,1\n");
+       },
+       "resultados.csv:2: nombre de configuración no válido"},
+      {"indicador_raro",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,h v,1\n");
+       },
+       "resultados.csv:2: nombre de indicador no válido"},
+      {"vacia",
+       [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n"); },
+       "no tiene ninguna fila"},
+      {"nombres",
+       [](const std::string& d) {
+         std::string t = LeerFicheroTexto(d + "/campana.ini");
+         EscribirBytes(d + "/campana.ini", t.substr(0, t.find("nombres = ")) + "nombres = KOLV-RT\n");
+       },
+       "campana.ini:31: cada entrada"},
+      {"solucion", [](const std::string& d) { fs::remove(d + "/salida/ejecuciones/m20x20/MOACS/s3/m20x20.sol"); }, "s3/m20x20.sol"},
+      {"traza", [](const std::string& d) { EscribirBytes(d + "/salida/ejecuciones/m10x10/MOACS/s1/traza.csv", "iteracion,fr,fs\n1,2\n"); },
+       "traza.csv:2:"},
+  };
+  for (const Caso& c : casos) {
+    DirectorioTemporal d;
+    fs::copy(kFixture, d.Ruta(), fs::copy_options::recursive);
+    c.estropear(d.Ruta());
+    try {
+      AnalizarCampana(d / "campana.ini", d / "salida", mensajes_);
+      ADD_FAILURE() << c.nombre;
+    } catch (const ErrorES& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << c.nombre << ": " << e.what();
+    }
+  }
+}
+
+TEST(SuperficieAlcance, TresFrentesANivelesUnoDosYTres) {
+  const std::vector<t_puntos> f = {{{1, 5}, {3, 2}}, {{2, 4}, {4, 1}}, {{2, 6}, {5, 3}}};
+  EXPECT_EQ(SuperficieAlcance(f, 1), (t_puntos{{1, 5}, {2, 4}, {3, 2}, {4, 1}}));
+  EXPECT_EQ(SuperficieAlcance(f, 2), (t_puntos{{2, 5}, {3, 4}, {4, 2}}));
+  EXPECT_EQ(SuperficieAlcance(f, 3), (t_puntos{{2, 6}, {5, 3}}));
+  EXPECT_TRUE(SuperficieAlcance(f, 4).empty());
+  EXPECT_TRUE(SuperficieAlcance(f, 0).empty());
+  EXPECT_EQ(NivelesAlcance(1), std::vector<int32_t>{1});
+  EXPECT_EQ(NivelesAlcance(2), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(NivelesAlcance(30), (std::vector<int32_t>{1, 15, 30}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
+  DirectorioTemporal d;
+  EscribirBytes(d / "c.ini",
+                "[Campaña]\nsalida = res   ; carpeta\n[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fr = Cost; of resources  ; nota\n"
+                "titulo = Fig. 3\nnombres = A:Ant colony (RT) , B:B;2\n");
+  const t_opciones_analisis o = LeerOpcionesAnalisis(d / "c.ini");
+  EXPECT_EQ(o.etiqueta_fr, "Cost; of resources");
+  EXPECT_EQ(o.etiqueta_fs, "Fs");
+  EXPECT_EQ(o.titulo, "Fig. 3");
+  EXPECT_EQ(o.Nombre("A"), "Ant colony (RT)");
+  EXPECT_EQ(o.Nombre("B"), "B;2");
+  EXPECT_EQ(o.Nombre("C"), "C");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "c.ini"), d / "res");
+
+  EscribirBytes(d / "sin.ini", "[A]\nalgoritmo = KOLV\n");
+  EXPECT_EQ(LeerOpcionesAnalisis(d / "sin.ini").etiqueta_fr, "Fr");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "sin.ini"), d / "sin");
+  EXPECT_THROW(LeerOpcionesAnalisis(d / "falta.ini"), ErrorES);
+}
+
+}  // namespace

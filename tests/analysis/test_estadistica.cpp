@@ -1,0 +1,124 @@
+// The rank tests against values scipy computed (tests/data/estadistica, written by
+// scripts/datos_estadistica.py), and Holm's adjustment against hand-worked families.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/Friedman.h"
+#include "analysis/Holm.h"
+#include "analysis/Wilcoxon.h"
+
+namespace {
+
+constexpr double TOL = 1e-9;
+
+std::vector<std::string> Partir(const std::string& s, char sep) {
+  std::vector<std::string> r;
+  std::string campo;
+  std::istringstream in(s);
+  while (std::getline(in, campo, sep)) r.push_back(campo);
+  return r;
+}
+
+double Numero(const std::string& s) {
+  double v = 0;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  EXPECT_TRUE(ec == std::errc() && p == s.data() + s.size()) << s;
+  return v;
+}
+
+std::vector<double> Numeros(const std::string& s) {
+  std::vector<double> v;
+  for (const std::string& x : Partir(s, ' ')) v.push_back(Numero(x));
+  return v;
+}
+
+// The rows of a data file, header left out, split at ';'.
+std::vector<std::vector<std::string>> Filas(const std::string& nombre) {
+  std::ifstream in(std::string(KOLV_TEST_DATA) + "/estadistica/" + nombre);
+  EXPECT_TRUE(in) << nombre;
+  std::vector<std::vector<std::string>> filas;
+  std::string l;
+  std::getline(in, l);
+  while (std::getline(in, l))
+    if (!l.empty()) filas.push_back(Partir(l, ';'));
+  return filas;
+}
+
+void Cerca(double esperado, double obtenido, const std::string& caso) {
+  EXPECT_NEAR(obtenido, esperado, TOL * std::max(1.0, std::fabs(esperado))) << caso;
+}
+
+TEST(Wilcoxon, ComoScipyEnExactoAproximadoEmpatesYCeros) {
+  const auto filas = Filas("wilcoxon.csv");
+  ASSERT_GE(filas.size(), 10u);
+  for (const auto& f : filas) {
+    ASSERT_EQ(f.size(), 5u);
+    const t_wilcoxon w = Wilcoxon(Numeros(f[1]), Numeros(f[2]));
+    Cerca(Numero(f[3]), w.estadistico, f[0]);
+    Cerca(Numero(f[4]), w.p, f[0]);
+    EXPECT_DOUBLE_EQ(w.suma_positiva + w.suma_negativa, w.n * (w.n + 1) / 2.0) << f[0];
+  }
+}
+
+TEST(Wilcoxon, SinDiferenciasNoHayP) {
+  const t_wilcoxon w = Wilcoxon({1, 2, 3}, {1, 2, 3});
+  EXPECT_EQ(w.n, 0);
+  EXPECT_TRUE(std::isnan(w.p));
+  EXPECT_THROW(Wilcoxon({1, 2}, {1}), std::invalid_argument);
+}
+
+TEST(Friedman, ComoScipyConRangosMediosYDiferenciaCritica) {
+  const auto filas = Filas("friedman.csv");
+  ASSERT_GE(filas.size(), 5u);
+  for (const auto& f : filas) {
+    ASSERT_EQ(f.size(), 6u);
+    std::vector<std::vector<double>> bloques;
+    for (const std::string& b : Partir(f[1], '|')) bloques.push_back(Numeros(b));
+    const t_friedman r = Friedman(bloques);
+    const std::vector<double> rangos = Numeros(f[2]);
+    ASSERT_EQ(r.rangos_medios.size(), rangos.size()) << f[0];
+    for (std::size_t j = 0; j < rangos.size(); ++j) Cerca(rangos[j], r.rangos_medios[j], f[0]);
+    Cerca(Numero(f[3]), r.estadistico, f[0]);
+    Cerca(Numero(f[4]), r.p, f[0]);
+    Cerca(Numero(f[5]), r.diferencia_critica, f[0]);
+  }
+}
+
+TEST(Friedman, TodoEmpatadoNoTieneEstadisticoYFueraDeTablaNoHayDiferencia) {
+  const t_friedman r = Friedman({{1, 1, 1}, {2, 2, 2}});
+  EXPECT_TRUE(std::isnan(r.estadistico));
+  EXPECT_TRUE(std::isnan(r.p));
+  EXPECT_DOUBLE_EQ(r.rangos_medios[0], 2.0);
+  EXPECT_TRUE(std::isnan(QAlfaNemenyi(21)));
+  EXPECT_TRUE(std::isnan(QAlfaNemenyi(1)));
+}
+
+TEST(Holm, FamiliasResueltasAMano) {
+  const double NaN = std::nan("");
+  struct Caso {
+    std::vector<double> p, esperado;
+  } casos[] = {
+      {{0.01, 0.04, 0.03, 0.005}, {0.03, 0.06, 0.06, 0.02}},
+      // Monotone: a larger raw p never gets a smaller adjusted one; capped at 1.
+      {{0.02, 0.021, 0.5}, {0.06, 0.06, 0.5}},
+      {{0.4, 0.6}, {0.8, 0.8}},
+      {{0.9, 0.8}, {1.0, 1.0}},
+      // A NaN is not a member of the family.
+      {{0.01, NaN, 0.02}, {0.02, NaN, 0.02}},
+      {{}, {}},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<double> r = AjusteHolm(c.p);
+    ASSERT_EQ(r.size(), c.esperado.size());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (std::isnan(c.esperado[i])) EXPECT_TRUE(std::isnan(r[i]));
+      else EXPECT_NEAR(r[i], c.esperado[i], 1e-15) << i;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The plots of the fixture campaign, structurally: both files of every plot, the image of the laid
+// out size, data inside the data area, the legend beside it and wide enough for every name, and SVG
+// that parses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include "tests/comun/Auxiliar.h"
+#include "tests/comun/MensajesPrueba.h"
+#include "analysis/AnalisisCampana.h"
+#include "plots/GraficosCampana.h"
+#include "plots/Paleta.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Graficos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(std::string(KOLV_TEST_DATA) + "/campana", dir_.Ruta(), fs::copy_options::recursive);
+    a_ = AnalizarCampana(dir_ / "campana.ini", dir_ / "salida", mensajes_);
+  }
+  DirectorioTemporal dir_;
+  MensajesRegistrados mensajes_;
+  t_analisis_campana a_;
+};
+
+// The legend's width fits its longest entry beside the sample.
+void LeyendaCabe(const t_grafico_campana& g, const std::vector<std::string>& nombres) {
+  const QFontMetricsF fm(FuentePlots());
+  for (const std::string& n : nombres) EXPECT_GE(g.marco.leyenda.width(), fm.horizontalAdvance(QString::fromStdString(n)) + 30) << n;
+}
+
+TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
+  const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
+  // Six boxplots, the surfaces and the convergence of each of the two maps.
+  ASSERT_EQ(gs.size(), 16u);
+  for (const t_grafico_campana& g : gs) {
+    const QImage png(QString::fromStdString(g.base + ".png"));
+    ASSERT_FALSE(png.isNull()) << g.base;
+    EXPECT_EQ(png.size(), g.marco.tamano) << g.base;
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(g.marco.tamano)).contains(g.marco.leyenda)) << g.base;
+    EXPECT_FALSE(g.marco.leyenda.intersects(g.marco.area)) << g.base;
+    EXPECT_FALSE(g.puntos.empty()) << g.base;
+    for (const QPointF& p : g.puntos) {
+      EXPECT_TRUE(g.marco.area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p)) << g.base;
+      EXPECT_FALSE(g.marco.leyenda.contains(p)) << g.base;
+    }
+    LeyendaCabe(g, {"KOLV (RT)", "KOLV (RD)", "MOACS"});
+
+    QFile f(QString::fromStdString(g.base + ".svg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g.base;
+    QXmlStreamReader xml(&f);
+    bool raiz = false;
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && !raiz) {
+        raiz = true;
+        EXPECT_EQ(xml.name().toString(), "svg");
+      }
+    EXPECT_FALSE(xml.hasError()) << g.base << ": " << xml.errorString().toStdString();
+    EXPECT_TRUE(raiz);
+  }
+}
+
+TEST_F(Graficos, ElSvgPintaLoMismoQueElPng) {
+  for (const t_grafico_campana& g : {GraficoSuperficies(a_, "m20x20"), GraficoConvergencia(a_, "m10x10"), GraficoCajas(a_, "m10x10", "hv")}) {
+    const QImage png = QImage(QString::fromStdString(g.base + ".png")).convertToFormat(QImage::Format_ARGB32);
+    QSvgRenderer svg(QString::fromStdString(g.base + ".svg"));
+    ASSERT_TRUE(svg.isValid()) << g.base;
+    EXPECT_EQ(svg.viewBox().size(), g.marco.tamano) << g.base;
+    QImage dibujada(png.size(), QImage::Format_ARGB32);
+    dibujada.fill(Qt::white);
+    {
+      QPainter p(&dibujada);
+      svg.render(&p);
+    }
+    // Text and antialiasing differ a little between the two renderers; the shapes must not.
+    int distintos = 0;
+    for (int y = 0; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) {
+        const QColor a = png.pixelColor(x, y), b = dibujada.pixelColor(x, y);
+        distintos += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150;
+      }
+    EXPECT_LT(distintos, png.width() * png.height() / 50) << g.base;
+  }
+}
+
+TEST_F(Graficos, UnNombreLargoEnsanchaLaLeyendaYNoElArea) {
+  const t_grafico_campana corto = GraficoSuperficies(a_, "m20x20");
+  const std::string largo = "Hormigas con regla de transición, búsqueda local y refinado final (30 semillas)";
+  a_.opciones.nombres.insert(a_.opciones.nombres.begin(), {"MOACS", largo});
+  const t_grafico_campana g = GraficoSuperficies(a_, "m20x20");
+  LeyendaCabe(g, {largo});
+  EXPECT_EQ(g.marco.area, corto.marco.area);
+  EXPECT_GT(g.marco.tamano.width(), corto.marco.tamano.width());
+  EXPECT_EQ(QImage(QString::fromStdString(g.base + ".png")).size(), g.marco.tamano);
+}
+
+TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
+  // The median line of each box is drawn in its configuration's colour.
+  const t_grafico_campana g = GraficoCajas(a_, "m20x20", "hv_ratio");
+  const QImage png(QString::fromStdString(g.base + ".png"));
+  const auto& confs = a_.resultados.configuraciones;
+  for (std::size_t j = 0; j < confs.size(); ++j) {
+    const t_resumen& r = a_.Resumen("m20x20", confs[j], "hv_ratio");
+    const QPointF c = g.marco.A(double(j + 1), r.mediana);
+    bool visto = false;
+    for (int dy = -2; dy <= 2; ++dy) visto |= png.pixelColor(int(c.x() + 10), int(c.y()) + dy).rgb() == ColorConfiguracion(j).rgb();
+    EXPECT_TRUE(visto) << confs[j];
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
