@@ -307,6 +307,7 @@ opciones_del_formulario)
     espera_salida "$esperado" "$caso"
   done
   grep -q 'no puede ser negativo' "$tmp/err" || falla "hormigas negativas: $(cat "$tmp/err")"
+  ;;
 
 ejecutar_con_traza_igual)
   # A trace changes neither the output nor the run's files, for every algorithm.
