@@ -307,6 +307,26 @@ opciones_del_formulario)
   grep -q 'no puede ser negativo' "$tmp/err" || falla "hormigas negativas: $(cat "$tmp/err")"
   ;;
 
+textos_en_espanol)
+  # CLI11's own errors, in Spanish and with the arguments in the order they were typed.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  while IFS='|' read -r esperado args; do
+    read -r -a a <<<"$args"
+    ejecutar "${a[@]}"
+    espera_salida 2 "$args"
+    grep -qxF "kolv: $esperado" "$tmp/err" || falla "$args: $(cat "$tmp/err")"
+  done <<FIN
+--iteraciones se ha dado 2 veces y admite como mucho 1|ejecutar KOLV --mapa $tmp/g1_10x10.mpc --iteraciones 1 --iteraciones 2
+no se esperaba: --hilos 3|ejecutar KOLV --mapa $tmp/g1_10x10.mpc --hilos 3
+no se esperaba: b.mpc c.mpc|info a.mpc b.mpc c.mpc
+FIN
+  ejecutar generar -o "$tmp/p.mpc" --filas 2 --columnas 2 --enemigos 10
+  espera_salida 0 "generar con más enemigos que celdas"
+  grep -qx 'kolv: aviso: solo se han podido colocar [0-9] de los 10 enemigos pedidos' "$tmp/err" || falla "generar no avisa: $(cat "$tmp/err")"
+  ejecutar generar -o "$tmp/q.mpc" --filas 20 --columnas 20 --enemigos 3
+  [[ ! -s $tmp/err ]] || falla "aviso de más: $(cat "$tmp/err")"
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;
