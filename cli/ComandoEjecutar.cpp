@@ -12,6 +12,7 @@
 #include "Algoritmos.h"
 #include "Comandos.h"
 #include "Configuracion.h"
+#include "Escenario.h"
 #include "Fichero.h"
 #include "Formato.h"
 #include "Ini.h"
@@ -134,7 +135,7 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
                                       std::pair{o.incremento, "--incremento"}})
     Entero(texto, opcion);
   if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
-  if (!ExisteFichero(o.mapa)) throw ErrorES("No se puede abrir el fichero de mapa \"" + o.mapa + "\"");
+  ComprobarMapa(o.mapa);
   return *a;
 }
 
@@ -170,7 +171,9 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
   };
   t_avisos_serie avisos;
   avisos.terminada = [](int64_t, const t_parametros_ejecucion& p, int32_t n) {
-    std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
+    // A run without solutions writes no solutions file.
+    if (n > 0) std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
+    else std::printf("Semilla %d: %d soluciones\n", p.semilla, n);
     std::fflush(stdout);
   };
   const t_resultado_serie r = EjecutarSerie(a, NumeroEjecucionesSerie(semilla_inicial, semilla_final), parametros,

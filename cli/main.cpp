@@ -126,6 +126,13 @@ int main(int argc, char** argv) {
   app.formatter(std::make_shared<FormatoAyuda>());
   app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
   app.require_subcommand(1);
+  app.footer(
+      "Estado de salida: 0 si la orden termina (también si una ejecución no encuentra solución); 2 si una\n"
+      "opción no es válida o un fichero no se puede leer o escribir, con el motivo en la salida de errores.\n"
+      "Cada condición da el mismo mensaje, en la salida de errores y con el estado 2, en todas las órdenes:\n"
+      "un mapa sin origen o destino, un mapa que una ejecución rechaza, un fichero que falta o no se puede\n"
+      "leer, una carpeta o un dispositivo en lugar de un fichero, un fichero de soluciones que no lo es.\n"
+      "\"kolv info MAPA\" avisa cuando una ejecución rechazaría el mapa, y por qué.");
   Accion accion;
   RegistrarInfo(app, accion);
   RegistrarGenerar(app, accion);

@@ -327,6 +327,44 @@ FIN
   [[ ! -s $tmp/err ]] || falla "aviso de más: $(cat "$tmp/err")"
   ;;
 
+un_veredicto_por_condicion)
+  # Each bad map gets one verdict, the reader's or the run's: the same line on standard error and
+  # exit 2 from every command that runs on it; info describes such a map and says why a run stops.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  cp "$datos/golden/g1_10x10/BiAnt-v1/g1_10x10.sol" "$tmp/bueno.sol"
+  { registro 2 1 0 0 0; registro 0 0 0 1 1; registro 1 0 0 1 0; } >"$tmp/sin-destino.mpc"
+  { registro 2 1 0 0 0; registro 5 0 0 1 1; registro 1 0 0 1 2; } >"$tmp/origen-fuera.mpc"
+  mkdir "$tmp/carpeta.mpc"
+  for mapa in sin-destino.mpc origen-fuera.mpc no-existe.mpc carpeta.mpc /dev/null; do
+    [[ $mapa == /* ]] || mapa=$tmp/$mapa
+    veredicto=
+    for orden in "info $mapa --zvo" "ejecutar KOLV --mapa $mapa" "serie KOLV --mapa $mapa --semilla-inicial 1 --semilla-final 2" \
+                 "secuencia --mapa $mapa KOLV -- MOACS" "exacto --mapa $mapa" "dibujar $mapa --soluciones $tmp/bueno.sol -o $tmp/d.png"; do
+      read -r -a a <<<"$orden"
+      ejecutar "${a[@]}"
+      espera_salida 2 "$orden"
+      linea=$(head -n 1 "$tmp/err")
+      [[ $linea == kolv:* ]] || falla "$orden: $(cat "$tmp/err")"
+      [[ -z $veredicto ]] && veredicto=$linea
+      [[ $linea == "$veredicto" ]] || falla "$orden dice «$linea» y no «$veredicto»"
+      grep -q 'Resultado\|Pulsación\|Semilla' "$tmp/out" && falla "$orden empezó a ejecutar: $(cat "$tmp/out")"
+    done
+    [[ -e $tmp/d.png ]] && falla "se dibujó $mapa"
+  done
+  ejecutar info "$tmp/sin-destino.mpc"
+  espera_salida 0 "info sin destino"
+  grep -qx 'Aviso: una ejecución rechazaría este mapa: No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero' \
+    "$tmp/out" || falla "info no dice por qué: $(cat "$tmp/out")"
+  ejecutar info "$tmp/origen-fuera.mpc"
+  grep -qx 'Aviso: una ejecución rechazaría este mapa: El fichero de mapa no es válido' "$tmp/out" || falla "info: $(cat "$tmp/out")"
+  ejecutar info "$tmp/g1_10x10.mpc"
+  grep -q 'rechazaría' "$tmp/out" && falla "info rechaza un mapa bueno"
+  # serie names only the files it wrote.
+  ejecutar serie KOLV --mapa "$tmp/g1_10x10.mpc" --iteraciones 1 --recursos 1 --semilla-inicial 1 --semilla-final 1
+  espera_salida 0 "serie sin soluciones"
+  grep -qx 'Semilla 1: 0 soluciones' "$tmp/out" || falla "serie: $(cat "$tmp/out")"
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;
