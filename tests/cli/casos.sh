@@ -293,8 +293,13 @@ opciones_del_formulario)
       grep -q "no es un número entero válido" "$tmp/err" || falla "$opcion '$valor': $(cat "$tmp/err")"
     done
   done
-  LC_ALL=${KOLV_LOCALE_COMA:-C.UTF-8} ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud ' 900 '
-  espera_salida 0 "--salud con blancos"
+  # The same in a locale with a decimal comma, where one there is.
+  for loc in C.UTF-8 $(locale -a 2>/dev/null | grep -iE '^es_ES\.utf-?8$' || true); do
+    LC_ALL=$loc ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud ' 900 '
+    espera_salida 0 "--salud con blancos en $loc"
+    LC_ALL=$loc ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud 900,5
+    espera_salida 2 "--salud 900,5 en $loc"
+  done
   ejecutar serie KOLV --mapa g1_10x10.mpc --iteraciones 02 --hormigas 03 --busqueda-local -3 --semilla-inicial 1 --semilla-final 1
   espera_salida 0 "serie con ceros a la izquierda"
   [[ -f "g1_10x10 [RT,BL(-3),s1,02it,03h,rs_aLBD].sol" ]] || falla "nombre de la serie: $(ls)"
