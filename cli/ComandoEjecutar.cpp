@@ -202,8 +202,11 @@ std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const s
 
 int EjecutarSecuencia(const std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>>& pulsaciones) {
   for (std::size_t k = 0; k < pulsaciones.size(); ++k) {
+    const OpcionesEjecucion& o = *pulsaciones[k].first;
     std::printf("Pulsación %zu: %s\n", k + 1, NombreAlgoritmo(pulsaciones[k].second));
-    EjecutarUna(*pulsaciones[k].first, pulsaciones[k].second);
+    // Every press was checked, each with its own configuration: this press runs with its own again.
+    LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+    EjecutarUna(o, pulsaciones[k].second);
   }
   return SALIDA_OK;
 }
