@@ -131,12 +131,16 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
   TdlgProgreso dlg(padre, a, total, serie);
   dlg.paralela = serie && hilos > 1 && total > 1;
   MensajesDelHilo puente(&dlg, mensajes);
+  MensajesAgrupados agrupados(puente);
 
   std::thread hilo([&] {
     t_avisos_serie avisos;
     avisos.seguir = [&dlg] { return !dlg.cancelar.load(); };
     avisos.iteracion = [&dlg](int64_t, int32_t it) { dlg.iteracion.store(it); };
-    avisos.terminada = [&dlg](int64_t k, const t_parametros_ejecucion&, int32_t) { dlg.hechas.store(k + 1); };
+    avisos.terminada = [&dlg, &agrupados](int64_t k, const t_parametros_ejecucion&, int32_t) {
+      agrupados.Vaciar();
+      dlg.hechas.store(k + 1);
+    };
     auto parametros = [&dlg, &ejecucion](int64_t k) {
       const t_parametros_ejecucion p = ejecucion(k);
       if (!dlg.paralela) {
@@ -148,7 +152,7 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
       return p;
     };
     try {
-      const t_resultado_serie s = EjecutarSerie(a, total, parametros, dlg.paralela ? hilos : 1, puente, avisos);
+      const t_resultado_serie s = EjecutarSerie(a, total, parametros, dlg.paralela ? hilos : 1, agrupados, avisos);
       r.iniciadas = s.iniciadas;
       r.terminadas = s.terminadas;
       r.ultimo_resultado = s.ultimo_resultado;
@@ -159,6 +163,7 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
     } catch (...) {
       r.error = "Error inesperado durante la ejecución";
     }
+    agrupados.Vaciar();  // a run that stopped or failed has no end of its own
     QMetaObject::invokeMethod(&dlg, [&dlg] { dlg.Terminar(); }, Qt::QueuedConnection);
   });
 
