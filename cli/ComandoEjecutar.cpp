@@ -22,6 +22,7 @@
 #include "colony/KOLV.h"
 #include "colony4/KOLV4.h"
 #include "run/Traza.h"
+#include "model/Escenario.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
                                       std::pair{o.incremento, "--incremento"}})
     Entero(texto, opcion);
   if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
-  if (!ExisteFichero(o.mapa)) throw ErrorES("No se puede abrir el fichero de mapa \"" + o.mapa + "\"");
+  ComprobarMapa(o.mapa);
   return *a;
 }
 
@@ -183,7 +184,9 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
   for (int64_t k = 0; k < ejecuciones; ++k) ComprobarSalidaDistinta(parametros(k).fichero_soluciones, Entradas(o));
   t_avisos_serie avisos;
   avisos.terminada = [](int64_t, const t_parametros_ejecucion& p, int32_t n) {
-    std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
+    // A run without solutions writes no solutions file.
+    if (n > 0) std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
+    else std::printf("Semilla %d: %d soluciones\n", p.semilla, n);
     std::fflush(stdout);
   };
   const t_resultado_serie r = EjecutarSerie(a, ejecuciones, parametros,
@@ -212,8 +215,11 @@ std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const s
 
 int EjecutarSecuencia(const std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>>& pulsaciones) {
   for (std::size_t k = 0; k < pulsaciones.size(); ++k) {
+    const OpcionesEjecucion& o = *pulsaciones[k].first;
     std::printf("Pulsación %zu: %s\n", k + 1, NombreAlgoritmo(pulsaciones[k].second));
-    EjecutarUna(*pulsaciones[k].first, pulsaciones[k].second);
+    // Every press was checked, each with its own configuration: this press runs with its own again.
+    LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+    EjecutarUna(o, pulsaciones[k].second);
   }
   return SALIDA_OK;
 }

@@ -38,7 +38,7 @@ double Milisegundos(std::chrono::steady_clock::duration d) {
 
 int Exacto(const OpcionesExacto& o) {
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
-  if (!ExisteFichero(o.mapa)) throw ErrorES("No se puede abrir el fichero de mapa \"" + o.mapa + "\"");
+  ComprobarMapa(o.mapa);
   const std::string fichero = o.soluciones.empty() ? CambiarExtension(o.mapa, ".exacto.sol") : o.soluciones;
   ComprobarSalidaDistinta(fichero, {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
 

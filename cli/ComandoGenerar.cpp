@@ -19,6 +19,11 @@ int EjecutarGenerar(const OpcionesGenerar& o) {
   EscribirMapa(o.salida, t);
   std::printf("Mapa generado: %s (%d filas x %d columnas, semilla %d)\n", o.salida.c_str(), o.p.filas, o.p.columnas,
               o.p.semilla);
+  int32_t colocados = 0;
+  for (const auto& fila : t)
+    for (const t_celda& c : fila) colocados += c.marca == MARCA_ENEMIGO;
+  if (colocados < o.p.enemigos)
+    std::fprintf(stderr, "kolv: aviso: solo se han podido colocar %d de los %d enemigos pedidos\n", colocados, o.p.enemigos);
   return SALIDA_OK;
 }
 

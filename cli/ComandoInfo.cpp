@@ -82,6 +82,7 @@ int EjecutarInfo(const OpcionesInfo& o) {
   std::printf("%s\n", TextoCelda("Destino", e.destino).c_str());
   std::printf("Enemigos: %d\n", e.num_enemigos);
   if (o.zvo || o.peligro) return ImprimirTablas(o);
+  const std::string rechazo = MotivoRechazoMapa(e);
 
   int tipos[5] = {0, 0, 0, 0, 0};
   int marcas[6] = {0, 0, 0, 0, 0, 0};
@@ -114,6 +115,7 @@ int EjecutarInfo(const OpcionesInfo& o) {
   if (marcas[5]) std::printf("Aviso: %d celdas con una marca desconocida\n", marcas[5]);
   if (alturas_raras) std::printf("Aviso: %d celdas con una altura fuera de -3..3\n", alturas_raras);
   if (fuera_de_lugar) std::printf("Aviso: %d celdas cuya posición no coincide con su lugar en el fichero\n", fuera_de_lugar);
+  if (!rechazo.empty()) std::printf("Aviso: una ejecución rechazaría este mapa: %s\n", rechazo.c_str());
   return SALIDA_OK;
 }
 

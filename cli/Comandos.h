@@ -4,10 +4,15 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <string>
 
 // Exit status of a command: 0 done, 2 bad options or unreadable input.
 constexpr int SALIDA_OK = 0;
 constexpr int SALIDA_ERROR = 2;
+
+// Reads the map as a run reads it and throws what a run would say when it could not start: the
+// reader's error, a map without origin or destination, a map that is not valid.
+void ComprobarMapa(const std::string& mapa);
 
 // Each registration adds its subcommand and stores what to run when it is chosen.
 using Accion = std::function<int()>;

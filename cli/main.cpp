@@ -6,7 +6,9 @@
 #include <memory>
 #include <new>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/Comandos.h"
 #include "model/Fichero.h"
@@ -80,9 +82,18 @@ std::string TraducirError(const CLI::ParseError& e, const CLI::App& app, int arg
     if (argc > 1 && argv[1][0] != '-') return "orden desconocida: " + std::string(argv[1]) + " (las órdenes son " + ordenes + ")";
     return "falta la orden (" + ordenes + ")";
   }
+  // CLI11 lists the unexpected arguments last first.
+  static const std::regex extras("^The following arguments? (?:was|were) not expected: (.*)$");
+  if (std::smatch r; std::regex_match(m, r, extras)) {
+    std::vector<std::string> palabras;
+    std::istringstream in(r[1].str());
+    for (std::string w; in >> w;) palabras.insert(palabras.begin(), w);
+    std::string lista;
+    for (const std::string& w : palabras) lista += (lista.empty() ? "" : " ") + w;
+    return "no se esperaba: " + lista;
+  }
   static const std::pair<std::regex, const char*> kPatrones[] = {
       {std::regex("^(.*) is required$"), "$1 es obligatorio"},
-      {std::regex("^The following arguments? (?:was|were) not expected: (.*)$"), "no se esperaba: $1"},
       {std::regex("^Could not convert: (.*) = (.*)$"), "valor no válido para $1: $2"},
       {std::regex("^(.*): Value (.*) not in range (.*) to (.*)$"), "$1: el valor $2 no está entre $3 y $4"},
       {std::regex("^(.*): [0-9]+ required .* missing$"), "$1: falta el valor"},
@@ -91,6 +102,14 @@ std::string TraducirError(const CLI::ParseError& e, const CLI::App& app, int arg
       {std::regex("^(.*): too many inputs for a flag$"), "$1 no admite ningún valor"},
       {std::regex("^(.*) requires (.*)$"), "$1 necesita $2"},
       {std::regex("^(.*) excludes (.*)$"), "$1 no se puede usar con $2"},
+      {std::regex("^(.*): At Most ([0-9]+) required but received ([0-9]+)$"), "$1 se ha dado $3 veces y admite como mucho $2"},
+      {std::regex("^(.*): At least ([0-9]+) required but received ([0-9]+)$"), "$1 necesita al menos $2 valor(es) y ha recibido $3"},
+      {std::regex("^Expected at least ([0-9]+) arguments? to (.*), got ([0-9]+)$"), "$2 espera al menos $1 valor(es) y ha recibido $3"},
+      {std::regex("^(.*): Should be true/false or a number$"), "$1 debe ser verdadero, falso o un número"},
+      {std::regex("^The value (.*) is not an allowed value for (.*)$"), "el valor $1 no es válido para $2"},
+      {std::regex("^(.*): Value (.*) could not be converted.*$"), "$1: el valor $2 no es válido"},
+      {std::regex("^(.*) was given a disallowed flag override$"), "$1 no admite ese valor"},
+      {std::regex("^(.*): (.*)File does not exist: (.*)$"), "$1: no existe el fichero $3"},
   };
   for (const auto& [patron, texto] : kPatrones)
     if (std::regex_match(m, patron)) return std::regex_replace(m, patron, texto);
@@ -107,6 +126,13 @@ int main(int argc, char** argv) {
   app.formatter(std::make_shared<FormatoAyuda>());
   app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
   app.require_subcommand(1);
+  app.footer(
+      "Estado de salida: 0 si la orden termina (también si una ejecución no encuentra solución); 2 si una\n"
+      "opción no es válida o un fichero no se puede leer o escribir, con el motivo en la salida de errores.\n"
+      "Cada condición da el mismo mensaje, en la salida de errores y con el estado 2, en todas las órdenes:\n"
+      "un mapa sin origen o destino, un mapa que una ejecución rechaza, un fichero que falta o no se puede\n"
+      "leer, una carpeta o un dispositivo en lugar de un fichero, un fichero de soluciones que no lo es.\n"
+      "\"kolv info MAPA\" avisa cuando una ejecución rechazaría el mapa, y por qué.");
   Accion accion;
   RegistrarInfo(app, accion);
   RegistrarGenerar(app, accion);

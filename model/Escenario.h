@@ -39,6 +39,10 @@ bool ExtremosDefinidos(const t_escenario& e);
 // What every run and command says of a map that lacks its origin or its destination.
 inline const char* const TEXTO_SIN_EXTREMOS = "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
 
+// Why a run would stop on the map read into e (the message it gives), or empty when it would start:
+// no origin or destination, or an origin outside the grid (the map is then not valid).
+std::string MotivoRechazoMapa(const t_escenario& e);
+
 // The run's map reader: size, grid (zero-filled, then read with wrap-around), origen, destino, and
 // the known enemies when enemigos_conocidos is set; allocates the per-cell tables of the scenario.
 // Throws ErrorES (or MapaNoValido) without touching `e` when the file cannot be read or is invalid.

@@ -12,6 +12,7 @@ paquetes=(
   clang libclang-rt-14-dev clang-format
   lintian
   slurm-wlm munge
+  locales
 )
 
 faltan=()
@@ -19,18 +20,33 @@ for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
 done
 
-if ((${#faltan[@]} > 0)); then
-  echo "Instalando: ${faltan[*]}"
+# Sets `como` to what runs a command as root, or explains what is missing and stops.
+como_root() {
   if [[ $(id -u) -eq 0 ]]; then
     como=()
   elif command -v sudo >/dev/null; then
     como=(sudo)
   else
-    echo "Faltan paquetes (${faltan[*]}) y no hay sudo: instálelos como root y vuelva a ejecutar $0" >&2
+    echo "Falta $1 y no hay sudo: hágalo como root y vuelva a ejecutar $0" >&2
     exit 1
   fi
+}
+
+if ((${#faltan[@]} > 0)); then
+  echo "Instalando: ${faltan[*]}"
+  como_root "instalar ${faltan[*]}"
   "${como[@]}" apt-get update
   "${como[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${faltan[@]}"
+fi
+
+# The tests of numbers written with a decimal comma need a Spanish locale.
+if ! locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then
+  echo "Generando la configuración regional es_ES.UTF-8"
+  como_root "generar la configuración regional es_ES.UTF-8"
+  if ! grep -qE '^es_ES\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'es_ES.UTF-8 UTF-8' | "${como[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${como[@]}" locale-gen
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -5,7 +5,8 @@
 #     (leaks included; Qt's own are suppressed by tests/lsan.supp);
 #  3. each fuzz target of tests/fuzz for KOLV_SEGUNDOS_FUZZ seconds (60), built with clang in
 #     build-fuzz/, its committed corpus first.
-# Ends with one line that counts the tests of both suites and the fuzz targets.
+# Ends with one line that counts the tests of both suites and the fuzz targets; fails when a test
+# skipped for want of a locale with a decimal comma.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,8 @@ segundos=${KOLV_SEGUNDOS_FUZZ:-60}
 base=${KOLV_DIR:-build}
 registros=$(mktemp -d "${TMPDIR:-/tmp}/kolv-probar-XXXXXX")
 trap 'rm -rf "$registros"' EXIT
+# Every test that needs a comma locale and skips for want of one notes it here (tests/comun/LocaleNumerico.h).
+export KOLV_SALTOS_LOCALE=$registros/saltos-locale.txt
 
 # ctest's closing line: "N% tests passed, F tests failed out of T".
 cuenta() {
@@ -43,3 +46,9 @@ KOLV_DIR_FUZZ="$base-fuzz" tests/fuzz/ejecutar.sh "$segundos" 1 | tee "$registro
 pasadas=$((pasadas + $(grep -c ': bien,' "$registros/fuzz.txt")))
 
 echo "probar: $pasadas passed, $fallos failed"
+# A skipped comma test is a test that did not run: the run fails.
+if [[ -s $KOLV_SALTOS_LOCALE ]]; then
+  echo "probar: $(wc -l <"$KOLV_SALTOS_LOCALE") pruebas se saltaron por no haber una configuración regional con coma" \
+    "decimal (es_ES.UTF-8, que instala scripts/preparar.sh)" >&2
+  exit 1
+fi

@@ -20,14 +20,9 @@ int Dibujar(const OpcionesDibujar& o) {
   const t_mapa_dibujado d = DibujarFicheroMapa(mapa, o.mapa, o.radio);
   int32_t dibujadas = 0;
   if (!o.soluciones.empty()) {
+    // Solutions belong to a map a run can take: the same verdict as a run's.
+    ComprobarMapa(o.mapa);
     const t_soluciones_leidas leidas = LeerSoluciones(o.soluciones);
-    bool origen = false, destino = false;
-    for (const auto& fila : d.mapa)
-      for (const t_celda& c : fila) {
-        origen = origen || c.marca == MARCA_ORIGEN;
-        destino = destino || c.marca == MARCA_DESTINO;
-      }
-    if (!origen || !destino) throw ErrorES("Debe haber cargado un mapa con una celda ORIGEN y una celda DESTINO");
     std::vector<int32_t> elegidas = o.elegidas;
     if (elegidas.empty())
       for (int32_t k = 0; k < leidas.frente.num; ++k) elegidas.push_back(k);

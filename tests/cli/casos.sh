@@ -295,8 +295,13 @@ opciones_del_formulario)
       grep -q "no es un número entero válido" "$tmp/err" || falla "$opcion '$valor': $(cat "$tmp/err")"
     done
   done
-  LC_ALL=${KOLV_LOCALE_COMA:-C.UTF-8} ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud ' 900 '
-  espera_salida 0 "--salud con blancos"
+  # The same in a locale with a decimal comma, where one there is.
+  for loc in C.UTF-8 $(locale -a 2>/dev/null | grep -iE '^es_ES\.utf-?8$' || true); do
+    LC_ALL=$loc ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud ' 900 '
+    espera_salida 0 "--salud con blancos en $loc"
+    LC_ALL=$loc ejecutar ejecutar KOLV --mapa g1_10x10.mpc --iteraciones 1 --salud 900,5
+    espera_salida 2 "--salud 900,5 en $loc"
+  done
   ejecutar serie KOLV --mapa g1_10x10.mpc --iteraciones 02 --hormigas 03 --busqueda-local -3 --semilla-inicial 1 --semilla-final 1
   espera_salida 0 "serie con ceros a la izquierda"
   [[ -f "g1_10x10 [RT,BL(-3),s1,02it,03h,rs_aLBD].sol" ]] || falla "nombre de la serie: $(ls)"
@@ -342,6 +347,64 @@ analizar_campana)
   ejecutar analizar "$tmp/c/campana.ini"
   espera_salida 2 "analizar sin resultados.csv"
   grep -q 'resultados.csv' "$tmp/err" || falla "el error no nombra resultados.csv: $(cat "$tmp/err")"
+  ;;
+
+textos_en_espanol)
+  # CLI11's own errors, in Spanish and with the arguments in the order they were typed.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  while IFS='|' read -r esperado args; do
+    read -r -a a <<<"$args"
+    ejecutar "${a[@]}"
+    espera_salida 2 "$args"
+    grep -qxF "kolv: $esperado" "$tmp/err" || falla "$args: $(cat "$tmp/err")"
+  done <<FIN
+--iteraciones se ha dado 2 veces y admite como mucho 1|ejecutar KOLV --mapa $tmp/g1_10x10.mpc --iteraciones 1 --iteraciones 2
+no se esperaba: --hilos 3|ejecutar KOLV --mapa $tmp/g1_10x10.mpc --hilos 3
+no se esperaba: b.mpc c.mpc|info a.mpc b.mpc c.mpc
+FIN
+  ejecutar generar -o "$tmp/p.mpc" --filas 2 --columnas 2 --enemigos 10
+  espera_salida 0 "generar con más enemigos que celdas"
+  grep -qx 'kolv: aviso: solo se han podido colocar [0-9] de los 10 enemigos pedidos' "$tmp/err" || falla "generar no avisa: $(cat "$tmp/err")"
+  ejecutar generar -o "$tmp/q.mpc" --filas 20 --columnas 20 --enemigos 3
+  [[ ! -s $tmp/err ]] || falla "aviso de más: $(cat "$tmp/err")"
+  ;;
+
+un_veredicto_por_condicion)
+  # Each bad map gets one verdict, the reader's or the run's: the same line on standard error and
+  # exit 2 from every command that runs on it; info describes such a map and says why a run stops.
+  cp "$datos/g1_10x10.mpc" "$tmp/"
+  cp "$datos/golden/g1_10x10/BiAnt-v1/g1_10x10.sol" "$tmp/bueno.sol"
+  { registro 2 1 0 0 0; registro 0 0 0 1 1; registro 1 0 0 1 0; } >"$tmp/sin-destino.mpc"
+  { registro 2 1 0 0 0; registro 5 0 0 1 1; registro 1 0 0 1 2; } >"$tmp/origen-fuera.mpc"
+  mkdir "$tmp/carpeta.mpc"
+  for mapa in sin-destino.mpc origen-fuera.mpc no-existe.mpc carpeta.mpc /dev/null; do
+    [[ $mapa == /* ]] || mapa=$tmp/$mapa
+    veredicto=
+    for orden in "info $mapa --zvo" "ejecutar KOLV --mapa $mapa" "serie KOLV --mapa $mapa --semilla-inicial 1 --semilla-final 2" \
+                 "secuencia --mapa $mapa KOLV -- MOACS" "exacto --mapa $mapa" "dibujar $mapa --soluciones $tmp/bueno.sol -o $tmp/d.png"; do
+      read -r -a a <<<"$orden"
+      ejecutar "${a[@]}"
+      espera_salida 2 "$orden"
+      linea=$(head -n 1 "$tmp/err")
+      [[ $linea == kolv:* ]] || falla "$orden: $(cat "$tmp/err")"
+      [[ -z $veredicto ]] && veredicto=$linea
+      [[ $linea == "$veredicto" ]] || falla "$orden dice «$linea» y no «$veredicto»"
+      grep -q 'Resultado\|Pulsación\|Semilla' "$tmp/out" && falla "$orden empezó a ejecutar: $(cat "$tmp/out")"
+    done
+    [[ -e $tmp/d.png ]] && falla "se dibujó $mapa"
+  done
+  ejecutar info "$tmp/sin-destino.mpc"
+  espera_salida 0 "info sin destino"
+  grep -qx 'Aviso: una ejecución rechazaría este mapa: No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero' \
+    "$tmp/out" || falla "info no dice por qué: $(cat "$tmp/out")"
+  ejecutar info "$tmp/origen-fuera.mpc"
+  grep -qx 'Aviso: una ejecución rechazaría este mapa: El fichero de mapa no es válido' "$tmp/out" || falla "info: $(cat "$tmp/out")"
+  ejecutar info "$tmp/g1_10x10.mpc"
+  grep -q 'rechazaría' "$tmp/out" && falla "info rechaza un mapa bueno"
+  # serie names only the files it wrote.
+  ejecutar serie KOLV --mapa "$tmp/g1_10x10.mpc" --iteraciones 1 --recursos 1 --semilla-inicial 1 --semilla-final 1
+  espera_salida 0 "serie sin soluciones"
+  grep -qx 'Semilla 1: 0 soluciones' "$tmp/out" || falla "serie: $(cat "$tmp/out")"
   ;;
 
 *)

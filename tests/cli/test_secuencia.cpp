@@ -76,3 +76,19 @@ TEST(Secuencia, CadaPulsacionSeCompruebaAntesDeEmpezar) {
   }
   EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"m.mpc"});
 }
+
+TEST(Secuencia, CadaPulsacionConSuConfiguracion) {
+  DirectorioTemporal dir;
+  EscribirBytes(dir / "m.mpc", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"));
+  EscribirBytes(dir / "a.ini", "[AlgoritmoKOLV]\nALPHA=3\n");
+  EscribirBytes(dir / "b.ini", "[AlgoritmoKOLV]\nALPHA=5\n");
+  int estado = -1;
+  const std::string salida = Kolv(dir.Ruta(),
+                                  "secuencia --mapa m.mpc --hormigas 2 KOLV --iteraciones 1 --config a.ini -- "
+                                  "KOLV --iteraciones 2 --config b.ini -- KOLV --iteraciones 3",
+                                  estado);
+  ASSERT_EQ(estado, 0) << salida;
+  EXPECT_NE(LeerBytes(dir / "[m] MejoresF_KOLV_RT_aLBD_1it2h_rs.txt").find("ALPHA=3 "), std::string::npos);
+  EXPECT_NE(LeerBytes(dir / "[m] MejoresF_KOLV_RT_aLBD_2it2h_rs.txt").find("ALPHA=5 "), std::string::npos);
+  EXPECT_NE(LeerBytes(dir / "[m] MejoresF_KOLV_RT_aLBD_3it2h_rs.txt").find("ALPHA=1 "), std::string::npos);
+}

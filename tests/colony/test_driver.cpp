@@ -257,3 +257,18 @@ TEST(ParametrosQueElFormularioAceptaSeEjecutan, SoloSeRechazaLoQueNingunaEjecuci
     }
   }
 }
+
+TEST(MensajesQueSeRepiten, LaVentanaMuestraCadaTextoUnaVezConSuCuenta) {
+  MensajesRegistrados ventana;
+  MensajesAgrupados agrupados(ventana);
+  for (const char* t : {TEXTO_SIN_NODO, "1 Soluciones Encontradas y Guardadas", TEXTO_SIN_NODO, TEXTO_SIN_NODO}) agrupados.Mostrar(t);
+  EXPECT_TRUE(ventana.textos.empty()) << "nothing before the run ends";
+  agrupados.Vaciar();
+  EXPECT_EQ(ventana.textos, (std::vector<std::string>{std::string(TEXTO_SIN_NODO) + " (3 veces)",
+                                                      "1 Soluciones Encontradas y Guardadas"}));
+  agrupados.Mostrar("No se ha encontrado solución");
+  agrupados.Vaciar();
+  agrupados.Vaciar();
+  EXPECT_EQ(ventana.textos.back(), "No se ha encontrado solución");
+  EXPECT_EQ(ventana.textos.size(), 3u);
+}

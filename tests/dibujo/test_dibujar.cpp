@@ -187,7 +187,7 @@ class PruebaDibujar : public QObject {
     QTest::newRow("soluciones que faltan") << QStringList{mapa, "--soluciones", Ruta(dir_, "no.sol"), "-o", png}
                                            << "No se puede abrir el fichero";
     QTest::newRow("mapa sin destino") << QStringList{Ruta(dir_, "sin_destino.mpc"), "--soluciones", sol, "-o", png}
-                                      << "Debe haber cargado un mapa con una celda ORIGEN y una celda DESTINO";
+                                      << "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
     QTest::newRow("carpeta que falta") << QStringList{mapa, "-o", Ruta(dir_, "no/hay/carpeta.png")}
                                        << "No se puede escribir el fichero";
   }

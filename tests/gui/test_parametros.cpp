@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 #include <functional>
 
@@ -452,14 +454,6 @@ class TestParametros : public QObject {
     }
   }
 
-  void mensajesAgrupados() {
-    using V = std::vector<std::string>;
-    QCOMPARE(MensajesAgrupados({}), V{});
-    QCOMPARE(MensajesAgrupados({"a"}), V{"a"});
-    QCOMPARE(MensajesAgrupados({"b", "a", "b", "c", "b", "a"}), (V{"b (3 veces)", "a (2 veces)", "c"}));
-    QCOMPARE(MensajesAgrupados(V(500, "x")), V{"x (500 veces)"});
-  }
-
   // Messages of runs come to the windows' thread in order, each distinct text once; a series goes
   // on after each.
   void mensajesDeLaSerie() {
@@ -479,6 +473,28 @@ class TestParametros : public QObject {
     QCOMPARE(mensajes_.textos, (QStringList{sin + " (2 veces)", "FIN de Ejecuciones"}));
     QVERIFY(!mensajes_.fuera_del_hilo);
     QCOMPARE(f.NumSoluciones, 0);
+  }
+
+  // A message that a run repeats at every step opens one box, with its count.
+  void mensajesQueSeRepiten() {
+    const QString d = Carpeta("pesos_cero");
+    t_configuracion c = ConfiguracionPorDefecto();
+    c.BETA = 255;
+    c.q0 = 1.0f;
+    for (float* w : {&c.CTEPOND_N1_RECURSOS, &c.CTEPOND_N1_VO, &c.CTEPOND_N1_DISTANCIA_OBJ, &c.CTEPOND_N2_DANIO,
+                     &c.CTEPOND_N2_VO, &c.CTEPOND_N2_DISTANCIA_OBJ})
+      *w = 0.01f;
+    EstablecerConfiguracion(c);
+    TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    f.edFicheroMapa->setText(d + "/m1.mpc");
+    f.edNumIteraciones->setText("3");
+    f.show();
+    QTest::mouseClick(f.btnEjecutarKOLV, Qt::LeftButton);
+    EstablecerConfiguracion(ConfiguracionPorDefecto());
+    QVERIFY(!mensajes_.textos.isEmpty());
+    const QRegularExpression repetido("^ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos \\(\\d+ veces\\)$");
+    QVERIFY2(repetido.match(mensajes_.textos[0]).hasMatch(), qPrintable(mensajes_.textos.join(" | ")));
+    QCOMPARE(mensajes_.textos.filter("ERROR:").size(), 1);
   }
 
   void errorDeFichero() {

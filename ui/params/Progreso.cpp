@@ -9,28 +9,30 @@
 #include <QVBoxLayout>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
 #include "ui/comun/Dialogos.h"
 #include "run/Serie.h"
 
 namespace {
 
-// The worker's messages, kept until the runs end: the worker never waits for a box.
+// The worker's messages, grouped until the runs end: the worker never waits for a box, and a text
+// that the runs repeat (at every step, or in every run of a series) opens one box, with its count.
 class MensajesDelHilo : public IMensajes {
  public:
+  explicit MensajesDelHilo(IMensajes& destino) : agrupados_(destino) {}
   void Mostrar(const std::string& texto) override {
     const std::lock_guard<std::mutex> cierre(m_);
-    textos_.push_back(texto);
+    agrupados_.Mostrar(texto);
   }
-  std::vector<std::string> Textos() {
+  // On the windows' thread, once the runs have ended.
+  void Vaciar() {
     const std::lock_guard<std::mutex> cierre(m_);
-    return textos_;
+    agrupados_.Vaciar();
   }
 
  private:
   std::mutex m_;
-  std::vector<std::string> textos_;
+  MensajesAgrupados agrupados_;
 };
 
 }  // namespace
@@ -135,7 +137,7 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
   if (hilos <= 0) hilos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
   TdlgProgreso dlg(padre, a, total, serie);
   dlg.paralela = serie && hilos > 1 && total > 1;
-  MensajesDelHilo puente;
+  MensajesDelHilo puente(mensajes);
 
   std::thread hilo([&] {
     t_avisos_serie avisos;
@@ -170,16 +172,6 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
   do dlg.exec();
   while (!dlg.Terminado());
   hilo.join();
-  for (const std::string& t : MensajesAgrupados(puente.Textos())) mensajes.Mostrar(t);
+  puente.Vaciar();
   return r;
-}
-
-std::vector<std::string> MensajesAgrupados(const std::vector<std::string>& textos) {
-  std::vector<std::string> orden;
-  std::unordered_map<std::string, int64_t> veces;
-  for (const std::string& t : textos)
-    if (veces[t]++ == 0) orden.push_back(t);
-  for (std::string& t : orden)
-    if (const int64_t n = veces[t]; n > 1) t += " (" + std::to_string(n) + " veces)";
-  return orden;
 }

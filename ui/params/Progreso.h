@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "run/Algoritmos.h"
 #include "model/Mensajes.h"
@@ -75,14 +74,11 @@ using t_generador_ejecuciones = std::function<t_parametros_ejecucion(int64_t k)>
 // Runs `total` runs of driver `a` away from the windows' thread while the progress dialog is shown
 // modally over `padre`: one after another with `hilos` 1, else several at a time (0: one per core),
 // with exactly the files, report lines and messages of runs one after another. The runs' messages
-// are shown through `mensajes` by this (the windows') thread once the runs end, grouped by
-// MensajesAgrupados, so that a run never opens hundreds of boxes. `ejecucion` may be
+// are shown through `mensajes` by this (the windows') thread once the runs end, each distinct text
+// once in order of first appearance with " (N veces)" when it came N > 1 times. `ejecucion` may be
 // called from any thread. Cancelling stops the runs in progress at the end of their current
 // iteration (the first of them returns 0) and starts no further one; the runs before it keep their
 // files. A failure (input/output error...) ends the runs; its text comes back in `error`, not shown.
 t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64_t total, bool serie,
                                             const t_generador_ejecuciones& ejecucion, IMensajes& mensajes,
                                             int32_t hilos = 0);
-
-// Each distinct text once, in order of first appearance, with " (N veces)" when it came N > 1 times.
-std::vector<std::string> MensajesAgrupados(const std::vector<std::string>& textos);

@@ -1,0 +1,16 @@
+// One verdict per condition of a map, the same in every command.
+#include <string>
+
+#include "cli/Comandos.h"
+#include "model/Escenario.h"
+#include "model/Fichero.h"
+#include "model/Mapa.h"
+
+void ComprobarMapa(const std::string& mapa) {
+  t_escenario e;
+  MarcarExtremosIndefinidos(e);
+  LeerMapa(mapa, e);
+  const std::string motivo = MotivoRechazoMapa(e);
+  if (motivo == TEXTO_MAPA_NO_VALIDO) throw MapaNoValido();
+  if (!motivo.empty()) throw ErrorES(motivo);
+}
