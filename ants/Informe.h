@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ants/Parametros.h"
+#include "ants/ParametrosUnidad.h"
 
 class t_salida_diferida;
 
