@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ants/ParametrosUnidad.h"
+
 class t_salida_diferida;
 
 // The run-state fields that the name and the header are built from.
@@ -21,19 +23,18 @@ struct t_datos_informe {
   int32_t num_enemigos = 0;
 };
 
-// Those fields of a run state of either unit.
-template <typename Estado>
-t_datos_informe DatosInforme(const Estado& st) {
+// Those fields of the parameters of a run state of either unit, with its map's number of enemies.
+inline t_datos_informe DatosInforme(const t_parametros_unidad& u, int32_t num_enemigos) {
   t_datos_informe d;
-  d.num_iteraciones = st.num_iteraciones;
-  d.num_hormigas = st.num_hormigas;
-  d.busqueda_local = st.busqueda_local;
-  d.lambda = st.lambda;
-  d.orden_lambda = st.orden_lambda;
-  d.regla = st.regla;
-  d.recursos_unidad = st.recursos_unidad;
-  d.salud_unidad = st.salud_unidad;
-  d.num_enemigos = st.escenario.num_enemigos;
+  d.num_iteraciones = u.num_iteraciones;
+  d.num_hormigas = u.num_hormigas;
+  d.busqueda_local = u.busqueda_local;
+  d.lambda = u.lambda;
+  d.orden_lambda = u.orden_lambda;
+  d.regla = u.regla;
+  d.recursos_unidad = u.recursos_unidad;
+  d.salud_unidad = u.salud_unidad;
+  d.num_enemigos = num_enemigos;
   return d;
 }
 

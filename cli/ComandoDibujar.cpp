@@ -1,5 +1,5 @@
 // kolv dibujar: a map file drawn as the main window shows it once loaded, with solution paths over
-// it as "Mostrar Solución" draws them, saved as PNG without opening any window.
+// it as "Mostrar Solución" draws them, saved as PNG without opening any window (by kolv-grafico).
 #include <cctype>
 #include <cstdio>
 #include <memory>
@@ -9,8 +9,6 @@
 
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
-#include "model/Configuracion.h"
-#include "model/Fichero.h"
 
 void RegistrarDibujar(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesDibujar>();

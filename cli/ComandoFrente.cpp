@@ -1,4 +1,4 @@
-// kolv frente: a plot of the fronts of solutions files, as PNG or SVG.
+// kolv frente: a plot of the fronts of solutions files, as PNG or SVG (drawn by kolv-grafico).
 #include <cctype>
 #include <cstdio>
 #include <memory>
@@ -7,8 +7,6 @@
 
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
-#include "model/Fichero.h"
-#include "ants/Soluciones.h"
 
 void RegistrarFrente(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesFrente>();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ants/Contexto.h"
-#include "ants/Parametros.h"
+#include "ants/ParametrosUnidad.h"
 #include "model/Escenario.h"
 #include "model/Mensajes.h"
 #include "ants/SalidaDiferida.h"

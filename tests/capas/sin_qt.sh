@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window-less commands of kolv map no Qt library: each runs under the dynamic loader's trace of
 # every object it maps (linked or loaded later), which must name none of Qt. A drawing command,
-# handed to kolv-grafico, must show Qt in the same trace, so the check is known to see it.
+# handed to kolv-grafico, must show Qt in the same trace, so the check is known to see it; without
+# kolv-grafico, kolv says it cannot draw.
 #   sin_qt.sh KOLV EXAMPLES_DIR
 set -uo pipefail
 kolv=$(realpath "$1") ejemplos=$(realpath "$2")
@@ -45,5 +46,16 @@ if [[ -x $(dirname "$kolv")/kolv-grafico ]]; then
   grep -q 'file=[^ ]*libQt6Gui' traza.txt ||
     { echo "FALLO: la traza de kolv frente no muestra Qt: la comprobación no lo vería" >&2; fallos=$((fallos + 1)); }
 fi
+# Without kolv-grafico beside it, kolv says it cannot draw, as a build without Qt does.
+mkdir solo && cp "$kolv" solo/kolv
+if solo/kolv frente m10x10.sol -o f2.svg >salida.txt 2>&1; then
+  echo "FALLO: kolv frente sin kolv-grafico no ha fallado" >&2
+  fallos=$((fallos + 1))
+elif ! grep -q '^kolv: Esta versión de kolv se compiló sin Qt: la orden frente no está disponible$' salida.txt; then
+  echo "FALLO: kolv frente sin kolv-grafico no lo explica:" >&2
+  cat salida.txt >&2
+  fallos=$((fallos + 1))
+fi
+
 if ((fallos > 0)); then exit 1; fi
 echo "Ninguna orden sin ventana carga Qt"

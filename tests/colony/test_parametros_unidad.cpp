@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ants/Parametros.h"
+#include "ants/ParametrosUnidad.h"
 
 namespace {
 

@@ -35,11 +35,13 @@ grep -q "^Grupo KOLV (2 ficheros)" <<<"$out" || falla "falta el resumen del grup
 grep -q "^Cobertura"$'\t'"1"$'\t'"1"$'\t'"0$" <<<"$out" || falla "la referencia exacta no cubre la ejecución: $out"
 grep -q "^Punto de referencia: Fr 200, Fs 400$" <<<"$out" || falla "--punto no se usó"
 
-# Plots.
-"$kolv" frente "$tmp/k.sol" --referencia "$tmp/m20x20.exacto.sol" -o "$tmp/f.svg" >/dev/null || falla "frente svg"
-grep -q "Fr (recursos)" "$tmp/f.svg" || falla "el SVG no tiene la etiqueta del eje"
-"$kolv" frente "$tmp/k.sol" -o "$tmp/f.png" >/dev/null || falla "frente png"
-[ "$(head -c 8 "$tmp/f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || falla "el PNG no es un PNG"
+# Plots, drawn by kolv-grafico beside kolv: not in a build without Qt.
+if [[ -x $(dirname "$kolv")/kolv-grafico ]]; then
+  "$kolv" frente "$tmp/k.sol" --referencia "$tmp/m20x20.exacto.sol" -o "$tmp/f.svg" >/dev/null || falla "frente svg"
+  grep -q "Fr (recursos)" "$tmp/f.svg" || falla "el SVG no tiene la etiqueta del eje"
+  "$kolv" frente "$tmp/k.sol" -o "$tmp/f.png" >/dev/null || falla "frente png"
+  [ "$(head -c 8 "$tmp/f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || falla "el PNG no es un PNG"
+fi
 
 # Errors: non-zero exit and a Spanish message, nothing written.
 err() { "$kolv" "$@" >/dev/null 2>"$tmp/err" && falla "debió fallar: $*"; grep -q . "$tmp/err" || falla "sin mensaje: $*"; }

@@ -1,4 +1,4 @@
-#include "ants/Parametros.h"
+#include "ants/ParametrosUnidad.h"
 
 void GuardarParametros(t_parametros_unidad& u, const t_parametros_ejecucion& p, uint32_t campos) {
   if (campos & P_FICHERO_MAPA) u.fichero_mapa = p.fichero_mapa;
