@@ -99,8 +99,22 @@ void TfrmMapaKOLV::AjustarLineaSuperior() {
 
 void TfrmMapaKOLV::CrearControles() {
   setFont(Fuente(11));
+  CrearLineaSuperior();
+  CrearMapa();
+  CrearEdicion();
+  CrearTipoCelda();
+  CrearAltura();
+  CrearUnidadesBatalla();
+  CrearOrdenesDeMapa();
+  CrearDimensiones();
+  CrearFicheros();
+  CrearBotonesFinales();
+  CrearAnalisis();
+  CrearSoluciones();
+  CrearAcciones();
+}
 
-  // Top line.
+void TfrmMapaKOLV::CrearLineaSuperior() {
   btnImagenFondo = Boton("IMG", "btnImagenFondo", this, 6, 4, 24, 21);
   edImagenFondo = Visor("edImagenFondo", this, 32, 4, 145, 20);
   chkVerImagen = Control(new QCheckBox("Ver Imagen", this), "chkVerImagen", 180, 8, 68, 17);
@@ -108,8 +122,9 @@ void TfrmMapaKOLV::CrearControles() {
   PonerColorFondo(txtInfoCelda, clWhite);
   chkModoInfo = Control(new QCheckBox("Modo Info", this), "chkModoInfo", 664, 8, 64, 17);
   AjustarLineaSuperior();
+}
 
-  // The map.
+void TfrmMapaKOLV::CrearMapa() {
   PanelMapa = Control(new TPanelMapa(this), "PanelMapa", 180, 28, 545, 640);
   PanelMapa->setFrameStyle(QFrame::Box | QFrame::Plain);
   PanelMapa->setLineWidth(1);
@@ -125,8 +140,9 @@ void TfrmMapaKOLV::CrearControles() {
   MapaHEX->SetHexColor(clWhite);
   MapaHEX->SetBackColor(clBtnFace);
   MapaHEX->SetLineColor(clGray);
+}
 
-  // Editing.
+void TfrmMapaKOLV::CrearEdicion() {
   grbxEdicion = Grupo("", "grbxEdicion", this, 8, 24, 169, 433);
   grbxEdicion->setFont(Fuente(11, true));
   CeldaMuestra = Control(new TCeldaMuestra(grbxEdicion), "CeldaMuestra", 100, 12, 60, 78);
@@ -143,13 +159,17 @@ void TfrmMapaKOLV::CrearControles() {
   ViziMuestra->SetBackColor(clBtnFace);
   ViziMuestra->SetLineColor(clBlack);
   ViziMuestra->SetHex3d(false);
+}
 
+void TfrmMapaKOLV::CrearTipoCelda() {
   grbxTipoCelda = Grupo("Tipo de Celda", "grbxTipoCelda", grbxEdicion, 6, 92, 100, 88);
   rbtnCeldaNormal = Radio("Normal", "rbtnCeldaNormal", grbxTipoCelda, 4, 17, 95);
   rbtnCeldaAgua = Radio("Agua", "rbtnCeldaAgua", grbxTipoCelda, 4, 34, 95);
   rbtnCeldaBosque = Radio("Bosque", "rbtnCeldaBosque", grbxTipoCelda, 4, 51, 95);
   rbtnCeldaOBSTACULO = Radio("OBSTÁCULO", "rbtnCeldaOBSTACULO", grbxTipoCelda, 4, 68, 95);
+}
 
+void TfrmMapaKOLV::CrearAltura() {
   grbxAltura = Grupo("", "grbxAltura", grbxEdicion, 108, 92, 55, 118);
   lblAltura = Etiqueta("Altura", "lblAltura", grbxAltura, 4, 8, 47);
   lblAltura->setAlignment(Qt::AlignCenter);
@@ -164,7 +184,9 @@ void TfrmMapaKOLV::CrearControles() {
   trAltura->setValue(0);
   lblValAltura = Etiqueta("[0]", "lblValAltura", grbxAltura, 4, 100, 47);
   lblValAltura->setAlignment(Qt::AlignCenter);
+}
 
+void TfrmMapaKOLV::CrearUnidadesBatalla() {
   grbxUnidadesBatalla = Grupo("Unidades en Batalla", "grbxUnidadesBatalla", grbxEdicion, 6, 212, 157, 182);
   lblEnemigo = Etiqueta("Enemigo", "lblEnemigo", grbxUnidadesBatalla, 6, 16, 70);
   lblDirecFrente = Etiqueta("(Direc. Frente)", "lblDirecFrente", grbxUnidadesBatalla, 78, 16, 77);
@@ -189,11 +211,14 @@ void TfrmMapaKOLV::CrearControles() {
   lblPropia = Etiqueta("Propia", "lblPropia", grbxUnidadesBatalla, 6, 134, 70);
   rbtnCIAOrigen = Radio("Punto Origen", "rbtnCIAOrigen", grbxUnidadesBatalla, 6, 148, 148);
   rbtnCIADestino = Radio("Punto Destino", "rbtnCIADestino", grbxUnidadesBatalla, 6, 165, 148);
+}
 
+void TfrmMapaKOLV::CrearOrdenesDeMapa() {
   btnTodoMapaIgual = Boton("Todo Mapa Igual", "btnTodoMapaIgual", grbxEdicion, 6, 396, 157, 17);
   btnLimpiarMapa = Boton("LIMPIAR MAPA", "btnLimpiarMapa", grbxEdicion, 6, 414, 157, 17);
+}
 
-  // Size.
+void TfrmMapaKOLV::CrearDimensiones() {
   grbxDimensiones = Grupo("", "grbxDimensiones", this, 8, 457, 169, 104);
   txtInfoDimensiones = Visor("txtInfoDimensiones", grbxDimensiones, 6, 12, 157, 20);
   txtInfoDimensiones->setFont(Fuente(10));
@@ -202,27 +227,32 @@ void TfrmMapaKOLV::CrearControles() {
   rbtn15x15 = Radio("15 x 15", "rbtn15x15", grbxDimensiones, 10, 54, 74);
   rbtn10x10 = Radio("10 x 10", "rbtn10x10", grbxDimensiones, 88, 54, 74);
   btnRedimensionarMapa = Boton("Limpiar y Redimensionar Mapa", "btnRedimensionarMapa", grbxDimensiones, 6, 75, 157, 23);
+}
 
-  // Files.
+void TfrmMapaKOLV::CrearFicheros() {
   grbxFicheros = Grupo("", "grbxFicheros", this, 8, 561, 169, 49);
   btnGuardarMapa = Boton("Guardar Mapa", "btnGuardarMapa", grbxFicheros, 6, 6, 157, 18);
   btnCargarMapa = Boton("Cargar Mapa", "btnCargarMapa", grbxFicheros, 6, 26, 157, 18);
+}
 
+void TfrmMapaKOLV::CrearBotonesFinales() {
   btnEjecutar = Boton("Ejecutar Algoritmos", "btnEjecutar", this, 16, 622, 153, 25);
   btnEjecutar->setFont(Fuente(13, true));
   btnSalir = Boton("Cerrar", "btnSalir", this, 16, 648, 153, 17);
   lblVersion = Etiqueta("Versión H.1.5", "lblVersion", this, 8, 685, 161, 12);
   lblVersion->setFont(Fuente(11, true));
   lblVersion->setAlignment(Qt::AlignCenter);
+}
 
-  // Analysis.
+void TfrmMapaKOLV::CrearAnalisis() {
   grbxAnalisis = Grupo("", "grbxAnalisis", this, 180, 668, 545, 35);
   btnMarcarVOEnemigos = Boton("Marcar VO Enemigos", "btnMarcarVOEnemigos", grbxAnalisis, 5, 7, 122, 22);
   btnMarcarObstaculosNat = Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis, 129, 7, 172, 22);
   btnMostrarAreaCA = Boton("Marcar Área Cap. Adq.", "btnMostrarAreaCA", grbxAnalisis, 303, 7, 132, 22);
   btnLimpiarMarcasMapa = Boton("Limpiar Marcas", "btnLimpiarMarcasMapa", grbxAnalisis, 437, 7, 103, 22);
+}
 
-  // Solutions and replay.
+void TfrmMapaKOLV::CrearSoluciones() {
   PanelSeparador = Control(new QFrame(this), "PanelSeparador", 728, 1, 4, 703);
   PanelSeparador->setFrameStyle(QFrame::Panel | QFrame::Raised);
   grbxSoluciones = Grupo("", "grbxSoluciones", this, 736, 0, 241, 697);
@@ -256,7 +286,9 @@ void TfrmMapaKOLV::CrearControles() {
   PanelDinamismo = Control(new QFrame(grbxSoluciones), "PanelDinamismo", 8, 488, 225, 202);
   PanelDinamismo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   CrearPanelDinamismo();
+}
 
+void TfrmMapaKOLV::CrearAcciones() {
   accDeshacer = new QAction("Deshacer", this);
   accDeshacer->setObjectName("accDeshacer");
   accDeshacer->setShortcut(QKeySequence::Undo);

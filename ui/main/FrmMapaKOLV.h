@@ -350,6 +350,20 @@ class TfrmMapaKOLV : public QWidget {
 
  private:
   void CrearControles();
+  // One builder per group of controls, in the order of the window from top left.
+  void CrearLineaSuperior();
+  void CrearMapa();
+  void CrearEdicion();
+  void CrearTipoCelda();
+  void CrearAltura();
+  void CrearUnidadesBatalla();
+  void CrearOrdenesDeMapa();
+  void CrearDimensiones();
+  void CrearFicheros();
+  void CrearBotonesFinales();
+  void CrearAnalisis();
+  void CrearSoluciones();
+  void CrearAcciones();
   void AjustarLineaSuperior();
   void ConectarSenales();
   // The context menu of the solutions list and the signals of the solution commands.

@@ -132,6 +132,13 @@ class TfmrParametrosKOLV : public QDialog {
 
  private:
   void CrearControles();
+  // One builder per group box, top to bottom.
+  void CrearCerrar();
+  void CrearParametrosGenerales();
+  void CrearParametrosKOLV();
+  void CrearDinamismo();
+  void CrearVariasEjecuciones();
+  void CrearBotonesEjecucion();
   void Ejecutar(t_algoritmo a, QPushButton* boton);
   // The run parameters of driver `a` read from the form; throws on an edit without a whole number.
   t_parametros_ejecucion LeerParametros(t_algoritmo a, bool semilla_del_formulario);
