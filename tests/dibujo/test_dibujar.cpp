@@ -119,7 +119,7 @@ class PruebaDibujar : public QObject {
     }
     v.dialogos.respuestas.push_back(mapa);
     v.Pulsar("btnCargarMapa");
-    QCOMPARE(v.w->radio_hex, radio);
+    QCOMPARE(v.w->Documento().radio_hex, radio);
     if (!elegidas.isEmpty()) {
       v.dialogos.respuestas.push_back(sol);
       v.Pulsar("btnCargarSoluciones");
@@ -132,8 +132,8 @@ class PruebaDibujar : public QObject {
       }
       QCOMPARE(v.w->soluciones_dibujadas, int(dibujar.size()));
     }
-    const QImage ventana = Rgb(v.w->MapaHEX->grab().toImage());
-    QCOMPARE(Rgb(v.w->MapaHEX->MapBitmap()), ventana);
+    const QImage ventana = Rgb(v.w->MapaHEX()->grab().toImage());
+    QCOMPARE(Rgb(v.w->MapaHEX()->MapBitmap()), ventana);
     if (capacidad > 0) EstablecerConfiguracion(ConfiguracionPorDefecto());
 
     const t_salida r = Kolv(argumentos);

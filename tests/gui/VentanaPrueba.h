@@ -82,21 +82,21 @@ struct VentanaPrueba {
   }
 
   // Centre of the map cell of a battlefield cell (0-based column and row).
-  QPoint Centro(int columna, int fila) const { return w->MapaHEX->ConvertCoords({columna + 1, fila + 1}, hcCellToPixel); }
+  QPoint Centro(int columna, int fila) const { return w->MapaHEX()->ConvertCoords({columna + 1, fila + 1}, hcCellToPixel); }
 
-  void Clic(int columna, int fila) { QTest::mouseClick(w->MapaHEX, Qt::LeftButton, {}, Centro(columna, fila)); }
+  void Clic(int columna, int fila) { QTest::mouseClick(w->MapaHEX(), Qt::LeftButton, {}, Centro(columna, fila)); }
 
   // A press on the first cell, moves over the others with the button held, a release on the last.
   void Arrastrar(const std::vector<std::pair<int, int>>& celdas) {
-    QTest::mousePress(w->MapaHEX, Qt::LeftButton, {}, Centro(celdas.front().first, celdas.front().second));
-    for (std::size_t k = 1; k < celdas.size(); ++k) QTest::mouseMove(w->MapaHEX, Centro(celdas[k].first, celdas[k].second));
-    QTest::mouseRelease(w->MapaHEX, Qt::LeftButton, {}, Centro(celdas.back().first, celdas.back().second));
+    QTest::mousePress(w->MapaHEX(), Qt::LeftButton, {}, Centro(celdas.front().first, celdas.front().second));
+    for (std::size_t k = 1; k < celdas.size(); ++k) QTest::mouseMove(w->MapaHEX(), Centro(celdas[k].first, celdas[k].second));
+    QTest::mouseRelease(w->MapaHEX(), Qt::LeftButton, {}, Centro(celdas.back().first, celdas.back().second));
   }
 
   // The pointer moves over a pixel of the map without a button held.
   void Pasar(QPoint p) {
-    QMouseEvent e(QEvent::MouseMove, p, w->MapaHEX->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w->MapaHEX, &e);
+    QMouseEvent e(QEvent::MouseMove, p, w->MapaHEX()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->MapaHEX(), &e);
   }
   void Pasar(int columna, int fila) { Pasar(Centro(columna, fila)); }
 
@@ -107,9 +107,9 @@ struct VentanaPrueba {
   }
 
   // The style MapaHEX recorded for a battlefield cell.
-  THexCellStyle Estilo(int columna, int fila) const { return w->MapaHEX->GetCellStyle(columna + 1, fila + 1); }
+  THexCellStyle Estilo(int columna, int fila) const { return w->MapaHEX()->GetCellStyle(columna + 1, fila + 1); }
   // The colour of the map bitmap at the centre of a battlefield cell.
-  QColor Pixel(int columna, int fila) const { return w->MapaHEX->MapBitmap().pixelColor(Centro(columna, fila)); }
+  QColor Pixel(int columna, int fila) const { return w->MapaHEX()->MapBitmap().pixelColor(Centro(columna, fila)); }
 };
 
 inline bool MismaCelda(const t_celda& a, const t_celda& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

@@ -74,50 +74,50 @@ class PruebaPrimeraSesion : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // A 15 x 15 map of normal ground at height 0.
-    w.rbtn15x15->setChecked(true);
+    w.rbtn15x15()->setChecked(true);
     v.Pulsar("btnRedimensionarMapa");
-    QCOMPARE(w.radio_hex, 22);
+    QCOMPARE(w.Documento().radio_hex, 22);
     v.Pulsar("btnTodoMapaIgual");
     // A hill, a wood, a lake and a wall, painted by dragging the mouse. The bar has -3 at its top
     // end: a hill is the bar moved up from 0, as the label under it shows.
     const auto altura = [&](int h) {
-      w.trAltura->setValue(-h);
-      QCOMPARE(w.lblValAltura->text(), QString("[%1]").arg(h));
+      w.trAltura()->setValue(-h);
+      QCOMPARE(w.lblValAltura()->text(), QString("[%1]").arg(h));
     };
     altura(2);
     v.Arrastrar(Rectangulo(6, 8, 3, 5));
-    QCOMPARE(w.mapa[4][7].altura, 2);
-    w.rbtnCeldaBosque->setChecked(true);
+    QCOMPARE(w.Documento().mapa[4][7].altura, 2);
+    w.rbtnCeldaBosque()->setChecked(true);
     altura(0);
     v.Arrastrar(Rectangulo(2, 5, 7, 10));
-    w.rbtnCeldaAgua->setChecked(true);
+    w.rbtnCeldaAgua()->setChecked(true);
     altura(-2);
     v.Arrastrar(Rectangulo(10, 13, 10, 12));
-    QCOMPARE(w.mapa[11][12].altura, -2);
-    w.rbtnCeldaOBSTACULO->setChecked(true);
+    QCOMPARE(w.Documento().mapa[11][12].altura, -2);
+    w.rbtnCeldaOBSTACULO()->setChecked(true);
     v.Arrastrar(Rectangulo(8, 8, 8, 12));
     // The units, on normal ground.
-    w.rbtnCeldaNormal->setChecked(true);
+    w.rbtnCeldaNormal()->setChecked(true);
     altura(0);
-    w.rbtnSituacionEnemigo->setChecked(true);
+    w.rbtnSituacionEnemigo()->setChecked(true);
     v.Clic(11, 6);
-    w.rbtnCIAOrigen->setChecked(true);
+    w.rbtnCIAOrigen()->setChecked(true);
     v.Clic(1, 13);
-    w.rbtnCIADestino->setChecked(true);
+    w.rbtnCIADestino()->setChecked(true);
     v.Clic(13, 1);
     QVERIFY(v.mensajes.textos.empty());
-    QCOMPARE(w.mapa[13][1].marca, uint8_t(MARCA_ORIGEN));
-    QCOMPARE(w.mapa[1][13].marca, uint8_t(MARCA_DESTINO));
-    QCOMPARE(w.mapa[6][11].marca, uint8_t(MARCA_ENEMIGO));
-    QCOMPARE(w.mapa[9][3].tipo, uint8_t(TIPO_BOSQUE));
-    QCOMPARE(w.mapa[10][8].tipo, uint8_t(TIPO_OBSTACULO));
+    QCOMPARE(w.Documento().mapa[13][1].marca, uint8_t(MARCA_ORIGEN));
+    QCOMPARE(w.Documento().mapa[1][13].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[6][11].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[9][3].tipo, uint8_t(TIPO_BOSQUE));
+    QCOMPARE(w.Documento().mapa[10][8].tipo, uint8_t(TIPO_OBSTACULO));
 
     // Saved: the run reads the file, not the screen.
     const QString mapa = Ruta(dir_, "primera.mpc");
     v.dialogos.respuestas.push_back(mapa);
     v.Pulsar("btnGuardarMapa");
     QCOMPARE(v.mensajes.Ultimo(), std::string("Fichero Guardado Correctamente (se ha creado el fichero de eventos)"));
-    QVERIFY(MismoTablero(LeerTablero(mapa.toStdString()), w.mapa));
+    QVERIFY(MismoTablero(LeerTablero(mapa.toStdString()), w.Documento().mapa));
     QCOMPARE(w.windowTitle(), QString("ORQUIDEAL (VIZI-qTV) - [%1]").arg(mapa));
     Capturar(capturas_, &w, "primera-sesion-1-mapa.png");
 
@@ -133,7 +133,7 @@ class PruebaPrimeraSesion : public QObject {
     v.Pulsar("btnEjecutar");
     QVERIFY(num > 0);
     QCOMPARE(v.mensajes.Ultimo(), std::to_string(num) + " Soluciones Encontradas y Guardadas");
-    QCOMPARE(w.sgSoluciones->rowCount(), num + 1);
+    QCOMPARE(w.sgSoluciones()->rowCount(), num + 1);
     QVERIFY(QFileInfo::exists(Ruta(dir_, "primera.sol")));
 
     // The safest and the fastest path over the map.
@@ -144,11 +144,11 @@ class PruebaPrimeraSesion : public QObject {
     const t_camino& camino = w.frente_cargado.soluciones[std::size_t(num - 1)].camino;
     QVERIFY(camino.size() > 2);
     QCOMPARE(int(v.Estilo(camino[1].x, camino[1].y).BrushStyle), int(bsHorizontal));
-    QCOMPARE(w.lbDetalleSoluciones->item(0)->text(), QString("SOLUCIÓN %1").arg(num - 1));
+    QCOMPARE(w.lbDetalleSoluciones()->item(0)->text(), QString("SOLUCIÓN %1").arg(num - 1));
     Capturar(capturas_, &w, "primera-sesion-3-soluciones.png");
 
     // The front of the run against the exact one.
-    w.accVerFrente->trigger();
+    w.accVerFrente()->trigger();
     TfrmFrentePareto* f = w.FrentePareto();
     QVERIFY(f && QTest::qWaitForWindowExposed(f));
     QTest::mouseClick(f->btnCalcularExacto, Qt::LeftButton);

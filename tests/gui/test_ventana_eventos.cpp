@@ -55,8 +55,8 @@ t_tablero MapaDePrueba() {
 
 // The panel as the user reads it: number, iteration, action, sign, positions.
 QStringList Panel(TfrmMapaKOLV& w) {
-  return {w.edNumEvento->text(),   w.edITEvento->text(),   w.edAccionEvento->text(), w.lblAccionEvento->text(),
-          w.edXactEvento->text(), w.edYactEvento->text(), w.edXsigEvento->text(),   w.edYsigEvento->text()};
+  return {w.edNumEvento()->text(),   w.edITEvento()->text(),   w.edAccionEvento()->text(), w.lblAccionEvento()->text(),
+          w.edXactEvento()->text(), w.edYactEvento()->text(), w.edXsigEvento()->text(),   w.edYsigEvento()->text()};
 }
 
 }  // namespace
@@ -68,11 +68,11 @@ class PruebaEventos : public QObject {
 
   // The test map saved through "Guardar Mapa" as `nombre`, so that it is `fichero_mapa`.
   QString Guardar(VentanaPrueba& v, const char* nombre) {
-    v.w->mapa_filas = v.w->mapa_columnas = 10;
-    v.w->radio_hex = 34;
-    v.w->rbtn10x10->setChecked(true);
+    v.w->Documento().mapa_filas = v.w->Documento().mapa_columnas = 10;
+    v.w->Documento().radio_hex = 34;
+    v.w->rbtn10x10()->setChecked(true);
     v.Pulsar("btnRedimensionarMapa");
-    v.w->mapa = MapaDePrueba();
+    v.w->Documento().mapa = MapaDePrueba();
     v.w->RedibujarMapa();
     const QString ruta = Ruta(dir_, nombre);
     v.dialogos.respuestas.push_back(ruta);
@@ -103,28 +103,28 @@ class PruebaEventos : public QObject {
   void panel_al_empezar() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    QCOMPARE(w.PanelDinamismo->geometry(), QRect(8, 488, 225, 202));
-    for (QWidget* c : std::initializer_list<QWidget*>{w.btnCargarEventos, w.btnDInicio, w.btnDRetroceder, w.btnDAvanzar,
-                                                      w.btnDFin, w.edNumEvento, w.edITEvento, w.edAccionEvento,
-                                                      w.lblAccionEvento, w.edXactEvento, w.edYactEvento,
-                                                      w.edXsigEvento, w.edYsigEvento}) {
-      QCOMPARE(c->parentWidget(), static_cast<QWidget*>(w.PanelDinamismo));
-      QVERIFY(w.PanelDinamismo->rect().contains(c->geometry()));
+    QCOMPARE(w.PanelDinamismo()->geometry(), QRect(8, 488, 225, 202));
+    for (QWidget* c : std::initializer_list<QWidget*>{w.btnCargarEventos(), w.btnDInicio(), w.btnDRetroceder(), w.btnDAvanzar(),
+                                                      w.btnDFin(), w.edNumEvento(), w.edITEvento(), w.edAccionEvento(),
+                                                      w.lblAccionEvento(), w.edXactEvento(), w.edYactEvento(),
+                                                      w.edXsigEvento(), w.edYsigEvento()}) {
+      QCOMPARE(c->parentWidget(), static_cast<QWidget*>(w.PanelDinamismo()));
+      QVERIFY(w.PanelDinamismo()->rect().contains(c->geometry()));
     }
-    QCOMPARE(w.btnCargarEventos->text(), QString("Eventos"));
-    QVERIFY(w.btnCargarEventos->isEnabled());
+    QCOMPARE(w.btnCargarEventos()->text(), QString("Eventos"));
+    QVERIFY(w.btnCargarEventos()->isEnabled());
     const std::vector<std::tuple<QPushButton*, const char*, const char*>> pasos = {
-        {w.btnDInicio, "|<", "Ir al Mapa Inicial"},
-        {w.btnDRetroceder, "<<", "Retroceder un paso"},
-        {w.btnDAvanzar, ">>", "Avanzar un paso"},
-        {w.btnDFin, ">|", "Ir al Mapa Final (aplicar todos los eventos)"}};
+        {w.btnDInicio(), "|<", "Ir al Mapa Inicial"},
+        {w.btnDRetroceder(), "<<", "Retroceder un paso"},
+        {w.btnDAvanzar(), ">>", "Avanzar un paso"},
+        {w.btnDFin(), ">|", "Ir al Mapa Final (aplicar todos los eventos)"}};
     for (auto [b, texto, pista] : pasos) {
       QCOMPARE(b->text(), QString(texto));
       QCOMPARE(b->toolTip(), QString(pista));
       QVERIFY(!b->isEnabled());
     }
-    QVERIFY(!w.edNumEvento->isEnabled());
-    QVERIFY(w.edNumEvento->font().bold());
+    QVERIFY(!w.edNumEvento()->isEnabled());
+    QVERIFY(w.edNumEvento()->font().bold());
     QCOMPARE(Panel(w), (QStringList{"", "IT", "ACCION", "X", "X", "Y", "X", "Y"}));
     const t_dialogo_fichero d = TfrmMapaKOLV::dlgCargarEventos();
     QCOMPARE(d.titulo, QString("Seleccione un Fichero de Soluciones para Cargar"));
@@ -133,7 +133,7 @@ class PruebaEventos : public QObject {
     QVERIFY(d.debe_existir);
     // Cancelling the dialog changes nothing.
     v.Pulsar("btnCargarEventos");
-    QVERIFY(!w.btnDAvanzar->isEnabled());
+    QVERIFY(!w.btnDAvanzar()->isEnabled());
     QVERIFY(v.mensajes.textos.empty());
   }
 
@@ -148,19 +148,19 @@ class PruebaEventos : public QObject {
     QVERIFY(!texto.contains("[ENEMIGO_2]"));
     CargarEventos(v, eve);
     QCOMPARE(v.mensajes.Ultimo(), std::string("Eventos leidos correctamente"));
-    QCOMPARE(w.num_eventos, 0);
-    QCOMPARE(w.evento_actual, -1);
-    QCOMPARE(w.edNumEvento->text(), QString("I"));
-    for (QPushButton* b : {w.btnDInicio, w.btnDRetroceder, w.btnDAvanzar, w.btnDFin}) QVERIFY(b->isEnabled());
-    const t_tablero antes = w.mapa;
+    QCOMPARE(w.Documento().num_eventos, 0);
+    QCOMPARE(w.Documento().evento_actual, -1);
+    QCOMPARE(w.edNumEvento()->text(), QString("I"));
+    for (QPushButton* b : {w.btnDInicio(), w.btnDRetroceder(), w.btnDAvanzar(), w.btnDFin()}) QVERIFY(b->isEnabled());
+    const t_tablero antes = w.Documento().mapa;
     v.Pulsar("btnDAvanzar");
     QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos posteriores"));
     v.Pulsar("btnDFin");
     QCOMPARE(v.mensajes.Ultimo(), std::string("Ya estamos en el mapa final"));
     v.Pulsar("btnDRetroceder");
     QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos anteriores"));
-    QVERIFY(MismoTablero(w.mapa, antes));
-    QCOMPARE(w.edNumEvento->text(), QString("I"));
+    QVERIFY(MismoTablero(w.Documento().mapa, antes));
+    QCOMPARE(w.edNumEvento()->text(), QString("I"));
   }
 
   void seccion_deshabilitada() {
@@ -168,12 +168,12 @@ class PruebaEventos : public QObject {
     TfrmMapaKOLV& w = *v.w;
     Guardar(v, "m.mpc");
     CargarEventos(v, EscribirEventos("tres.eve", Eventos({{"IE", 4, 5, 5}, {"DE", -1, 6, 6}, {"DE", 9, 1, 8}})));
-    QCOMPARE(w.num_eventos, 2);
-    QCOMPARE(w.eventos[0].iteracion, 4);
-    QCOMPARE(w.eventos[0].accion, uint8_t(ACCION_IE));
-    QCOMPARE(w.eventos[1].iteracion, 9);
-    QCOMPARE(w.eventos[1].accion, uint8_t(ACCION_DE));
-    QCOMPARE(w.eventos[1].x_actual, 1);
+    QCOMPARE(w.Documento().num_eventos, 2);
+    QCOMPARE(w.Documento().eventos[0].iteracion, 4);
+    QCOMPARE(w.Documento().eventos[0].accion, uint8_t(ACCION_IE));
+    QCOMPARE(w.Documento().eventos[1].iteracion, 9);
+    QCOMPARE(w.Documento().eventos[1].accion, uint8_t(ACCION_DE));
+    QCOMPARE(w.Documento().eventos[1].x_actual, 1);
   }
 
   void accion_en_minusculas_no_es_valida() {
@@ -181,34 +181,34 @@ class PruebaEventos : public QObject {
     TfrmMapaKOLV& w = *v.w;
     Guardar(v, "m.mpc");
     CargarEventos(v, EscribirEventos("ie.eve", Eventos({{"IE", 1, 5, 5}, {"ie", 2, 4, 4}, {"DE", 3, 6, 6}})));
-    QCOMPARE(w.num_eventos, 3);
-    QCOMPARE(w.eventos[1].iteracion, -1);
+    QCOMPARE(w.Documento().num_eventos, 3);
+    QCOMPARE(w.Documento().eventos[1].iteracion, -1);
     v.Pulsar("btnDAvanzar");
-    QCOMPARE(w.mapa[5][5].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[5][5].marca, uint8_t(MARCA_ENEMIGO));
     const QStringList primero = Panel(w);
     QCOMPARE(primero, (QStringList{"0", "1", "INS_ENE", "+", "5", "5", "-1", "-1"}));
     v.Pulsar("btnDAvanzar");
     QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene asociada una acción incorrecta"));
-    QCOMPARE(w.evento_actual, 1);
+    QCOMPARE(w.Documento().evento_actual, 1);
     QCOMPARE(Panel(w), primero);
-    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
     v.Pulsar("btnDAvanzar");  // goes past it
-    QCOMPARE(w.mapa[6][6].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[6][6].marca, uint8_t(MARCA_NINGUNA));
     QCOMPARE(Panel(w), (QStringList{"F", "3", "DEL_ENE", "-", "6", "6", "-1", "-1"}));
     // Back onto the invalid event: the last one is undone, the panel not updated.
     v.Pulsar("btnDRetroceder");
     QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene asociada una acción incorrecta"));
-    QCOMPARE(w.mapa[6][6].marca, uint8_t(MARCA_ENEMIGO));
-    QCOMPARE(w.evento_actual, 1);
+    QCOMPARE(w.Documento().mapa[6][6].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().evento_actual, 1);
     // ">|" over it applies the others and says so once for it.
     v.Pulsar("btnDRetroceder");
-    QCOMPARE(w.evento_actual, 0);
+    QCOMPARE(w.Documento().evento_actual, 0);
     const std::size_t antes = v.mensajes.textos.size();
     v.Pulsar("btnDFin");
     QCOMPARE(v.mensajes.textos.size(), antes + 1);
     QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene asociada una acción incorrecta"));
-    QCOMPARE(w.mapa[6][6].marca, uint8_t(MARCA_NINGUNA));
-    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[6][6].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
     QCOMPARE(Panel(w), (QStringList{"F", "3", "DEL_ENE", "-", "6", "6", "-1", "-1"}));
   }
 
@@ -216,100 +216,100 @@ class PruebaEventos : public QObject {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
     Guardar(v, "m.mpc");
-    const t_tablero inicial = w.mapa;
+    const t_tablero inicial = w.Documento().mapa;
     CargarEventos(v, EscribirEventos("md.eve", Eventos({{"ME", 3, 6, 6, 7, 5}, {"MD", 20, 2, 3, 4, 3}})));
     v.Pulsar("btnDAvanzar");
-    QCOMPARE(w.edNumEvento->text(), QString("0"));
-    QCOMPARE(w.mapa[6][6].marca, uint8_t(MARCA_NINGUNA));
-    QCOMPARE(w.mapa[5][7].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.edNumEvento()->text(), QString("0"));
+    QCOMPARE(w.Documento().mapa[6][6].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[5][7].marca, uint8_t(MARCA_ENEMIGO));
     QCOMPARE(v.Estilo(7, 5).PenColor, clRed);
     v.Pulsar("btnDAvanzar");
     QCOMPARE(Panel(w), (QStringList{"F", "20", "MOV_DES", ">", "2", "3", "4", "3"}));
-    QCOMPARE(w.mapa[3][2].marca, uint8_t(MARCA_NINGUNA));
-    QCOMPARE(w.mapa[3][4].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[3][2].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[3][4].marca, uint8_t(MARCA_DESTINO));
     QCOMPARE(v.Estilo(4, 3).PenColor, clYellow);
     QCOMPARE(v.Estilo(2, 3).PenWidth, 1);
     // Only the marks change.
-    QCOMPARE(w.mapa[3][4].altura, 1);
-    QCOMPARE(w.mapa[3][4].tipo, uint8_t(TIPO_NORMAL));
+    QCOMPARE(w.Documento().mapa[3][4].altura, 1);
+    QCOMPARE(w.Documento().mapa[3][4].tipo, uint8_t(TIPO_NORMAL));
     v.Pulsar("btnDAvanzar");
     QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos posteriores"));
 
     v.Pulsar("btnDRetroceder");
     QCOMPARE(Panel(w), (QStringList{"0", "3", "MOV_ENE", ">", "6", "6", "7", "5"}));
-    QCOMPARE(w.mapa[3][2].marca, uint8_t(MARCA_DESTINO));
-    QCOMPARE(w.mapa[3][4].marca, uint8_t(MARCA_NINGUNA));
-    QCOMPARE(w.mapa[5][7].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[3][2].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[3][4].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[5][7].marca, uint8_t(MARCA_ENEMIGO));
     QCOMPARE(v.Estilo(2, 3).PenColor, clYellow);
 
     // "<<" at the first event is "|<": the map file again, the panel back to its start.
     v.Pulsar("btnDRetroceder");
-    QCOMPARE(w.evento_actual, -1);
+    QCOMPARE(w.Documento().evento_actual, -1);
     QCOMPARE(Panel(w), (QStringList{"I", "IT", "ACCIÓN", "", "X", "Y", "X", "Y"}));
-    QVERIFY(MismoTablero(w.mapa, inicial));
-    QVERIFY(w.chkModoInfo->isChecked());
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
+    QVERIFY(w.chkModoInfo()->isChecked());
     v.Pulsar("btnDRetroceder");
     QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos anteriores"));
     // ">|" from the start applies both; the replay is not blocked by "Modo Info".
     v.Pulsar("btnDFin");
-    QCOMPARE(w.mapa[3][4].marca, uint8_t(MARCA_DESTINO));
-    QCOMPARE(w.mapa[5][7].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[3][4].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[5][7].marca, uint8_t(MARCA_ENEMIGO));
     QCOMPARE(Panel(w), (QStringList{"F", "20", "MOV_DES", ">", "2", "3", "4", "3"}));
     v.Pulsar("btnDFin");
     QCOMPARE(v.mensajes.Ultimo(), std::string("Ya estamos en el mapa final"));
     v.Pulsar("btnDInicio");
-    QVERIFY(MismoTablero(w.mapa, inicial));
-    QCOMPARE(w.edNumEvento->text(), QString("I"));
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
+    QCOMPARE(w.edNumEvento()->text(), QString("I"));
   }
 
   void los_pasos_se_deshacen_con_la_historia() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
     const QString mapa = Guardar(v, "m.mpc");
-    const t_tablero inicial = w.mapa;
+    const t_tablero inicial = w.Documento().mapa;
     QVERIFY(!w.HayCambiosSinGuardar());
     CargarEventos(v, EscribirEventos("h.eve", Eventos({{"IE", 1, 5, 5}, {"MD", 2, 2, 3, 4, 3}})));
     QVERIFY(!w.HayCambiosSinGuardar());
     v.Pulsar("btnDAvanzar");
     v.Pulsar("btnDAvanzar");
-    const t_tablero final = w.mapa;
+    const t_tablero final = w.Documento().mapa;
     // The replayed map is a change of the map: closing asks, saving keeps it.
     QVERIFY(w.HayCambiosSinGuardar());
     w.Historial().undo();
-    QCOMPARE(w.evento_actual, 0);
+    QCOMPARE(w.Documento().evento_actual, 0);
     QCOMPARE(Panel(w), (QStringList{"0", "1", "INS_ENE", "+", "5", "5", "-1", "-1"}));
-    QCOMPARE(w.mapa[3][2].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[3][2].marca, uint8_t(MARCA_DESTINO));
     QCOMPARE(v.Estilo(2, 3).PenColor, clYellow);
     w.Historial().undo();
-    QCOMPARE(w.evento_actual, -1);
-    QCOMPARE(w.edNumEvento->text(), QString("I"));
-    QVERIFY(MismoTablero(w.mapa, inicial));
+    QCOMPARE(w.Documento().evento_actual, -1);
+    QCOMPARE(w.edNumEvento()->text(), QString("I"));
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
     QVERIFY(!w.HayCambiosSinGuardar());
     w.Historial().redo();
     w.Historial().redo();
-    QCOMPARE(w.edNumEvento->text(), QString("F"));
-    QVERIFY(MismoTablero(w.mapa, final));
+    QCOMPARE(w.edNumEvento()->text(), QString("F"));
+    QVERIFY(MismoTablero(w.Documento().mapa, final));
 
     // "|<" reloads the file; what it replaced comes back with undo.
     v.Pulsar("btnDInicio");
-    QVERIFY(MismoTablero(w.mapa, inicial));
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
     QVERIFY(!w.HayCambiosSinGuardar());
     w.Historial().undo();
-    QVERIFY(MismoTablero(w.mapa, final));
-    QCOMPARE(w.edNumEvento->text(), QString("F"));
+    QVERIFY(MismoTablero(w.Documento().mapa, final));
+    QCOMPARE(w.edNumEvento()->text(), QString("F"));
     QVERIFY(w.HayCambiosSinGuardar());
     w.Historial().redo();
-    QVERIFY(MismoTablero(w.mapa, inicial));
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
 
     // After loading another file an old step undone restores the cells only.
     v.Pulsar("btnDAvanzar");
     v.Pulsar("btnDAvanzar");
     CargarEventos(v, EscribirEventos("otro.eve", Eventos({{"DE", 1, 6, 6}})));
     w.Historial().undo();
-    QCOMPARE(w.evento_actual, -1);
-    QCOMPARE(w.edNumEvento->text(), QString("I"));
-    QCOMPARE(w.mapa[3][2].marca, uint8_t(MARCA_DESTINO));
-    QCOMPARE(w.mapa[5][5].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().evento_actual, -1);
+    QCOMPARE(w.edNumEvento()->text(), QString("I"));
+    QCOMPARE(w.Documento().mapa[3][2].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[5][5].marca, uint8_t(MARCA_ENEMIGO));
     // Saving takes the map as the events left it.
     v.Pulsar("btnDAvanzar");
     v.dialogos.respuestas.push_back(mapa);
@@ -320,27 +320,27 @@ class PruebaEventos : public QObject {
   void inicio_sin_fichero_de_mapa_limpia() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnSituacionEnemigo->click();
+    w.rbtnSituacionEnemigo()->click();
     v.Clic(4, 4);
-    QVERIFY(w.fichero_mapa.isEmpty());
+    QVERIFY(w.Documento().fichero_mapa.isEmpty());
     v.preguntas.respuestas = {t_respuesta::No, t_respuesta::No};
     CargarEventos(v, EscribirEventos("s.eve", Eventos({{"DE", 1, 4, 4}})));
     v.Pulsar("btnDAvanzar");
-    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
     v.Pulsar("btnDInicio");
-    QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
-    QCOMPARE(w.edNumEvento->text(), QString("I"));
+    QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
+    QCOMPARE(w.edNumEvento()->text(), QString("I"));
     QCOMPARE(v.Pixel(4, 4), ColorQt(clWhite));
     w.Historial().undo();
-    QCOMPARE(w.mapa[4][4].altura, 0);
-    QCOMPARE(w.evento_actual, 0);
+    QCOMPARE(w.Documento().mapa[4][4].altura, 0);
+    QCOMPARE(w.Documento().evento_actual, 0);
   }
 
   void ficheros_rechazados() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
     Guardar(v, "m.mpc");
-    const t_tablero inicial = w.mapa;
+    const t_tablero inicial = w.Documento().mapa;
     struct t_caso {
       const char* nombre;
       std::string texto;
@@ -362,35 +362,35 @@ class PruebaEventos : public QObject {
     for (const t_caso& c : casos) {
       CargarEventos(v, EscribirEventos(c.nombre, c.texto));
       QCOMPARE(v.mensajes.Ultimo(), std::string(c.mensaje));
-      QCOMPARE(w.num_eventos, 0);
-      QVERIFY(!w.btnDAvanzar->isEnabled());
-      QVERIFY(w.edNumEvento->text().isEmpty());
+      QCOMPARE(w.Documento().num_eventos, 0);
+      QVERIFY(!w.btnDAvanzar()->isEnabled());
+      QVERIFY(w.edNumEvento()->text().isEmpty());
     }
     // A good file, then a bad one: no event of the good file plays on.
     const auto bueno = [&] {
       CargarEventos(v, EscribirEventos("bueno.eve", Eventos({{"DE", 1, 6, 6}, {"IE", 2, 9, 9}})));
       v.Pulsar("btnDAvanzar");
-      QCOMPARE(w.evento_actual, 0);
+      QCOMPARE(w.Documento().evento_actual, 0);
     };
     for (const QString& malo : {Ruta(dir_, "fuera.eve"), Ruta(dir_, "no_hay.eve")}) {
       bueno();
-      const t_tablero antes = w.mapa;
+      const t_tablero antes = w.Documento().mapa;
       CargarEventos(v, malo);
-      QCOMPARE(w.num_eventos, 0);
-      QCOMPARE(w.evento_actual, -1);
-      QVERIFY(w.edNumEvento->text().isEmpty());
-      QCOMPARE(w.edAccionEvento->text(), QString("ACCIÓN"));
+      QCOMPARE(w.Documento().num_eventos, 0);
+      QCOMPARE(w.Documento().evento_actual, -1);
+      QVERIFY(w.edNumEvento()->text().isEmpty());
+      QCOMPARE(w.edAccionEvento()->text(), QString("ACCIÓN"));
       v.Pulsar("btnDAvanzar");
       QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos posteriores"));
       v.Pulsar("btnDFin");
-      QVERIFY(MismoTablero(w.mapa, antes));
+      QVERIFY(MismoTablero(w.Documento().mapa, antes));
     }
     QVERIFY(v.mensajes.textos[v.mensajes.textos.size() - 3].rfind("No se puede abrir el fichero", 0) == 0);
     // A file that is not an INI file gives no events, as an empty one.
     CargarEventos(v, EscribirEventos("basura.eve", std::string("\x00\xff\x7f[=]\n\xfe", 8)));
     QCOMPARE(v.mensajes.Ultimo(), std::string("Eventos leidos correctamente"));
-    QCOMPARE(w.num_eventos, 0);
-    QVERIFY(MismoTablero(w.mapa, [&] {
+    QCOMPARE(w.Documento().num_eventos, 0);
+    QVERIFY(MismoTablero(w.Documento().mapa, [&] {
       t_tablero t = inicial;
       t[6][6].marca = MARCA_NINGUNA;
       return t;
@@ -403,19 +403,19 @@ class PruebaEventos : public QObject {
     Guardar(v, "m.mpc");
     CargarEventos(v, EscribirEventos("e.eve", Eventos({{"IE", 1, 9, 9}, {"ME", 2, 6, 6, 8, 2}})));
     // The map shrinks under the loaded events: nothing is written outside it.
-    w.chkModoInfo->setChecked(false);
-    w.mapa_filas = w.mapa_columnas = 5;
-    w.mapa = TableroVacio(5, 5);
-    w.btnTodoMapaIgual->click();
-    const t_tablero pequeno = w.mapa;
+    w.chkModoInfo()->setChecked(false);
+    w.Documento().mapa_filas = w.Documento().mapa_columnas = 5;
+    w.Documento().mapa = TableroVacio(5, 5);
+    w.btnTodoMapaIgual()->click();
+    const t_tablero pequeno = w.Documento().mapa;
     v.Pulsar("btnDAvanzar");
     QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene una posición fuera del mapa: no se ha aplicado"));
-    QCOMPARE(w.evento_actual, 0);
+    QCOMPARE(w.Documento().evento_actual, 0);
     v.Pulsar("btnDFin");
     QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene una posición fuera del mapa: no se ha aplicado"));
     v.Pulsar("btnDRetroceder");
-    QVERIFY(MismoTablero(w.mapa, pequeno));
-    QCOMPARE(w.evento_actual, 0);
+    QVERIFY(MismoTablero(w.Documento().mapa, pequeno));
+    QCOMPARE(w.Documento().evento_actual, 0);
   }
 
   // As a new user: a map drawn and saved, its events template filled in by hand, loaded, and
@@ -428,15 +428,15 @@ class PruebaEventos : public QObject {
     v.dialogos.respuestas.push_back(ejemplo);
     v.Pulsar("btnCargarMapa");
     // Drawn further: an enemy in the south-west, then saved under a name of the user's.
-    w.chkModoInfo->setChecked(false);
-    w.trAltura->setValue(-1);
-    w.rbtnSituacionEnemigo->click();
+    w.chkModoInfo()->setChecked(false);
+    w.trAltura()->setValue(-1);
+    w.rbtnSituacionEnemigo()->click();
     v.Clic(10, 22);
     const QString mapa = Ruta(dir_, "escenario.mpc");
     v.dialogos.respuestas.push_back(mapa);
     v.Pulsar("btnGuardarMapa");
     QCOMPARE(v.mensajes.Ultimo(), std::string("Fichero Guardado Correctamente (se ha creado el fichero de eventos)"));
-    const t_tablero inicial = w.mapa;
+    const t_tablero inicial = w.Documento().mapa;
 
     // The template filled in as a user would in a text editor: the first four events.
     const QString eve = Ruta(dir_, "escenario.eve");
@@ -466,26 +466,26 @@ class PruebaEventos : public QObject {
     };
 
     CargarEventos(v, eve);
-    QCOMPARE(w.num_eventos, 4);
+    QCOMPARE(w.Documento().num_eventos, 4);
     captura("eventos-cargados.png");
     v.Pulsar("btnDAvanzar");
     v.Pulsar("btnDAvanzar");
     QCOMPARE(Panel(w), (QStringList{"1", "10", "MOV_ENE", ">", "15", "15", "17", "11"}));
-    QCOMPARE(w.mapa[20][12].marca, uint8_t(MARCA_ENEMIGO));
-    QCOMPARE(w.mapa[11][17].marca, uint8_t(MARCA_ENEMIGO));
-    QCOMPARE(w.mapa[15][15].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[20][12].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[11][17].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[15][15].marca, uint8_t(MARCA_NINGUNA));
     captura("eventos-paso-2.png");
     v.Pulsar("btnDFin");
     QCOMPARE(Panel(w), (QStringList{"F", "20", "MOV_DES", ">", "28", "24", "25", "27"}));
-    QCOMPARE(w.mapa[27][25].marca, uint8_t(MARCA_DESTINO));
-    QCOMPARE(w.mapa[8][4].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[27][25].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[8][4].marca, uint8_t(MARCA_NINGUNA));
     captura("eventos-mapa-final.png");
     v.Pulsar("btnDRetroceder");
-    QCOMPARE(w.edNumEvento->text(), QString("2"));
-    QCOMPARE(w.mapa[24][28].marca, uint8_t(MARCA_DESTINO));
-    QCOMPARE(w.mapa[27][25].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.edNumEvento()->text(), QString("2"));
+    QCOMPARE(w.Documento().mapa[24][28].marca, uint8_t(MARCA_DESTINO));
+    QCOMPARE(w.Documento().mapa[27][25].marca, uint8_t(MARCA_NINGUNA));
     v.Pulsar("btnDInicio");
-    QVERIFY(MismoTablero(w.mapa, inicial));
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
   }
 };
 

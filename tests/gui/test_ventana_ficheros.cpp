@@ -102,18 +102,18 @@ class PruebaFicheros : public QObject {
     QVERIFY(v.dialogos.pedidos[0].debe_existir);
     QCOMPARE(v.dialogos.pedidos[0].carpeta, dir_.path());
 
-    QCOMPARE(w.mapa_filas, filas);
-    QCOMPARE(w.mapa_columnas, columnas);
-    QCOMPARE(w.radio_hex, radio);
+    QCOMPARE(w.Documento().mapa_filas, filas);
+    QCOMPARE(w.Documento().mapa_columnas, columnas);
+    QCOMPARE(w.Documento().radio_hex, radio);
     QVERIFY(v.Hijo<QRadioButton>(qPrintable(boton))->isChecked());
-    QCOMPARE(w.MapaHEX->HexRows(), filas);
-    QCOMPARE(w.MapaHEX->HexColumns(), columnas);
-    QCOMPARE(w.MapaHEX->HexRadius(), radio);
-    QCOMPARE(w.txtInfoDimensiones->text(), QString(" %1 Fils x %2 Cols | Radio = %3").arg(filas).arg(columnas).arg(radio));
-    QVERIFY(MismoTablero(w.mapa, t));
-    QVERIFY(w.chkModoInfo->isChecked());
-    QCOMPARE(w.txtInfoCelda->text(), QString(" "));
-    QCOMPARE(w.fichero_mapa, ruta);
+    QCOMPARE(w.MapaHEX()->HexRows(), filas);
+    QCOMPARE(w.MapaHEX()->HexColumns(), columnas);
+    QCOMPARE(w.MapaHEX()->HexRadius(), radio);
+    QCOMPARE(w.txtInfoDimensiones()->text(), QString(" %1 Fils x %2 Cols | Radio = %3").arg(filas).arg(columnas).arg(radio));
+    QVERIFY(MismoTablero(w.Documento().mapa, t));
+    QVERIFY(w.chkModoInfo()->isChecked());
+    QCOMPARE(w.txtInfoCelda()->text(), QString(" "));
+    QCOMPARE(w.Documento().fichero_mapa, ruta);
     QCOMPARE(w.windowTitle(), "ORQUIDEAL (VIZI-qTV) - [" + ruta + "]");
     // Every cell drawn from its record.
     QCOMPARE(v.Estilo(0, 0).BrushColor, ColorTerreno(t[0][0].tipo, t[0][0].altura));
@@ -127,15 +127,15 @@ class PruebaFicheros : public QObject {
   void cargar_mapa_del_mismo_tamano() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnCeldaBosque->click();
+    w.rbtnCeldaBosque()->click();
     v.Clic(8, 9);
     t_tablero t = TableroVacio(30, 30);
     t[2][2] = CeldaEditada(2, 2, TIPO_AGUA, 1);
     const QString ruta = Ruta(dir_, "igual.mpc");
     ::EscribirMapa(ruta.toStdString(), t);
     w.CargarMapaEnEditor(ruta);
-    QVERIFY(MismoTablero(w.mapa, t));
-    QCOMPARE(w.radio_hex, 12);
+    QVERIFY(MismoTablero(w.Documento().mapa, t));
+    QCOMPARE(w.Documento().radio_hex, 12);
     // The previous drawing is gone.
     QCOMPARE(v.Estilo(8, 9).PenWidth, 0);
     QCOMPARE(v.Pixel(8, 9), ColorQt(clWhite));
@@ -153,20 +153,20 @@ class PruebaFicheros : public QObject {
     w.CargarMapaEnEditor(ruta);
     t_tablero esperado = TableroVacio(3, 4);
     for (int j = 0; j < 3; ++j) esperado[0][j] = celdas[j];
-    QVERIFY(MismoTablero(w.mapa, esperado));
+    QVERIFY(MismoTablero(w.Documento().mapa, esperado));
     // A 2 x 1 map with three records: the third goes to the first cell again.
     celdas.push_back(CeldaEditada(0, 0, TIPO_BOSQUE, 2, MARCA_ORIGEN));
     EscribirBytes(ruta, Fichero(2, 1, {celdas[0], celdas[1], celdas[3]}));
     w.CargarMapaEnEditor(ruta);
-    QCOMPARE(w.mapa_filas, 1);
-    QCOMPARE(w.mapa_columnas, 2);
-    QVERIFY(MismaCelda(w.mapa[0][0], celdas[3]));
-    QVERIFY(MismaCelda(w.mapa[0][1], celdas[1]));
+    QCOMPARE(w.Documento().mapa_filas, 1);
+    QCOMPARE(w.Documento().mapa_columnas, 2);
+    QVERIFY(MismaCelda(w.Documento().mapa[0][0], celdas[3]));
+    QVERIFY(MismaCelda(w.Documento().mapa[0][1], celdas[1]));
     // A trailing partial record is ignored.
     EscribirBytes(ruta, Fichero(2, 1, {celdas[0]}) + std::string(17, '\x7f'));
     w.CargarMapaEnEditor(ruta);
-    QVERIFY(MismaCelda(w.mapa[0][0], celdas[0]));
-    QCOMPARE(w.mapa[0][1].altura, ALTURA_SIN_EDITAR);
+    QVERIFY(MismaCelda(w.Documento().mapa[0][0], celdas[0]));
+    QCOMPARE(w.Documento().mapa[0][1].altura, ALTURA_SIN_EDITAR);
   }
 
   void ficheros_no_validos_data() {
@@ -188,13 +188,13 @@ class PruebaFicheros : public QObject {
     QFETCH(bool, existe);
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnCeldaAgua->click();
+    w.rbtnCeldaAgua()->click();
     v.Clic(3, 4);
     const QString buena = Ruta(dir_, "buena.mpc");
     v.dialogos.respuestas.push_back(buena);
     v.Pulsar("btnGuardarMapa");
-    w.chkModoInfo->setChecked(false);
-    const t_tablero antes = w.mapa;
+    w.chkModoInfo()->setChecked(false);
+    const t_tablero antes = w.Documento().mapa;
     const QString titulo = w.windowTitle();
     v.mensajes.textos.clear();
 
@@ -206,26 +206,26 @@ class PruebaFicheros : public QObject {
     QCOMPARE(v.mensajes.textos.size(), std::size_t(1));
     if (existe) QCOMPARE(v.mensajes.textos[0], std::string("El fichero de mapa no es válido"));
     else QVERIFY(v.mensajes.textos[0].find("mala.mpc") != std::string::npos);
-    QVERIFY(MismoTablero(w.mapa, antes));
-    QCOMPARE(w.mapa_filas, 30);
-    QCOMPARE(w.MapaHEX->HexColumns(), 30);
-    QCOMPARE(w.fichero_mapa, buena);
+    QVERIFY(MismoTablero(w.Documento().mapa, antes));
+    QCOMPARE(w.Documento().mapa_filas, 30);
+    QCOMPARE(w.MapaHEX()->HexColumns(), 30);
+    QCOMPARE(w.Documento().fichero_mapa, buena);
     QCOMPARE(w.windowTitle(), titulo);
-    QVERIFY(!w.chkModoInfo->isChecked());
+    QVERIFY(!w.chkModoInfo()->isChecked());
     QCOMPARE(v.Estilo(3, 4).BrushColor, TColor(0xEF9900));
     // The window is still usable.
     v.Clic(5, 5);
-    QCOMPARE(w.mapa[5][5].tipo, uint8_t(TIPO_AGUA));
+    QCOMPARE(w.Documento().mapa[5][5].tipo, uint8_t(TIPO_AGUA));
   }
 
   void guardar_con_plantilla_de_eventos() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnCIAOrigen->click();
+    w.rbtnCIAOrigen()->click();
     v.Clic(2, 3);
-    w.rbtnCIADestino->click();
+    w.rbtnCIADestino()->click();
     v.Clic(7, 8);
-    w.rbtnSituacionEnemigo->click();
+    w.rbtnSituacionEnemigo()->click();
     v.Clic(1, 6);
     v.Clic(4, 4);
     EscribirBytes(Ruta(dir_, "prueba.eve"), "contenido anterior, más largo que nada de lo que se escriba ahora" + std::string(5000, 'x'));
@@ -238,11 +238,11 @@ class PruebaFicheros : public QObject {
     QCOMPARE(v.dialogos.pedidos[0].extension, QString("*.mpc"));
     QVERIFY(v.dialogos.pedidos[0].guardar);
     const QString ruta = Ruta(dir_, "prueba.mpc");
-    QCOMPARE(w.fichero_mapa, ruta);
+    QCOMPARE(w.Documento().fichero_mapa, ruta);
     QCOMPARE(w.windowTitle(), "ORQUIDEAL (VIZI-qTV) - [" + ruta + "]");
     const std::string mapa = Leer(ruta);
     QCOMPARE(mapa.size(), std::size_t(40 * 901));
-    QVERIFY(mapa == BytesMapa(w.mapa));
+    QVERIFY(mapa == BytesMapa(w.Documento().mapa));
 
     std::vector<std::string> l = {
         ";*****************************************************************************",
@@ -278,7 +278,7 @@ class PruebaFicheros : public QObject {
     QVERIFY(eve.substr(eve.size() - 4) == "\r\n\r\n");
     // Saving neither changes the map nor leaves it as changed.
     QVERIFY(!w.HayCambiosSinGuardar());
-    QCOMPARE(w.mapa[3][2].marca, uint8_t(MARCA_ORIGEN));
+    QCOMPARE(w.Documento().mapa[3][2].marca, uint8_t(MARCA_ORIGEN));
   }
 
   void plantilla_sin_origen_en_la_carpeta_actual() {
@@ -306,31 +306,31 @@ class PruebaFicheros : public QObject {
     w.Comando([&] { w.EscribirMapa(Ruta(dir_, "no/existe/mapa.mpc")); });
     QCOMPARE(v.mensajes.textos.size(), std::size_t(1));
     QVERIFY(v.mensajes.textos[0].find("no/existe/mapa.mpc") != std::string::npos);
-    QCOMPARE(w.fichero_mapa, Ruta(dir_, "buena.mpc"));
+    QCOMPARE(w.Documento().fichero_mapa, Ruta(dir_, "buena.mpc"));
     QVERIFY(w.HayCambiosSinGuardar());
     v.Clic(3, 3);
-    QCOMPARE(w.mapa[3][3].tipo, uint8_t(TIPO_NORMAL));
+    QCOMPARE(w.Documento().mapa[3][3].tipo, uint8_t(TIPO_NORMAL));
   }
 
   void mapa_dibujado_leido_y_recorrido_por_el_motor() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    w.rbtn10x10->click();
+    w.rbtn10x10()->click();
     v.Pulsar("btnRedimensionarMapa");
     v.Pulsar("btnTodoMapaIgual");
-    w.rbtnCeldaBosque->click();
-    w.trAltura->setValue(-1);
+    w.rbtnCeldaBosque()->click();
+    w.trAltura()->setValue(-1);
     v.Arrastrar({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
-    w.rbtnCeldaAgua->click();
+    w.rbtnCeldaAgua()->click();
     v.Clic(6, 6);
-    w.rbtnCeldaOBSTACULO->click();
+    w.rbtnCeldaOBSTACULO()->click();
     v.Arrastrar({{5, 4}, {5, 5}, {5, 6}});
-    w.rbtnCeldaNormal->click();
-    w.rbtnCIAOrigen->click();
+    w.rbtnCeldaNormal()->click();
+    w.rbtnCIAOrigen()->click();
     v.Clic(1, 1);
-    w.rbtnCIADestino->click();
+    w.rbtnCIADestino()->click();
     v.Clic(8, 8);
-    w.rbtnSituacionEnemigo->click();
+    w.rbtnSituacionEnemigo()->click();
     v.Clic(8, 1);
     v.dialogos.respuestas.push_back(Ruta(dir_, "dibujo.mpc"));
     v.Pulsar("btnGuardarMapa");
@@ -340,7 +340,7 @@ class PruebaFicheros : public QObject {
     LeerMapa(Ruta(dir_, "dibujo.mpc").toStdString(), e);
     QCOMPARE(e.filas, 10);
     QCOMPARE(e.columnas, 10);
-    QVERIFY(MismoTablero(e.tablero, w.mapa));
+    QVERIFY(MismoTablero(e.tablero, w.Documento().mapa));
     QCOMPARE(e.origen.x, 1);
     QCOMPARE(e.origen.y, 1);
     QCOMPARE(e.destino.x, 8);
@@ -403,13 +403,13 @@ class PruebaFicheros : public QObject {
     v.dialogos.respuestas.push_back(ejemplo);
     v.Pulsar("btnCargarMapa");
     QCOMPARE(v.mensajes.Ultimo(), std::string("Mapa cargado correctamente"));
-    v.w->chkModoInfo->setChecked(false);
+    v.w->chkModoInfo()->setChecked(false);
     v.Pasar(12, 14);
     const QPixmap imagen = v.w->grab();
     QCOMPARE(imagen.size(), QSize(986, 704));
     // The map area shows the loaded cells, not the plain grid.
     const QImage mapa = imagen.toImage();
-    const QPoint c = v.w->MapaHEX->mapTo(v.w.get(), v.Centro(12, 14));
+    const QPoint c = v.w->MapaHEX()->mapTo(v.w.get(), v.Centro(12, 14));
     QCOMPARE(TColorDe(mapa.pixelColor(c)), v.Estilo(12, 14).BrushColor);
     // KOLV_CAPTURA names the picture of the window for the documentation.
     const QByteArray destino = qgetenv("KOLV_CAPTURA");

@@ -32,30 +32,30 @@ class PruebaHistorial : public QObject {
     VentanaPrueba v;
     Activar(v);
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnCeldaBosque->click();
+    w.rbtnCeldaBosque()->click();
     v.Clic(2, 2);
-    const t_tablero tras_clic = w.mapa;
-    w.rbtnCeldaAgua->click();
+    const t_tablero tras_clic = w.Documento().mapa;
+    w.rbtnCeldaAgua()->click();
     v.Arrastrar({{4, 4}, {5, 4}, {6, 4}, {6, 5}});
-    const t_tablero tras_arrastre = w.mapa;
+    const t_tablero tras_arrastre = w.Documento().mapa;
     QCOMPARE(w.Historial().count(), 2);
 
     Deshacer(v);  // the whole drag
-    QVERIFY(MismoTablero(w.mapa, tras_clic));
+    QVERIFY(MismoTablero(w.Documento().mapa, tras_clic));
     QCOMPARE(v.Pixel(5, 4), ColorQt(clWhite));
     QCOMPARE(v.Pixel(2, 2), ColorQt(0x53AA00));
     Deshacer(v);
-    QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
+    QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
     QCOMPARE(v.Pixel(2, 2), ColorQt(clWhite));
     QVERIFY(!w.HayCambiosSinGuardar());
     Deshacer(v);  // nothing left
-    QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
+    QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
 
     Rehacer(v);
-    QVERIFY(MismoTablero(w.mapa, tras_clic));
+    QVERIFY(MismoTablero(w.Documento().mapa, tras_clic));
     QCOMPARE(v.Pixel(2, 2), ColorQt(0x53AA00));
     Rehacer(v);
-    QVERIFY(MismoTablero(w.mapa, tras_arrastre));
+    QVERIFY(MismoTablero(w.Documento().mapa, tras_arrastre));
     QCOMPARE(v.Pixel(6, 5), ColorQt(0xEF9900));
     QVERIFY(w.HayCambiosSinGuardar());
   }
@@ -64,18 +64,18 @@ class PruebaHistorial : public QObject {
     VentanaPrueba v;
     Activar(v);
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnCIAOrigen->click();
+    w.rbtnCIAOrigen()->click();
     v.Clic(3, 3);
-    const t_tablero antes = w.mapa;
-    w.rbtnCeldaBosque->click();
-    w.trAltura->setValue(-2);
+    const t_tablero antes = w.Documento().mapa;
+    w.rbtnCeldaBosque()->click();
+    w.trAltura()->setValue(-2);
     v.Clic(3, 3);  // the origin painted over
     QVERIFY(!w.BuscarCelda('O'));
     Deshacer(v);
-    QVERIFY(MismoTablero(w.mapa, antes));
+    QVERIFY(MismoTablero(w.Documento().mapa, antes));
     QCOMPARE(v.Estilo(3, 3).PenWidth, 4);
     // A refused click is no step.
-    w.rbtnCIAOrigen->click();
+    w.rbtnCIAOrigen()->click();
     v.Clic(9, 9);
     QCOMPARE(v.mensajes.Ultimo(), std::string("Ya hay una celda ORIGEN definida"));
     QCOMPARE(w.Historial().count(), 2);
@@ -87,36 +87,36 @@ class PruebaHistorial : public QObject {
     Activar(v);
     TfrmMapaKOLV& w = *v.w;
     v.Clic(1, 1);
-    const t_tablero uno = w.mapa;
-    w.rbtnCeldaAgua->click();
+    const t_tablero uno = w.Documento().mapa;
+    w.rbtnCeldaAgua()->click();
     v.Pulsar("btnTodoMapaIgual");
-    const t_tablero agua = w.mapa;
+    const t_tablero agua = w.Documento().mapa;
     v.preguntas.respuestas = {t_respuesta::No, t_respuesta::No};
     v.Pulsar("btnLimpiarMapa");
-    w.rbtn10x10->click();
+    w.rbtn10x10()->click();
     v.Pulsar("btnRedimensionarMapa");
-    QCOMPARE(w.mapa_filas, 10);
+    QCOMPARE(w.Documento().mapa_filas, 10);
 
     Deshacer(v);  // the resize
-    QCOMPARE(w.mapa_filas, 30);
-    QCOMPARE(w.radio_hex, 12);
-    QCOMPARE(w.MapaHEX->HexColumns(), 30);
-    QCOMPARE(w.MapaHEX->HexRadius(), 12);
-    QVERIFY(w.rbtn30x30->isChecked());
-    QCOMPARE(w.txtInfoDimensiones->text(), QString(" 30 Fils x 30 Cols | Radio = 12"));
-    QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
+    QCOMPARE(w.Documento().mapa_filas, 30);
+    QCOMPARE(w.Documento().radio_hex, 12);
+    QCOMPARE(w.MapaHEX()->HexColumns(), 30);
+    QCOMPARE(w.MapaHEX()->HexRadius(), 12);
+    QVERIFY(w.rbtn30x30()->isChecked());
+    QCOMPARE(w.txtInfoDimensiones()->text(), QString(" 30 Fils x 30 Cols | Radio = 12"));
+    QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
     Deshacer(v);  // "LIMPIAR MAPA"
-    QVERIFY(MismoTablero(w.mapa, agua));
+    QVERIFY(MismoTablero(w.Documento().mapa, agua));
     QCOMPARE(v.Pixel(20, 20), ColorQt(0xEF9900));
     Deshacer(v);  // "Todo Mapa Igual"
-    QVERIFY(MismoTablero(w.mapa, uno));
+    QVERIFY(MismoTablero(w.Documento().mapa, uno));
     QCOMPARE(v.Pixel(20, 20), ColorQt(clWhite));
     Rehacer(v);
     Rehacer(v);
     Rehacer(v);
-    QCOMPARE(w.mapa_filas, 10);
-    QCOMPARE(w.MapaHEX->HexRadius(), 34);
-    QVERIFY(w.rbtn10x10->isChecked());
+    QCOMPARE(w.Documento().mapa_filas, 10);
+    QCOMPARE(w.MapaHEX()->HexRadius(), 34);
+    QVERIFY(w.rbtn10x10()->isChecked());
     // Clearing an empty map is no step.
     const int pasos = w.Historial().count();
     v.preguntas.respuestas = {t_respuesta::No};
@@ -133,17 +133,17 @@ class PruebaHistorial : public QObject {
     p[1][0] = CeldaEditada(0, 1, TIPO_NORMAL, 0, MARCA_LETALIDAD, 70);
     QVERIFY(w.PonerPlantilla(p));
     v.Pulsar("btnTodoMapaIgual");
-    const t_tablero suelo = w.mapa;
-    w.chkMarcarZonaAtaque->setChecked(true);
-    w.rbtnSituacionEnemigo->click();
+    const t_tablero suelo = w.Documento().mapa;
+    w.chkMarcarZonaAtaque()->setChecked(true);
+    w.rbtnSituacionEnemigo()->click();
     v.Clic(6, 6);
-    QCOMPARE(w.mapa[7][6].marca, uint8_t(MARCA_LETALIDAD));
+    QCOMPARE(w.Documento().mapa[7][6].marca, uint8_t(MARCA_LETALIDAD));
     Deshacer(v);  // the enemy and its zone together
-    QVERIFY(MismoTablero(w.mapa, suelo));
+    QVERIFY(MismoTablero(w.Documento().mapa, suelo));
     QCOMPARE(v.Pixel(6, 7), ColorQt(0x3B649A));
     Rehacer(v);
-    QCOMPARE(w.mapa[6][6].marca, uint8_t(MARCA_ENEMIGO));
-    QCOMPARE(w.mapa[7][6].letalidad, 70.0);
+    QCOMPARE(w.Documento().mapa[6][6].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[7][6].letalidad, 70.0);
     QCOMPARE(v.Pixel(6, 7), ColorQt(ColorLetalidad(70)));
   }
 
@@ -155,17 +155,17 @@ class PruebaHistorial : public QObject {
     Activar(v);
     TfrmMapaKOLV& w = *v.w;
     v.Clic(3, 25);
-    const t_tablero antes = w.mapa;
+    const t_tablero antes = w.Documento().mapa;
     v.dialogos.respuestas.push_back(dir_.filePath("fondo.bmp"));
     v.Pulsar("btnImagenFondo");
-    w.chkVerImagen->click();
-    QCOMPARE(w.mapa_filas, 20);
+    w.chkVerImagen()->click();
+    QCOMPARE(w.Documento().mapa_filas, 20);
     Deshacer(v);
-    QCOMPARE(w.mapa_filas, 30);
-    QCOMPARE(w.mapa_columnas, 30);
-    QVERIFY(MismoTablero(w.mapa, antes));
-    QVERIFY(w.MapaHEX->NoMapImage());
-    QVERIFY(!w.chkVerImagen->isChecked());
+    QCOMPARE(w.Documento().mapa_filas, 30);
+    QCOMPARE(w.Documento().mapa_columnas, 30);
+    QVERIFY(MismoTablero(w.Documento().mapa, antes));
+    QVERIFY(w.MapaHEX()->NoMapImage());
+    QVERIFY(!w.chkVerImagen()->isChecked());
     QCOMPARE(v.Pixel(3, 25), ColorQt(0x3B649A));
   }
 
@@ -197,10 +197,10 @@ class PruebaHistorial : public QObject {
       v.dialogos.respuestas = {ruta, dir_.filePath("vacio.eve")};
       v.Pulsar("btnCargarMapa");
       v.Pulsar("btnCargarEventos");
-      w.chkModoInfo->setChecked(false);
-      w.rbtnCeldaAgua->click();
+      w.chkModoInfo()->setChecked(false);
+      w.rbtnCeldaAgua()->click();
       v.Clic(1, 1);
-      const t_tablero editado = w.mapa;
+      const t_tablero editado = w.Documento().mapa;
       const std::size_t pedidos = v.dialogos.pedidos.size();
       v.preguntas.respuestas = {r};
       v.dialogos.respuestas.clear();
@@ -210,11 +210,11 @@ class PruebaHistorial : public QObject {
       v.Pulsar(nombre.constData());
       QCOMPARE(v.preguntas.preguntas, std::vector<std::string>{"El mapa tiene cambios sin guardar. ¿Guardarlos?"});
       if (r == t_respuesta::Cancelar) {
-        QVERIFY(MismoTablero(w.mapa, editado));
+        QVERIFY(MismoTablero(w.Documento().mapa, editado));
         QCOMPARE(v.dialogos.pedidos.size(), pedidos);
         QVERIFY(w.HayCambiosSinGuardar());
         Deshacer(v);
-        QVERIFY(MismoTablero(w.mapa, t));
+        QVERIFY(MismoTablero(w.Documento().mapa, t));
         continue;
       }
       if (r == t_respuesta::Si) {
@@ -225,7 +225,7 @@ class PruebaHistorial : public QObject {
       }
       // The command went ahead.
       QCOMPARE(v.dialogos.pedidos.size(), pedidos + (r == t_respuesta::Si) + abre_fichero);
-      if (r == t_respuesta::No && boton != "btnCargarEventos") QVERIFY(!MismoTablero(w.mapa, editado));
+      if (r == t_respuesta::No && boton != "btnCargarEventos") QVERIFY(!MismoTablero(w.Documento().mapa, editado));
     }
   }
 
@@ -236,13 +236,13 @@ class PruebaHistorial : public QObject {
       TfrmMapaKOLV& w = *v.w;
       v.Clic(1, 1);
       v.Clic(2, 2);
-      const t_tablero editado = w.mapa;
-      w.rbtn10x10->click();
+      const t_tablero editado = w.Documento().mapa;
+      w.rbtn10x10()->click();
       v.preguntas.respuestas = {t_respuesta::No};
       v.Pulsar(boton);
-      QVERIFY(MismoTablero(w.mapa, TableroVacio(w.mapa_filas, w.mapa_columnas)));
+      QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(w.Documento().mapa_filas, w.Documento().mapa_columnas)));
       Deshacer(v);  // one step brings the whole map back
-      QVERIFY2(MismoTablero(w.mapa, editado), boton);
+      QVERIFY2(MismoTablero(w.Documento().mapa, editado), boton);
       QCOMPARE(v.Pixel(2, 2), ColorQt(ColorTerreno(TIPO_NORMAL, 0)));
     }
   }
@@ -252,7 +252,7 @@ class PruebaHistorial : public QObject {
     VentanaPrueba v;
     Activar(v);
     TfrmMapaKOLV& w = *v.w;
-    w.rbtnSituacionEnemigo->click();
+    w.rbtnSituacionEnemigo()->click();
     v.Clic(4, 4);
     v.dialogos.respuestas = {dir_.filePath("ev.mpc")};
     v.Pulsar("btnGuardarMapa");
@@ -263,11 +263,11 @@ class PruebaHistorial : public QObject {
     v.dialogos.respuestas = {dir_.filePath("ev2.eve")};
     v.Pulsar("btnCargarEventos");
     v.Pulsar("btnDAvanzar");
-    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
+    QCOMPARE(w.Documento().mapa[4][4].marca, uint8_t(MARCA_NINGUNA));
     QVERIFY(w.HayCambiosSinGuardar());
     v.Pulsar("btnDInicio");
     QVERIFY(v.preguntas.preguntas.empty());
-    QCOMPARE(w.mapa[4][4].marca, uint8_t(MARCA_ENEMIGO));
+    QCOMPARE(w.Documento().mapa[4][4].marca, uint8_t(MARCA_ENEMIGO));
   }
 
   void cargar_empieza_otra_historia() {
@@ -285,7 +285,7 @@ class PruebaHistorial : public QObject {
     QVERIFY(!w.Historial().canUndo());
     QVERIFY(!w.HayCambiosSinGuardar());
     Deshacer(v);
-    QVERIFY(MismoTablero(w.mapa, t));
+    QVERIFY(MismoTablero(w.Documento().mapa, t));
   }
 
   void cerrar_con_cambios() {
@@ -307,7 +307,7 @@ class PruebaHistorial : public QObject {
     QVERIFY(w.close());
     QVERIFY(QFileInfo::exists(dir_.filePath("al_cerrar.mpc")));
     QVERIFY(QFileInfo::exists(dir_.filePath("al_cerrar.eve")));
-    QVERIFY(MismoTablero(LeerTablero(dir_.filePath("al_cerrar.mpc").toStdString()), w.mapa));
+    QVERIFY(MismoTablero(LeerTablero(dir_.filePath("al_cerrar.mpc").toStdString()), w.Documento().mapa));
   }
 
   void cerrar_sin_guardar() {

@@ -119,15 +119,15 @@ class PruebaInicio : public QObject {
       if (necesario > c->width() || c->geometry().right() >= c->parentWidget()->width())
         cortados << QString("%1 (%2 > %3)").arg(c->objectName()).arg(necesario).arg(c->width());
       const int tamano = c->font().pixelSize();
-      if (tamano < 11 && c != v.w->lblDirecFrente) cortados << QString("%1 at %2 px").arg(c->objectName()).arg(tamano);
+      if (tamano < 11 && c != v.w->lblDirecFrente()) cortados << QString("%1 at %2 px").arg(c->objectName()).arg(tamano);
     }
     QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
-    QCOMPARE(v.w->btnEjecutar->font().pixelSize(), 13);
+    QCOMPARE(v.w->btnEjecutar()->font().pixelSize(), 13);
 
     // The longest info line, that of an impact cell, shows whole.
     t_celda c = CeldaEditada(44, 44, TIPO_NORMAL, -3, MARCA_LETALIDAD, 100);
     const QString linea = QString::fromStdString(TextoInfoCelda(c));
-    QVERIFY2(v.w->txtInfoCelda->fontMetrics().horizontalAdvance(linea) + 6 <= v.w->txtInfoCelda->width(), qPrintable(linea));
+    QVERIFY2(v.w->txtInfoCelda()->fontMetrics().horizontalAdvance(linea) + 6 <= v.w->txtInfoCelda()->width(), qPrintable(linea));
   }
 
   // The same for the parameters form.
@@ -146,50 +146,50 @@ class PruebaInicio : public QObject {
   void estado_inicial() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    QCOMPARE(w.mapa_filas, 30);
-    QCOMPARE(w.mapa_columnas, 30);
-    QCOMPARE(w.radio_hex, 12);
-    QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
-    QVERIFY(w.fichero_mapa.isEmpty());
-    QVERIFY(w.rbtnCeldaNormal->isChecked());
-    QVERIFY(w.rbtn30x30->isChecked());
-    for (QRadioButton* r : {w.rbtnSituacionEnemigo, w.rbtnLetalidad, w.rbtnCIAOrigen, w.rbtnCIADestino}) QVERIFY(!r->isChecked());
-    QCOMPARE(w.txtInfoDimensiones->text(), QString(" 30 Fils x 30 Cols | Radio = 12"));
-    QVERIFY(!w.txtInfoDimensiones->isEnabled());
-    QVERIFY(!w.edImagenFondo->isEnabled());
-    QVERIFY(!w.txtInfoCelda->isEnabled());
-    QVERIFY(!w.txtInfoLAMBDASol->isEnabled());
-    QVERIFY(!w.chkModoInfo->isChecked());
-    QVERIFY(!w.chkVerImagen->isChecked());
-    QVERIFY(!w.CeldaMuestra->isVisible());
+    QCOMPARE(w.Documento().mapa_filas, 30);
+    QCOMPARE(w.Documento().mapa_columnas, 30);
+    QCOMPARE(w.Documento().radio_hex, 12);
+    QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
+    QVERIFY(w.Documento().fichero_mapa.isEmpty());
+    QVERIFY(w.rbtnCeldaNormal()->isChecked());
+    QVERIFY(w.rbtn30x30()->isChecked());
+    for (QRadioButton* r : {w.rbtnSituacionEnemigo(), w.rbtnLetalidad(), w.rbtnCIAOrigen(), w.rbtnCIADestino()}) QVERIFY(!r->isChecked());
+    QCOMPARE(w.txtInfoDimensiones()->text(), QString(" 30 Fils x 30 Cols | Radio = 12"));
+    QVERIFY(!w.txtInfoDimensiones()->isEnabled());
+    QVERIFY(!w.edImagenFondo()->isEnabled());
+    QVERIFY(!w.txtInfoCelda()->isEnabled());
+    QVERIFY(!w.txtInfoLAMBDASol()->isEnabled());
+    QVERIFY(!w.chkModoInfo()->isChecked());
+    QVERIFY(!w.chkVerImagen()->isChecked());
+    QVERIFY(!w.CeldaMuestra()->isVisible());
 
-    QCOMPARE(w.sgSoluciones->rowCount(), 1);
-    QCOMPARE(w.sgSoluciones->columnCount(), 3);
-    QCOMPARE(w.sgSoluciones->item(0, 0)->text(), QString("Nº"));
-    QCOMPARE(w.sgSoluciones->item(0, 1)->text(), QString("Fit. Recursos"));
-    QCOMPARE(w.sgSoluciones->item(0, 2)->text(), QString("Fit. Salud"));
-    QCOMPARE(w.sgSoluciones->columnWidth(0), 47);
-    QCOMPARE(w.sgSoluciones->columnWidth(1), 84);
-    QCOMPARE(w.sgSoluciones->columnWidth(2), 96);
+    QCOMPARE(w.sgSoluciones()->rowCount(), 1);
+    QCOMPARE(w.sgSoluciones()->columnCount(), 3);
+    QCOMPARE(w.sgSoluciones()->item(0, 0)->text(), QString("Nº"));
+    QCOMPARE(w.sgSoluciones()->item(0, 1)->text(), QString("Fit. Recursos"));
+    QCOMPARE(w.sgSoluciones()->item(0, 2)->text(), QString("Fit. Salud"));
+    QCOMPARE(w.sgSoluciones()->columnWidth(0), 47);
+    QCOMPARE(w.sgSoluciones()->columnWidth(1), 84);
+    QCOMPARE(w.sgSoluciones()->columnWidth(2), 96);
     QVERIFY(!w.soluciones_cargadas);
     QCOMPARE(w.soluciones_dibujadas, 0);
-    QVERIFY(!w.btnMostrarSolucion->isEnabled());
-    QVERIFY(!w.btnLimpiarSoluciones->isEnabled());
-    QVERIFY(w.grbxDireccionEnemigo->isEnabled());
+    QVERIFY(!w.btnMostrarSolucion()->isEnabled());
+    QVERIFY(!w.btnLimpiarSoluciones()->isEnabled());
+    QVERIFY(w.grbxDireccionEnemigo()->isEnabled());
 
-    QCOMPARE(w.trAltura->minimum(), -3);
-    QCOMPARE(w.trAltura->maximum(), 3);
-    QCOMPARE(w.trAltura->value(), 0);
-    QCOMPARE(w.trAltura->orientation(), Qt::Vertical);
-    QCOMPARE(w.trAltura->tickPosition(), QSlider::TicksBothSides);
-    QCOMPARE(w.trLetalidad->minimum(), 1);
-    QCOMPARE(w.trLetalidad->maximum(), 100);
-    QCOMPARE(w.trLetalidad->value(), 50);
-    QCOMPARE(w.trLetalidad->tickPosition(), QSlider::NoTicks);
+    QCOMPARE(w.trAltura()->minimum(), -3);
+    QCOMPARE(w.trAltura()->maximum(), 3);
+    QCOMPARE(w.trAltura()->value(), 0);
+    QCOMPARE(w.trAltura()->orientation(), Qt::Vertical);
+    QCOMPARE(w.trAltura()->tickPosition(), QSlider::TicksBothSides);
+    QCOMPARE(w.trLetalidad()->minimum(), 1);
+    QCOMPARE(w.trLetalidad()->maximum(), 100);
+    QCOMPARE(w.trLetalidad()->value(), 50);
+    QCOMPARE(w.trLetalidad()->tickPosition(), QSlider::NoTicks);
 
     // The sample shows normal terrain at height 0 with a thin grey outline.
     QCOMPARE(w.color_muestra, TColor(0x3B649A));
-    const THexCellStyle muestra = w.ViziMuestra->GetCellStyle(1, 1);
+    const THexCellStyle muestra = w.ViziMuestra()->GetCellStyle(1, 1);
     QCOMPARE(muestra.BrushColor, TColor(0x3B649A));
     QCOMPARE(muestra.PenColor, clGray);
     QCOMPARE(muestra.PenWidth, 1);
@@ -197,7 +197,7 @@ class PruebaInicio : public QObject {
 
   void mapas_del_control() {
     VentanaPrueba v;
-    const THexMap& m = *v.w->MapaHEX;
+    const THexMap& m = *v.w->MapaHEX();
     QCOMPARE(m.HexColumns(), 30);
     QCOMPARE(m.HexRows(), 30);
     QCOMPARE(m.HexRadius(), 12);
@@ -216,7 +216,7 @@ class PruebaInicio : public QObject {
     QCOMPARE(v.Pixel(0, 0), ColorQt(clWhite));
     QCOMPARE(v.Pixel(29, 29), ColorQt(clWhite));
 
-    const THexMap& s = *v.w->ViziMuestra;
+    const THexMap& s = *v.w->ViziMuestra();
     QCOMPARE(s.HexColumns(), 1);
     QCOMPARE(s.HexRows(), 1);
     QCOMPARE(s.HexRadius(), 30);
@@ -256,19 +256,19 @@ class PruebaInicio : public QObject {
 
   void modo_info() {
     VentanaPrueba v;
-    v.w->chkModoInfo->click();
-    QVERIFY(v.w->chkModoInfo->isChecked());
-    QCOMPARE(v.w->txtInfoCelda->text(), QString(" "));
-    QCOMPARE(v.w->PanelMapa->cursor().shape(), Qt::WhatsThisCursor);
+    v.w->chkModoInfo()->click();
+    QVERIFY(v.w->chkModoInfo()->isChecked());
+    QCOMPARE(v.w->txtInfoCelda()->text(), QString(" "));
+    QCOMPARE(v.w->PanelMapa()->cursor().shape(), Qt::WhatsThisCursor);
     // No editing in "Modo Info".
     v.Clic(3, 3);
-    QCOMPARE(v.w->mapa[3][3].altura, ALTURA_SIN_EDITAR);
+    QCOMPARE(v.w->Documento().mapa[3][3].altura, ALTURA_SIN_EDITAR);
     v.Pulsar("btnTodoMapaIgual");
     v.Pulsar("btnLimpiarMapa");
     QCOMPARE(v.mensajes.textos, (std::vector<std::string>{"En Modo Info no se puede editar el mapa",
                                                            "En Modo Info no se puede editar el mapa"}));
-    v.w->chkModoInfo->click();
-    QCOMPARE(v.w->PanelMapa->cursor().shape(), Qt::DragMoveCursor);
+    v.w->chkModoInfo()->click();
+    QCOMPARE(v.w->PanelMapa()->cursor().shape(), Qt::DragMoveCursor);
   }
 
   void cerrar_sin_cambios() {

@@ -35,7 +35,7 @@ class PruebaRecuperacion : public QObject {
     w.GuardarCopiaRecuperacion();
     const QString sin_nombre = QDir(v.recuperacion.path()).filePath("sin nombre.mpc");
     QCOMPARE(w.Recuperacion().Copia(), sin_nombre);
-    QVERIFY(MismoTablero(LeerTablero(sin_nombre.toStdString()), w.mapa));
+    QVERIFY(MismoTablero(LeerTablero(sin_nombre.toStdString()), w.Documento().mapa));
     QCOMPARE(Origen(sin_nombre), QString());
     QVERIFY(w.RelojRecuperacion().isActive());  // again in a minute
 
@@ -47,7 +47,7 @@ class PruebaRecuperacion : public QObject {
     v.Clic(2, 2);
     w.GuardarCopiaRecuperacion();
     const QString copia = QDir(v.recuperacion.path()).filePath("m.mpc");
-    QVERIFY(MismoTablero(LeerTablero(copia.toStdString()), w.mapa));
+    QVERIFY(MismoTablero(LeerTablero(copia.toStdString()), w.Documento().mapa));
     QCOMPARE(Origen(copia), Ruta(dir_, "m.mpc"));
     // Undone back to the saved map: nothing to recover.
     w.Historial().undo();
@@ -74,10 +74,10 @@ class PruebaRecuperacion : public QObject {
         VentanaPrueba v(carpeta.path());
         ::EscribirMapa(mapa.toStdString(), TableroVacio(30, 30));
         v.w->CargarMapaEnEditor(mapa);
-        v.w->chkModoInfo->setChecked(false);
-        v.w->rbtnCeldaBosque->click();
+        v.w->chkModoInfo()->setChecked(false);
+        v.w->rbtnCeldaBosque()->click();
         v.Clic(4, 5);
-        editado = v.w->mapa;
+        editado = v.w->Documento().mapa;
         v.w->GuardarCopiaRecuperacion();
         // Not offered while its program runs.
         VentanaPrueba otra(carpeta.path());
@@ -98,18 +98,18 @@ class PruebaRecuperacion : public QObject {
       const bool queda = QFile::exists(QDir(carpeta.path()).filePath("r.mpc"));
       QCOMPARE(queda, r == t_respuesta::Cancelar);
       if (r != t_respuesta::Si) {
-        QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
+        QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
         if (r == t_respuesta::Cancelar) QFile::remove(QDir(carpeta.path()).filePath("r.mpc.origen"));
         continue;
       }
       // Loaded as unsaved changes of its file.
-      QVERIFY(MismoTablero(w.mapa, editado));
-      QCOMPARE(w.fichero_mapa, mapa);
+      QVERIFY(MismoTablero(w.Documento().mapa, editado));
+      QCOMPARE(w.Documento().fichero_mapa, mapa);
       QCOMPARE(w.windowTitle(), QString("ORQUIDEAL (VIZI-qTV) - [%1]").arg(mapa));
       QVERIFY(w.HayCambiosSinGuardar());
       QCOMPARE(v.Estilo(4, 5).BrushColor, ColorTerreno(TIPO_BOSQUE, 0));
       w.Historial().undo();
-      QVERIFY(MismoTablero(w.mapa, TableroVacio(30, 30)));
+      QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(30, 30)));
     }
   }
 };

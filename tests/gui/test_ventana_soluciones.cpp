@@ -66,7 +66,7 @@ QString Texto(QTableWidget* g, int fila, int columna) {
 
 QStringList Detalle(const TfrmMapaKOLV& w) {
   QStringList l;
-  for (int k = 0; k < w.lbDetalleSoluciones->count(); ++k) l << w.lbDetalleSoluciones->item(k)->text();
+  for (int k = 0; k < w.lbDetalleSoluciones()->count(); ++k) l << w.lbDetalleSoluciones()->item(k)->text();
   return l;
 }
 
@@ -154,7 +154,7 @@ class PruebaSoluciones : public QObject {
     QVERIFY(d.debe_existir && !d.guardar);
     QCOMPARE(d.carpeta, dir_.path());
 
-    QTableWidget* g = v.w->sgSoluciones;
+    QTableWidget* g = v.w->sgSoluciones();
     QCOMPARE(g->rowCount(), 4);
     QCOMPARE(Texto(g, 0, 0), QString("Nº"));
     QCOMPARE(Texto(g, 0, 1), QString("Fit. Recursos"));
@@ -166,9 +166,9 @@ class PruebaSoluciones : public QObject {
     }
     QCOMPARE(v.w->SolucionSeleccionada(), std::optional<int32_t>(0));
     QCOMPARE(g->selectedItems().front()->row(), 1);
-    QCOMPARE(v.w->txtInfoLAMBDASol->text(), QString(" 30% rapidez  -  70% seguridad"));
+    QCOMPARE(v.w->txtInfoLAMBDASol()->text(), QString(" 30% rapidez  -  70% seguridad"));
     QVERIFY(v.w->soluciones_cargadas);
-    QVERIFY(v.w->btnMostrarSolucion->isEnabled());
+    QVERIFY(v.w->btnMostrarSolucion()->isEnabled());
 
     // The costs are those of the path itself, not the fitness of the file.
     const t_camino& p = v.w->frente_cargado.soluciones[0].camino;
@@ -204,17 +204,17 @@ class PruebaSoluciones : public QObject {
     QFETCH(float, lambda);
     QFETCH(QString, texto);
     VentanaPrueba v;
-    v.w->txtInfoLAMBDASol->setText("antes");
+    v.w->txtInfoLAMBDASol()->setText("antes");
     Cargar(v, MapaYSoluciones(v, lambda));
-    QCOMPARE(v.w->txtInfoLAMBDASol->text(), texto);
+    QCOMPARE(v.w->txtInfoLAMBDASol()->text(), texto);
   }
 
   // Every drawn path counts up the hatch, the two-step one too, and clearing starts it again.
   void ordenDeTramas() {
     VentanaPrueba v;
     Cargar(v, MapaYSoluciones(v));
-    QTableWidget* g = v.w->sgSoluciones;
-    QVERIFY(!v.w->btnLimpiarSoluciones->isEnabled());
+    QTableWidget* g = v.w->sgSoluciones();
+    QVERIFY(!v.w->btnLimpiarSoluciones()->isEnabled());
     const std::vector<TBrushStyle> orden = {bsVertical, bsHorizontal, bsFDiagonal, bsBDiagonal, bsVertical};
     for (std::size_t k = 0; k < orden.size(); ++k) {
       v.Pulsar("btnMostrarSolucion");
@@ -227,13 +227,13 @@ class PruebaSoluciones : public QObject {
         QCOMPARE(e.PenWidth, 2);
         QCOMPARE(int(e.PenStyle), int(psSolid));
       }
-      QVERIFY(v.w->btnLimpiarSoluciones->isEnabled());
+      QVERIFY(v.w->btnLimpiarSoluciones()->isEnabled());
     }
     // The ends are not drawn.
     QCOMPARE(v.Estilo(0, 0).PenWidth, 4);
     QCOMPARE(v.Estilo(3, 2).PenColor, clYellow);
     // Hatch lines over the terrain, which shows between them.
-    const QImage imagen = v.w->MapaHEX->MapBitmap();
+    const QImage imagen = v.w->MapaHEX()->MapBitmap();
     const QPoint c = v.Centro(1, 0);
     QVERIFY(CuentaPixeles(imagen, c, 6, Qt::black) > 0);
     QVERIFY(CuentaPixeles(imagen, c, 6, ColorQt(ColorTerreno(TIPO_AGUA, -1))) > 20);
@@ -241,22 +241,22 @@ class PruebaSoluciones : public QObject {
     // The origin next to the destination draws nothing but still counts.
     g->selectRow(2);
     QCOMPARE(Detalle(*v.w).front(), QString("SOLUCIÓN 1"));
-    const QImage antes = v.w->MapaHEX->MapBitmap();
+    const QImage antes = v.w->MapaHEX()->MapBitmap();
     v.Pulsar("btnMostrarSolucion");
     QCOMPARE(v.w->soluciones_dibujadas, 6);
-    QCOMPARE(v.w->MapaHEX->MapBitmap(), antes);
+    QCOMPARE(v.w->MapaHEX()->MapBitmap(), antes);
     g->selectRow(1);
     v.Pulsar("btnMostrarSolucion");
     QCOMPARE(int(v.Estilo(1, 0).BrushStyle), int(bsFDiagonal));
 
     v.Pulsar("btnLimpiarSoluciones");
-    QVERIFY(!v.w->btnLimpiarSoluciones->isEnabled());
+    QVERIFY(!v.w->btnLimpiarSoluciones()->isEnabled());
     QCOMPARE(v.w->soluciones_dibujadas, 0);
     QCOMPARE(int(v.Estilo(1, 0).BrushStyle), int(bsSolid));
     QCOMPARE(v.Estilo(1, 0).BrushColor, ColorTerreno(TIPO_AGUA, -1));
     v.Pulsar("btnMostrarSolucion");
     QCOMPARE(int(v.Estilo(1, 0).BrushStyle), int(bsVertical));
-    QVERIFY(v.w->btnLimpiarSoluciones->isEnabled());
+    QVERIFY(v.w->btnLimpiarSoluciones()->isEnabled());
   }
 
   // Steps hidden from every enemy are outlined in magenta, the others in black; enemies edited
@@ -281,12 +281,12 @@ class PruebaSoluciones : public QObject {
     VentanaPrueba v;
     v.w->CargarMapaEnEditor(mapa);
     Cargar(v, Ruta(dir_, "oculto.sol"));
-    QCOMPARE(v.w->num_enemigos_mapa, 2);
-    QCOMPARE(int(v.w->enemigos_mapa.size()), 2);
+    QCOMPARE(v.w->Documento().num_enemigos_mapa, 2);
+    QCOMPARE(int(v.w->Documento().enemigos_mapa.size()), 2);
     // An enemy added afterwards sees nothing for "Mostrar Solución".
-    v.w->mapa[10][10].marca = MARCA_ENEMIGO;
+    v.w->Documento().mapa[10][10].marca = MARCA_ENEMIGO;
     v.Pulsar("btnMostrarSolucion");
-    v.w->mapa[10][10].marca = t[10][10].marca;
+    v.w->Documento().mapa[10][10].marca = t[10][10].marca;
 
     const t_lista_enemigos enemigos = EnemigosDelMapa(t);
     QCOMPARE(int(enemigos.size()), 2);
@@ -307,7 +307,7 @@ class PruebaSoluciones : public QObject {
     QVERIFY(vistos > 10);
     // The magenta outline is on the picture.
     QVERIFY(oculto);
-    QVERIFY(CuentaPixeles(v.w->MapaHEX->MapBitmap(), v.Centro(oculto->x, oculto->y), v.w->radio_hex,
+    QVERIFY(CuentaPixeles(v.w->MapaHEX()->MapBitmap(), v.Centro(oculto->x, oculto->y), v.w->Documento().radio_hex,
                           QColor(0xFF, 0x00, 0xFF)) > 10);
   }
 
@@ -320,15 +320,15 @@ class PruebaSoluciones : public QObject {
     Cargar(v, MapaYSoluciones(v));
     v.dialogos.respuestas.push_back(Ruta(dir_, "fondo.bmp"));
     v.Pulsar("btnImagenFondo");
-    v.w->chkVerImagen->click();
-    QVERIFY(!v.w->MapaHEX->NoMapImage());
-    QVERIFY(v.w->mapa_filas >= 3);
+    v.w->chkVerImagen()->click();
+    QVERIFY(!v.w->MapaHEX()->NoMapImage());
+    QVERIFY(v.w->Documento().mapa_filas >= 3);
     const THexCellStyle antes = v.Estilo(2, 1);
-    const int h = v.w->MapaHEX->HexApothem();
+    const int h = v.w->MapaHEX()->HexApothem();
     const QPoint c = v.Centro(2, 1);
     auto negros_arriba = [&] {
       int n = 0;
-      const QImage i = v.w->MapaHEX->MapBitmap();
+      const QImage i = v.w->MapaHEX()->MapBitmap();
       for (int y = c.y() - h; y <= c.y() - h + 3; ++y)
         for (int x = c.x() - 4; x <= c.x() + 4; ++x) n += i.pixelColor(x, y) == QColor(Qt::black);
       return n;
@@ -336,12 +336,12 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(negros_arriba(), 0);
     v.Pulsar("btnMostrarSolucion");
     QVERIFY(negros_arriba() > 4);
-    QCOMPARE(v.w->MapaHEX->MapBitmap().pixelColor(c), QColor(Qt::green));
+    QCOMPARE(v.w->MapaHEX()->MapBitmap().pixelColor(c), QColor(Qt::green));
     QCOMPARE(v.Estilo(2, 1), antes);
     QCOMPARE(v.w->soluciones_dibujadas, 1);
     // Clearing leaves the image for the plain map, every cell drawn again.
     v.Pulsar("btnLimpiarSoluciones");
-    QVERIFY(!v.w->chkVerImagen->isChecked());
+    QVERIFY(!v.w->chkVerImagen()->isChecked());
     QCOMPARE(v.Estilo(2, 1).BrushColor, ColorTerreno(TIPO_BOSQUE, 2));
   }
 
@@ -349,7 +349,7 @@ class PruebaSoluciones : public QObject {
     VentanaPrueba v;
     const QString sol = MapaYSoluciones(v);
     Cargar(v, sol);
-    v.w->mapa[2][3].marca = MARCA_NINGUNA;
+    v.w->Documento().mapa[2][3].marca = MARCA_NINGUNA;
     v.Pulsar("btnMostrarSolucion");
     QCOMPARE(v.mensajes.Ultimo(), std::string("Debe haber cargado un mapa con una celda ORIGEN y una celda DESTINO"));
     QCOMPARE(v.w->soluciones_dibujadas, 0);
@@ -383,7 +383,7 @@ class PruebaSoluciones : public QObject {
     const QString sol = MapaYSoluciones(v);
     Cargar(v, sol);
     v.Pulsar("btnMostrarSolucion");
-    const QImage dibujado = v.w->MapaHEX->MapBitmap();
+    const QImage dibujado = v.w->MapaHEX()->MapBitmap();
     const QString ruta = Ruta(dir_, "rechazado.sol");
     QFile::remove(ruta);
     if (!bytes.isNull()) {
@@ -396,16 +396,16 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
     QVERIFY2(QString::fromStdString(v.mensajes.Ultimo()).contains(mensaje), v.mensajes.Ultimo().c_str());
     QVERIFY(v.w->soluciones_cargadas);
-    QVERIFY(v.w->btnMostrarSolucion->isEnabled());
-    QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
+    QVERIFY(v.w->btnMostrarSolucion()->isEnabled());
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), 4);
     QCOMPARE(v.w->frente_cargado.num, 3);
     QCOMPARE(v.w->soluciones_dibujadas, 1);
-    QCOMPARE(v.w->MapaHEX->MapBitmap(), dibujado);
+    QCOMPARE(v.w->MapaHEX()->MapBitmap(), dibujado);
     // A folder in the file's place.
     QDir(dir_.path()).mkpath("carpeta.sol");
     Cargar(v, Ruta(dir_, "carpeta.sol"));
     QCOMPARE(v.mensajes.textos.size(), mensajes + 2);
-    QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), 4);
   }
 
   // Solutions of another map load with a warning; their steps off this map are not drawn.
@@ -426,15 +426,15 @@ class PruebaSoluciones : public QObject {
       EscribirSoluciones(ruta.toStdString(), f, 0.5f);
       VentanaPrueba v2;
       MapaYSoluciones(v2);
-      const QImage liso = v2.w->MapaHEX->MapBitmap();
+      const QImage liso = v2.w->MapaHEX()->MapBitmap();
       Cargar(v2, ruta);
       QCOMPARE(v2.mensajes.Ultimo(),
                std::string("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa"));
-      QCOMPARE(v2.w->sgSoluciones->rowCount(), 2);
+      QCOMPARE(v2.w->sgSoluciones()->rowCount(), 2);
       v2.Pulsar("btnMostrarSolucion");
       QCOMPARE(v2.w->soluciones_dibujadas, 1);
-      if (todo_fuera) QCOMPARE(v2.w->MapaHEX->MapBitmap(), liso);
-      else QVERIFY(v2.w->MapaHEX->MapBitmap() != liso);
+      if (todo_fuera) QCOMPARE(v2.w->MapaHEX()->MapBitmap(), liso);
+      else QVERIFY(v2.w->MapaHEX()->MapBitmap() != liso);
     }
     // The map's own solutions bring no warning.
     const std::size_t mensajes = v.mensajes.textos.size();
@@ -449,12 +449,12 @@ class PruebaSoluciones : public QObject {
     const QString vacio = Ruta(dir_, "vacio.sol");
     EscribirSoluciones(vacio.toStdString(), t_frente_pareto{}, 0.5f);
     Cargar(v, vacio);
-    QCOMPARE(v.w->sgSoluciones->rowCount(), 1);
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), 1);
     QCOMPARE(v.w->SolucionSeleccionada(), std::nullopt);
-    QCOMPARE(v.w->lbDetalleSoluciones->count(), 0);
-    const QImage antes = v.w->MapaHEX->MapBitmap();
+    QCOMPARE(v.w->lbDetalleSoluciones()->count(), 0);
+    const QImage antes = v.w->MapaHEX()->MapBitmap();
     v.Pulsar("btnMostrarSolucion");
-    QCOMPARE(v.w->MapaHEX->MapBitmap(), antes);
+    QCOMPARE(v.w->MapaHEX()->MapBitmap(), antes);
     QCOMPARE(v.w->soluciones_dibujadas, 0);
   }
 
@@ -464,11 +464,11 @@ class PruebaSoluciones : public QObject {
     Cargar(v, MapaYSoluciones(v));
     v.Pulsar("btnMostrarSolucion");
     v.w->PrepararMapa();
-    QCOMPARE(v.w->sgSoluciones->rowCount(), 1);
-    QCOMPARE(v.w->lbDetalleSoluciones->count(), 0);
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), 1);
+    QCOMPARE(v.w->lbDetalleSoluciones()->count(), 0);
     QVERIFY(v.w->soluciones_cargadas);
-    QVERIFY(v.w->btnMostrarSolucion->isEnabled());
-    QVERIFY(v.w->btnLimpiarSoluciones->isEnabled());
+    QVERIFY(v.w->btnMostrarSolucion()->isEnabled());
+    QVERIFY(v.w->btnLimpiarSoluciones()->isEnabled());
     QCOMPARE(v.w->SolucionSeleccionada(), std::nullopt);
   }
 
@@ -483,7 +483,7 @@ class PruebaSoluciones : public QObject {
     const QString mapa = Ruta(dir_, "corrida.mpc");
     ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
     v.w->CargarMapaEnEditor(mapa);
-    v.w->chkModoInfo->setChecked(false);
+    v.w->chkModoInfo()->setChecked(false);
     v.Pulsar("btnMostrarSolucion");  // disabled: nothing happens
     QCOMPARE(v.w->soluciones_dibujadas, 0);
 
@@ -513,31 +513,31 @@ class PruebaSoluciones : public QObject {
     QVERIFY(v.w->findChildren<TfmrParametrosKOLV*>().isEmpty());
 
     const t_soluciones_leidas leidas = LeerSoluciones(fichero.toStdString());
-    QCOMPARE(v.w->sgSoluciones->rowCount(), num + 1);
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), num + 1);
     QCOMPARE(v.w->frente_cargado.num, num);
     for (int k = 0; k < num; ++k) {
-      QCOMPARE(Texto(v.w->sgSoluciones, k + 1, 0), QString::number(k));
-      QCOMPARE(Texto(v.w->sgSoluciones, k + 1, 1), QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fr, 7)));
-      QCOMPARE(Texto(v.w->sgSoluciones, k + 1, 2), QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fs, 7)));
+      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 0), QString::number(k));
+      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 1), QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fr, 7)));
+      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 2), QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fs, 7)));
     }
-    QCOMPARE(v.w->txtInfoLAMBDASol->text(), QString(" 50% rapidez  -  50% seguridad"));
+    QCOMPARE(v.w->txtInfoLAMBDASol()->text(), QString(" 50% rapidez  -  50% seguridad"));
     QVERIFY(v.w->soluciones_cargadas);
-    QVERIFY(v.w->btnMostrarSolucion->isEnabled());
+    QVERIFY(v.w->btnMostrarSolucion()->isEnabled());
     QCOMPARE(Detalle(*v.w).front(), QString("SOLUCIÓN 0"));
-    QCOMPARE(v.w->num_enemigos_mapa, 1);
+    QCOMPARE(v.w->Documento().num_enemigos_mapa, 1);
 
     // Drawn paths are cleared before the next run's list; a form closed without a run (no
     // solutions) leaves the list and the drawing as they are.
     v.Pulsar("btnMostrarSolucion");
     QCOMPARE(v.w->soluciones_dibujadas, 1);
-    const QImage dibujado = v.w->MapaHEX->MapBitmap();
+    const QImage dibujado = v.w->MapaHEX()->MapBitmap();
     const QStringList detalle = Detalle(*v.w);
     CuandoFormulario([](TfmrParametrosKOLV* f) { QTest::mouseClick(f->btnCerrar, Qt::LeftButton); });
     v.Pulsar("btnEjecutar");
-    QCOMPARE(v.w->sgSoluciones->rowCount(), num + 1);
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), num + 1);
     QCOMPARE(Detalle(*v.w), detalle);
     QCOMPARE(v.w->soluciones_dibujadas, 1);
-    QCOMPARE(v.w->MapaHEX->MapBitmap(), dibujado);
+    QCOMPARE(v.w->MapaHEX()->MapBitmap(), dibujado);
 
     CuandoFormulario([](TfmrParametrosKOLV* f) {
       f->edNumIteraciones->setText("15");
@@ -547,7 +547,7 @@ class PruebaSoluciones : public QObject {
     });
     v.Pulsar("btnEjecutar");
     QCOMPARE(v.w->soluciones_dibujadas, 0);
-    QVERIFY(v.w->MapaHEX->MapBitmap() != dibujado);
+    QVERIFY(v.w->MapaHEX()->MapBitmap() != dibujado);
   }
 
   // Runs read the saved map: with changes on screen the user chooses first.
@@ -556,9 +556,9 @@ class PruebaSoluciones : public QObject {
     for (const t_respuesta r : {t_respuesta::Cancelar, t_respuesta::No, t_respuesta::Si}) {
       VentanaPrueba v;
       MapaYSoluciones(v);
-      const QString mapa = v.w->fichero_mapa;
-      v.w->chkModoInfo->setChecked(false);
-      v.w->rbtnCeldaAgua->click();
+      const QString mapa = v.w->Documento().fichero_mapa;
+      v.w->chkModoInfo()->setChecked(false);
+      v.w->rbtnCeldaAgua()->click();
       v.Clic(5, 5);
       v.preguntas.respuestas = {r};
       v.dialogos.respuestas = {guardada};
@@ -581,9 +581,9 @@ class PruebaSoluciones : public QObject {
   void ejecutarMapaNuncaGuardado() {
     for (const t_respuesta r : {t_respuesta::No, t_respuesta::Si}) {
       VentanaPrueba v;
-      v.w->rbtnCIAOrigen->click();
+      v.w->rbtnCIAOrigen()->click();
       v.Clic(1, 1);
-      v.w->rbtnCIADestino->click();
+      v.w->rbtnCIADestino()->click();
       v.Clic(6, 6);
       v.preguntas.respuestas = {r};
       v.dialogos.respuestas = {Ruta(dir_, "nuevo.mpc")};
@@ -616,7 +616,7 @@ class PruebaSoluciones : public QObject {
     VentanaPrueba v;
     MapaYSoluciones(v);
     const t_tablero t = MapaPequeno();
-    const QImage liso = v.w->MapaHEX->MapBitmap();
+    const QImage liso = v.w->MapaHEX()->MapBitmap();
     t_frente_pareto f;
     // Along the top row and down the last column: the outlines cross the grid's border.
     f.soluciones = {Solucion(1, 1, t, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {9, 1}, {9, 5}, {9, 9}, {3, 2}})};
@@ -625,12 +625,12 @@ class PruebaSoluciones : public QObject {
     EscribirSoluciones(ruta.toStdString(), f, 0.5f);
     Cargar(v, ruta);
     v.Pulsar("btnMostrarSolucion");
-    QVERIFY(v.w->MapaHEX->MapBitmap() != liso);
+    QVERIFY(v.w->MapaHEX()->MapBitmap() != liso);
     v.Pulsar("btnLimpiarSoluciones");
-    QCOMPARE(v.w->MapaHEX->MapBitmap(), liso);
+    QCOMPARE(v.w->MapaHEX()->MapBitmap(), liso);
     v.Pulsar("btnMostrarSolucion");
     v.Pulsar("btnLimpiarMarcasMapa");
-    QCOMPARE(v.w->MapaHEX->MapBitmap(), liso);
+    QCOMPARE(v.w->MapaHEX()->MapBitmap(), liso);
   }
 
   // A run that finds nothing leaves the list as it was.
@@ -645,7 +645,7 @@ class PruebaSoluciones : public QObject {
     t[9][9].marca = MARCA_DESTINO;
     const QString mapa = Ruta(dir_, "cerrado.mpc");
     ::EscribirMapa(mapa.toStdString(), t);
-    v.w->fichero_mapa = mapa;
+    v.w->Documento().fichero_mapa = mapa;
     int32_t num = -1;
     CuandoFormulario([&](TfmrParametrosKOLV* f) {
       f->edNumIteraciones->setText("5");
@@ -657,8 +657,8 @@ class PruebaSoluciones : public QObject {
     v.Pulsar("btnEjecutar");
     QCOMPARE(num, 0);
     QCOMPARE(v.mensajes.Ultimo(), std::string("No se ha encontrado solución"));
-    QCOMPARE(v.w->sgSoluciones->rowCount(), 4);
-    QCOMPARE(Texto(v.w->sgSoluciones, 1, 1), QString("1234.568"));
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), 4);
+    QCOMPARE(Texto(v.w->sgSoluciones(), 1, 1), QString("1234.568"));
     QCOMPARE(v.w->frente_cargado.num, 3);
   }
 
@@ -666,7 +666,7 @@ class PruebaSoluciones : public QObject {
   void ventanaDelFrente() {
     VentanaPrueba v;
     Cargar(v, MapaYSoluciones(v));
-    QTableWidget* g = v.w->sgSoluciones;
+    QTableWidget* g = v.w->sgSoluciones();
     QCOMPARE(g->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(g->actions().size(), 1);
     QCOMPARE(g->actions().front()->text(), QString("Ver frente de Pareto"));
@@ -684,7 +684,7 @@ class PruebaSoluciones : public QObject {
     QApplication::sendEvent(g->viewport(), &e);
     QCOMPARE(entrada, QString("Ver frente de Pareto"));
 
-    v.w->accVerFrente->trigger();
+    v.w->accVerFrente()->trigger();
     TfrmFrentePareto* f = v.w->FrentePareto();
     QVERIFY(f);
     QVERIFY(f->isVisible());
@@ -729,7 +729,7 @@ class PruebaSoluciones : public QObject {
     // A cleared map leaves nothing to pick; the same window comes back from the menu.
     v.w->PrepararMapa();
     QVERIFY(f->Datos().soluciones.empty());
-    v.w->accVerFrente->trigger();
+    v.w->accVerFrente()->trigger();
     QCOMPARE(v.w->FrentePareto(), f);
     f->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -738,7 +738,7 @@ class PruebaSoluciones : public QObject {
 
   void frenteSinFicheroDeMapa() {
     VentanaPrueba v;
-    v.w->accVerFrente->trigger();
+    v.w->accVerFrente()->trigger();
     QTest::mouseClick(v.w->FrentePareto()->btnCalcularExacto, Qt::LeftButton);
     QCOMPARE(v.mensajes.Ultimo(),
              std::string("El mapa no está en ningún fichero: guárdelo o cárguelo antes de calcular su frente exacto"));

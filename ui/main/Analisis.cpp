@@ -26,15 +26,15 @@ t_dialogo_fichero TfrmMapaKOLV::dlgAbrirPlantilla() {
 // --- the attack zone template ---
 
 void TfrmMapaKOLV::chkMarcarZonaAtaqueClick() {
-  if (!chkMarcarZonaAtaque->isChecked()) {
-    grbxDireccionEnemigo->setEnabled(false);
+  if (!chkMarcarZonaAtaque_->isChecked()) {
+    grbxDireccionEnemigo_->setEnabled(false);
     return;
   }
   t_dialogo_fichero d = dlgAbrirPlantilla();
   d.carpeta = QDir::currentPath();
   const auto elegido = Dialogos().Elegir(this, d);
   if (!elegido) return;
-  grbxDireccionEnemigo->setEnabled(true);
+  grbxDireccionEnemigo_->setEnabled(true);
   CargarPlantilla(*elegido);
 }
 
@@ -46,15 +46,15 @@ void TfrmMapaKOLV::CargarPlantilla(const QString& nombre) {
     return;
   }
   Mensajes().Mostrar("Plantilla Errónea. Posición de Enemigo no definida");
-  chkMarcarZonaAtaque->setChecked(false);
-  grbxDireccionEnemigo->setEnabled(false);
+  chkMarcarZonaAtaque_->setChecked(false);
+  grbxDireccionEnemigo_->setEnabled(false);
 }
 
 // --- the marks ---
 
 void TfrmMapaKOLV::btnMarcarVOEnemigosClick() {
   ReunirEnemigos();
-  if (enemigos_mapa.empty()) {
+  if (doc_.enemigos_mapa.empty()) {
     Mensajes().Mostrar("No hay Enemigos definidos");
     return;
   }
@@ -65,21 +65,21 @@ void TfrmMapaKOLV::btnMarcarVOEnemigosClick() {
 
 void TfrmMapaKOLV::MarcarOcultas() {
   // The hatch lines go over the cell as it looks, its outline drawn again with its own pen.
-  for (const t_posicion& p : CeldasOcultas(mapa, enemigos_mapa)) {
+  for (const t_posicion& p : CeldasOcultas(doc_.mapa, doc_.enemigos_mapa)) {
     const QPoint celda = CeldaHex(p);
-    const THexCellStyle e = MapaHEX->GetCellStyle(celda.x(), celda.y());
-    MapaHEX->PaintCell(clBlack, bsDiagCross, celda, e.PenStyle, e.PenColor, e.PenWidth, true, false);
+    const THexCellStyle e = MapaHEX_->GetCellStyle(celda.x(), celda.y());
+    MapaHEX_->PaintCell(clBlack, bsDiagCross, celda, e.PenStyle, e.PenColor, e.PenWidth, true, false);
   }
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
 }
 
 void TfrmMapaKOLV::btnMarcarObstaculosNatClick() {
-  for (const t_borde& b : BordesObstaculo(mapa)) {
+  for (const t_borde& b : BordesObstaculo(doc_.mapa)) {
     THexEdges bordes{};
     bordes[std::size_t(b.lado - 1)] = {clBlack, 3};
-    MapaHEX->PaintCellEdges(CeldaHex({b.fila, b.columna}), bordes, false);
+    MapaHEX_->PaintCellEdges(CeldaHex({b.fila, b.columna}), bordes, false);
   }
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
   Mensajes().Mostrar("Obstáculos Naturales (Diferencia de Altura > " +
                      std::to_string(Configuracion().maxima_diferencia_altura) + ") Marcados");
 }
@@ -89,11 +89,11 @@ void TfrmMapaKOLV::MarcarArea(const t_celda& centro, int32_t radio) {
   if (centro.marca == MARCA_ORIGEN) color = clYellow;
   else if (centro.marca == MARCA_ENEMIGO) color = clRed;
   else return;
-  for (const t_posicion& p : CeldasArea(centro.x, centro.y, radio, mapa_filas, mapa_columnas)) {
-    if (mapa[std::size_t(p.fila)][std::size_t(p.columna)].altura == ALTURA_SIN_EDITAR) continue;
-    MapaHEX->PaintCell(color, bsCross, CeldaHex(p), psSolid, clGray, 1, true, false);
+  for (const t_posicion& p : CeldasArea(centro.x, centro.y, radio, doc_.mapa_filas, doc_.mapa_columnas)) {
+    if (doc_.mapa[std::size_t(p.fila)][std::size_t(p.columna)].altura == ALTURA_SIN_EDITAR) continue;
+    MapaHEX_->PaintCell(color, bsCross, CeldaHex(p), psSolid, clGray, 1, true, false);
   }
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
 }
 
 void TfrmMapaKOLV::btnMostrarAreaCAClick() {
@@ -101,7 +101,7 @@ void TfrmMapaKOLV::btnMostrarAreaCAClick() {
   ReunirEnemigos();
   const t_configuracion& cfg = Configuracion();
   if (origen) MarcarArea(*origen, cfg.capacidad_adquisicion_unidad);
-  for (const t_celda& e : enemigos_mapa) MarcarArea(e, cfg.capacidad_adquisicion_enemigos);
+  for (const t_celda& e : doc_.enemigos_mapa) MarcarArea(e, cfg.capacidad_adquisicion_enemigos);
   Mensajes().Mostrar("Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = " +
                      std::to_string(cfg.capacidad_adquisicion_unidad) + " celdas" + "\n" + "CA Enemigo = " +
                      std::to_string(cfg.capacidad_adquisicion_enemigos) + " celdas");

@@ -87,186 +87,218 @@ void TPanelMapa::mouseReleaseEvent(QMouseEvent* e) {
 void TfrmMapaKOLV::AjustarLineaSuperior() {
   // The two check boxes as wide as their captions, at the ends of the gaps they sit in; the edits
   // beside them give up what the captions need.
-  for (QCheckBox* c : {chkVerImagen, chkModoInfo}) {
+  for (QCheckBox* c : {chkVerImagen_, chkModoInfo_}) {
     c->setStyleSheet("QCheckBox { spacing: 2px; }");
     c->resize(c->sizeHint().width(), c->height());
   }
-  chkVerImagen->move(txtInfoCelda->x() - 2 - chkVerImagen->width(), chkVerImagen->y());
-  edImagenFondo->resize(chkVerImagen->x() - 3 - edImagenFondo->x(), edImagenFondo->height());
-  chkModoInfo->move(728 - 1 - chkModoInfo->width(), chkModoInfo->y());
-  txtInfoCelda->resize(chkModoInfo->x() - 2 - txtInfoCelda->x(), txtInfoCelda->height());
+  chkVerImagen_->move(txtInfoCelda_->x() - 2 - chkVerImagen_->width(), chkVerImagen_->y());
+  edImagenFondo_->resize(chkVerImagen_->x() - 3 - edImagenFondo_->x(), edImagenFondo_->height());
+  chkModoInfo_->move(728 - 1 - chkModoInfo_->width(), chkModoInfo_->y());
+  txtInfoCelda_->resize(chkModoInfo_->x() - 2 - txtInfoCelda_->x(), txtInfoCelda_->height());
 }
 
 void TfrmMapaKOLV::CrearControles() {
   setFont(Fuente(11));
+  CrearLineaSuperior();
+  CrearMapa();
+  CrearEdicion();
+  CrearTipoCelda();
+  CrearAltura();
+  CrearUnidadesBatalla();
+  CrearOrdenesDeMapa();
+  CrearDimensiones();
+  CrearFicheros();
+  CrearBotonesFinales();
+  CrearAnalisis();
+  CrearSoluciones();
+  CrearAcciones();
+}
 
-  // Top line.
-  btnImagenFondo = Boton("IMG", "btnImagenFondo", this, 6, 4, 24, 21);
-  edImagenFondo = Visor("edImagenFondo", this, 32, 4, 145, 20);
-  chkVerImagen = Control(new QCheckBox("Ver Imagen", this), "chkVerImagen", 180, 8, 68, 17);
-  txtInfoCelda = Visor("txtInfoCelda", this, 250, 5, 409, 20);
-  PonerColorFondo(txtInfoCelda, clWhite);
-  chkModoInfo = Control(new QCheckBox("Modo Info", this), "chkModoInfo", 664, 8, 64, 17);
+void TfrmMapaKOLV::CrearLineaSuperior() {
+  btnImagenFondo_ = Boton("IMG", "btnImagenFondo", this, 6, 4, 24, 21);
+  edImagenFondo_ = Visor("edImagenFondo", this, 32, 4, 145, 20);
+  chkVerImagen_ = Control(new QCheckBox("Ver Imagen", this), "chkVerImagen", 180, 8, 68, 17);
+  txtInfoCelda_ = Visor("txtInfoCelda", this, 250, 5, 409, 20);
+  PonerColorFondo(txtInfoCelda_, clWhite);
+  chkModoInfo_ = Control(new QCheckBox("Modo Info", this), "chkModoInfo", 664, 8, 64, 17);
   AjustarLineaSuperior();
+}
 
-  // The map.
-  PanelMapa = Control(new TPanelMapa(this), "PanelMapa", 180, 28, 545, 640);
-  PanelMapa->setFrameStyle(QFrame::Box | QFrame::Plain);
-  PanelMapa->setLineWidth(1);
-  PanelMapa->setCursor(Qt::DragMoveCursor);
-  MapaHEX = new THexMap(PanelMapa);
-  MapaHEX->setObjectName("MapaHEX");
-  MapaHEX->move(0, 0);
-  MapaHEX->SetHexColumns(30);
-  MapaHEX->SetHexRows(30);
-  MapaHEX->SetHexRadius(12);
-  MapaHEX->SetHex3d(false);
-  MapaHEX->SetHexShowLabels(false);
-  MapaHEX->SetHexColor(clWhite);
-  MapaHEX->SetBackColor(clBtnFace);
-  MapaHEX->SetLineColor(clGray);
+void TfrmMapaKOLV::CrearMapa() {
+  PanelMapa_ = Control(new TPanelMapa(this), "PanelMapa", 180, 28, 545, 640);
+  PanelMapa_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  PanelMapa_->setLineWidth(1);
+  PanelMapa_->setCursor(Qt::DragMoveCursor);
+  MapaHEX_ = new THexMap(PanelMapa_);
+  MapaHEX_->setObjectName("MapaHEX");
+  MapaHEX_->move(0, 0);
+  MapaHEX_->SetHexColumns(30);
+  MapaHEX_->SetHexRows(30);
+  MapaHEX_->SetHexRadius(12);
+  MapaHEX_->SetHex3d(false);
+  MapaHEX_->SetHexShowLabels(false);
+  MapaHEX_->SetHexColor(clWhite);
+  MapaHEX_->SetBackColor(clBtnFace);
+  MapaHEX_->SetLineColor(clGray);
+}
 
-  // Editing.
-  grbxEdicion = Grupo("", "grbxEdicion", this, 8, 24, 169, 433);
-  grbxEdicion->setFont(Fuente(11, true));
-  CeldaMuestra = Control(new TCeldaMuestra(grbxEdicion), "CeldaMuestra", 100, 12, 60, 78);
-  CeldaMuestra->hide();
-  lblAparienciaCelda = Etiqueta("Apariencia Celda", "lblAparienciaCelda", grbxEdicion, 6, 36, 92, 30);
-  lblAparienciaCelda->setWordWrap(true);
-  ViziMuestra = new THexMap(grbxEdicion);
-  ViziMuestra->setObjectName("ViziMuestra");
-  ViziMuestra->move(100, 12);
-  ViziMuestra->SetHexColumns(1);
-  ViziMuestra->SetHexRows(1);
-  ViziMuestra->SetHexRadius(30);
-  ViziMuestra->SetHexColor(clBtnFace);
-  ViziMuestra->SetBackColor(clBtnFace);
-  ViziMuestra->SetLineColor(clBlack);
-  ViziMuestra->SetHex3d(false);
+void TfrmMapaKOLV::CrearEdicion() {
+  grbxEdicion_ = Grupo("", "grbxEdicion", this, 8, 24, 169, 433);
+  grbxEdicion_->setFont(Fuente(11, true));
+  CeldaMuestra_ = Control(new TCeldaMuestra(grbxEdicion_), "CeldaMuestra", 100, 12, 60, 78);
+  CeldaMuestra_->hide();
+  lblAparienciaCelda_ = Etiqueta("Apariencia Celda", "lblAparienciaCelda", grbxEdicion_, 6, 36, 92, 30);
+  lblAparienciaCelda_->setWordWrap(true);
+  ViziMuestra_ = new THexMap(grbxEdicion_);
+  ViziMuestra_->setObjectName("ViziMuestra");
+  ViziMuestra_->move(100, 12);
+  ViziMuestra_->SetHexColumns(1);
+  ViziMuestra_->SetHexRows(1);
+  ViziMuestra_->SetHexRadius(30);
+  ViziMuestra_->SetHexColor(clBtnFace);
+  ViziMuestra_->SetBackColor(clBtnFace);
+  ViziMuestra_->SetLineColor(clBlack);
+  ViziMuestra_->SetHex3d(false);
+}
 
-  grbxTipoCelda = Grupo("Tipo de Celda", "grbxTipoCelda", grbxEdicion, 6, 92, 100, 88);
-  rbtnCeldaNormal = Radio("Normal", "rbtnCeldaNormal", grbxTipoCelda, 4, 17, 95);
-  rbtnCeldaAgua = Radio("Agua", "rbtnCeldaAgua", grbxTipoCelda, 4, 34, 95);
-  rbtnCeldaBosque = Radio("Bosque", "rbtnCeldaBosque", grbxTipoCelda, 4, 51, 95);
-  rbtnCeldaOBSTACULO = Radio("OBSTÁCULO", "rbtnCeldaOBSTACULO", grbxTipoCelda, 4, 68, 95);
+void TfrmMapaKOLV::CrearTipoCelda() {
+  grbxTipoCelda_ = Grupo("Tipo de Celda", "grbxTipoCelda", grbxEdicion_, 6, 92, 100, 88);
+  rbtnCeldaNormal_ = Radio("Normal", "rbtnCeldaNormal", grbxTipoCelda_, 4, 17, 95);
+  rbtnCeldaAgua_ = Radio("Agua", "rbtnCeldaAgua", grbxTipoCelda_, 4, 34, 95);
+  rbtnCeldaBosque_ = Radio("Bosque", "rbtnCeldaBosque", grbxTipoCelda_, 4, 51, 95);
+  rbtnCeldaOBSTACULO_ = Radio("OBSTÁCULO", "rbtnCeldaOBSTACULO", grbxTipoCelda_, 4, 68, 95);
+}
 
-  grbxAltura = Grupo("", "grbxAltura", grbxEdicion, 108, 92, 55, 118);
-  lblAltura = Etiqueta("Altura", "lblAltura", grbxAltura, 4, 8, 47);
-  lblAltura->setAlignment(Qt::AlignCenter);
-  trAltura = Control(new QSlider(Qt::Vertical, grbxAltura), "trAltura", 10, 24, 36, 74);
-  trAltura->setRange(-3, 3);
-  trAltura->setInvertedAppearance(true);  // -3 at the top
-  trAltura->setInvertedControls(true);
-  trAltura->setPageStep(1);
-  trAltura->setSingleStep(1);
-  trAltura->setTickPosition(QSlider::TicksBothSides);
-  trAltura->setTickInterval(1);
-  trAltura->setValue(0);
-  lblValAltura = Etiqueta("[0]", "lblValAltura", grbxAltura, 4, 100, 47);
-  lblValAltura->setAlignment(Qt::AlignCenter);
+void TfrmMapaKOLV::CrearAltura() {
+  grbxAltura_ = Grupo("", "grbxAltura", grbxEdicion_, 108, 92, 55, 118);
+  lblAltura_ = Etiqueta("Altura", "lblAltura", grbxAltura_, 4, 8, 47);
+  lblAltura_->setAlignment(Qt::AlignCenter);
+  trAltura_ = Control(new QSlider(Qt::Vertical, grbxAltura_), "trAltura", 10, 24, 36, 74);
+  trAltura_->setRange(-3, 3);
+  trAltura_->setInvertedAppearance(true);  // -3 at the top
+  trAltura_->setInvertedControls(true);
+  trAltura_->setPageStep(1);
+  trAltura_->setSingleStep(1);
+  trAltura_->setTickPosition(QSlider::TicksBothSides);
+  trAltura_->setTickInterval(1);
+  trAltura_->setValue(0);
+  lblValAltura_ = Etiqueta("[0]", "lblValAltura", grbxAltura_, 4, 100, 47);
+  lblValAltura_->setAlignment(Qt::AlignCenter);
+}
 
-  grbxUnidadesBatalla = Grupo("Unidades en Batalla", "grbxUnidadesBatalla", grbxEdicion, 6, 212, 157, 182);
-  lblEnemigo = Etiqueta("Enemigo", "lblEnemigo", grbxUnidadesBatalla, 6, 16, 70);
-  lblDirecFrente = Etiqueta("(Direc. Frente)", "lblDirecFrente", grbxUnidadesBatalla, 78, 16, 77);
-  lblDirecFrente->setFont(Fuente(9));
-  rbtnSituacionEnemigo = Radio("Situación", "rbtnSituacionEnemigo", grbxUnidadesBatalla, 6, 32, 86);
-  rbtnLetalidad = Radio("Letalidad", "rbtnLetalidad", grbxUnidadesBatalla, 6, 50, 86);
-  grbxDireccionEnemigo = Grupo("", "grbxDireccionEnemigo", grbxUnidadesBatalla, 94, 30, 58, 58);
-  rbtn_dir_N = Radio("", "rbtn_dir_N", grbxDireccionEnemigo, 22, 3, 15, 15);
-  rbtn_dir_NO = Radio("", "rbtn_dir_NO", grbxDireccionEnemigo, 5, 13, 15, 15);
-  rbtn_dir_NE = Radio("", "rbtn_dir_NE", grbxDireccionEnemigo, 39, 13, 15, 15);
-  rbtn_dir_SO = Radio("", "rbtn_dir_SO", grbxDireccionEnemigo, 5, 29, 15, 15);
-  rbtn_dir_SE = Radio("", "rbtn_dir_SE", grbxDireccionEnemigo, 39, 29, 15, 15);
-  rbtn_dir_S = Radio("", "rbtn_dir_S", grbxDireccionEnemigo, 22, 39, 15, 15);
-  trLetalidad = Control(new QSlider(Qt::Horizontal, grbxUnidadesBatalla), "trLetalidad", 4, 92, 110, 20);
-  trLetalidad->setRange(1, 100);
-  trLetalidad->setValue(50);
-  trLetalidad->setPageStep(1);
-  trLetalidad->setSingleStep(1);
-  trLetalidad->setTickPosition(QSlider::NoTicks);
-  lblLetalidad = Etiqueta("[ ]", "lblLetalidad", grbxUnidadesBatalla, 116, 95, 38);
-  chkMarcarZonaAtaque = Control(new QCheckBox("Marcar Zona Ataque", grbxUnidadesBatalla), "chkMarcarZonaAtaque", 6, 114, 148, 17);
-  lblPropia = Etiqueta("Propia", "lblPropia", grbxUnidadesBatalla, 6, 134, 70);
-  rbtnCIAOrigen = Radio("Punto Origen", "rbtnCIAOrigen", grbxUnidadesBatalla, 6, 148, 148);
-  rbtnCIADestino = Radio("Punto Destino", "rbtnCIADestino", grbxUnidadesBatalla, 6, 165, 148);
+void TfrmMapaKOLV::CrearUnidadesBatalla() {
+  grbxUnidadesBatalla_ = Grupo("Unidades en Batalla", "grbxUnidadesBatalla", grbxEdicion_, 6, 212, 157, 182);
+  lblEnemigo_ = Etiqueta("Enemigo", "lblEnemigo", grbxUnidadesBatalla_, 6, 16, 70);
+  lblDirecFrente_ = Etiqueta("(Direc. Frente)", "lblDirecFrente", grbxUnidadesBatalla_, 78, 16, 77);
+  lblDirecFrente_->setFont(Fuente(9));
+  rbtnSituacionEnemigo_ = Radio("Situación", "rbtnSituacionEnemigo", grbxUnidadesBatalla_, 6, 32, 86);
+  rbtnLetalidad_ = Radio("Letalidad", "rbtnLetalidad", grbxUnidadesBatalla_, 6, 50, 86);
+  grbxDireccionEnemigo_ = Grupo("", "grbxDireccionEnemigo", grbxUnidadesBatalla_, 94, 30, 58, 58);
+  rbtn_dir_N_ = Radio("", "rbtn_dir_N", grbxDireccionEnemigo_, 22, 3, 15, 15);
+  rbtn_dir_NO_ = Radio("", "rbtn_dir_NO", grbxDireccionEnemigo_, 5, 13, 15, 15);
+  rbtn_dir_NE_ = Radio("", "rbtn_dir_NE", grbxDireccionEnemigo_, 39, 13, 15, 15);
+  rbtn_dir_SO_ = Radio("", "rbtn_dir_SO", grbxDireccionEnemigo_, 5, 29, 15, 15);
+  rbtn_dir_SE_ = Radio("", "rbtn_dir_SE", grbxDireccionEnemigo_, 39, 29, 15, 15);
+  rbtn_dir_S_ = Radio("", "rbtn_dir_S", grbxDireccionEnemigo_, 22, 39, 15, 15);
+  trLetalidad_ = Control(new QSlider(Qt::Horizontal, grbxUnidadesBatalla_), "trLetalidad", 4, 92, 110, 20);
+  trLetalidad_->setRange(1, 100);
+  trLetalidad_->setValue(50);
+  trLetalidad_->setPageStep(1);
+  trLetalidad_->setSingleStep(1);
+  trLetalidad_->setTickPosition(QSlider::NoTicks);
+  lblLetalidad_ = Etiqueta("[ ]", "lblLetalidad", grbxUnidadesBatalla_, 116, 95, 38);
+  chkMarcarZonaAtaque_ = Control(new QCheckBox("Marcar Zona Ataque", grbxUnidadesBatalla_), "chkMarcarZonaAtaque", 6, 114, 148, 17);
+  lblPropia_ = Etiqueta("Propia", "lblPropia", grbxUnidadesBatalla_, 6, 134, 70);
+  rbtnCIAOrigen_ = Radio("Punto Origen", "rbtnCIAOrigen", grbxUnidadesBatalla_, 6, 148, 148);
+  rbtnCIADestino_ = Radio("Punto Destino", "rbtnCIADestino", grbxUnidadesBatalla_, 6, 165, 148);
+}
 
-  btnTodoMapaIgual = Boton("Todo Mapa Igual", "btnTodoMapaIgual", grbxEdicion, 6, 396, 157, 17);
-  btnLimpiarMapa = Boton("LIMPIAR MAPA", "btnLimpiarMapa", grbxEdicion, 6, 414, 157, 17);
+void TfrmMapaKOLV::CrearOrdenesDeMapa() {
+  btnTodoMapaIgual_ = Boton("Todo Mapa Igual", "btnTodoMapaIgual", grbxEdicion_, 6, 396, 157, 17);
+  btnLimpiarMapa_ = Boton("LIMPIAR MAPA", "btnLimpiarMapa", grbxEdicion_, 6, 414, 157, 17);
+}
 
-  // Size.
-  grbxDimensiones = Grupo("", "grbxDimensiones", this, 8, 457, 169, 104);
-  txtInfoDimensiones = Visor("txtInfoDimensiones", grbxDimensiones, 6, 12, 157, 20);
-  txtInfoDimensiones->setFont(Fuente(10));
-  rbtn45x45 = Radio("45 x 45", "rbtn45x45", grbxDimensiones, 10, 36, 74);
-  rbtn30x30 = Radio("30 x 30", "rbtn30x30", grbxDimensiones, 88, 36, 74);
-  rbtn15x15 = Radio("15 x 15", "rbtn15x15", grbxDimensiones, 10, 54, 74);
-  rbtn10x10 = Radio("10 x 10", "rbtn10x10", grbxDimensiones, 88, 54, 74);
-  btnRedimensionarMapa = Boton("Limpiar y Redimensionar Mapa", "btnRedimensionarMapa", grbxDimensiones, 6, 75, 157, 23);
+void TfrmMapaKOLV::CrearDimensiones() {
+  grbxDimensiones_ = Grupo("", "grbxDimensiones", this, 8, 457, 169, 104);
+  txtInfoDimensiones_ = Visor("txtInfoDimensiones", grbxDimensiones_, 6, 12, 157, 20);
+  txtInfoDimensiones_->setFont(Fuente(10));
+  rbtn45x45_ = Radio("45 x 45", "rbtn45x45", grbxDimensiones_, 10, 36, 74);
+  rbtn30x30_ = Radio("30 x 30", "rbtn30x30", grbxDimensiones_, 88, 36, 74);
+  rbtn15x15_ = Radio("15 x 15", "rbtn15x15", grbxDimensiones_, 10, 54, 74);
+  rbtn10x10_ = Radio("10 x 10", "rbtn10x10", grbxDimensiones_, 88, 54, 74);
+  btnRedimensionarMapa_ = Boton("Limpiar y Redimensionar Mapa", "btnRedimensionarMapa", grbxDimensiones_, 6, 75, 157, 23);
+}
 
-  // Files.
-  grbxFicheros = Grupo("", "grbxFicheros", this, 8, 561, 169, 49);
-  btnGuardarMapa = Boton("Guardar Mapa", "btnGuardarMapa", grbxFicheros, 6, 6, 157, 18);
-  btnCargarMapa = Boton("Cargar Mapa", "btnCargarMapa", grbxFicheros, 6, 26, 157, 18);
+void TfrmMapaKOLV::CrearFicheros() {
+  grbxFicheros_ = Grupo("", "grbxFicheros", this, 8, 561, 169, 49);
+  btnGuardarMapa_ = Boton("Guardar Mapa", "btnGuardarMapa", grbxFicheros_, 6, 6, 157, 18);
+  btnCargarMapa_ = Boton("Cargar Mapa", "btnCargarMapa", grbxFicheros_, 6, 26, 157, 18);
+}
 
-  btnEjecutar = Boton("Ejecutar Algoritmos", "btnEjecutar", this, 16, 622, 153, 25);
-  btnEjecutar->setFont(Fuente(13, true));
-  btnSalir = Boton("Cerrar", "btnSalir", this, 16, 648, 153, 17);
-  lblVersion = Etiqueta("Versión H.1.5", "lblVersion", this, 8, 685, 161, 12);
-  lblVersion->setFont(Fuente(11, true));
-  lblVersion->setAlignment(Qt::AlignCenter);
+void TfrmMapaKOLV::CrearBotonesFinales() {
+  btnEjecutar_ = Boton("Ejecutar Algoritmos", "btnEjecutar", this, 16, 622, 153, 25);
+  btnEjecutar_->setFont(Fuente(13, true));
+  btnSalir_ = Boton("Cerrar", "btnSalir", this, 16, 648, 153, 17);
+  lblVersion_ = Etiqueta("Versión H.1.5", "lblVersion", this, 8, 685, 161, 12);
+  lblVersion_->setFont(Fuente(11, true));
+  lblVersion_->setAlignment(Qt::AlignCenter);
+}
 
-  // Analysis.
-  grbxAnalisis = Grupo("", "grbxAnalisis", this, 180, 668, 545, 35);
-  btnMarcarVOEnemigos = Boton("Marcar VO Enemigos", "btnMarcarVOEnemigos", grbxAnalisis, 5, 7, 122, 22);
-  btnMarcarObstaculosNat = Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis, 129, 7, 172, 22);
-  btnMostrarAreaCA = Boton("Marcar Área Cap. Adq.", "btnMostrarAreaCA", grbxAnalisis, 303, 7, 132, 22);
-  btnLimpiarMarcasMapa = Boton("Limpiar Marcas", "btnLimpiarMarcasMapa", grbxAnalisis, 437, 7, 103, 22);
+void TfrmMapaKOLV::CrearAnalisis() {
+  grbxAnalisis_ = Grupo("", "grbxAnalisis", this, 180, 668, 545, 35);
+  btnMarcarVOEnemigos_ = Boton("Marcar VO Enemigos", "btnMarcarVOEnemigos", grbxAnalisis_, 5, 7, 122, 22);
+  btnMarcarObstaculosNat_ = Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis_, 129, 7, 172, 22);
+  btnMostrarAreaCA_ = Boton("Marcar Área Cap. Adq.", "btnMostrarAreaCA", grbxAnalisis_, 303, 7, 132, 22);
+  btnLimpiarMarcasMapa_ = Boton("Limpiar Marcas", "btnLimpiarMarcasMapa", grbxAnalisis_, 437, 7, 103, 22);
+}
 
-  // Solutions and replay.
-  PanelSeparador = Control(new QFrame(this), "PanelSeparador", 728, 1, 4, 703);
-  PanelSeparador->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  grbxSoluciones = Grupo("", "grbxSoluciones", this, 736, 0, 241, 697);
-  lblListaSoluciones = Etiqueta("Lista Soluciones", "lblListaSoluciones", grbxSoluciones, 8, 12, 120);
-  lblListaSoluciones->setFont(Fuente(11, true));
-  btnCargarSoluciones = Boton("Cargar", "btnCargarSoluciones", grbxSoluciones, 170, 8, 63, 21);
-  txtInfoLAMBDASol = Visor("txtInfoLAMBDASol", grbxSoluciones, 8, 32, 225, 20);
-  txtInfoLAMBDASol->setFont(Fuente(11, false, true));
-  sgSoluciones = Control(new QTableWidget(1, 3, grbxSoluciones), "sgSoluciones", 8, 54, 225, 190);
+void TfrmMapaKOLV::CrearSoluciones() {
+  PanelSeparador_ = Control(new QFrame(this), "PanelSeparador", 728, 1, 4, 703);
+  PanelSeparador_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  grbxSoluciones_ = Grupo("", "grbxSoluciones", this, 736, 0, 241, 697);
+  lblListaSoluciones_ = Etiqueta("Lista Soluciones", "lblListaSoluciones", grbxSoluciones_, 8, 12, 120);
+  lblListaSoluciones_->setFont(Fuente(11, true));
+  btnCargarSoluciones_ = Boton("Cargar", "btnCargarSoluciones", grbxSoluciones_, 170, 8, 63, 21);
+  txtInfoLAMBDASol_ = Visor("txtInfoLAMBDASol", grbxSoluciones_, 8, 32, 225, 20);
+  txtInfoLAMBDASol_->setFont(Fuente(11, false, true));
+  sgSoluciones_ = Control(new QTableWidget(1, 3, grbxSoluciones_), "sgSoluciones", 8, 54, 225, 190);
   // Row 0 is the header row, a row of the grid as in the solutions list's numbering.
-  sgSoluciones->horizontalHeader()->hide();
-  sgSoluciones->verticalHeader()->hide();
-  sgSoluciones->verticalHeader()->setDefaultSectionSize(20);
-  sgSoluciones->verticalHeader()->setMinimumSectionSize(20);
-  sgSoluciones->setColumnWidth(0, 47);
-  sgSoluciones->setColumnWidth(1, 84);
-  sgSoluciones->setColumnWidth(2, 96);
-  sgSoluciones->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sgSoluciones->setSelectionMode(QAbstractItemView::SingleSelection);
-  sgSoluciones->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  sgSoluciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  PonerColorFondo(sgSoluciones, clInfoBk);
-  lblDetalleSolucion = Etiqueta("Detalle Solución", "lblDetalleSolucion", grbxSoluciones, 8, 248, 120);
-  lblDetalleSolucion->setFont(Fuente(11, true));
-  lbDetalleSoluciones = Control(new QListWidget(grbxSoluciones), "lbDetalleSoluciones", 8, 264, 225, 190);
-  PonerColorFondo(lbDetalleSoluciones, clInfoBk);
-  btnMostrarSolucion = Boton("Mostrar Solución", "btnMostrarSolucion", grbxSoluciones, 8, 458, 110, 23);
-  btnLimpiarSoluciones = Boton("Limpiar Soluciones", "btnLimpiarSoluciones", grbxSoluciones, 123, 458, 110, 23);
-  btnMostrarSolucion->setEnabled(false);
-  btnLimpiarSoluciones->setEnabled(false);
-  PanelDinamismo = Control(new QFrame(grbxSoluciones), "PanelDinamismo", 8, 488, 225, 202);
-  PanelDinamismo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  sgSoluciones_->horizontalHeader()->hide();
+  sgSoluciones_->verticalHeader()->hide();
+  sgSoluciones_->verticalHeader()->setDefaultSectionSize(20);
+  sgSoluciones_->verticalHeader()->setMinimumSectionSize(20);
+  sgSoluciones_->setColumnWidth(0, 47);
+  sgSoluciones_->setColumnWidth(1, 84);
+  sgSoluciones_->setColumnWidth(2, 96);
+  sgSoluciones_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  sgSoluciones_->setSelectionMode(QAbstractItemView::SingleSelection);
+  sgSoluciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sgSoluciones_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  PonerColorFondo(sgSoluciones_, clInfoBk);
+  lblDetalleSolucion_ = Etiqueta("Detalle Solución", "lblDetalleSolucion", grbxSoluciones_, 8, 248, 120);
+  lblDetalleSolucion_->setFont(Fuente(11, true));
+  lbDetalleSoluciones_ = Control(new QListWidget(grbxSoluciones_), "lbDetalleSoluciones", 8, 264, 225, 190);
+  PonerColorFondo(lbDetalleSoluciones_, clInfoBk);
+  btnMostrarSolucion_ = Boton("Mostrar Solución", "btnMostrarSolucion", grbxSoluciones_, 8, 458, 110, 23);
+  btnLimpiarSoluciones_ = Boton("Limpiar Soluciones", "btnLimpiarSoluciones", grbxSoluciones_, 123, 458, 110, 23);
+  btnMostrarSolucion_->setEnabled(false);
+  btnLimpiarSoluciones_->setEnabled(false);
+  PanelDinamismo_ = Control(new QFrame(grbxSoluciones_), "PanelDinamismo", 8, 488, 225, 202);
+  PanelDinamismo_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   CrearPanelDinamismo();
+}
 
-  accDeshacer = new QAction("Deshacer", this);
-  accDeshacer->setObjectName("accDeshacer");
-  accDeshacer->setShortcut(QKeySequence::Undo);
-  accRehacer = new QAction("Rehacer", this);
-  accRehacer->setObjectName("accRehacer");
+void TfrmMapaKOLV::CrearAcciones() {
+  accDeshacer_ = new QAction("Deshacer", this);
+  accDeshacer_->setObjectName("accDeshacer");
+  accDeshacer_->setShortcut(QKeySequence::Undo);
+  accRehacer_ = new QAction("Rehacer", this);
+  accRehacer_->setObjectName("accRehacer");
   QList<QKeySequence> rehacer = {QKeySequence(Qt::CTRL | Qt::Key_Y)};
   for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
     if (!rehacer.contains(k)) rehacer << k;
-  accRehacer->setShortcuts(rehacer);
-  for (QAction* a : {accDeshacer, accRehacer}) {
+  accRehacer_->setShortcuts(rehacer);
+  for (QAction* a : {accDeshacer_, accRehacer_}) {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
@@ -284,45 +316,45 @@ void TfrmMapaKOLV::ConectarSenales() {
     });
   };
 
-  al_marcar(rbtnCeldaNormal, &TfrmMapaKOLV::rbtnCeldaNormalClick);
-  al_marcar(rbtnCeldaAgua, &TfrmMapaKOLV::rbtnCeldaAguaClick);
-  al_marcar(rbtnCeldaBosque, &TfrmMapaKOLV::rbtnCeldaBosqueClick);
-  al_marcar(rbtnCeldaOBSTACULO, &TfrmMapaKOLV::rbtnCeldaOBSTACULOClick);
-  al_marcar(rbtnSituacionEnemigo, &TfrmMapaKOLV::rbtnSituacionEnemigoClick);
-  al_marcar(rbtnLetalidad, &TfrmMapaKOLV::rbtnLetalidadClick);
-  al_marcar(rbtnCIAOrigen, &TfrmMapaKOLV::rbtnCIAOrigenClick);
-  al_marcar(rbtnCIADestino, &TfrmMapaKOLV::rbtnCIADestinoClick);
-  al_marcar(rbtn_dir_S, &TfrmMapaKOLV::rbtn_dir_SClick);
-  al_marcar(rbtn_dir_N, &TfrmMapaKOLV::rbtn_dir_NClick);
-  al_marcar(rbtn_dir_SE, &TfrmMapaKOLV::rbtn_dir_SEClick);
+  al_marcar(rbtnCeldaNormal_, &TfrmMapaKOLV::rbtnCeldaNormalClick);
+  al_marcar(rbtnCeldaAgua_, &TfrmMapaKOLV::rbtnCeldaAguaClick);
+  al_marcar(rbtnCeldaBosque_, &TfrmMapaKOLV::rbtnCeldaBosqueClick);
+  al_marcar(rbtnCeldaOBSTACULO_, &TfrmMapaKOLV::rbtnCeldaOBSTACULOClick);
+  al_marcar(rbtnSituacionEnemigo_, &TfrmMapaKOLV::rbtnSituacionEnemigoClick);
+  al_marcar(rbtnLetalidad_, &TfrmMapaKOLV::rbtnLetalidadClick);
+  al_marcar(rbtnCIAOrigen_, &TfrmMapaKOLV::rbtnCIAOrigenClick);
+  al_marcar(rbtnCIADestino_, &TfrmMapaKOLV::rbtnCIADestinoClick);
+  al_marcar(rbtn_dir_S_, &TfrmMapaKOLV::rbtn_dir_SClick);
+  al_marcar(rbtn_dir_N_, &TfrmMapaKOLV::rbtn_dir_NClick);
+  al_marcar(rbtn_dir_SE_, &TfrmMapaKOLV::rbtn_dir_SEClick);
 
-  connect(trAltura, &QSlider::valueChanged, this, orden(&TfrmMapaKOLV::trAlturaChange));
-  connect(trLetalidad, &QSlider::valueChanged, this, orden(&TfrmMapaKOLV::trLetalidadChange));
-  connect(chkModoInfo, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkModoInfoClick));
-  connect(chkVerImagen, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkVerImagenClick));
+  connect(trAltura_, &QSlider::valueChanged, this, orden(&TfrmMapaKOLV::trAlturaChange));
+  connect(trLetalidad_, &QSlider::valueChanged, this, orden(&TfrmMapaKOLV::trLetalidadChange));
+  connect(chkModoInfo_, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkModoInfoClick));
+  connect(chkVerImagen_, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkVerImagenClick));
 
-  connect(btnTodoMapaIgual, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnTodoMapaIgualClick));
-  connect(btnLimpiarMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarMapaClick));
-  connect(btnRedimensionarMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnRedimensionarMapaClick));
-  connect(btnCargarMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarMapaClick));
-  connect(btnGuardarMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnGuardarMapaClick));
-  connect(btnImagenFondo, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnImagenFondoClick));
-  connect(btnSalir, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnSalirClick));
-  connect(btnEjecutar, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnEjecutarClick));
-  connect(btnCargarSoluciones, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarSolucionesClick));
-  connect(btnMostrarSolucion, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarSolucionClick));
-  connect(btnLimpiarSoluciones, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarSolucionesClick));
+  connect(btnTodoMapaIgual_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnTodoMapaIgualClick));
+  connect(btnLimpiarMapa_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarMapaClick));
+  connect(btnRedimensionarMapa_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnRedimensionarMapaClick));
+  connect(btnCargarMapa_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarMapaClick));
+  connect(btnGuardarMapa_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnGuardarMapaClick));
+  connect(btnImagenFondo_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnImagenFondoClick));
+  connect(btnSalir_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnSalirClick));
+  connect(btnEjecutar_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnEjecutarClick));
+  connect(btnCargarSoluciones_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarSolucionesClick));
+  connect(btnMostrarSolucion_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarSolucionClick));
+  connect(btnLimpiarSoluciones_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarSolucionesClick));
   ConectarSoluciones();
-  connect(chkMarcarZonaAtaque, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkMarcarZonaAtaqueClick));
-  connect(btnMarcarVOEnemigos, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMarcarVOEnemigosClick));
-  connect(btnMarcarObstaculosNat, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMarcarObstaculosNatClick));
-  connect(btnMostrarAreaCA, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarAreaCAClick));
-  connect(btnLimpiarMarcasMapa, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarMarcasMapaClick));
-  connect(btnCargarEventos, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarEventosClick));
-  connect(btnDInicio, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDInicioClick));
-  connect(btnDRetroceder, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDRetrocederClick));
-  connect(btnDAvanzar, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDAvanzarClick));
-  connect(btnDFin, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDFinClick));
+  connect(chkMarcarZonaAtaque_, &QCheckBox::toggled, this, orden(&TfrmMapaKOLV::chkMarcarZonaAtaqueClick));
+  connect(btnMarcarVOEnemigos_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMarcarVOEnemigosClick));
+  connect(btnMarcarObstaculosNat_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMarcarObstaculosNatClick));
+  connect(btnMostrarAreaCA_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarAreaCAClick));
+  connect(btnLimpiarMarcasMapa_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarMarcasMapaClick));
+  connect(btnCargarEventos_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarEventosClick));
+  connect(btnDInicio_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDInicioClick));
+  connect(btnDRetroceder_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDRetrocederClick));
+  connect(btnDAvanzar_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDAvanzarClick));
+  connect(btnDFin_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDFinClick));
 
   // The map and the panel around it send the same events; the panel's points are the map's, since
   // the map sits at its (0, 0).
@@ -335,13 +367,13 @@ void TfrmMapaKOLV::ConectarSenales() {
   auto arriba = [this](Qt::MouseButton b, Qt::MouseButtons bs, Qt::KeyboardModifiers s, int x, int y) {
     Comando([&] { PanelMapaMouseUp(b, bs, s, x, y); });
   };
-  connect(MapaHEX, &THexMap::MouseDown, this, abajo);
-  connect(MapaHEX, &THexMap::MouseMove, this, mover);
-  connect(MapaHEX, &THexMap::MouseUp, this, arriba);
-  connect(PanelMapa, &TPanelMapa::MouseDown, this, abajo);
-  connect(PanelMapa, &TPanelMapa::MouseMove, this, mover);
-  connect(PanelMapa, &TPanelMapa::MouseUp, this, arriba);
+  connect(MapaHEX_, &THexMap::MouseDown, this, abajo);
+  connect(MapaHEX_, &THexMap::MouseMove, this, mover);
+  connect(MapaHEX_, &THexMap::MouseUp, this, arriba);
+  connect(PanelMapa_, &TPanelMapa::MouseDown, this, abajo);
+  connect(PanelMapa_, &TPanelMapa::MouseMove, this, mover);
+  connect(PanelMapa_, &TPanelMapa::MouseUp, this, arriba);
 
-  connect(accDeshacer, &QAction::triggered, this, [this] { Orden([this] { historial_.undo(); }); });
-  connect(accRehacer, &QAction::triggered, this, [this] { Orden([this] { historial_.redo(); }); });
+  connect(accDeshacer_, &QAction::triggered, this, [this] { Orden([this] { doc_.historial.undo(); }); });
+  connect(accRehacer_, &QAction::triggered, this, [this] { Orden([this] { doc_.historial.redo(); }); });
 }

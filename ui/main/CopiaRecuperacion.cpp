@@ -8,10 +8,10 @@ void TfrmMapaKOLV::ConectarRecuperacion(const QString& carpeta) {
   reloj_recuperacion_.setSingleShot(true);
   reloj_recuperacion_.setInterval(MS_COPIA_RECUPERACION);
   connect(&reloj_recuperacion_, &QTimer::timeout, this, [this] { GuardarCopiaRecuperacion(); });
-  connect(&historial_, &QUndoStack::indexChanged, this, [this] {
+  connect(&doc_.historial, &QUndoStack::indexChanged, this, [this] {
     if (HayCambiosSinGuardar() && !reloj_recuperacion_.isActive()) reloj_recuperacion_.start();
   });
-  connect(&historial_, &QUndoStack::cleanChanged, this, [this](bool limpio) {
+  connect(&doc_.historial, &QUndoStack::cleanChanged, this, [this](bool limpio) {
     if (!limpio) return;
     reloj_recuperacion_.stop();
     recuperacion_->Borrar();
@@ -25,7 +25,7 @@ void TfrmMapaKOLV::GuardarCopiaRecuperacion() {
   }
   // A stroke still open is written as it stands; the copy only reads the map.
   try {
-    recuperacion_->Guardar(mapa, fichero_mapa);
+    recuperacion_->Guardar(doc_.mapa, doc_.fichero_mapa);
   } catch (const std::exception& e) {
     // Told once: a box every minute would stop the user's work.
     if (!aviso_recuperacion_) Mensajes().Mostrar("No se ha podido guardar la copia de recuperación: " + TextoError(e));
@@ -44,11 +44,11 @@ void TfrmMapaKOLV::OfrecerRecuperacion() {
         Comando([&] {
           t_estado_mapa antes = EstadoMapa();
           CargarMapaEnEditor(c.copia);
-          fichero_mapa = c.fichero;
+          doc_.fichero_mapa = c.fichero;
           PonerCaption();
           // Unsaved changes of its file, which one undo step takes back to the map before.
           RegistrarCambioMapa("Recuperar copia", std::move(antes));
-          if (!HayCambiosSinGuardar()) historial_.resetClean();
+          if (!HayCambiosSinGuardar()) doc_.historial.resetClean();
           TRecuperacion::Descartar(c);
         });
         // One map at a time: the other copies wait for the next start.

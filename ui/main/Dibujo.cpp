@@ -29,33 +29,33 @@ THexEdges SeisBordes(TColor color, int ancho) {
 }  // namespace
 
 void TfrmMapaKOLV::DibujarCelda(const t_celda& c) {
-  DibujarCeldaMapa(MapaHEX->Renderer(), c, chkVerImagen->isChecked());
+  DibujarCeldaMapa(MapaHEX_->Renderer(), c, chkVerImagen_->isChecked());
 }
 
 void TfrmMapaKOLV::DibujarUnidades() {
-  for (const auto& fila : mapa)
+  for (const auto& fila : doc_.mapa)
     for (const t_celda& c : fila)
       if (EsUnidad(c)) DibujarCelda(c);
 }
 
 void TfrmMapaKOLV::RedibujarMapa() {
-  if (chkVerImagen->isChecked()) {
-    chkVerImagen->setChecked(false);
+  if (chkVerImagen_->isChecked()) {
+    chkVerImagen_->setChecked(false);
     return;
   }
   // Wide outlines of paths and marks reach past the grid, where no cell paints over them: the
   // grid is drawn afresh first.
-  MapaHEX->SetMapGridOn(false);
-  MapaHEX->SetMapGridOn(true);
-  for (const auto& fila : mapa)
+  MapaHEX_->SetMapGridOn(false);
+  MapaHEX_->SetMapGridOn(true);
+  for (const auto& fila : doc_.mapa)
     for (const t_celda& c : fila)
       if (!EsUnidad(c)) DibujarCelda(c);
   DibujarUnidades();
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
 }
 
 void TfrmMapaKOLV::DibujarBordesUnidades(int ancho) {
-  for (const auto& fila : mapa) {
+  for (const auto& fila : doc_.mapa) {
     for (const t_celda& c : fila) {
       TColor color;
       switch (c.marca) {
@@ -64,43 +64,43 @@ void TfrmMapaKOLV::DibujarBordesUnidades(int ancho) {
         case MARCA_DESTINO: color = clYellow; break;
         default: continue;
       }
-      if (const auto celda = CeldaDelMapa(c)) MapaHEX->PaintCellEdges(*celda, SeisBordes(color, ancho), false);
+      if (const auto celda = CeldaDelMapa(c)) MapaHEX_->PaintCellEdges(*celda, SeisBordes(color, ancho), false);
     }
   }
 }
 
 void TfrmMapaKOLV::RepintarTodo() {
-  MapaHEX->SetMapGridOn(false);
-  MapaHEX->SetMapGridOn(true);
+  MapaHEX_->SetMapGridOn(false);
+  MapaHEX_->SetMapGridOn(true);
   soluciones_dibujadas = 0;
-  if (chkVerImagen->isChecked()) {
-    for (const auto& fila : mapa)
+  if (chkVerImagen_->isChecked()) {
+    for (const auto& fila : doc_.mapa)
       for (const t_celda& c : fila) DibujarCelda(c);
     DibujarBordesUnidades(3);
   } else {
-    for (const auto& fila : mapa)
+    for (const auto& fila : doc_.mapa)
       for (const t_celda& c : fila)
         if (!EsUnidad(c)) DibujarCelda(c);
     DibujarUnidades();
   }
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
 }
 
 void TfrmMapaKOLV::DibujarImpacto(int32_t fila, int32_t columna, float letalidad) {
   const QPoint celda(columna + 1, fila + 1);
-  if (chkVerImagen->isChecked())
-    MapaHEX->PaintCellEdges(celda, SeisBordes(CONTORNO_FINO.color, CONTORNO_FINO.ancho), false);
+  if (chkVerImagen_->isChecked())
+    MapaHEX_->PaintCellEdges(celda, SeisBordes(CONTORNO_FINO.color, CONTORNO_FINO.ancho), false);
   else
-    MapaHEX->PaintCell(ColorLetalidad(letalidad), bsSolid, celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho, true,
+    MapaHEX_->PaintCell(ColorLetalidad(letalidad), bsSolid, celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho, true,
                        false);
 }
 
 void TfrmMapaKOLV::PintarMuestra() {
-  ViziMuestra->PaintCell(CeldaMuestra->BrushColor, bsSolid, {1, 1}, psSolid, CeldaMuestra->PenColor,
-                         CeldaMuestra->PenWidth, true, true);
+  ViziMuestra_->PaintCell(CeldaMuestra_->BrushColor, bsSolid, {1, 1}, psSolid, CeldaMuestra_->PenColor,
+                         CeldaMuestra_->PenWidth, true, true);
 }
 
 void TfrmMapaKOLV::PaintCellMuestra(QPoint celda, bool refrescar) {
-  MapaHEX->PaintCell(CeldaMuestra->BrushColor, bsSolid, celda, psSolid, CeldaMuestra->PenColor, CeldaMuestra->PenWidth,
-                     !chkVerImagen->isChecked(), refrescar);
+  MapaHEX_->PaintCell(CeldaMuestra_->BrushColor, bsSolid, celda, psSolid, CeldaMuestra_->PenColor, CeldaMuestra_->PenWidth,
+                     !chkVerImagen_->isChecked(), refrescar);
 }

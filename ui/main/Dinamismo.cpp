@@ -23,7 +23,7 @@ constexpr const char* TEXTO_ACCION_INCORRECTA = "El Evento tiene asociada una ac
 class TPasoEventos : public QUndoCommand {
  public:
   TPasoEventos(TfrmMapaKOLV& v, const QString& texto, int32_t antes, int32_t despues)
-      : QUndoCommand(texto), v_(v), carga_(v.carga_eventos), antes_(antes), despues_(despues) {}
+      : QUndoCommand(texto), v_(v), carga_(v.Documento().carga_eventos), antes_(antes), despues_(despues) {}
 
   std::vector<t_cambio_celda> celdas;
   std::optional<t_estado_mapa> mapa_antes, mapa_despues;
@@ -40,8 +40,8 @@ class TPasoEventos : public QUndoCommand {
     if (mapa_antes) v_.RestaurarEstado(despues ? *mapa_despues : *mapa_antes);
     else v_.RestaurarCeldas(celdas, despues);
     // After another events file was loaded the index belongs to that file's list.
-    if (carga_ != v_.carga_eventos) return;
-    v_.evento_actual = despues ? despues_ : antes_;
+    if (carga_ != v_.Documento().carga_eventos) return;
+    v_.Documento().evento_actual = despues ? despues_ : antes_;
     v_.MostrarPasoEventos();
   }
 
@@ -104,36 +104,36 @@ QPushButton* BotonPaso(const char* texto, const char* nombre, const char* pista,
 }  // namespace
 
 void TfrmMapaKOLV::CrearPanelDinamismo() {
-  QWidget* p = PanelDinamismo;
-  btnCargarEventos = new QPushButton("Eventos", p);
-  btnCargarEventos->setObjectName("btnCargarEventos");
-  btnCargarEventos->setGeometry(6, 8, 100, 26);
-  btnCargarEventos->setAutoDefault(false);
-  edNumEvento = new QLineEdit(p);
-  edNumEvento->setObjectName("edNumEvento");
-  edNumEvento->setGeometry(150, 10, 68, 22);
-  edNumEvento->setEnabled(false);
-  edNumEvento->setAlignment(Qt::AlignCenter);
-  QFont negrita = edNumEvento->font();
+  QWidget* p = PanelDinamismo_;
+  btnCargarEventos_ = new QPushButton("Eventos", p);
+  btnCargarEventos_->setObjectName("btnCargarEventos");
+  btnCargarEventos_->setGeometry(6, 8, 100, 26);
+  btnCargarEventos_->setAutoDefault(false);
+  edNumEvento_ = new QLineEdit(p);
+  edNumEvento_->setObjectName("edNumEvento");
+  edNumEvento_->setGeometry(150, 10, 68, 22);
+  edNumEvento_->setEnabled(false);
+  edNumEvento_->setAlignment(Qt::AlignCenter);
+  QFont negrita = edNumEvento_->font();
   negrita.setBold(true);
-  edNumEvento->setFont(negrita);
+  edNumEvento_->setFont(negrita);
 
-  btnDInicio = BotonPaso("|<", "btnDInicio", "Ir al Mapa Inicial", p, 6);
-  btnDRetroceder = BotonPaso("<<", "btnDRetroceder", "Retroceder un paso", p, 60);
-  btnDAvanzar = BotonPaso(">>", "btnDAvanzar", "Avanzar un paso", p, 114);
-  btnDFin = BotonPaso(">|", "btnDFin", "Ir al Mapa Final (aplicar todos los eventos)", p, 168);
+  btnDInicio_ = BotonPaso("|<", "btnDInicio", "Ir al Mapa Inicial", p, 6);
+  btnDRetroceder_ = BotonPaso("<<", "btnDRetroceder", "Retroceder un paso", p, 60);
+  btnDAvanzar_ = BotonPaso(">>", "btnDAvanzar", "Avanzar un paso", p, 114);
+  btnDFin_ = BotonPaso(">|", "btnDFin", "Ir al Mapa Final (aplicar todos los eventos)", p, 168);
 
-  edITEvento = Campo("edITEvento", "IT", p, 6, 84, 60);
-  edAccionEvento = Campo("edAccionEvento", "ACCION", p, 72, 84, 146);
-  edXactEvento = Campo("edXactEvento", "X", p, 6, 120, 45);
-  edYactEvento = Campo("edYactEvento", "Y", p, 54, 120, 45);
-  lblAccionEvento = new QLabel("X", p);
-  lblAccionEvento->setObjectName("lblAccionEvento");
-  lblAccionEvento->setGeometry(102, 120, 20, 22);
-  lblAccionEvento->setAlignment(Qt::AlignCenter);
-  lblAccionEvento->setFont(negrita);
-  edXsigEvento = Campo("edXsigEvento", "X", p, 124, 120, 45);
-  edYsigEvento = Campo("edYsigEvento", "Y", p, 172, 120, 45);
+  edITEvento_ = Campo("edITEvento", "IT", p, 6, 84, 60);
+  edAccionEvento_ = Campo("edAccionEvento", "ACCION", p, 72, 84, 146);
+  edXactEvento_ = Campo("edXactEvento", "X", p, 6, 120, 45);
+  edYactEvento_ = Campo("edYactEvento", "Y", p, 54, 120, 45);
+  lblAccionEvento_ = new QLabel("X", p);
+  lblAccionEvento_->setObjectName("lblAccionEvento");
+  lblAccionEvento_->setGeometry(102, 120, 20, 22);
+  lblAccionEvento_->setAlignment(Qt::AlignCenter);
+  lblAccionEvento_->setFont(negrita);
+  edXsigEvento_ = Campo("edXsigEvento", "X", p, 124, 120, 45);
+  edYsigEvento_ = Campo("edYsigEvento", "Y", p, 172, 120, 45);
 }
 
 t_dialogo_fichero TfrmMapaKOLV::dlgCargarEventos() {
@@ -143,18 +143,18 @@ t_dialogo_fichero TfrmMapaKOLV::dlgCargarEventos() {
 
 void TfrmMapaKOLV::LeerEventos(const QString& nombre) {
   try {
-    eventos = ::LeerEventos(nombre.toStdString(), mapa_filas, mapa_columnas);
+    doc_.eventos = ::LeerEventos(nombre.toStdString(), doc_.mapa_filas, doc_.mapa_columnas);
   } catch (...) {
     // The user asked for other events: those of the file before must not go on playing.
-    eventos.clear();
-    num_eventos = 0;
-    evento_actual = -1;
-    ++carga_eventos;
+    doc_.eventos.clear();
+    doc_.num_eventos = 0;
+    doc_.evento_actual = -1;
+    ++doc_.carga_eventos;
     PanelMapaInicial();
-    edNumEvento->clear();
+    edNumEvento_->clear();
     throw;
   }
-  num_eventos = static_cast<int32_t>(eventos.size());
+  doc_.num_eventos = static_cast<int32_t>(doc_.eventos.size());
 }
 
 void TfrmMapaKOLV::btnCargarEventosClick() {
@@ -164,62 +164,62 @@ void TfrmMapaKOLV::btnCargarEventosClick() {
   const auto elegido = Dialogos().Elegir(this, d);
   if (!elegido) return;
   LeerEventos(*elegido);
-  ++carga_eventos;
-  edNumEvento->setText("I");
-  evento_actual = -1;
+  ++doc_.carga_eventos;
+  edNumEvento_->setText("I");
+  doc_.evento_actual = -1;
   Mensajes().Mostrar("Eventos leidos correctamente");
-  for (QPushButton* b : {btnDInicio, btnDRetroceder, btnDAvanzar, btnDFin}) b->setEnabled(true);
+  for (QPushButton* b : {btnDInicio_, btnDRetroceder_, btnDAvanzar_, btnDFin_}) b->setEnabled(true);
 }
 
-bool TfrmMapaKOLV::AplicarEvento(const t_evento& e) { return ::AplicarEvento(mapa, e); }
-bool TfrmMapaKOLV::DeshacerEvento(const t_evento& e) { return ::DeshacerEvento(mapa, e); }
+bool TfrmMapaKOLV::AplicarEvento(const t_evento& e) { return ::AplicarEvento(doc_.mapa, e); }
+bool TfrmMapaKOLV::DeshacerEvento(const t_evento& e) { return ::DeshacerEvento(doc_.mapa, e); }
 
 void TfrmMapaKOLV::MostrarEvento(const t_evento& e) {
-  edITEvento->setText(QString::number(e.iteracion));
+  edITEvento_->setText(QString::number(e.iteracion));
   switch (e.accion) {
     case ACCION_IE:
-      edAccionEvento->setText("INS_ENE");
-      lblAccionEvento->setText("+");
+      edAccionEvento_->setText("INS_ENE");
+      lblAccionEvento_->setText("+");
       break;
     case ACCION_DE:
-      edAccionEvento->setText("DEL_ENE");
-      lblAccionEvento->setText("-");
+      edAccionEvento_->setText("DEL_ENE");
+      lblAccionEvento_->setText("-");
       break;
     case ACCION_ME:
-      edAccionEvento->setText("MOV_ENE");
-      lblAccionEvento->setText(">");
+      edAccionEvento_->setText("MOV_ENE");
+      lblAccionEvento_->setText(">");
       break;
     case ACCION_MD:
-      edAccionEvento->setText("MOV_DES");
-      lblAccionEvento->setText(">");
+      edAccionEvento_->setText("MOV_DES");
+      lblAccionEvento_->setText(">");
       break;
     default: break;
   }
-  edXactEvento->setText(QString::number(e.x_actual));
-  edYactEvento->setText(QString::number(e.y_actual));
-  edXsigEvento->setText(QString::number(e.x_siguiente));
-  edYsigEvento->setText(QString::number(e.y_siguiente));
+  edXactEvento_->setText(QString::number(e.x_actual));
+  edYactEvento_->setText(QString::number(e.y_actual));
+  edXsigEvento_->setText(QString::number(e.x_siguiente));
+  edYsigEvento_->setText(QString::number(e.y_siguiente));
 }
 
 void TfrmMapaKOLV::MostrarPasoEventos() {
-  if (evento_actual < 0 || evento_actual >= num_eventos) {
+  if (doc_.evento_actual < 0 || doc_.evento_actual >= doc_.num_eventos) {
     PanelMapaInicial();
     return;
   }
-  const t_evento& e = eventos[std::size_t(evento_actual)];
-  edNumEvento->setText(evento_actual == num_eventos - 1 ? QString("F") : QString::number(evento_actual));
+  const t_evento& e = doc_.eventos[std::size_t(doc_.evento_actual)];
+  edNumEvento_->setText(doc_.evento_actual == doc_.num_eventos - 1 ? QString("F") : QString::number(doc_.evento_actual));
   if (EventoValido(e)) MostrarEvento(e);
 }
 
 void TfrmMapaKOLV::PanelMapaInicial() {
-  edNumEvento->setText("I");
-  edITEvento->setText("IT");
-  edAccionEvento->setText("ACCIÓN");
-  edXactEvento->setText("X");
-  edYactEvento->setText("Y");
-  lblAccionEvento->clear();
-  edXsigEvento->setText("X");
-  edYsigEvento->setText("Y");
+  edNumEvento_->setText("I");
+  edITEvento_->setText("IT");
+  edAccionEvento_->setText("ACCIÓN");
+  edXactEvento_->setText("X");
+  edYactEvento_->setText("Y");
+  lblAccionEvento_->clear();
+  edXsigEvento_->setText("X");
+  edYsigEvento_->setText("Y");
 }
 
 bool TfrmMapaKOLV::EventoAplicable(const t_evento& e) {
@@ -228,7 +228,7 @@ bool TfrmMapaKOLV::EventoAplicable(const t_evento& e) {
     return false;
   }
   // The map may have been resized or replaced since the events were loaded.
-  if (!EventoDentro(e, mapa_filas, mapa_columnas)) {
+  if (!EventoDentro(e, doc_.mapa_filas, doc_.mapa_columnas)) {
     Mensajes().Mostrar("El Evento tiene una posición fuera del mapa: no se ha aplicado");
     return false;
   }
@@ -236,13 +236,13 @@ bool TfrmMapaKOLV::EventoAplicable(const t_evento& e) {
 }
 
 void TfrmMapaKOLV::IrAlMapaInicial() {
-  const int32_t antes = evento_actual;
+  const int32_t antes = doc_.evento_actual;
   t_estado_mapa mapa_antes = EstadoMapa();
-  const bool hay_fichero = !fichero_mapa.isEmpty();
+  const bool hay_fichero = !doc_.fichero_mapa.isEmpty();
   // With no map file there is no initial map to go back to: the map is cleared instead.
-  if (hay_fichero) CargarMapaEnEditor(fichero_mapa);
+  if (hay_fichero) CargarMapaEnEditor(doc_.fichero_mapa);
   else LimpiarMapa();
-  evento_actual = -1;
+  doc_.evento_actual = -1;
   PanelMapaInicial();
   // Loading started a new history; the map that was left can still be brought back.
   if (MismoEstado(mapa_antes, EstadoMapa())) return;
@@ -257,7 +257,7 @@ void TfrmMapaKOLV::RegistrarPaso(const QString& texto, int32_t antes, std::vecto
   // A step that changed no cell leaves the history alone; undoing the steps around it still puts
   // the replay where it was.
   if (cambios.empty()) return;
-  auto* paso = new TPasoEventos(*this, texto, antes, evento_actual);
+  auto* paso = new TPasoEventos(*this, texto, antes, doc_.evento_actual);
   paso->celdas = std::move(cambios);
   Historial().push(paso);
 }
@@ -267,46 +267,46 @@ void TfrmMapaKOLV::btnDInicioClick() {
 }
 
 void TfrmMapaKOLV::btnDAvanzarClick() {
-  if (evento_actual == num_eventos - 1) {
+  if (doc_.evento_actual == doc_.num_eventos - 1) {
     Mensajes().Mostrar("No hay eventos posteriores");
     return;
   }
-  const int32_t antes = evento_actual;
-  ++evento_actual;
-  const t_evento& e = eventos[std::size_t(evento_actual)];
+  const int32_t antes = doc_.evento_actual;
+  ++doc_.evento_actual;
+  const t_evento& e = doc_.eventos[std::size_t(doc_.evento_actual)];
   if (!EventoAplicable(e)) return;
-  TCeldasPaso celdas(mapa);
+  TCeldasPaso celdas(doc_.mapa);
   celdas.Anotar(e);
   AplicarEvento(e);
-  edNumEvento->setText(evento_actual == num_eventos - 1 ? QString("F") : QString::number(evento_actual));
+  edNumEvento_->setText(doc_.evento_actual == doc_.num_eventos - 1 ? QString("F") : QString::number(doc_.evento_actual));
   MostrarEvento(e);
   RedibujarMapa();
-  RegistrarPaso(QString("Evento %1").arg(evento_actual), antes, celdas.Cambios());
+  RegistrarPaso(QString("Evento %1").arg(doc_.evento_actual), antes, celdas.Cambios());
 }
 
 void TfrmMapaKOLV::btnDRetrocederClick() {
-  if (evento_actual < 0) {
+  if (doc_.evento_actual < 0) {
     Mensajes().Mostrar("No hay eventos anteriores");
     return;
   }
-  if (evento_actual == 0) {
+  if (doc_.evento_actual == 0) {
     if (ConfirmarDescarte(false)) IrAlMapaInicial();
     return;
   }
-  const int32_t a = evento_actual;
-  TCeldasPaso celdas(mapa);
-  const t_evento& deshecho = eventos[std::size_t(a)];
-  if (EventoValido(deshecho) && EventoDentro(deshecho, mapa_filas, mapa_columnas)) {
+  const int32_t a = doc_.evento_actual;
+  TCeldasPaso celdas(doc_.mapa);
+  const t_evento& deshecho = doc_.eventos[std::size_t(a)];
+  if (EventoValido(deshecho) && EventoDentro(deshecho, doc_.mapa_filas, doc_.mapa_columnas)) {
     celdas.Anotar(deshecho);
     DeshacerEvento(deshecho);
   }
-  evento_actual = a - 1;
-  const t_evento& e = eventos[std::size_t(a - 1)];
+  doc_.evento_actual = a - 1;
+  const t_evento& e = doc_.eventos[std::size_t(a - 1)];
   if (EventoAplicable(e)) {
     // Applied again: the undo may have cleared a mark that both events put on the same cell.
     celdas.Anotar(e);
     AplicarEvento(e);
-    edNumEvento->setText(QString::number(evento_actual));
+    edNumEvento_->setText(QString::number(doc_.evento_actual));
     MostrarEvento(e);
   }
   RedibujarMapa();
@@ -314,22 +314,22 @@ void TfrmMapaKOLV::btnDRetrocederClick() {
 }
 
 void TfrmMapaKOLV::btnDFinClick() {
-  if (evento_actual == num_eventos - 1) {
+  if (doc_.evento_actual == doc_.num_eventos - 1) {
     Mensajes().Mostrar("Ya estamos en el mapa final");
     return;
   }
-  const int32_t antes = evento_actual;
-  TCeldasPaso celdas(mapa);
+  const int32_t antes = doc_.evento_actual;
+  TCeldasPaso celdas(doc_.mapa);
   const t_evento* mostrado = nullptr;
-  for (int32_t k = evento_actual + 1; k < num_eventos; ++k) {
-    const t_evento& e = eventos[std::size_t(k)];
+  for (int32_t k = doc_.evento_actual + 1; k < doc_.num_eventos; ++k) {
+    const t_evento& e = doc_.eventos[std::size_t(k)];
     if (!EventoAplicable(e)) continue;
     celdas.Anotar(e);
     AplicarEvento(e);
     mostrado = &e;
   }
-  evento_actual = num_eventos - 1;
-  edNumEvento->setText("F");
+  doc_.evento_actual = doc_.num_eventos - 1;
+  edNumEvento_->setText("F");
   if (mostrado) MostrarEvento(*mostrado);
   RedibujarMapa();
   RegistrarPaso("Ir al Mapa Final", antes, celdas.Cambios());

@@ -59,20 +59,20 @@ std::string TextoInfoCelda(const t_celda& c) {
 // --- paint style ---
 
 void TfrmMapaKOLV::DesmarcarUnidades() {
-  for (QRadioButton* r : {rbtnSituacionEnemigo, rbtnLetalidad, rbtnCIADestino, rbtnCIAOrigen}) DesmarcarRadio(r);
+  for (QRadioButton* r : {rbtnSituacionEnemigo_, rbtnLetalidad_, rbtnCIADestino_, rbtnCIAOrigen_}) DesmarcarRadio(r);
 }
 
 void TfrmMapaKOLV::TerrenoElegido(uint8_t tipo) {
   const TColor relleno = ColorTerreno(tipo, 0);
-  Estilo(CeldaMuestra, relleno, clGray, 1);
+  Estilo(CeldaMuestra_, relleno, clGray, 1);
   PintarMuestra();
-  trAltura->setEnabled(true);
-  lblAltura->setEnabled(true);
-  trAltura->setValue(0);
+  trAltura_->setEnabled(true);
+  lblAltura_->setEnabled(true);
+  trAltura_->setValue(0);
   DesmarcarUnidades();
-  grbxUnidadesBatalla->setEnabled(true);
+  grbxUnidadesBatalla_->setEnabled(true);
   color_muestra = relleno;
-  lblLetalidad->setText("[ ]");
+  lblLetalidad_->setText("[ ]");
 }
 
 void TfrmMapaKOLV::rbtnCeldaNormalClick() { TerrenoElegido(TIPO_NORMAL); }
@@ -80,105 +80,105 @@ void TfrmMapaKOLV::rbtnCeldaAguaClick() { TerrenoElegido(TIPO_AGUA); }
 void TfrmMapaKOLV::rbtnCeldaBosqueClick() { TerrenoElegido(TIPO_BOSQUE); }
 
 void TfrmMapaKOLV::rbtnCeldaOBSTACULOClick() {
-  Estilo(CeldaMuestra, clBlack, clGray, 1);
+  Estilo(CeldaMuestra_, clBlack, clGray, 1);
   PintarMuestra();
-  trAltura->setEnabled(false);
-  lblAltura->setEnabled(false);
-  trAltura->setValue(0);
+  trAltura_->setEnabled(false);
+  lblAltura_->setEnabled(false);
+  trAltura_->setValue(0);
   DesmarcarUnidades();
   // Disabled, its texts show greyed by the platform's own palette.
-  grbxUnidadesBatalla->setEnabled(false);
-  lblLetalidad->setText("[ ]");
+  grbxUnidadesBatalla_->setEnabled(false);
+  lblLetalidad_->setText("[ ]");
 }
 
 void TfrmMapaKOLV::rbtnSituacionEnemigoClick() {
-  Estilo(CeldaMuestra, color_muestra, clRed, 4);
+  Estilo(CeldaMuestra_, color_muestra, clRed, 4);
   PintarMuestra();
-  lblLetalidad->setText("[ ]");
-  if (chkMarcarZonaAtaque->isChecked()) rbtn_dir_S->setChecked(true);
+  lblLetalidad_->setText("[ ]");
+  if (chkMarcarZonaAtaque_->isChecked()) rbtn_dir_S_->setChecked(true);
 }
 
 void TfrmMapaKOLV::rbtnCIAOrigenClick() {
-  Estilo(CeldaMuestra, color_muestra, clBlack, 4);
+  Estilo(CeldaMuestra_, color_muestra, clBlack, 4);
   PintarMuestra();
-  lblLetalidad->setText("[ ]");
+  lblLetalidad_->setText("[ ]");
 }
 
 void TfrmMapaKOLV::rbtnCIADestinoClick() {
-  Estilo(CeldaMuestra, color_muestra, clYellow, 4);
+  Estilo(CeldaMuestra_, color_muestra, clYellow, 4);
   PintarMuestra();
-  lblLetalidad->setText("[ ]");
+  lblLetalidad_->setText("[ ]");
 }
 
 void TfrmMapaKOLV::rbtnLetalidadClick() {
-  const int v = trLetalidad->value();
-  CeldaMuestra->BrushColor = ColorLetalidad(v);
-  lblLetalidad->setText(QString("[%1]").arg(v));
-  CeldaMuestra->PenColor = clGray;
-  CeldaMuestra->PenWidth = 1;
+  const int v = trLetalidad_->value();
+  CeldaMuestra_->BrushColor = ColorLetalidad(v);
+  lblLetalidad_->setText(QString("[%1]").arg(v));
+  CeldaMuestra_->PenColor = clGray;
+  CeldaMuestra_->PenWidth = 1;
   PintarMuestra();
 }
 
 void TfrmMapaKOLV::trAlturaChange() {
-  const int h = -trAltura->value();
-  if (rbtnCeldaNormal->isChecked()) CeldaMuestra->BrushColor = ColorTerreno(TIPO_NORMAL, h);
-  else if (rbtnCeldaAgua->isChecked()) CeldaMuestra->BrushColor = ColorTerreno(TIPO_AGUA, h);
-  else if (rbtnCeldaBosque->isChecked()) CeldaMuestra->BrushColor = ColorTerreno(TIPO_BOSQUE, h);
-  lblValAltura->setText(QString("[%1]").arg(h));
-  color_muestra = CeldaMuestra->BrushColor;
+  const int h = -trAltura_->value();
+  if (rbtnCeldaNormal_->isChecked()) CeldaMuestra_->BrushColor = ColorTerreno(TIPO_NORMAL, h);
+  else if (rbtnCeldaAgua_->isChecked()) CeldaMuestra_->BrushColor = ColorTerreno(TIPO_AGUA, h);
+  else if (rbtnCeldaBosque_->isChecked()) CeldaMuestra_->BrushColor = ColorTerreno(TIPO_BOSQUE, h);
+  lblValAltura_->setText(QString("[%1]").arg(h));
+  color_muestra = CeldaMuestra_->BrushColor;
   PintarMuestra();
 }
 
 void TfrmMapaKOLV::trLetalidadChange() {
-  if (!rbtnLetalidad->isChecked()) return;
-  const int v = trLetalidad->value();
-  CeldaMuestra->BrushColor = ColorLetalidad(v);
-  lblLetalidad->setText(QString("[%1]").arg(v));
+  if (!rbtnLetalidad_->isChecked()) return;
+  const int v = trLetalidad_->value();
+  CeldaMuestra_->BrushColor = ColorLetalidad(v);
+  lblLetalidad_->setText(QString("[%1]").arg(v));
   PintarMuestra();
 }
 
 // --- writing cells ---
 
 uint8_t TfrmMapaKOLV::TipoElegido() const {
-  if (rbtnCeldaAgua->isChecked()) return TIPO_AGUA;
-  if (rbtnCeldaBosque->isChecked()) return TIPO_BOSQUE;
-  if (rbtnCeldaOBSTACULO->isChecked()) return TIPO_OBSTACULO;
+  if (rbtnCeldaAgua_->isChecked()) return TIPO_AGUA;
+  if (rbtnCeldaBosque_->isChecked()) return TIPO_BOSQUE;
+  if (rbtnCeldaOBSTACULO_->isChecked()) return TIPO_OBSTACULO;
   return TIPO_NORMAL;
 }
 
 void TfrmMapaKOLV::ColocarCelda(int32_t fila, int32_t columna) {
   AnotarCelda(fila, columna);
-  t_celda& c = mapa[fila][columna];
+  t_celda& c = doc_.mapa[fila][columna];
   c.x = columna;
   c.y = fila;
-  c.altura = -trAltura->value();
+  c.altura = -trAltura_->value();
   c.tipo = TipoElegido();
   c.coste_salud = CosteSaludTerreno(c.tipo);
   c.coste_recursos = CosteRecursosTerreno(c.tipo);
-  if (rbtnCIAOrigen->isChecked()) c.marca = MARCA_ORIGEN;
-  else if (rbtnCIADestino->isChecked()) c.marca = MARCA_DESTINO;
-  else if (rbtnLetalidad->isChecked()) c.marca = MARCA_LETALIDAD;
-  else if (rbtnSituacionEnemigo->isChecked()) c.marca = MARCA_ENEMIGO;
+  if (rbtnCIAOrigen_->isChecked()) c.marca = MARCA_ORIGEN;
+  else if (rbtnCIADestino_->isChecked()) c.marca = MARCA_DESTINO;
+  else if (rbtnLetalidad_->isChecked()) c.marca = MARCA_LETALIDAD;
+  else if (rbtnSituacionEnemigo_->isChecked()) c.marca = MARCA_ENEMIGO;
   else c.marca = MARCA_NINGUNA;
-  c.letalidad = rbtnLetalidad->isChecked() ? trLetalidad->value() : 0;
+  c.letalidad = rbtnLetalidad_->isChecked() ? trLetalidad_->value() : 0;
 }
 
 void TfrmMapaKOLV::PanelMapaMouseDown(Qt::MouseButton boton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-  if (chkModoInfo->isChecked()) return;
-  const QPoint kn = MapaHEX->ConvertCoords({x, y}, hcPixelToCell);
+  if (chkModoInfo_->isChecked()) return;
+  const QPoint kn = MapaHEX_->ConvertCoords({x, y}, hcPixelToCell);
   int32_t columna = kn.x() - 1;
   int32_t fila = kn.y() - 1;
   if (columna < 0 || fila < 0) return;
-  columna = std::min(columna, mapa_columnas - 1);
-  fila = std::min(fila, mapa_filas - 1);
-  if (rbtnCIAOrigen->isChecked()) {
+  columna = std::min(columna, doc_.mapa_columnas - 1);
+  fila = std::min(fila, doc_.mapa_filas - 1);
+  if (rbtnCIAOrigen_->isChecked()) {
     const auto o = BuscarCelda('O');
     if (o && (o->x != columna || o->y != fila)) {
       mensajes_->Mostrar(TEXTO_YA_HAY_ORIGEN);
       return;
     }
   }
-  if (rbtnCIADestino->isChecked()) {
+  if (rbtnCIADestino_->isChecked()) {
     const auto d = BuscarCelda('D');
     if (d && (d->x != columna || d->y != fila)) {
       mensajes_->Mostrar(TEXTO_YA_HAY_DESTINO);
@@ -190,39 +190,39 @@ void TfrmMapaKOLV::PanelMapaMouseDown(Qt::MouseButton boton, Qt::MouseButtons, Q
   EmpezarCambioCeldas("Dibujar");
   PaintCellMuestra(kn, true);
   ColocarCelda(fila, columna);
-  if (rbtnSituacionEnemigo->isChecked() && chkMarcarZonaAtaque->isChecked()) MarcarZonaAtaque(fila, columna);
+  if (rbtnSituacionEnemigo_->isChecked() && chkMarcarZonaAtaque_->isChecked()) MarcarZonaAtaque(fila, columna);
   if (boton != Qt::LeftButton) TerminarCambioCeldas();
 }
 
 void TfrmMapaKOLV::PanelMapaMouseMove(Qt::MouseButtons botones, Qt::KeyboardModifiers, int x, int y) {
-  const QPoint kn = MapaHEX->ConvertCoords({x, y}, hcPixelToCell);
+  const QPoint kn = MapaHEX_->ConvertCoords({x, y}, hcPixelToCell);
   int32_t columna = kn.x() - 1;
   int32_t fila = kn.y() - 1;
   if (columna < 0 || fila < 0) return;
-  columna = std::min(columna, mapa_columnas - 1);
-  fila = std::min(fila, mapa_filas - 1);
+  columna = std::min(columna, doc_.mapa_columnas - 1);
+  fila = std::min(fila, doc_.mapa_filas - 1);
   const bool izquierdo = botones.testFlag(Qt::LeftButton);
   if (!izquierdo) {
     TerminarCambioCeldas();
-    txtInfoCelda->setText(QString::fromStdString(TextoInfoCelda(mapa[fila][columna])));
-    txtInfoCelda->setCursorPosition(0);
+    txtInfoCelda_->setText(QString::fromStdString(TextoInfoCelda(doc_.mapa[fila][columna])));
+    txtInfoCelda_->setCursorPosition(0);
   }
-  if (izquierdo && !chkModoInfo->isChecked()) {
-    if (rbtnCIAOrigen->isChecked() && BuscarCelda('O')) {
+  if (izquierdo && !chkModoInfo_->isChecked()) {
+    if (rbtnCIAOrigen_->isChecked() && BuscarCelda('O')) {
       mensajes_->Mostrar(TEXTO_YA_HAY_ORIGEN);
       return;
     }
-    if (rbtnCIADestino->isChecked() && BuscarCelda('D')) {
+    if (rbtnCIADestino_->isChecked() && BuscarCelda('D')) {
       mensajes_->Mostrar(TEXTO_YA_HAY_DESTINO);
       return;
     }
-    const int xl = std::clamp(x, 3, std::max(3, PanelMapa->width() - 10));
-    const int yl = std::clamp(y, 3, std::max(3, PanelMapa->height() - 10));
+    const int xl = std::clamp(x, 3, std::max(3, PanelMapa_->width() - 10));
+    const int yl = std::clamp(y, 3, std::max(3, PanelMapa_->height() - 10));
     if (!registro_.Abierto()) EmpezarCambioCeldas("Dibujar");
-    PaintCellMuestra(MapaHEX->ConvertCoords({xl, yl}, hcPixelToCell), true);
+    PaintCellMuestra(MapaHEX_->ConvertCoords({xl, yl}, hcPixelToCell), true);
     ColocarCelda(fila, columna);
   }
-  if (mapa[fila][columna].altura == ALTURA_SIN_EDITAR) txtInfoCelda->setText("VACIA");
+  if (doc_.mapa[fila][columna].altura == ALTURA_SIN_EDITAR) txtInfoCelda_->setText("VACIA");
 }
 
 void TfrmMapaKOLV::PanelMapaMouseUp(Qt::MouseButton boton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
@@ -232,31 +232,31 @@ void TfrmMapaKOLV::PanelMapaMouseUp(Qt::MouseButton boton, Qt::MouseButtons, Qt:
 // --- whole-map commands ---
 
 void TfrmMapaKOLV::btnTodoMapaIgualClick() {
-  if (chkModoInfo->isChecked()) {
+  if (chkModoInfo_->isChecked()) {
     mensajes_->Mostrar(TEXTO_MODO_INFO);
     return;
   }
-  if (rbtnCIAOrigen->isChecked()) {
+  if (rbtnCIAOrigen_->isChecked()) {
     mensajes_->Mostrar("Solo puede haber una Celda ORIGEN");
     return;
   }
-  if (rbtnCIADestino->isChecked()) {
+  if (rbtnCIADestino_->isChecked()) {
     mensajes_->Mostrar("Solo puede haber una Celda DESTINO");
     return;
   }
   EmpezarCambioCeldas("Todo Mapa Igual");
-  for (int32_t i = 0; i < mapa_filas; ++i) {
-    for (int32_t j = 0; j < mapa_columnas; ++j) {
+  for (int32_t i = 0; i < doc_.mapa_filas; ++i) {
+    for (int32_t j = 0; j < doc_.mapa_columnas; ++j) {
       PaintCellMuestra({j + 1, i + 1}, false);
       ColocarCelda(i, j);
     }
   }
   TerminarCambioCeldas();
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
 }
 
 void TfrmMapaKOLV::btnLimpiarMapaClick() {
-  if (chkModoInfo->isChecked()) {
+  if (chkModoInfo_->isChecked()) {
     mensajes_->Mostrar(TEXTO_MODO_INFO);
     return;
   }
@@ -271,8 +271,8 @@ void TfrmMapaKOLV::btnRedimensionarMapaClick() {
   t_estado_mapa antes = EstadoMapa();
   for (const t_tamano_mapa& t : TamanosMapa()) {
     if (t.boton->isChecked()) {
-      mapa_filas = mapa_columnas = t.lado;
-      radio_hex = t.radio;
+      doc_.mapa_filas = doc_.mapa_columnas = t.lado;
+      doc_.radio_hex = t.radio;
     }
   }
   PrepararMapa();
@@ -294,24 +294,24 @@ bool TfrmMapaKOLV::PonerPlantilla(const t_tablero& leida) {
 }
 
 bool TfrmMapaKOLV::PonerPlantilla(const t_tablero& leida, int32_t fila_enemigo, int32_t columna_enemigo) {
-  plantilla_filas = static_cast<int32_t>(leida.size());
-  plantilla_columnas = plantilla_filas ? static_cast<int32_t>(leida[0].size()) : 0;
-  plantilla = leida;
-  plantilla_fila_enemigo = fila_enemigo;
-  plantilla_columna_enemigo = columna_enemigo;
+  doc_.plantilla_filas = static_cast<int32_t>(leida.size());
+  doc_.plantilla_columnas = doc_.plantilla_filas ? static_cast<int32_t>(leida[0].size()) : 0;
+  doc_.plantilla = leida;
+  doc_.plantilla_fila_enemigo = fila_enemigo;
+  doc_.plantilla_columna_enemigo = columna_enemigo;
   if (fila_enemigo < 0 || columna_enemigo < 0) {
-    plantilla_fila_enemigo = plantilla_columna_enemigo = -1;
+    doc_.plantilla_fila_enemigo = doc_.plantilla_columna_enemigo = -1;
     return false;
   }
-  plantilla_sur = plantilla;
+  doc_.plantilla_sur = doc_.plantilla;
   return true;
 }
 
 void TfrmMapaKOLV::OrientarPlantilla(char orientacion) {
   // The size of the template as loaded: a rejected template leaves plantilla_sur as it was.
-  const int32_t R = static_cast<int32_t>(plantilla_sur.size());
-  const int32_t C = R ? static_cast<int32_t>(plantilla_sur[0].size()) : 0;
-  plantilla = NuevoTablero(R, C);
+  const int32_t R = static_cast<int32_t>(doc_.plantilla_sur.size());
+  const int32_t C = R ? static_cast<int32_t>(doc_.plantilla_sur[0].size()) : 0;
+  doc_.plantilla = NuevoTablero(R, C);
   for (int32_t i = 0; i < R; ++i) {
     for (int32_t j = 0; j < C; ++j) {
       int32_t fi = i, cj = j;
@@ -322,10 +322,10 @@ void TfrmMapaKOLV::OrientarPlantilla(char orientacion) {
         if (i > R - 2) continue;
         fi = i + 1;
       }
-      plantilla[fi][cj] = plantilla_sur[i][j];
-      if (plantilla_sur[i][j].marca == MARCA_ENEMIGO) {
-        plantilla_fila_enemigo = fi;
-        plantilla_columna_enemigo = cj;
+      doc_.plantilla[fi][cj] = doc_.plantilla_sur[i][j];
+      if (doc_.plantilla_sur[i][j].marca == MARCA_ENEMIGO) {
+        doc_.plantilla_fila_enemigo = fi;
+        doc_.plantilla_columna_enemigo = cj;
       }
     }
   }
@@ -336,23 +336,23 @@ void TfrmMapaKOLV::rbtn_dir_NClick() { OrientarPlantilla('N'); }
 void TfrmMapaKOLV::rbtn_dir_SEClick() { OrientarPlantilla('E'); }
 
 void TfrmMapaKOLV::MarcarZonaAtaque(int32_t fila, int32_t columna) {
-  const int32_t ef = plantilla_fila_enemigo;
-  const int32_t ec = plantilla_columna_enemigo;
+  const int32_t ef = doc_.plantilla_fila_enemigo;
+  const int32_t ec = doc_.plantilla_columna_enemigo;
   if (ef == -1 || ec == -1) return;
-  for (int32_t i = 0; i < static_cast<int32_t>(plantilla.size()); ++i) {
-    for (int32_t j = 0; j < static_cast<int32_t>(plantilla[i].size()); ++j) {
+  for (int32_t i = 0; i < static_cast<int32_t>(doc_.plantilla.size()); ++i) {
+    for (int32_t j = 0; j < static_cast<int32_t>(doc_.plantilla[i].size()); ++j) {
       const int64_t tc = int64_t(columna) + j - ec;
       int64_t tf = int64_t(fila) + i - ef;
       if (Impar(ec) && !Impar(columna) && Impar(tc)) tf -= 1;
       if (!Impar(ec) && Impar(columna) && !Impar(tc)) tf += 1;
-      if (tf < 0 || tf >= mapa_filas || tc < 0 || tc >= mapa_columnas) continue;
-      const t_celda& p = plantilla[i][j];
+      if (tf < 0 || tf >= doc_.mapa_filas || tc < 0 || tc >= doc_.mapa_columnas) continue;
+      const t_celda& p = doc_.plantilla[i][j];
       if (p.altura == ALTURA_SIN_EDITAR || !(p.letalidad >= 1)) continue;
       const int32_t f = static_cast<int32_t>(tf), c = static_cast<int32_t>(tc);
-      if (mapa[f][c].tipo == TIPO_OBSTACULO) continue;
+      if (doc_.mapa[f][c].tipo == TIPO_OBSTACULO) continue;
       DibujarImpacto(f, c, static_cast<float>(p.letalidad));
       AnotarCelda(f, c);
-      t_celda& t = mapa[f][c];
+      t_celda& t = doc_.mapa[f][c];
       t.marca = MARCA_LETALIDAD;
       t.letalidad = p.letalidad;
       // The editor writes the position of every cell it edits, an empty one included.
@@ -361,5 +361,5 @@ void TfrmMapaKOLV::MarcarZonaAtaque(int32_t fila, int32_t columna) {
     }
   }
   DibujarUnidades();
-  MapaHEX->RefreshMap();
+  MapaHEX_->RefreshMap();
 }

@@ -18,10 +18,10 @@ t_dialogo_fichero TfrmMapaKOLV::dlgGuardarMapa() {
 }
 
 void TfrmMapaKOLV::PonerCaption() {
-  if (fichero_mapa.isEmpty())
+  if (doc_.fichero_mapa.isEmpty())
     setWindowTitle(CAPTION_BASE);
   else
-    setWindowTitle(QString(CAPTION_BASE) + " - [" + fichero_mapa + "]");
+    setWindowTitle(QString(CAPTION_BASE) + " - [" + doc_.fichero_mapa + "]");
 }
 
 void TfrmMapaKOLV::CargarMapaEnEditor(const QString& nombre) {
@@ -41,46 +41,46 @@ void TfrmMapaKOLV::CargarMapaEnEditor(const QString& nombre) {
 
   const int32_t C = lector.Columnas();
   const int32_t R = lector.Filas();
-  if (C == mapa_columnas && R == mapa_filas) {
+  if (C == doc_.mapa_columnas && R == doc_.mapa_filas) {
     LimpiarMapa();
   } else {
-    mapa_filas = R;
-    mapa_columnas = C;
+    doc_.mapa_filas = R;
+    doc_.mapa_columnas = C;
     if (R >= 10 && R <= 14) {
-      rbtn10x10->setChecked(true);
-      radio_hex = 34;
+      rbtn10x10_->setChecked(true);
+      doc_.radio_hex = 34;
     } else if (R >= 15 && R <= 20) {
-      rbtn15x15->setChecked(true);
-      radio_hex = 22;
+      rbtn15x15_->setChecked(true);
+      doc_.radio_hex = 22;
     } else if (R >= 30 && R <= 35) {
-      rbtn30x30->setChecked(true);
-      radio_hex = 12;
+      rbtn30x30_->setChecked(true);
+      doc_.radio_hex = 12;
     } else if (R >= 45 && R <= 50) {
-      rbtn45x45->setChecked(true);
-      radio_hex = 8;
+      rbtn45x45_->setChecked(true);
+      doc_.radio_hex = 8;
     }
     TextoDimensiones();
     PrepararMapa();
   }
   for (std::size_t k = 0; k < registros.size(); ++k) {
-    mapa[lugares[k].first][lugares[k].second] = registros[k];
+    doc_.mapa[lugares[k].first][lugares[k].second] = registros[k];
     DibujarCelda(registros[k]);
   }
   DibujarUnidades();
-  MapaHEX->RefreshMap();
-  chkModoInfo->setChecked(true);
-  fichero_mapa = nombre;
+  MapaHEX_->RefreshMap();
+  chkModoInfo_->setChecked(true);
+  doc_.fichero_mapa = nombre;
   PonerCaption();
   EmpezarHistorialNuevo();
 }
 
 void TfrmMapaKOLV::EscribirMapa(const QString& nombre) {
   const std::string ruta = nombre.toStdString();
-  ::EscribirMapa(ruta, mapa);
-  const t_datos_plantilla_eventos datos = DatosPlantillaEventos(mapa);
-  fichero_mapa = nombre;
+  ::EscribirMapa(ruta, doc_.mapa);
+  const t_datos_plantilla_eventos datos = DatosPlantillaEventos(doc_.mapa);
+  doc_.fichero_mapa = nombre;
   PonerCaption();
-  historial_.setClean();
+  doc_.historial.setClean();
   // Beside the map in name, in the current directory in place (the save dialog's folder).
   const std::string nombre_mapa = NombreSinDirectorio(ruta);
   EscribirPlantillaEventos(CambiarExtension(nombre_mapa, ".eve"), nombre_mapa, datos);

@@ -47,29 +47,29 @@ TfrmMapaKOLV::TfrmMapaKOLV(QWidget* padre, t_plataforma_ventana plataforma) : QW
 
 TfrmMapaKOLV::~TfrmMapaKOLV() {
   // Emptying the history on the way out is no saving: the recovery copy stays for the next start.
-  disconnect(&historial_, nullptr, this, nullptr);
+  disconnect(&doc_.historial, nullptr, this, nullptr);
 }
 
 void TfrmMapaKOLV::FormCreate() {
   LeerConfiguracion(RutaConfiguracionPrograma());
-  mapa_filas = 30;
-  mapa_columnas = 30;
-  radio_hex = 12;
+  doc_.mapa_filas = 30;
+  doc_.mapa_columnas = 30;
+  doc_.radio_hex = 12;
   PrepararMapa();
-  rbtn30x30->setChecked(true);
-  rbtnCeldaNormal->setChecked(true);
+  rbtn30x30_->setChecked(true);
+  rbtnCeldaNormal_->setChecked(true);
   TextoDimensiones();
-  MapaHEX->SetMapImageName("");
-  sgSoluciones->setRowCount(1);
+  MapaHEX_->SetMapImageName("");
+  sgSoluciones_->setRowCount(1);
   const char* cabecera[] = {"Nº", "Fit. Recursos", "Fit. Salud"};
   for (int k = 0; k < 3; ++k) {
     auto* item = new QTableWidgetItem(QString::fromUtf8(cabecera[k]));
     item->setFlags(Qt::ItemIsEnabled);
     item->setBackground(palette().button());
-    sgSoluciones->setItem(0, k, item);
+    sgSoluciones_->setItem(0, k, item);
   }
   soluciones_cargadas = false;
-  btnMostrarSolucion->setEnabled(false);
+  btnMostrarSolucion_->setEnabled(false);
   soluciones_dibujadas = 0;
 }
 
@@ -80,62 +80,62 @@ void TfrmMapaKOLV::RellenarTablero(t_tablero& t, int32_t filas, int32_t columnas
 }
 
 void TfrmMapaKOLV::SalirDeImagenSiOtraRejilla() {
-  if (MapaHEX->NoMapImage()) return;
-  if (MapaHEX->HexColumns() == mapa_columnas && MapaHEX->HexRows() == mapa_filas && MapaHEX->HexRadius() == radio_hex)
+  if (MapaHEX_->NoMapImage()) return;
+  if (MapaHEX_->HexColumns() == doc_.mapa_columnas && MapaHEX_->HexRows() == doc_.mapa_filas && MapaHEX_->HexRadius() == doc_.radio_hex)
     return;
   // The image fixes the grid: another grid is only possible on the plain map.
-  const QSignalBlocker bloqueo(chkVerImagen);
-  chkVerImagen->setChecked(false);
-  MapaHEX->SetNoMapImage(true);
+  const QSignalBlocker bloqueo(chkVerImagen_);
+  chkVerImagen_->setChecked(false);
+  MapaHEX_->SetNoMapImage(true);
 }
 
 void TfrmMapaKOLV::PrepararRejilla(bool forzar) {
   if (forzar) {
-    if (MapaHEX->NoMapImage()) {
-      MapaHEX->SetHexColumns(1);
+    if (MapaHEX_->NoMapImage()) {
+      MapaHEX_->SetHexColumns(1);
     } else {
       // Over the image the column count follows the image; switching the grid off and on rebuilds.
-      MapaHEX->SetMapGridOn(false);
-      MapaHEX->SetMapGridOn(true);
+      MapaHEX_->SetMapGridOn(false);
+      MapaHEX_->SetMapGridOn(true);
     }
   }
-  MapaHEX->SetHexColumns(mapa_columnas);
-  MapaHEX->SetHexRows(mapa_filas);
-  MapaHEX->SetHexRadius(radio_hex);
-  MapaHEX->SetHex3d(false);
-  MapaHEX->SetHexColor(clWhite);
-  MapaHEX->SetBackColor(clBtnFace);
-  MapaHEX->SetLineColor(clGray);
+  MapaHEX_->SetHexColumns(doc_.mapa_columnas);
+  MapaHEX_->SetHexRows(doc_.mapa_filas);
+  MapaHEX_->SetHexRadius(doc_.radio_hex);
+  MapaHEX_->SetHex3d(false);
+  MapaHEX_->SetHexColor(clWhite);
+  MapaHEX_->SetBackColor(clBtnFace);
+  MapaHEX_->SetLineColor(clGray);
 }
 
 void TfrmMapaKOLV::VaciarSoluciones() {
-  sgSoluciones->setRowCount(1);
-  lbDetalleSoluciones->clear();
+  sgSoluciones_->setRowCount(1);
+  lbDetalleSoluciones_->clear();
   frente_cargado = {};
   soluciones_dibujadas = 0;
-  txtInfoCelda->clear();
-  txtInfoLAMBDASol->clear();
-  chkModoInfo->setChecked(false);
+  txtInfoCelda_->clear();
+  txtInfoLAMBDASol_->clear();
+  chkModoInfo_->setChecked(false);
 }
 
 void TfrmMapaKOLV::PrepararMapa() {
   SalirDeImagenSiOtraRejilla();
   // Rebuilt even at the same size, so that no cell of the old map stays on screen.
   PrepararRejilla(true);
-  RellenarTablero(mapa, mapa_filas, mapa_columnas);
+  RellenarTablero(doc_.mapa, doc_.mapa_filas, doc_.mapa_columnas);
   VaciarSoluciones();
 }
 
 void TfrmMapaKOLV::LimpiarMapa() {
-  RellenarTablero(mapa, mapa_filas, mapa_columnas);
+  RellenarTablero(doc_.mapa, doc_.mapa_filas, doc_.mapa_columnas);
   SalirDeImagenSiOtraRejilla();
   PrepararRejilla(true);
   VaciarSoluciones();
 }
 
 void TfrmMapaKOLV::TextoDimensiones() {
-  txtInfoDimensiones->setText(QString(" %1 Fils x %2 Cols | Radio = %3").arg(mapa_filas).arg(mapa_columnas).arg(radio_hex));
-  txtInfoDimensiones->setCursorPosition(0);
+  txtInfoDimensiones_->setText(QString(" %1 Fils x %2 Cols | Radio = %3").arg(doc_.mapa_filas).arg(doc_.mapa_columnas).arg(doc_.radio_hex));
+  txtInfoDimensiones_->setCursorPosition(0);
 }
 
 std::optional<t_celda> TfrmMapaKOLV::BuscarCelda(char tipo) const {
@@ -146,15 +146,15 @@ std::optional<t_celda> TfrmMapaKOLV::BuscarCelda(char tipo) const {
     case 'E': marca = MARCA_ENEMIGO; break;
     default: return std::nullopt;
   }
-  for (const auto& fila : mapa)
+  for (const auto& fila : doc_.mapa)
     for (const t_celda& c : fila)
       if (c.marca == marca) return c;
   return std::nullopt;
 }
 
 void TfrmMapaKOLV::chkModoInfoClick() {
-  txtInfoCelda->setText(" ");
-  PanelMapa->setCursor(chkModoInfo->isChecked() ? Qt::WhatsThisCursor : Qt::DragMoveCursor);
+  txtInfoCelda_->setText(" ");
+  PanelMapa_->setCursor(chkModoInfo_->isChecked() ? Qt::WhatsThisCursor : Qt::DragMoveCursor);
 }
 
 void TfrmMapaKOLV::btnSalirClick() { close(); }
@@ -162,12 +162,12 @@ void TfrmMapaKOLV::btnSalirClick() { close(); }
 bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
   TerminarCambioCeldas();
   if (!HayCambiosSinGuardar()) return true;
-  if (!tambien_eventos && historial_.cleanIndex() >= 0) {
+  if (!tambien_eventos && doc_.historial.cleanIndex() >= 0) {
     // Replay steps alone are no work of the user's: the replay brings them back.
-    const int desde = std::min(historial_.cleanIndex(), historial_.index());
-    const int hasta = std::max(historial_.cleanIndex(), historial_.index());
+    const int desde = std::min(doc_.historial.cleanIndex(), doc_.historial.index());
+    const int hasta = std::max(doc_.historial.cleanIndex(), doc_.historial.index());
     bool solo_eventos = true;
-    for (int k = desde; k < hasta; ++k) solo_eventos = solo_eventos && historial_.command(k)->id() == ID_PASO_EVENTOS;
+    for (int k = desde; k < hasta; ++k) solo_eventos = solo_eventos && doc_.historial.command(k)->id() == ID_PASO_EVENTOS;
     if (solo_eventos) return true;
   }
   switch (preguntas_->Preguntar("El mapa tiene cambios sin guardar. ¿Guardarlos?")) {
@@ -218,10 +218,10 @@ void TfrmMapaKOLV::Orden(const std::function<void()>& f) {
 }
 
 std::array<TfrmMapaKOLV::t_tamano_mapa, 4> TfrmMapaKOLV::TamanosMapa() const {
-  return {{{rbtn10x10, 10, 34}, {rbtn15x15, 15, 22}, {rbtn30x30, 30, 12}, {rbtn45x45, 45, 8}}};
+  return {{{rbtn10x10_, 10, 34}, {rbtn15x15_, 15, 22}, {rbtn30x30_, 30, 12}, {rbtn45x45_, 45, 8}}};
 }
 
 void TfrmMapaKOLV::MarcarBotonDeTamano() {
   for (const t_tamano_mapa& t : TamanosMapa())
-    if (mapa_filas == t.lado && mapa_columnas == t.lado && radio_hex == t.radio) t.boton->setChecked(true);
+    if (doc_.mapa_filas == t.lado && doc_.mapa_columnas == t.lado && doc_.radio_hex == t.radio) t.boton->setChecked(true);
 }

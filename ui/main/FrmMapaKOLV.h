@@ -1,10 +1,11 @@
 // The main window: the battlefield map being edited, the editing controls, the map files and the
 // background image, the solutions list with the replay panel and the analysis buttons.
 //
-// The window's commands are split by concern: FrmMapaKOLV.cpp (start-up, map state, closing),
-// Controles.cpp (the controls and their signals), Dibujo.cpp (drawing cells), Edicion.cpp
-// (editing), Ficheros.cpp (map files), Imagen.cpp (background image), Historial.cpp (undo),
-// CopiaRecuperacion.cpp (recovery copies of unsaved work).
+// What it edits is one record, the document (Documento.h); the controls are private, reached from
+// outside through accessors named after them. The window's commands are split by concern:
+// FrmMapaKOLV.cpp (start-up, map state, closing), Controles.cpp (the controls and their signals),
+// Dibujo.cpp (drawing cells), Edicion.cpp (editing), Ficheros.cpp (map files), Imagen.cpp
+// (background image), Historial.cpp (undo), CopiaRecuperacion.cpp (recovery copies).
 #pragma once
 
 #include <QFrame>
@@ -27,6 +28,7 @@
 #include "render/Hexmap.h"
 #include "ui/main/Recuperacion.h"
 #include "ants/Soluciones.h"
+#include "ui/main/Documento.h"
 
 class QAction;
 class QCheckBox;
@@ -74,112 +76,103 @@ class TfrmMapaKOLV : public QWidget {
   explicit TfrmMapaKOLV(QWidget* padre = nullptr, t_plataforma_ventana plataforma = {});
   ~TfrmMapaKOLV() override;
 
-  // --- state kept between commands ---
-  int32_t mapa_filas = 30;
-  int32_t mapa_columnas = 30;
-  int32_t radio_hex = 12;
-  t_tablero mapa;
-  QString fichero_mapa;
+  // The document being edited.
+  t_documento& Documento() { return doc_; }
+  const t_documento& Documento() const { return doc_; }
+
+  // --- the controls, by their object names ---
+  QPushButton* btnImagenFondo() const { return btnImagenFondo_; }
+  QLineEdit* edImagenFondo() const { return edImagenFondo_; }
+  QCheckBox* chkVerImagen() const { return chkVerImagen_; }
+  QLineEdit* txtInfoCelda() const { return txtInfoCelda_; }
+  QCheckBox* chkModoInfo() const { return chkModoInfo_; }
+  TPanelMapa* PanelMapa() const { return PanelMapa_; }
+  THexMap* MapaHEX() const { return MapaHEX_; }
+  QGroupBox* grbxEdicion() const { return grbxEdicion_; }
+  TCeldaMuestra* CeldaMuestra() const { return CeldaMuestra_; }
+  QLabel* lblAparienciaCelda() const { return lblAparienciaCelda_; }
+  THexMap* ViziMuestra() const { return ViziMuestra_; }
+  QGroupBox* grbxTipoCelda() const { return grbxTipoCelda_; }
+  QRadioButton* rbtnCeldaNormal() const { return rbtnCeldaNormal_; }
+  QRadioButton* rbtnCeldaAgua() const { return rbtnCeldaAgua_; }
+  QRadioButton* rbtnCeldaBosque() const { return rbtnCeldaBosque_; }
+  QRadioButton* rbtnCeldaOBSTACULO() const { return rbtnCeldaOBSTACULO_; }
+  QGroupBox* grbxAltura() const { return grbxAltura_; }
+  QLabel* lblAltura() const { return lblAltura_; }
+  QSlider* trAltura() const { return trAltura_; }
+  QLabel* lblValAltura() const { return lblValAltura_; }
+  QGroupBox* grbxUnidadesBatalla() const { return grbxUnidadesBatalla_; }
+  QLabel* lblEnemigo() const { return lblEnemigo_; }
+  QLabel* lblDirecFrente() const { return lblDirecFrente_; }
+  QLabel* lblPropia() const { return lblPropia_; }
+  QRadioButton* rbtnSituacionEnemigo() const { return rbtnSituacionEnemigo_; }
+  QRadioButton* rbtnLetalidad() const { return rbtnLetalidad_; }
+  QRadioButton* rbtnCIAOrigen() const { return rbtnCIAOrigen_; }
+  QRadioButton* rbtnCIADestino() const { return rbtnCIADestino_; }
+  QSlider* trLetalidad() const { return trLetalidad_; }
+  QLabel* lblLetalidad() const { return lblLetalidad_; }
+  QCheckBox* chkMarcarZonaAtaque() const { return chkMarcarZonaAtaque_; }
+  QGroupBox* grbxDireccionEnemigo() const { return grbxDireccionEnemigo_; }
+  QRadioButton* rbtn_dir_N() const { return rbtn_dir_N_; }
+  QRadioButton* rbtn_dir_NO() const { return rbtn_dir_NO_; }
+  QRadioButton* rbtn_dir_NE() const { return rbtn_dir_NE_; }
+  QRadioButton* rbtn_dir_SO() const { return rbtn_dir_SO_; }
+  QRadioButton* rbtn_dir_SE() const { return rbtn_dir_SE_; }
+  QRadioButton* rbtn_dir_S() const { return rbtn_dir_S_; }
+  QPushButton* btnTodoMapaIgual() const { return btnTodoMapaIgual_; }
+  QPushButton* btnLimpiarMapa() const { return btnLimpiarMapa_; }
+  QGroupBox* grbxDimensiones() const { return grbxDimensiones_; }
+  QLineEdit* txtInfoDimensiones() const { return txtInfoDimensiones_; }
+  QRadioButton* rbtn45x45() const { return rbtn45x45_; }
+  QRadioButton* rbtn30x30() const { return rbtn30x30_; }
+  QRadioButton* rbtn15x15() const { return rbtn15x15_; }
+  QRadioButton* rbtn10x10() const { return rbtn10x10_; }
+  QPushButton* btnRedimensionarMapa() const { return btnRedimensionarMapa_; }
+  QGroupBox* grbxFicheros() const { return grbxFicheros_; }
+  QPushButton* btnGuardarMapa() const { return btnGuardarMapa_; }
+  QPushButton* btnCargarMapa() const { return btnCargarMapa_; }
+  QPushButton* btnEjecutar() const { return btnEjecutar_; }
+  QPushButton* btnSalir() const { return btnSalir_; }
+  QLabel* lblVersion() const { return lblVersion_; }
+  QGroupBox* grbxAnalisis() const { return grbxAnalisis_; }
+  QPushButton* btnMarcarVOEnemigos() const { return btnMarcarVOEnemigos_; }
+  QPushButton* btnMarcarObstaculosNat() const { return btnMarcarObstaculosNat_; }
+  QPushButton* btnMostrarAreaCA() const { return btnMostrarAreaCA_; }
+  QPushButton* btnLimpiarMarcasMapa() const { return btnLimpiarMarcasMapa_; }
+  QFrame* PanelSeparador() const { return PanelSeparador_; }
+  QGroupBox* grbxSoluciones() const { return grbxSoluciones_; }
+  QLabel* lblListaSoluciones() const { return lblListaSoluciones_; }
+  QPushButton* btnCargarSoluciones() const { return btnCargarSoluciones_; }
+  QLineEdit* txtInfoLAMBDASol() const { return txtInfoLAMBDASol_; }
+  QTableWidget* sgSoluciones() const { return sgSoluciones_; }
+  QLabel* lblDetalleSolucion() const { return lblDetalleSolucion_; }
+  QListWidget* lbDetalleSoluciones() const { return lbDetalleSoluciones_; }
+  QPushButton* btnMostrarSolucion() const { return btnMostrarSolucion_; }
+  QPushButton* btnLimpiarSoluciones() const { return btnLimpiarSoluciones_; }
+  QFrame* PanelDinamismo() const { return PanelDinamismo_; }
+  QAction* accDeshacer() const { return accDeshacer_; }
+  QAction* accRehacer() const { return accRehacer_; }
+  QAction* accVerFrente() const { return accVerFrente_; }
+  QPushButton* btnCargarEventos() const { return btnCargarEventos_; }
+  QPushButton* btnDInicio() const { return btnDInicio_; }
+  QPushButton* btnDRetroceder() const { return btnDRetroceder_; }
+  QPushButton* btnDAvanzar() const { return btnDAvanzar_; }
+  QPushButton* btnDFin() const { return btnDFin_; }
+  QLineEdit* edNumEvento() const { return edNumEvento_; }
+  QLineEdit* edITEvento() const { return edITEvento_; }
+  QLineEdit* edAccionEvento() const { return edAccionEvento_; }
+  QLabel* lblAccionEvento() const { return lblAccionEvento_; }
+  QLineEdit* edXactEvento() const { return edXactEvento_; }
+  QLineEdit* edYactEvento() const { return edYactEvento_; }
+  QLineEdit* edXsigEvento() const { return edXsigEvento_; }
+  QLineEdit* edYsigEvento() const { return edYsigEvento_; }
+
+  // --- how the document is shown ---
   TColor color_muestra = 0;
   t_frente_pareto frente_cargado;
   double lambda_cargada = 0;
   bool soluciones_cargadas = false;
   int32_t soluciones_dibujadas = 0;
-  t_lista_enemigos enemigos_mapa;
-  int32_t num_enemigos_mapa = 0;
-  t_lista_eventos eventos;
-  int32_t num_eventos = 0;
-  int32_t evento_actual = 0;
-
-  // The attack-zone template: as loaded (front south) and in the orientation in use.
-  t_tablero plantilla_sur;
-  t_tablero plantilla;
-  int32_t plantilla_filas = 0;
-  int32_t plantilla_columnas = 0;
-  int32_t plantilla_fila_enemigo = 0;
-  int32_t plantilla_columna_enemigo = 0;
-
-  // --- controls ---
-  QPushButton* btnImagenFondo;
-  QLineEdit* edImagenFondo;
-  QCheckBox* chkVerImagen;
-  QLineEdit* txtInfoCelda;
-  QCheckBox* chkModoInfo;
-
-  TPanelMapa* PanelMapa;
-  THexMap* MapaHEX;
-
-  QGroupBox* grbxEdicion;
-  TCeldaMuestra* CeldaMuestra;
-  QLabel* lblAparienciaCelda;
-  THexMap* ViziMuestra;
-  QGroupBox* grbxTipoCelda;
-  QRadioButton* rbtnCeldaNormal;
-  QRadioButton* rbtnCeldaAgua;
-  QRadioButton* rbtnCeldaBosque;
-  QRadioButton* rbtnCeldaOBSTACULO;
-  QGroupBox* grbxAltura;
-  QLabel* lblAltura;
-  QSlider* trAltura;
-  QLabel* lblValAltura;
-  QGroupBox* grbxUnidadesBatalla;
-  QLabel* lblEnemigo;
-  QLabel* lblDirecFrente;
-  QLabel* lblPropia;
-  QRadioButton* rbtnSituacionEnemigo;
-  QRadioButton* rbtnLetalidad;
-  QRadioButton* rbtnCIAOrigen;
-  QRadioButton* rbtnCIADestino;
-  QSlider* trLetalidad;
-  QLabel* lblLetalidad;
-  QCheckBox* chkMarcarZonaAtaque;
-  QGroupBox* grbxDireccionEnemigo;
-  QRadioButton* rbtn_dir_N;
-  QRadioButton* rbtn_dir_NO;
-  QRadioButton* rbtn_dir_NE;
-  QRadioButton* rbtn_dir_SO;
-  QRadioButton* rbtn_dir_SE;
-  QRadioButton* rbtn_dir_S;
-  QPushButton* btnTodoMapaIgual;
-  QPushButton* btnLimpiarMapa;
-
-  QGroupBox* grbxDimensiones;
-  QLineEdit* txtInfoDimensiones;
-  QRadioButton* rbtn45x45;
-  QRadioButton* rbtn30x30;
-  QRadioButton* rbtn15x15;
-  QRadioButton* rbtn10x10;
-  QPushButton* btnRedimensionarMapa;
-
-  QGroupBox* grbxFicheros;
-  QPushButton* btnGuardarMapa;
-  QPushButton* btnCargarMapa;
-
-  QPushButton* btnEjecutar;
-  QPushButton* btnSalir;
-  QLabel* lblVersion;
-
-  QGroupBox* grbxAnalisis;
-  QPushButton* btnMarcarVOEnemigos;
-  QPushButton* btnMarcarObstaculosNat;
-  QPushButton* btnMostrarAreaCA;
-  QPushButton* btnLimpiarMarcasMapa;
-
-  QFrame* PanelSeparador;
-  QGroupBox* grbxSoluciones;
-  QLabel* lblListaSoluciones;
-  QPushButton* btnCargarSoluciones;
-  QLineEdit* txtInfoLAMBDASol;
-  QTableWidget* sgSoluciones;
-  QLabel* lblDetalleSolucion;
-  QListWidget* lbDetalleSoluciones;
-  QPushButton* btnMostrarSolucion;
-  QPushButton* btnLimpiarSoluciones;
-  // The replay panel; its controls are with the replay commands below.
-  QFrame* PanelDinamismo;
-
-  QAction* accDeshacer;
-  QAction* accRehacer;
 
   // --- the file dialogs ---
   static t_dialogo_fichero dlgAbrirMapa();
@@ -258,7 +251,6 @@ class TfrmMapaKOLV : public QWidget {
   // Selects the row of solution k, which shows its detail.
   void SeleccionarSolucion(int32_t k);
   // "Ver frente de Pareto" on the list's context menu.
-  QAction* accVerFrente = nullptr;
   void VerFrentePareto();
   // The open front window, if any.
   TfrmFrentePareto* FrentePareto() const;
@@ -275,21 +267,6 @@ class TfrmMapaKOLV : public QWidget {
   void btnLimpiarMarcasMapaClick();
 
   // --- events and their replay (Dinamismo.cpp) ---
-  QPushButton* btnCargarEventos;
-  QPushButton* btnDInicio;
-  QPushButton* btnDRetroceder;
-  QPushButton* btnDAvanzar;
-  QPushButton* btnDFin;
-  QLineEdit* edNumEvento;
-  QLineEdit* edITEvento;
-  QLineEdit* edAccionEvento;
-  QLabel* lblAccionEvento;
-  QLineEdit* edXactEvento;
-  QLineEdit* edYactEvento;
-  QLineEdit* edXsigEvento;
-  QLineEdit* edYsigEvento;
-  // Events files loaded so far: an undone replay step of an earlier file leaves the index alone.
-  int32_t carga_eventos = 0;
   static t_dialogo_fichero dlgCargarEventos();
   void btnCargarEventosClick();
   void LeerEventos(const QString& nombre);
@@ -304,9 +281,9 @@ class TfrmMapaKOLV : public QWidget {
   void MostrarPasoEventos();
 
   // --- undo ---
-  QUndoStack& Historial() { return historial_; }
+  QUndoStack& Historial() { return doc_.historial; }
   // The map has changes not yet saved.
-  bool HayCambiosSinGuardar() const { return !historial_.isClean(); }
+  bool HayCambiosSinGuardar() const { return !doc_.historial.isClean(); }
   // Every change to `mapa` by a command goes between these two: cells written in between become
   // one undo step. Cell writers call AnotarCelda before writing a cell.
   void EmpezarCambioCeldas(const QString& texto);
@@ -351,6 +328,20 @@ class TfrmMapaKOLV : public QWidget {
 
  private:
   void CrearControles();
+  // One builder per group of controls, in the order of the window from top left.
+  void CrearLineaSuperior();
+  void CrearMapa();
+  void CrearEdicion();
+  void CrearTipoCelda();
+  void CrearAltura();
+  void CrearUnidadesBatalla();
+  void CrearOrdenesDeMapa();
+  void CrearDimensiones();
+  void CrearFicheros();
+  void CrearBotonesFinales();
+  void CrearAnalisis();
+  void CrearSoluciones();
+  void CrearAcciones();
   void AjustarLineaSuperior();
   void ConectarSenales();
   // The context menu of the solutions list and the signals of the solution commands.
@@ -409,7 +400,92 @@ class TfrmMapaKOLV : public QWidget {
   QTimer reloj_recuperacion_;
   bool aviso_recuperacion_ = false;  // a failed copy is told once
 
-  QUndoStack historial_;
+  t_documento doc_;
+  QPushButton* btnImagenFondo_ = nullptr;
+  QLineEdit* edImagenFondo_ = nullptr;
+  QCheckBox* chkVerImagen_ = nullptr;
+  QLineEdit* txtInfoCelda_ = nullptr;
+  QCheckBox* chkModoInfo_ = nullptr;
+  TPanelMapa* PanelMapa_ = nullptr;
+  THexMap* MapaHEX_ = nullptr;
+  QGroupBox* grbxEdicion_ = nullptr;
+  TCeldaMuestra* CeldaMuestra_ = nullptr;
+  QLabel* lblAparienciaCelda_ = nullptr;
+  THexMap* ViziMuestra_ = nullptr;
+  QGroupBox* grbxTipoCelda_ = nullptr;
+  QRadioButton* rbtnCeldaNormal_ = nullptr;
+  QRadioButton* rbtnCeldaAgua_ = nullptr;
+  QRadioButton* rbtnCeldaBosque_ = nullptr;
+  QRadioButton* rbtnCeldaOBSTACULO_ = nullptr;
+  QGroupBox* grbxAltura_ = nullptr;
+  QLabel* lblAltura_ = nullptr;
+  QSlider* trAltura_ = nullptr;
+  QLabel* lblValAltura_ = nullptr;
+  QGroupBox* grbxUnidadesBatalla_ = nullptr;
+  QLabel* lblEnemigo_ = nullptr;
+  QLabel* lblDirecFrente_ = nullptr;
+  QLabel* lblPropia_ = nullptr;
+  QRadioButton* rbtnSituacionEnemigo_ = nullptr;
+  QRadioButton* rbtnLetalidad_ = nullptr;
+  QRadioButton* rbtnCIAOrigen_ = nullptr;
+  QRadioButton* rbtnCIADestino_ = nullptr;
+  QSlider* trLetalidad_ = nullptr;
+  QLabel* lblLetalidad_ = nullptr;
+  QCheckBox* chkMarcarZonaAtaque_ = nullptr;
+  QGroupBox* grbxDireccionEnemigo_ = nullptr;
+  QRadioButton* rbtn_dir_N_ = nullptr;
+  QRadioButton* rbtn_dir_NO_ = nullptr;
+  QRadioButton* rbtn_dir_NE_ = nullptr;
+  QRadioButton* rbtn_dir_SO_ = nullptr;
+  QRadioButton* rbtn_dir_SE_ = nullptr;
+  QRadioButton* rbtn_dir_S_ = nullptr;
+  QPushButton* btnTodoMapaIgual_ = nullptr;
+  QPushButton* btnLimpiarMapa_ = nullptr;
+  QGroupBox* grbxDimensiones_ = nullptr;
+  QLineEdit* txtInfoDimensiones_ = nullptr;
+  QRadioButton* rbtn45x45_ = nullptr;
+  QRadioButton* rbtn30x30_ = nullptr;
+  QRadioButton* rbtn15x15_ = nullptr;
+  QRadioButton* rbtn10x10_ = nullptr;
+  QPushButton* btnRedimensionarMapa_ = nullptr;
+  QGroupBox* grbxFicheros_ = nullptr;
+  QPushButton* btnGuardarMapa_ = nullptr;
+  QPushButton* btnCargarMapa_ = nullptr;
+  QPushButton* btnEjecutar_ = nullptr;
+  QPushButton* btnSalir_ = nullptr;
+  QLabel* lblVersion_ = nullptr;
+  QGroupBox* grbxAnalisis_ = nullptr;
+  QPushButton* btnMarcarVOEnemigos_ = nullptr;
+  QPushButton* btnMarcarObstaculosNat_ = nullptr;
+  QPushButton* btnMostrarAreaCA_ = nullptr;
+  QPushButton* btnLimpiarMarcasMapa_ = nullptr;
+  QFrame* PanelSeparador_ = nullptr;
+  QGroupBox* grbxSoluciones_ = nullptr;
+  QLabel* lblListaSoluciones_ = nullptr;
+  QPushButton* btnCargarSoluciones_ = nullptr;
+  QLineEdit* txtInfoLAMBDASol_ = nullptr;
+  QTableWidget* sgSoluciones_ = nullptr;
+  QLabel* lblDetalleSolucion_ = nullptr;
+  QListWidget* lbDetalleSoluciones_ = nullptr;
+  QPushButton* btnMostrarSolucion_ = nullptr;
+  QPushButton* btnLimpiarSoluciones_ = nullptr;
+  QFrame* PanelDinamismo_ = nullptr;
+  QAction* accDeshacer_ = nullptr;
+  QAction* accRehacer_ = nullptr;
+  QAction* accVerFrente_ = nullptr;
+  QPushButton* btnCargarEventos_ = nullptr;
+  QPushButton* btnDInicio_ = nullptr;
+  QPushButton* btnDRetroceder_ = nullptr;
+  QPushButton* btnDAvanzar_ = nullptr;
+  QPushButton* btnDFin_ = nullptr;
+  QLineEdit* edNumEvento_ = nullptr;
+  QLineEdit* edITEvento_ = nullptr;
+  QLineEdit* edAccionEvento_ = nullptr;
+  QLabel* lblAccionEvento_ = nullptr;
+  QLineEdit* edXactEvento_ = nullptr;
+  QLineEdit* edYactEvento_ = nullptr;
+  QLineEdit* edXsigEvento_ = nullptr;
+  QLineEdit* edYsigEvento_ = nullptr;
   TRegistroCeldas registro_;
   int profundidad_ = 0;  // commands running, one inside another
 };

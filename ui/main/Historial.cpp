@@ -99,32 +99,32 @@ std::vector<t_cambio_celda> TRegistroCeldas::Terminar(const t_tablero& mapa) {
 
 void TfrmMapaKOLV::EmpezarCambioCeldas(const QString& texto) {
   TerminarCambioCeldas();
-  registro_.Empezar(texto, mapa_filas, mapa_columnas);
+  registro_.Empezar(texto, doc_.mapa_filas, doc_.mapa_columnas);
 }
 
-void TfrmMapaKOLV::AnotarCelda(int32_t fila, int32_t columna) { registro_.Anotar(fila, columna, mapa[fila][columna]); }
+void TfrmMapaKOLV::AnotarCelda(int32_t fila, int32_t columna) { registro_.Anotar(fila, columna, doc_.mapa[fila][columna]); }
 
 void TfrmMapaKOLV::TerminarCambioCeldas() {
   if (!registro_.Abierto()) return;
   const QString texto = registro_.Texto();
-  std::vector<t_cambio_celda> cambios = registro_.Terminar(mapa);
-  if (!cambios.empty()) historial_.push(new TCambioCeldas(*this, texto, std::move(cambios)));
+  std::vector<t_cambio_celda> cambios = registro_.Terminar(doc_.mapa);
+  if (!cambios.empty()) doc_.historial.push(new TCambioCeldas(*this, texto, std::move(cambios)));
 }
 
-t_estado_mapa TfrmMapaKOLV::EstadoMapa() const { return {mapa_filas, mapa_columnas, radio_hex, mapa}; }
+t_estado_mapa TfrmMapaKOLV::EstadoMapa() const { return {doc_.mapa_filas, doc_.mapa_columnas, doc_.radio_hex, doc_.mapa}; }
 
 void TfrmMapaKOLV::RegistrarCambioMapa(const QString& texto, t_estado_mapa antes) {
   t_estado_mapa despues = EstadoMapa();
   if (MismoEstado(antes, despues)) return;
-  historial_.push(new TCambioMapa(*this, texto, std::move(antes), std::move(despues)));
+  doc_.historial.push(new TCambioMapa(*this, texto, std::move(antes), std::move(despues)));
 }
 
 void TfrmMapaKOLV::RestaurarEstado(const t_estado_mapa& e) {
-  const bool otra_rejilla = e.filas != mapa_filas || e.columnas != mapa_columnas || e.radio != radio_hex;
-  mapa_filas = e.filas;
-  mapa_columnas = e.columnas;
-  radio_hex = e.radio;
-  mapa = e.mapa;
+  const bool otra_rejilla = e.filas != doc_.mapa_filas || e.columnas != doc_.mapa_columnas || e.radio != doc_.radio_hex;
+  doc_.mapa_filas = e.filas;
+  doc_.mapa_columnas = e.columnas;
+  doc_.radio_hex = e.radio;
+  doc_.mapa = e.mapa;
   if (otra_rejilla) {
     MarcarBotonDeTamano();
     SalirDeImagenSiOtraRejilla();
@@ -136,13 +136,13 @@ void TfrmMapaKOLV::RestaurarEstado(const t_estado_mapa& e) {
 
 void TfrmMapaKOLV::RestaurarCeldas(const std::vector<t_cambio_celda>& cambios, bool despues) {
   for (const t_cambio_celda& c : cambios)
-    if (c.fila < mapa_filas && c.columna < mapa_columnas) mapa[c.fila][c.columna] = despues ? c.despues : c.antes;
+    if (c.fila < doc_.mapa_filas && c.columna < doc_.mapa_columnas) doc_.mapa[c.fila][c.columna] = despues ? c.despues : c.antes;
   RepintarTodo();
 }
 
 void TfrmMapaKOLV::EmpezarHistorialNuevo() {
-  registro_.Terminar(mapa);
-  historial_.clear();
-  const std::size_t bytes = std::max<std::size_t>(1, 2 * std::size_t(mapa_filas) * std::size_t(mapa_columnas) * sizeof(t_celda));
-  historial_.setUndoLimit(static_cast<int>(std::clamp<std::size_t>(MEMORIA_HISTORIAL / bytes, PASOS_MINIMOS, PASOS_MAXIMOS)));
+  registro_.Terminar(doc_.mapa);
+  doc_.historial.clear();
+  const std::size_t bytes = std::max<std::size_t>(1, 2 * std::size_t(doc_.mapa_filas) * std::size_t(doc_.mapa_columnas) * sizeof(t_celda));
+  doc_.historial.setUndoLimit(static_cast<int>(std::clamp<std::size_t>(MEMORIA_HISTORIAL / bytes, PASOS_MINIMOS, PASOS_MAXIMOS)));
 }

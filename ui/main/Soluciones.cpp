@@ -64,14 +64,14 @@ t_dialogo_fichero TfrmMapaKOLV::dlgAbrirSoluciones() {
 }
 
 void TfrmMapaKOLV::ConectarSoluciones() {
-  accVerFrente = new QAction("Ver frente de Pareto", sgSoluciones);
-  accVerFrente->setObjectName("accVerFrente");
-  sgSoluciones->addAction(accVerFrente);
-  sgSoluciones->setContextMenuPolicy(Qt::ActionsContextMenu);
-  sgSoluciones->viewport()->installEventFilter(new TFiltroFilasFijas(sgSoluciones));
-  connect(accVerFrente, &QAction::triggered, this, [this] { Orden([this] { VerFrentePareto(); }); });
+  accVerFrente_ = new QAction("Ver frente de Pareto", sgSoluciones_);
+  accVerFrente_->setObjectName("accVerFrente");
+  sgSoluciones_->addAction(accVerFrente_);
+  sgSoluciones_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  sgSoluciones_->viewport()->installEventFilter(new TFiltroFilasFijas(sgSoluciones_));
+  connect(accVerFrente_, &QAction::triggered, this, [this] { Orden([this] { VerFrentePareto(); }); });
   // A row chosen with the mouse or the keys shows its detail.
-  connect(sgSoluciones, &QTableWidget::itemSelectionChanged, this, [this] { Orden([this] { sgSolucionesClick(); }); });
+  connect(sgSoluciones_, &QTableWidget::itemSelectionChanged, this, [this] { Orden([this] { sgSolucionesClick(); }); });
 }
 
 void TfrmMapaKOLV::btnEjecutarClick() {
@@ -84,7 +84,7 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
   formulario.setObjectName("fmrParametrosKOLV");
   formulario.HayEnemigos = BuscarCelda('E').has_value();
-  formulario.edFicheroMapa->setText(fichero_mapa);
+  formulario.edFicheroMapa->setText(doc_.fichero_mapa);
   formulario.exec();
   if (formulario.NumSoluciones <= 0) return;
   if (soluciones_dibujadas > 0) {
@@ -96,20 +96,20 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   lambda_cargada = leidas.lambda;
   RellenarListaSoluciones();
   soluciones_cargadas = true;
-  btnMostrarSolucion->setEnabled(true);
+  btnMostrarSolucion_->setEnabled(true);
   sgSolucionesClick();
   ReunirEnemigos();
 }
 
 bool TfrmMapaKOLV::GuardarAntesDeEjecutar() {
   TerminarCambioCeldas();
-  if (fichero_mapa.isEmpty()) {
+  if (doc_.fichero_mapa.isEmpty()) {
     // There is no file to run on: only a save lets the run go ahead.
     if (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y este mapa no se ha guardado nunca. "
                               "¿Guardarlo antes?") != t_respuesta::Si)
       return false;
     btnGuardarMapaClick();
-    return !fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
+    return !doc_.fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
   }
   if (!HayCambiosSinGuardar()) return true;
   switch (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?")) {
@@ -139,7 +139,7 @@ void TfrmMapaKOLV::btnCargarSolucionesClick() {
   lambda_cargada = leidas.lambda;
   RellenarListaSoluciones();
   soluciones_cargadas = true;
-  btnMostrarSolucion->setEnabled(true);
+  btnMostrarSolucion_->setEnabled(true);
   sgSolucionesClick();
   ReunirEnemigos();
   soluciones_dibujadas = 0;
@@ -162,8 +162,8 @@ std::string TfrmMapaKOLV::ProblemaSoluciones(const QString& fichero, const t_sol
 bool TfrmMapaKOLV::SolucionesDeEsteMapa() const {
   for (const t_solucion& s : frente_cargado.soluciones)
     for (const t_celda& c : s.camino) {
-      if (c.x < 0 || c.y < 0 || c.y >= mapa_filas || c.x >= mapa_columnas) return false;
-      const t_celda& m = mapa[std::size_t(c.y)][std::size_t(c.x)];
+      if (c.x < 0 || c.y < 0 || c.y >= doc_.mapa_filas || c.x >= doc_.mapa_columnas) return false;
+      const t_celda& m = doc_.mapa[std::size_t(c.y)][std::size_t(c.x)];
       if (m.tipo != c.tipo || m.altura != c.altura) return false;
     }
   return true;
@@ -172,38 +172,38 @@ bool TfrmMapaKOLV::SolucionesDeEsteMapa() const {
 void TfrmMapaKOLV::RellenarListaSoluciones() {
   if (lambda_cargada != 0) {
     const long double b = (1.0L - static_cast<long double>(lambda_cargada)) * 100.0L;
-    txtInfoLAMBDASol->setText(QString::fromStdString(" " + FormatoGeneral(static_cast<double>(100.0L - b), 2) +
+    txtInfoLAMBDASol_->setText(QString::fromStdString(" " + FormatoGeneral(static_cast<double>(100.0L - b), 2) +
                                                      "% rapidez  -  " + FormatoGeneral(static_cast<double>(b), 2) +
                                                      "% seguridad"));
-    txtInfoLAMBDASol->setCursorPosition(0);
+    txtInfoLAMBDASol_->setCursorPosition(0);
   } else {
-    txtInfoLAMBDASol->clear();
+    txtInfoLAMBDASol_->clear();
   }
   // The detail follows from the commands that fill the list, not from each row it selects.
-  const QSignalBlocker bloqueo(sgSoluciones);
-  sgSoluciones->clearSelection();
-  sgSoluciones->setRowCount(frente_cargado.num + 1);
+  const QSignalBlocker bloqueo(sgSoluciones_);
+  sgSoluciones_->clearSelection();
+  sgSoluciones_->setRowCount(frente_cargado.num + 1);
   for (int32_t k = 0; k < frente_cargado.num; ++k) {
     const t_solucion& s = frente_cargado.soluciones[std::size_t(k)];
-    sgSoluciones->setItem(k + 1, 0, Casilla(std::to_string(k)));
-    sgSoluciones->setItem(k + 1, 1, Casilla(FormatoGeneral(s.Fr, 7)));
-    sgSoluciones->setItem(k + 1, 2, Casilla(FormatoGeneral(s.Fs, 7)));
+    sgSoluciones_->setItem(k + 1, 0, Casilla(std::to_string(k)));
+    sgSoluciones_->setItem(k + 1, 1, Casilla(FormatoGeneral(s.Fr, 7)));
+    sgSoluciones_->setItem(k + 1, 2, Casilla(FormatoGeneral(s.Fs, 7)));
   }
   // With no solution there is only the header row, which cannot be chosen.
   if (frente_cargado.num > 0) {
-    sgSoluciones->setCurrentCell(1, 0);
-    sgSoluciones->selectRow(1);
-    sgSoluciones->scrollToTop();
+    sgSoluciones_->setCurrentCell(1, 0);
+    sgSoluciones_->selectRow(1);
+    sgSoluciones_->scrollToTop();
   }
-  sgSoluciones->viewport()->update();
+  sgSoluciones_->viewport()->update();
 }
 
 std::optional<int32_t> TfrmMapaKOLV::SolucionSeleccionada() const {
-  const QList<QTableWidgetItem*> elegidas = sgSoluciones->selectedItems();
+  const QList<QTableWidgetItem*> elegidas = sgSoluciones_->selectedItems();
   if (elegidas.isEmpty()) return std::nullopt;
   const int fila = elegidas.front()->row();
   if (fila < 1) return std::nullopt;
-  const QTableWidgetItem* numero = sgSoluciones->item(fila, 0);
+  const QTableWidgetItem* numero = sgSoluciones_->item(fila, 0);
   if (!numero) return std::nullopt;
   bool ok = false;
   const int k = numero->text().toInt(&ok);
@@ -212,12 +212,12 @@ std::optional<int32_t> TfrmMapaKOLV::SolucionSeleccionada() const {
 }
 
 void TfrmMapaKOLV::SeleccionarSolucion(int32_t k) {
-  for (int fila = 1; fila < sgSoluciones->rowCount(); ++fila) {
-    const QTableWidgetItem* numero = sgSoluciones->item(fila, 0);
+  for (int fila = 1; fila < sgSoluciones_->rowCount(); ++fila) {
+    const QTableWidgetItem* numero = sgSoluciones_->item(fila, 0);
     if (numero && numero->text() == QString::number(k)) {
-      sgSoluciones->setCurrentCell(fila, 0);
-      sgSoluciones->selectRow(fila);
-      sgSoluciones->scrollToItem(numero);
+      sgSoluciones_->setCurrentCell(fila, 0);
+      sgSoluciones_->selectRow(fila);
+      sgSoluciones_->scrollToItem(numero);
       return;
     }
   }
@@ -230,14 +230,14 @@ void TfrmMapaKOLV::sgSolucionesClick() {
   if (!k) return;
   const t_solucion& s = frente_cargado.soluciones[std::size_t(*k)];
   const auto ultimo = static_cast<int32_t>(s.camino.size()) - 1;
-  lbDetalleSoluciones->clear();
-  lbDetalleSoluciones->addItem(QString::fromStdString("SOLUCIÓN " + std::to_string(*k)));
-  lbDetalleSoluciones->addItem(QString::fromStdString(kLineaDetalle));
-  lbDetalleSoluciones->addItem(QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(s.camino, 0, ultimo), 7) +
+  lbDetalleSoluciones_->clear();
+  lbDetalleSoluciones_->addItem(QString::fromStdString("SOLUCIÓN " + std::to_string(*k)));
+  lbDetalleSoluciones_->addItem(QString::fromStdString(kLineaDetalle));
+  lbDetalleSoluciones_->addItem(QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(s.camino, 0, ultimo), 7) +
                                                       "  |  salud: " + FormatoGeneral(CosteCaminoSalud(s.camino, 0, ultimo), 7) +
                                                       " ]"));
-  lbDetalleSoluciones->addItem(QString::fromStdString(kLineaDetalle));
-  for (const t_celda& c : s.camino) lbDetalleSoluciones->addItem(QString::fromStdString(TextoPaso(c)));
+  lbDetalleSoluciones_->addItem(QString::fromStdString(kLineaDetalle));
+  for (const t_celda& c : s.camino) lbDetalleSoluciones_->addItem(QString::fromStdString(TextoPaso(c)));
 }
 
 void TfrmMapaKOLV::btnMostrarSolucionClick() {
@@ -249,19 +249,19 @@ void TfrmMapaKOLV::btnMostrarSolucionClick() {
   if (!k) return;
   ++soluciones_dibujadas;
   // The enemies taken when the solutions were loaded, not those edited since.
-  DibujarCamino(MapaHEX->Renderer(), frente_cargado.soluciones[std::size_t(*k)].camino, soluciones_dibujadas, mapa,
-                enemigos_mapa, chkVerImagen->isChecked());
-  MapaHEX->RefreshMap();
-  btnLimpiarSoluciones->setEnabled(true);
+  DibujarCamino(MapaHEX_->Renderer(), frente_cargado.soluciones[std::size_t(*k)].camino, soluciones_dibujadas, doc_.mapa,
+                doc_.enemigos_mapa, chkVerImagen_->isChecked());
+  MapaHEX_->RefreshMap();
+  btnLimpiarSoluciones_->setEnabled(true);
 }
 
 void TfrmMapaKOLV::btnLimpiarSolucionesClick() {
-  btnLimpiarSoluciones->setEnabled(false);
+  btnLimpiarSoluciones_->setEnabled(false);
   if (soluciones_dibujadas > 0) RedibujarMapa();
   soluciones_dibujadas = 0;
 }
 
 void TfrmMapaKOLV::ReunirEnemigos() {
-  enemigos_mapa = EnemigosDelMapa(mapa);
-  num_enemigos_mapa = static_cast<int32_t>(enemigos_mapa.size());
+  doc_.enemigos_mapa = EnemigosDelMapa(doc_.mapa);
+  doc_.num_enemigos_mapa = static_cast<int32_t>(doc_.enemigos_mapa.size());
 }

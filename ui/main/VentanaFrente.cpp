@@ -143,16 +143,16 @@ TfrmFrentePareto::TfrmFrentePareto(TfrmMapaKOLV* principal) : QWidget(principal,
   connect(grfFrente, &TGraficoFrente::SolucionElegida, this,
           [this](int32_t k) { principal_->Orden([this, k] { principal_->SeleccionarSolucion(k); }); });
   // The plot follows the list: new solutions, a cleared map, another row chosen.
-  QAbstractItemModel* modelo = principal_->sgSoluciones->model();
+  QAbstractItemModel* modelo = principal_->sgSoluciones()->model();
   auto repintar = [this] { grfFrente->update(); };
   connect(modelo, &QAbstractItemModel::rowsInserted, this, repintar);
   connect(modelo, &QAbstractItemModel::rowsRemoved, this, repintar);
   connect(modelo, &QAbstractItemModel::dataChanged, this, repintar);
-  connect(principal_->sgSoluciones, &QTableWidget::itemSelectionChanged, this, repintar);
+  connect(principal_->sgSoluciones(), &QTableWidget::itemSelectionChanged, this, repintar);
 }
 
 const std::vector<t_punto_grafico>* TfrmFrentePareto::FrenteExactoActual() const {
-  if (!hay_exacto_ || fichero_exacto_ != principal_->fichero_mapa) return nullptr;
+  if (!hay_exacto_ || fichero_exacto_ != principal_->Documento().fichero_mapa) return nullptr;
   return &exacto_;
 }
 
@@ -179,7 +179,7 @@ t_datos_frente TfrmFrentePareto::Datos() const {
 }
 
 void TfrmFrentePareto::btnCalcularExactoClick() {
-  const QString fichero = principal_->fichero_mapa;
+  const QString fichero = principal_->Documento().fichero_mapa;
   if (fichero.isEmpty()) {
     principal_->Mensajes().Mostrar("El mapa no está en ningún fichero: guárdelo o cárguelo antes de calcular su frente exacto");
     return;

@@ -108,11 +108,22 @@ TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDia
 TfmrParametrosKOLV::~TfmrParametrosKOLV() = default;
 
 void TfmrParametrosKOLV::CrearControles() {
+  CrearCerrar();
+  CrearParametrosGenerales();
+  CrearParametrosKOLV();
+  CrearDinamismo();
+  CrearVariasEjecuciones();
+  CrearBotonesEjecucion();
+}
+
+void TfmrParametrosKOLV::CrearCerrar() {
   btnCerrar = Control(new QPushButton(this), "btnCerrar", 291, 7, 23, 22);
   btnCerrar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   btnCerrar->setAutoDefault(false);
   btnCerrar->setToolTip("Cerrar");
+}
 
+void TfmrParametrosKOLV::CrearParametrosGenerales() {
   GroupBox2 = Control(new QGroupBox(" Parámetros Generales ", this), "GroupBox2", 8, 28, 305, 136);
   lblFicheroMapa = Etiqueta("Fichero del Mapa", "lblFicheroMapa", GroupBox2, 10, 16);
   edFicheroMapa = Edicion("", "edFicheroMapa", GroupBox2, 10, 32, 255);
@@ -124,7 +135,9 @@ void TfmrParametrosKOLV::CrearControles() {
   edRecursosCIA = Edicion("2000", "edRecursosCIA", GroupBox2, 10, 109, 130);
   lblSaludCIA = Etiqueta("Límite Salud Unidad", "lblSaludCIA", GroupBox2, 160, 93);
   edSaludCIA = Edicion("1000", "edSaludCIA", GroupBox2, 160, 109, 135);
+}
 
+void TfmrParametrosKOLV::CrearParametrosKOLV() {
   GroupBox1 = Control(new QGroupBox(" Parámetros KOLV ", this), "GroupBox1", 8, 166, 305, 346);
   lblNumIteraciones = Etiqueta("Número de Iteraciones", "lblNumIteraciones", GroupBox1, 10, 16);
   edNumIteraciones = Edicion("500", "edNumIteraciones", GroupBox1, 10, 32, 130);
@@ -167,7 +180,9 @@ void TfmrParametrosKOLV::CrearControles() {
   edSemilla = Edicion("7777", "edSemilla", GroupBox1, 120, 320, 80);
   edTmpoLimite->setEnabled(false);
   edDistanciaZVO->setEnabled(false);
+}
 
+void TfmrParametrosKOLV::CrearDinamismo() {
   grboxDinamismo = Control(new QGroupBox(" Dinamismo ", this), "grboxDinamismo", 8, 514, 305, 56);
   rbtnEnemConocido = Control(new QRadioButton("Enemigos Conocidos (si existen)", grboxDinamismo), "rbtnEnemConocido", 10, 16, 230, 18);
   rbtnBuscarEnemigo = Control(new QRadioButton("Buscar Enemigo", grboxDinamismo), "rbtnBuscarEnemigo", 10, 34, 120, 18);
@@ -178,7 +193,9 @@ void TfmrParametrosKOLV::CrearControles() {
   for (QWidget* w : std::initializer_list<QWidget*>{rbtnEnemConocido, rbtnBuscarEnemigo, lblCada, edPasosBusquedaEnemigos, lblPasos})
     w->setEnabled(false);
   grboxDinamismo->setEnabled(false);
+}
 
+void TfmrParametrosKOLV::CrearVariasEjecuciones() {
   grboxVariasEjecuciones = Control(new QGroupBox("                         Varias Ejecuciones (SEMILLA)                       ", this),
                                    "grboxVariasEjecuciones", 8, 574, 305, 54);
   lblInicial = Etiqueta("inicial", "lblInicial", grboxVariasEjecuciones, 10, 15);
@@ -193,7 +210,9 @@ void TfmrParametrosKOLV::CrearControles() {
   for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin, lblFinal,
                                                      edSemillaInc, lblIncremento})
     w->setEnabled(false);
+}
 
+void TfmrParametrosKOLV::CrearBotonesEjecucion() {
   // A radio pair of its own; sibling pairs nested in one group box would otherwise interfere.
   for (auto [a, b] : {std::pair{rbtnANTLBD, rbtnPOSLBD}, std::pair{rbtnRT, rbtnRD}, std::pair{rbtnEnemConocido, rbtnBuscarEnemigo}}) {
     auto* g = new QButtonGroup(this);

@@ -135,6 +135,14 @@ class TfmrParametrosKOLV : public QDialog {
   void CrearControles();
   // The run button of every algorithm.
   std::map<t_algoritmo, QPushButton*> botones_;
+
+  // One builder per group box, top to bottom.
+  void CrearCerrar();
+  void CrearParametrosGenerales();
+  void CrearParametrosKOLV();
+  void CrearDinamismo();
+  void CrearVariasEjecuciones();
+  void CrearBotonesEjecucion();
   void Ejecutar(t_algoritmo a, QPushButton* boton);
   // The run parameters of driver `a` read from the form; throws on an edit without a whole number.
   t_parametros_ejecucion LeerParametros(t_algoritmo a, bool semilla_del_formulario);
