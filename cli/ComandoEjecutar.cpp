@@ -10,6 +10,7 @@
 #include "Fichero.h"
 #include "Formato.h"
 #include "Mensajes.h"
+#include "OpcionesEjecucion.h"
 #include "Parametros.h"
 #include "Serie.h"
 #include "Soluciones.h"
@@ -25,22 +26,11 @@ class MensajesSalida : public IMensajes {
   }
 };
 
-struct OpcionesEjecucion {
+struct OpcionesEjecucion : t_opciones_ejecucion {
   std::string algoritmo;
   std::string mapa;
   std::string soluciones;
-  int32_t barra = 50;
-  std::string regla = "RT";
-  std::string orden = "aLBD";
-  double salud = 1000;
-  double recursos = 2000;
-  int32_t iteraciones = 500;
-  int32_t hormigas = 20;
-  int32_t busqueda_local = -1;  // attempts; -1: off
-  bool sin_refinar = false;
   int32_t semilla = 7777;
-  int32_t radio_zvo = -1;  // -1: the unit's acquisition capacity
-  bool estadisticas = false;
   std::string config;
   // Series only.
   int32_t semilla_inicial = 1;
@@ -67,34 +57,8 @@ void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
   sub->add_option("--config", o.config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
 }
 
-// Options that are not words of the form.
-void ValidarTextos(const OpcionesEjecucion& o) {
-  auto error = [](const std::string& texto) { throw CLI::ValidationError(texto); };
-  if (o.barra < 0 || o.barra > 100) error("--barra debe estar entre 0 y 100");
-  if (o.regla != "RT" && o.regla != "RD") error("--regla debe ser RT o RD");
-  if (o.orden != "aLBD" && o.orden != "pLBD") error("--orden debe ser aLBD o pLBD");
-  if (o.busqueda_local < -1) error("--busqueda-local no puede ser negativo");
-  if (o.radio_zvo < -1) error("--radio-zvo no puede ser negativo");
-}
-
 t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
-  t_parametros_ejecucion p;
-  p.fichero_mapa = o.mapa;
-  p.orden_lambda = o.orden;
-  p.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
-  p.lambda = LambdaDeBarra(o.barra);
-  p.regla = o.regla;
-  p.salud_unidad = o.salud;
-  p.recursos_unidad = o.recursos;
-  p.num_iteraciones = o.iteraciones;
-  p.num_hormigas = o.hormigas;
-  p.busqueda_local = o.busqueda_local >= 0;
-  p.iteraciones_bl = o.busqueda_local >= 0 ? o.busqueda_local : 10;
-  p.refinar = !o.sin_refinar;
-  p.semilla = o.semilla;
-  p.fichero_soluciones = o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones;
-  p.estadisticas = o.estadisticas;
-  return p;
+  return ParametrosEjecucion(o, o.mapa, o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones, o.semilla);
 }
 
 void ImprimirSoluciones(const std::string& fichero) {
@@ -108,7 +72,7 @@ void ImprimirSoluciones(const std::string& fichero) {
 t_algoritmo Preparar(const OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
   if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");
-  ValidarTextos(o);
+  if (const std::string motivo = MotivoOpciones(o); !motivo.empty()) throw CLI::ValidationError(motivo);
   // A file named on the command line must exist; only the default one may be missing.
   if (!o.config.empty() && !ExisteFichero(o.config)) throw ErrorES("No se encuentra el fichero de configuración \"" + o.config + "\"");
   LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);

@@ -9,6 +9,7 @@
 
 #include "Comandos.h"
 #include "Fichero.h"
+#include "Version.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   app.formatter(std::make_shared<FormatoAyuda>());
   app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
   app.require_subcommand(1);
+  app.set_version_flag("--version", "kolv " + VersionPrograma(), "Muestra la versión y el commit del que se compiló");
   Accion accion;
   RegistrarInfo(app, accion);
   RegistrarGenerar(app, accion);
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   RegistrarComparar(app, accion);
   RegistrarFrente(app, accion);
   RegistrarDibujar(app, accion);
+  RegistrarCampana(app, accion);
   TraducirGrupos(app);
   // Commands check their files while the options are read, so both steps report errors alike.
   try {

@@ -1,9 +1,19 @@
 #include "Formato.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 std::string FormatoGeneral(double valor, int digitos) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", digitos, valor);
   return buf;
+}
+
+std::string FormatoExacto(double valor) {
+  if (std::isnan(valor)) return "nan";
+  if (std::isinf(valor)) return valor > 0 ? "inf" : "-inf";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, valor);
+  return std::string(buf, r.ptr);
 }

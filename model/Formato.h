@@ -6,3 +6,6 @@
 // General format with at most `digitos` significant digits (15, 7 or 2), as C's %g chooses fixed or
 // exponent notation, with the decimal separator of the current LC_NUMERIC locale.
 std::string FormatoGeneral(double valor, int digitos = 15);
+// The shortest text that reads back to the same double, always with '.' (files that scripts read,
+// whatever the user's locale); "nan", "inf", "-inf" for the special values.
+std::string FormatoExacto(double valor);

@@ -1,0 +1,5 @@
+#include "Version.h"
+
+#include "VersionCompilada.h"
+
+std::string VersionPrograma() { return KOLV_VERSION_COMPLETA; }
