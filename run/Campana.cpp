@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -69,11 +71,12 @@ struct t_clave {
   std::function<std::string(t_opciones_ejecucion&, const std::string&)> aplicar;
 };
 
-auto ClaveEntera(int32_t t_opciones_ejecucion::*campo, int32_t minimo) {
-  return [campo, minimo](t_opciones_ejecucion& o, const std::string& v) -> std::string {
+auto ClaveEntera(int32_t t_opciones_ejecucion::*campo, int32_t minimo, int32_t maximo = INT32_MAX) {
+  return [campo, minimo, maximo](t_opciones_ejecucion& o, const std::string& v) -> std::string {
     const auto n = Entero(v);
     if (!n) return "se esperaba un número entero y no \"" + v + "\"";
     if (*n < minimo) return "el valor no puede ser menor que " + std::to_string(minimo);
+    if (*n > maximo) return "el valor no puede ser mayor que " + std::to_string(maximo);
     o.*campo = *n;
     return {};
   };
@@ -112,7 +115,7 @@ auto ClaveTexto(std::string t_opciones_ejecucion::*campo, std::vector<std::strin
 // The long options of a run, without the dashes. A new option is one more line here.
 const std::vector<t_clave>& Claves() {
   static const std::vector<t_clave> claves = {
-      {"barra", ClaveEntera(&t_opciones_ejecucion::barra, 0)},
+      {"barra", ClaveEntera(&t_opciones_ejecucion::barra, 0, 100)},
       {"regla", ClaveTexto(&t_opciones_ejecucion::regla, {"RT", "RD"})},
       {"orden", ClaveTexto(&t_opciones_ejecucion::orden, {"aLBD", "pLBD"})},
       {"salud", ClaveReal(&t_opciones_ejecucion::salud)},

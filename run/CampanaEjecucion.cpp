@@ -275,6 +275,8 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   std::vector<t_ejecucion_campana> pendientes;
   for (const t_ejecucion_campana& e : mias) {
     t_json r = Registro(x, e);
+    // What an interrupted process left half-written.
+    fs::remove_all(salida + "/" + r["carpeta"].get<std::string>() + ".tmp");
     const auto g = guardados.find(r["carpeta"].get<std::string>());
     if (g != guardados.end() && Vigente(g->second, r, salida + "/" + r["carpeta"].get<std::string>())) {
       r["segundos"] = g->second["segundos"];
@@ -380,7 +382,7 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     if (fs::weakly_canonical(origen) != fs::weakly_canonical(salida + "/" + rel)) {
       fs::remove_all(salida + "/" + rel);
       fs::create_directories(salida + "/" + rel);
-      fs::copy(origen, salida + "/" + rel, fs::copy_options::overwrite_existing);
+      fs::copy(origen, salida + "/" + rel, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
     r["segundos"] = g.value("segundos", 0.0);
     r["ficheros"] = g["ficheros"];
