@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "Dialogos.h"
 #include "FrmMapaKOLV.h"
 #include "ParamsKOLV.h"
+#include "Version.h"
 
 namespace {
 
@@ -25,9 +28,15 @@ class TAplicacion : public QApplication {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before Qt starts, so that it works with no display.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("qTV_VIZI %s\n", VersionPrograma().c_str());
+      return 0;
+    }
   TAplicacion aplicacion(argc, argv);
   QApplication::setApplicationName("qTV_VIZI");
-  QApplication::setApplicationVersion("1.5");
+  QApplication::setApplicationVersion(QString::fromStdString(VersionPrograma()));
   QApplication::setApplicationDisplayName("qTV_VIZI (v1.5)");
 
   TfrmMapaKOLV frmMapaKOLV;

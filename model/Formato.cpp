@@ -17,3 +17,10 @@ std::string FormatoExacto(double valor) {
   const auto r = std::to_chars(buf, buf + sizeof buf, valor);
   return std::string(buf, r.ptr);
 }
+
+std::string CampoCsv(const std::string& t) {
+  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+  std::string q = "\"";
+  for (const char c : t) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}

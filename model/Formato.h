@@ -9,3 +9,6 @@ std::string FormatoGeneral(double valor, int digitos = 15);
 // The shortest text that reads back to the same double, always with '.' (files that scripts read,
 // whatever the user's locale); "nan", "inf", "-inf" for the special values.
 std::string FormatoExacto(double valor);
+// A field of a comma-separated file, quoted (doubling its quotes) when it holds a comma, a quote or
+// a line break.
+std::string CampoCsv(const std::string& texto);

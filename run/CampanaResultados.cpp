@@ -28,7 +28,7 @@ t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_eje
     const t_puntos& referencia = r->second;
     const t_puntos puntos = PuntosFichero(salida + "/" + CarpetaEjecucion(c, e) + "/" + SolucionesEjecucion(c, e));
     const t_indicadores ind = CalcularIndicadores(puntos, referencia, PuntoReferencia(referencia));
-    const std::string fila = NombreMapa(c, e.mapa) + "," + c.configuraciones[e.configuracion].nombre + "," +
+    const std::string fila = CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +
                              NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo) + "," +
                              std::to_string(e.semilla) + ",";
     const std::pair<const char*, double> valores[] = {
@@ -43,7 +43,7 @@ t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_eje
     for (const auto& [nombre, valor] : valores) t.resultados += fila + nombre + "," + FormatoExacto(valor) + "\n";
     const t_json& reg = registros[std::size_t(e.indice)];
     const double segundos = reg.is_object() && reg.contains("segundos") ? reg["segundos"].get<double>() : 0.0;
-    t.tiempos += NombreMapa(c, e.mapa) + "," + c.configuraciones[e.configuracion].nombre + "," + std::to_string(e.semilla) +
+    t.tiempos += CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," + std::to_string(e.semilla) +
                  "," + FormatoExacto(segundos) + "\n";
   }
   return t;

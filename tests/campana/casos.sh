@@ -314,7 +314,13 @@ ficheros_de_campana_malos)
 version_con_commit)
   ejecutar --version
   espera_salida 0 "--version"
+  version=$(cat "$tmp/out")
   grep -qE '^kolv [0-9]+\.[0-9]+ \((commit [0-9a-f]{12}|sin git)' "$tmp/out" || falla "kolv --version: $(cat "$tmp/out")"
+  # The program answers without a display, with the same text.
+  if [[ -n ${QTV_VIZI:-} ]]; then
+    [[ $(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$QTV_VIZI" --version) == "qTV_VIZI ${version#kolv }" ]] ||
+      falla "qTV_VIZI --version no dice lo mismo que kolv"
+  fi
   ;;
 
 readme_se_lee_con_pandas)
