@@ -316,6 +316,11 @@ version_con_commit)
   espera_salida 0 "--version"
   version=$(cat "$tmp/out")
   grep -qE '^kolv [0-9]+\.[0-9]+ \((commit [0-9a-f]{12}|sin git)' "$tmp/out" || falla "kolv --version: $(cat "$tmp/out")"
+  # Built from sources that are not a git clone (a release tarball), it says so.
+  mkdir "$tmp/sin-git"
+  GIT_CEILING_DIRECTORIES=$tmp cmake -DFUENTE="$tmp/sin-git" -DSALIDA="$tmp/v.h" -DVERSION=9.9 \
+    -P "$fuente/cmake/VersionGit.cmake" >/dev/null
+  grep -qF '"9.9 (sin git: se desconoce el commit)"' "$tmp/v.h" || falla "sin git: $(cat "$tmp/v.h")"
   # The program answers without a display, with the same text.
   if [[ -n ${QTV_VIZI:-} ]]; then
     [[ $(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$QTV_VIZI" --version) == "qTV_VIZI ${version#kolv }" ]] ||
