@@ -231,6 +231,43 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
+
+  // The reader passes over lines it cannot take; in a campaign they are mistakes, not comments.
+  {
+    std::set<int32_t> leidas;
+    for (const auto& e : ini.Entradas()) leidas.insert(e.linea);
+    std::set<int32_t> ajenas;  // lines of the sections that other readers own
+    const auto& cabs = ini.Cabeceras();
+    for (std::size_t i = 0; i < cabs.size(); ++i) {
+      if (!std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
+                       [&](const char* a) { return Iguales(cabs[i].seccion, a); }))
+        continue;
+      const int32_t fin = i + 1 < cabs.size() ? cabs[i + 1].linea : INT32_MAX;
+      for (int32_t l = cabs[i].linea; l < fin && l <= int32_t(texto.size()) + 1; ++l) ajenas.insert(l);
+    }
+    std::size_t pos = texto.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (int32_t n = 1; pos <= texto.size(); ++n) {
+      auto fin = texto.find('\n', pos);
+      if (fin == std::string::npos) fin = texto.size();
+      const std::string linea = Recortar(texto.substr(pos, fin - pos));
+      const std::string limpia = linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
+      pos = fin + 1;
+      if (limpia.empty() || limpia[0] == ';' || limpia[0] == '[' || leidas.count(n) || ajenas.count(n)) continue;
+      error(n, "se esperaba clave = valor, o [sección], y no \"" + limpia + "\"");
+    }
+  }
+  // A key given twice is a mistake whichever value was meant.
+  {
+    std::set<std::string> vistas;
+    for (const auto& e : ini.Entradas()) {
+      std::string k = e.seccion + "\n" + e.clave;
+      for (char& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
+                      [&](const char* a) { return Iguales(e.seccion, a); }))
+        continue;
+      if (!vistas.insert(k).second) error(e.linea, "la clave " + e.clave + " aparece dos veces en [" + e.seccion + "]");
+    }
+  }
   if (c.configuraciones.empty()) error(1, "no hay ninguna configuración (una sección por configuración)");
 
   // The campaign section first: its limits are the default of every configuration.

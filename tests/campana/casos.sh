@@ -289,6 +289,9 @@ ficheros_de_campana_malos)
     "s/\\[Campaña\\]/[Campana]/#1#falta la sección [Campaña]"
     "2i salida_x = y#2#clave desconocida \"salida_x\" en [Campaña]"
     "2i config = no-esta.ini#2#no se encuentra el fichero de configuración"
+    "s/iteraciones = 5/iteraciones 5/#7#se esperaba clave = valor"
+    "1i mapas = x#1#se esperaba clave = valor"
+    "\$a iteraciones = 6#8#la clave iteraciones aparece dos veces en [A]"
   )
   for c in "${casos[@]}"; do
     IFS='#' read -r guion linea motivo <<<"$c"
@@ -301,7 +304,7 @@ ficheros_de_campana_malos)
     [[ ! -e "$tmp/m/c" ]] || falla "«$guion»: empezó la campaña"
   done
   # The good file itself runs, and an [Análisis] section is left to its own reader.
-  printf '%s[Análisis]\ncualquier = cosa\n' "$bien" >"$tmp/m/c.ini"
+  printf '%s[Análisis]\ncualquier = cosa\ncualquier = otra\nlo que sea\n' "$bien" >"$tmp/m/c.ini"
   ejecutar campana "$tmp/m/c.ini" --silencio
   espera_salida 0 "campana buena"
   [[ -f "$tmp/m/c/resultados.csv" ]] || falla "la salida por defecto no es el nombre del fichero"
