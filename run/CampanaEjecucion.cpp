@@ -169,12 +169,17 @@ bool Vigente(const t_json& guardado, const t_json& registro, const std::string& 
 }
 
 // One run in an empty folder of its own, written whole or not at all. False when it was cancelled.
+// Runs compute in parallel but create their folders and files one at a time (`escritura`): the safe
+// writer sets the process umask for a moment, which must not leak onto a folder another thread creates.
 bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::string& salida,
-                 const std::function<bool()>& seguir, t_json& registro) {
+                 const std::function<bool()>& seguir, std::mutex& escritura, t_json& registro) {
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
   const std::string temporal = carpeta + ".tmp";
-  fs::remove_all(temporal);
-  fs::create_directories(temporal);
+  {
+    std::lock_guard<std::mutex> l(escritura);
+    fs::remove_all(temporal);
+    fs::create_directories(temporal);
+  }
   auto st = std::make_unique<t_estado_KOLV>();
   auto st4 = std::make_unique<t_estado_KOLV4>();
   t_salida_diferida diferida;
@@ -185,6 +190,7 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
   const auto t0 = std::chrono::steady_clock::now();
   EjecutarAlgoritmo(c.configuraciones[e.configuracion].algoritmo, ParametrosCampana(c, e), *st, *st4);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::lock_guard<std::mutex> l(escritura);
   if (st->detenida || st4->detenida) {
     fs::remove_all(temporal);
     return false;
@@ -201,6 +207,7 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
 // Writes the reference files the given runs need (only when their bytes change); their hashes by name.
 t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
                            const std::string& salida, int32_t hilos, const std::function<bool()>& seguir) {
+  std::mutex escritura;
   std::map<std::string, std::pair<std::size_t, std::size_t>> necesarias;
   for (const t_ejecucion_campana& e : ejecuciones)
     necesarias.emplace(FicheroReferencia(c, e.mapa, e.configuracion), std::make_pair(e.mapa, e.configuracion));
@@ -210,6 +217,7 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
     const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
     const std::string ruta = salida + "/" + lista[i].first;
+    std::lock_guard<std::mutex> l(escritura);
     if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
     huellas[i] = Sha256(bytes);
   });
@@ -247,6 +255,10 @@ void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     EscribirFicheroSeguro(salida + "/tiempos.csv", t.tiempos);
     ficheros["resultados.csv"] = Sha256(t.resultados);
     ficheros["tiempos.csv"] = Sha256(t.tiempos);
+  } else {
+    // Tables of an earlier, complete pass would not describe these files any more.
+    fs::remove(salida + "/resultados.csv");
+    fs::remove(salida + "/tiempos.csv");
   }
   manifiesto["fin"] = Hora();
   manifiesto["completa"] = completa;
@@ -288,14 +300,14 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   }
 
   t_progreso_campana progreso(o.silencio, static_cast<int64_t>(mias.size()), static_cast<int64_t>(mias.size() - pendientes.size()));
-  std::mutex m;
+  std::mutex m, escritura;
   bool cancelada = false;
   std::exception_ptr error;
   try {
     EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
       const t_ejecucion_campana& e = pendientes[i];
       t_json r = Registro(x, e);
-      const bool hecha = EjecutarUna(c, e, salida, o.seguir, r);
+      const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);
       std::lock_guard<std::mutex> l(m);
       if (!hecha) {
         cancelada = true;
