@@ -119,7 +119,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
   }
 }
 
-std::string Celda(double v) { return std::isnan(v) ? "nan" : FormatoCsv(v); }
+std::string Celda(double v) { return std::isnan(v) ? "nan" : FormatoExacto(v); }
 
 void Escribir(const fs::path& f, const std::string& texto) {
   fs::create_directories(f.parent_path());

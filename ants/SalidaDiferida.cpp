@@ -14,12 +14,17 @@ void t_salida_diferida::Fichero(const std::string& nombre, std::string bytes) {
   acciones_.push_back({t_tipo::fichero, nombre, {}, std::move(bytes)});
 }
 
-void t_salida_diferida::Reproducir(IMensajes& mensajes) const {
+void t_salida_diferida::Reproducir(IMensajes& mensajes) const { Reproducir(mensajes, ""); }
+
+void t_salida_diferida::Reproducir(IMensajes& mensajes, const std::string& carpeta) const {
+  auto ruta = [&](const std::string& nombre) {
+    return carpeta.empty() || (!nombre.empty() && nombre[0] == '/') ? nombre : carpeta + "/" + nombre;
+  };
   for (const t_accion& a : acciones_) {
     switch (a.tipo) {
       case t_tipo::mensaje: mensajes.Mostrar(a.datos); break;
-      case t_tipo::informe: AnadirLineaInforme(a.nombre, a.cabecera, a.datos); break;
-      case t_tipo::fichero: EscribirFicheroSeguro(a.nombre, a.datos); break;
+      case t_tipo::informe: AnadirLineaInforme(ruta(a.nombre), a.cabecera, a.datos); break;
+      case t_tipo::fichero: EscribirFicheroSeguro(ruta(a.nombre), a.datos); break;
     }
   }
 }

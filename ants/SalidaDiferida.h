@@ -20,6 +20,9 @@ class t_salida_diferida : public IMensajes {
   // Does it all now, in order: the files as the run would have written them, the messages to
   // `mensajes`. An input/output error stops there and propagates, as it would have ended the run.
   void Reproducir(IMensajes& mensajes) const;
+  // The same with every relative file name taken inside `carpeta` (a run that must not write to
+  // the current directory).
+  void Reproducir(IMensajes& mensajes, const std::string& carpeta) const;
 
  private:
   enum class t_tipo { mensaje, informe, fichero };

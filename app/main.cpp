@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
+#include "model/Version.h"
+#include "ui/comun/Aplicacion.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/main/FrmMapaKOLV.h"
 #include "ui/params/ParamsKOLV.h"
-#include "ui/comun/Aplicacion.h"
 
 namespace {
 
@@ -27,8 +30,15 @@ class TAplicacion : public QApplication {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before Qt starts, so that it works with no display.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("qTV_VIZI %s\n", VersionPrograma().c_str());
+      return 0;
+    }
   TAplicacion aplicacion(argc, argv);
   PrepararAplicacion(aplicacion);
+  QApplication::setApplicationVersion(QString::fromStdString(VersionPrograma()));
 
   TfrmMapaKOLV frmMapaKOLV;
   TfmrParametrosKOLV fmrParametrosKOLV(&frmMapaKOLV);

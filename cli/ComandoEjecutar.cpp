@@ -23,6 +23,7 @@
 #include "colony4/KOLV4.h"
 #include "run/Traza.h"
 #include "model/Escenario.h"
+#include "run/OpcionesEjecucion.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ struct OpcionesEjecucion {
 // A whole number as the parameters form takes it: decimal, optional sign, within 32 bits, blanks
 // around it ignored, the same in every locale.
 int32_t Entero(const std::string& texto, const char* opcion) {
-  const auto ini = texto.find_first_not_of(" \t");
-  const std::string t = ini == std::string::npos ? "" : texto.substr(ini, texto.find_last_not_of(" \t") - ini + 1);
-  const bool hexadecimal = t.size() > 1 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
-  const auto v = hexadecimal ? std::nullopt : ConvertirEntero(t);
+  const auto v = EnteroDelFormulario(texto);
   if (!v) throw CLI::ValidationError(std::string(opcion) + ": \"" + texto + "\" no es un número entero válido");
   return *v;
 }
@@ -94,30 +92,28 @@ void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
 
 // Options that are not words of the form.
 void ValidarTextos(const OpcionesEjecucion& o) {
-  auto error = [](const std::string& texto) { throw CLI::ValidationError(texto); };
-  if (o.barra < 0 || o.barra > 100) error("--barra debe estar entre 0 y 100");
-  if (o.regla != "RT" && o.regla != "RD") error("--regla debe ser RT o RD");
-  if (o.orden != "aLBD" && o.orden != "pLBD") error("--orden debe ser aLBD o pLBD");
+  t_opciones_ejecucion e;
+  e.barra = o.barra;
+  e.regla = o.regla;
+  e.orden = o.orden;
+  if (const std::string motivo = MotivoOpciones(e); !motivo.empty()) throw CLI::ValidationError(motivo);
 }
 
 t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
-  t_parametros_ejecucion p;
-  p.fichero_mapa = o.mapa;
-  p.orden_lambda = o.orden;
-  p.radio_zvo = o.radio_zvo ? Entero(*o.radio_zvo, "--radio-zvo") : Configuracion().capacidad_adquisicion_unidad;
-  p.lambda = LambdaDeBarra(o.barra);
-  p.regla = o.regla;
-  p.salud_unidad = Entero(o.salud, "--salud");
-  p.recursos_unidad = Entero(o.recursos, "--recursos");
-  p.num_iteraciones = Entero(o.iteraciones, "--iteraciones");
-  p.num_hormigas = Entero(o.hormigas, "--hormigas");
-  p.busqueda_local = o.busqueda_local.has_value();
-  p.iteraciones_bl = o.busqueda_local ? Entero(*o.busqueda_local, "--busqueda-local") : 10;
-  p.refinar = !o.sin_refinar;
-  p.semilla = Entero(o.semilla, "--semilla");
-  p.fichero_soluciones = o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones;
-  p.estadisticas = o.estadisticas;
-  return p;
+  t_opciones_ejecucion e;
+  e.barra = o.barra;
+  e.regla = o.regla;
+  e.orden = o.orden;
+  e.salud = Entero(o.salud, "--salud");
+  e.recursos = Entero(o.recursos, "--recursos");
+  e.iteraciones = Entero(o.iteraciones, "--iteraciones");
+  e.hormigas = Entero(o.hormigas, "--hormigas");
+  if (o.busqueda_local) e.busqueda_local = Entero(*o.busqueda_local, "--busqueda-local");
+  e.sin_refinar = o.sin_refinar;
+  if (o.radio_zvo) e.radio_zvo = Entero(*o.radio_zvo, "--radio-zvo");
+  e.estadisticas = o.estadisticas;
+  return ParametrosEjecucion(e, o.mapa, o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones,
+                             Entero(o.semilla, "--semilla"));
 }
 
 void ImprimirSoluciones(const std::string& fichero) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/Comandos.h"
 #include "model/Configuracion.h"
 #include "analysis/Exacto.h"
@@ -88,6 +90,7 @@ struct OpcionesComparar {
   std::string referencia;
   std::string csv;
   std::string punto;
+  std::string formato;  // empty: the table for people
 };
 
 struct t_fichero_comparado {
@@ -152,6 +155,44 @@ std::vector<t_fichero_comparado> FicherosDe(const std::vector<std::string>& rest
   return ficheros;
 }
 
+void EscribirCsv(const std::string& fichero, const std::vector<t_fichero_comparado>& ficheros) {
+  // Semicolons, so that a decimal comma stays inside its field.
+  std::string t = "fichero;grupo";
+  for (const t_columna& c : kColumnas) t += std::string(";") + c.csv;
+  t += "\n";
+  for (const t_fichero_comparado& f : ficheros) {
+    t += f.nombre + ";" + f.grupo;
+    for (const t_columna& c : kColumnas) t += ";" + ValorCsv(c.valor(f.ind));
+    t += "\n";
+  }
+  EscribirFicheroSeguro(fichero, t);
+}
+
+// One row per file and indicator, '.' decimals whatever the locale: what scripts read.
+const char* const kNombresLargos[] = {"soluciones", "hv", "hv_ratio", "igd_plus", "epsilon", "exactos", "cobertura"};
+
+std::string FormatoLargo(const std::string& formato, const std::string& referencia,
+                         const std::vector<t_fichero_comparado>& ficheros) {
+  static_assert(std::size(kNombresLargos) == std::size(kColumnas));
+  if (formato == "csv") {
+    std::string t = "referencia,fichero,indicador,valor\n";
+    for (const t_fichero_comparado& f : ficheros)
+      for (std::size_t i = 0; i < std::size(kColumnas); ++i)
+        t += CampoCsv(referencia) + "," + CampoCsv(f.nombre) + "," + kNombresLargos[i] + "," +
+             FormatoExacto(kColumnas[i].valor(f.ind)) + "\n";
+    return t;
+  }
+  nlohmann::ordered_json j = nlohmann::ordered_json::array();
+  for (const t_fichero_comparado& f : ficheros)
+    for (std::size_t i = 0; i < std::size(kColumnas); ++i) {
+      const double v = kColumnas[i].valor(f.ind);
+      // JSON has no NaN or infinity; null stands for both.
+      j.push_back({{"referencia", referencia}, {"fichero", f.nombre}, {"indicador", kNombresLargos[i]},
+                   {"valor", std::isfinite(v) ? nlohmann::ordered_json(v) : nlohmann::ordered_json()}});
+    }
+  return j.dump(1) + "\n";
+}
+
 int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> ficheros, std::optional<t_punto_frente> punto) {
   std::vector<std::string> entradas = {o.referencia};
   for (const t_fichero_comparado& f : ficheros) entradas.push_back(f.nombre);
@@ -160,6 +201,12 @@ int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> fichero
   if (referencia.empty()) throw ErrorES("El fichero de referencia \"" + o.referencia + "\" no tiene soluciones");
   const t_punto_frente ref = punto ? *punto : PuntoReferencia(referencia);
   for (t_fichero_comparado& f : ficheros) f.ind = CalcularIndicadores(PuntosDe(LeerSoluciones(f.nombre).frente), referencia, ref);
+  if (!o.csv.empty()) EscribirCsv(o.csv, ficheros);
+  if (!o.formato.empty()) {
+    const std::string t = FormatoLargo(o.formato, o.referencia, ficheros);
+    std::fwrite(t.data(), 1, t.size(), stdout);
+    return SALIDA_OK;
+  }
 
   std::printf("Referencia: %s (%zu soluciones, hipervolumen %s)\n", o.referencia.c_str(), referencia.size(),
               Valor(Hipervolumen(referencia, ref), 7).c_str());
@@ -190,18 +237,6 @@ int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> fichero
     }
   }
 
-  if (!o.csv.empty()) {
-    // Semicolons, so that a decimal comma stays inside its field.
-    std::string t = "fichero;grupo";
-    for (const t_columna& c : kColumnas) t += std::string(";") + c.csv;
-    t += "\n";
-    for (const t_fichero_comparado& f : ficheros) {
-      t += f.nombre + ";" + f.grupo;
-      for (const t_columna& c : kColumnas) t += ";" + ValorCsv(c.valor(f.ind));
-      t += "\n";
-    }
-    EscribirFicheroSeguro(o.csv, t);
-  }
   return SALIDA_OK;
 }
 
@@ -233,6 +268,8 @@ void RegistrarComparar(CLI::App& app, Accion& accion) {
       "soluciones exactas y cobertura; --grupo NOMBRE antes de los ficheros de un grupo da media, mediana y RIC");
   sub->add_option("--referencia", o->referencia, "Fichero de soluciones de referencia (p. ej. el de kolv exacto)")->required();
   sub->add_option("--csv", o->csv, "Escribe también los indicadores de cada fichero en este fichero (separado por ;)");
+  sub->add_option("--formato", o->formato, "Escribe solo la tabla larga referencia,fichero,indicador,valor: csv o json")
+      ->check(CLI::IsMember({"csv", "json"}));
   sub->add_option("--punto", o->punto, "Punto de referencia del hipervolumen FR,FS (1,1 x los peores valores de la referencia)");
   sub->allow_extras();
   sub->footer("Argumentos: FICHERO.sol ... [--grupo NOMBRE FICHERO.sol ...]");

@@ -12,6 +12,7 @@
 
 #include "cli/Comandos.h"
 #include "model/Fichero.h"
+#include "model/Version.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
       "un mapa sin origen o destino, un mapa que una ejecución rechaza, un fichero que falta o no se puede\n"
       "leer, una carpeta o un dispositivo en lugar de un fichero, un fichero de soluciones que no lo es.\n"
       "\"kolv info MAPA\" avisa cuando una ejecución rechazaría el mapa, y por qué.");
+  app.set_version_flag("--version", "kolv " + VersionPrograma(), "Muestra la versión y el commit del que se compiló");
   Accion accion;
   RegistrarInfo(app, accion);
   RegistrarGenerar(app, accion);
@@ -144,6 +146,8 @@ int main(int argc, char** argv) {
   RegistrarFrente(app, accion);
   RegistrarDibujar(app, accion);
   RegistrarAnalizar(app, accion);
+  RegistrarCampana(app, accion);
+  RegistrarExportar(app, accion);
   TraducirGrupos(app);
   // Commands check their files while the options are read, so both steps report errors alike.
   try {

@@ -1,6 +1,7 @@
 #include "model/Formato.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 std::string FormatoGeneral(double valor, int digitos) {
@@ -9,7 +10,9 @@ std::string FormatoGeneral(double valor, int digitos) {
   return buf;
 }
 
-std::string FormatoCsv(double valor) {
+std::string FormatoExacto(double valor) {
+  if (std::isnan(valor)) return "nan";
+  if (std::isinf(valor)) return valor > 0 ? "inf" : "-inf";
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, valor);
   return std::string(buf, r.ptr);
@@ -19,4 +22,11 @@ std::string FormatoCortoC(double valor, int digitos) {
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, digitos);
   return std::string(buf, r.ptr);
+}
+
+std::string CampoCsv(const std::string& t) {
+  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+  std::string q = "\"";
+  for (const char c : t) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
 }

@@ -6,9 +6,11 @@
 // General format with at most `digitos` significant digits (15, 7 or 2), as C's %g chooses fixed or
 // exponent notation, with the decimal separator of the current LC_NUMERIC locale.
 std::string FormatoGeneral(double valor, int digitos = 15);
-
-// Files that scripts read (CSV): C locale whatever the user's, the shortest text that reads back to
-// the same double ("inf", "nan" as such).
-std::string FormatoCsv(double valor);
+// The shortest text that reads back to the same double, always with '.' (files that scripts read,
+// whatever the user's locale); "nan", "inf", "-inf" for the special values.
+std::string FormatoExacto(double valor);
+// A field of a comma-separated file, quoted (doubling its quotes) when it holds a comma, a quote or
+// a line break.
+std::string CampoCsv(const std::string& texto);
 // C locale with at most `digitos` significant digits, for tables and plot labels.
 std::string FormatoCortoC(double valor, int digitos);

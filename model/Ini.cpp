@@ -51,7 +51,9 @@ FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
   bool en_seccion = false;
   // Editors on Windows often save UTF-8 with a byte order mark; it must not hide the first section.
   std::size_t pos = texto.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  int32_t numero = 0;
   while (pos <= texto.size()) {
+    ++numero;
     auto fin = texto.find('\n', pos);
     if (fin == std::string::npos) fin = texto.size();
     const std::string linea = Recortar(texto.substr(pos, fin - pos));
@@ -61,6 +63,7 @@ FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
       const auto cierre = linea.find(']');
       seccion = Recortar(linea.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1));
       en_seccion = true;
+      ini.cabeceras_.push_back({seccion, numero});
       if (ini.vistas_.insert(Minusculas(seccion)).second) ini.secciones_.push_back(seccion);
       continue;
     }
@@ -70,7 +73,7 @@ FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
     if (valor.size() > kLongitudMaxima) valor.resize(kLongitudMaxima);
     std::string clave = Recortar(linea.substr(0, igual));
     ini.primera_.emplace(ClaveIndice(seccion, clave), ini.entradas_.size());
-    ini.entradas_.push_back({seccion, std::move(clave), std::move(valor)});
+    ini.entradas_.push_back({seccion, std::move(clave), std::move(valor), numero});
   }
   return ini;
 }

@@ -10,6 +10,17 @@
 
 class FicheroIni {
  public:
+  // One key line, with its 1-based line number in the file.
+  struct t_entrada {
+    std::string seccion, clave, valor;
+    int32_t linea = 0;
+  };
+  // One section heading as it appears (a section may be opened more than once).
+  struct t_cabecera {
+    std::string seccion;
+    int32_t linea = 0;
+  };
+
   // A missing or unreadable file reads as empty.
   static FicheroIni Cargar(const std::string& ruta);
   static FicheroIni DesdeTexto(const std::string& texto);
@@ -18,6 +29,9 @@ class FicheroIni {
   std::optional<std::string> Valor(const std::string& seccion, const std::string& clave) const;
   // Names of the sections in file order, each once.
   std::vector<std::string> Secciones() const;
+  // Every key line and every heading in file order, for readers that report where a fault is.
+  const std::vector<t_entrada>& Entradas() const { return entradas_; }
+  const std::vector<t_cabecera>& Cabeceras() const { return cabeceras_; }
 
   // Integer rules: "0x" and 1..8 hex digits as a 32-bit pattern, else a signed decimal within 32 bits,
   // else `defecto`.
@@ -26,10 +40,8 @@ class FicheroIni {
   std::optional<double> LeerReal(const std::string& seccion, const std::string& clave, bool* error = nullptr) const;
 
  private:
-  struct Entrada {
-    std::string seccion, clave, valor;
-  };
-  std::vector<Entrada> entradas_;
+  std::vector<t_entrada> entradas_;
+  std::vector<t_cabecera> cabeceras_;
   std::vector<std::string> secciones_;
   // The first entry of each section and key, and the sections seen, by their names in lower case:
   // a large file is read and looked up in linear time.

@@ -18,7 +18,7 @@ TrazaEjecucion::~TrazaEjecucion() { (a_ == t_algoritmo::KOLV4 ? st4_.continuar :
 
 void TrazaEjecucion::Anotar(int32_t iteracion) {
   const std::string it = std::to_string(iteracion) + ",";
-  const auto punto = [&](double fr, double fs) { texto_ += it + FormatoCsv(fr) + "," + FormatoCsv(fs) + "\n"; };
+  const auto punto = [&](double fr, double fs) { texto_ += it + FormatoExacto(fr) + "," + FormatoExacto(fs) + "\n"; };
   if (a_ == t_algoritmo::KOLV4) {
     for (int32_t k = 0; k < st4_.frente4.num; ++k) punto(st4_.frente4.soluciones[k].Fr, st4_.frente4.soluciones[k].Fs);
   } else if (a_ == t_algoritmo::monoKOLV) {

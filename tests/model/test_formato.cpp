@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -46,4 +47,26 @@ TEST(FormatoGeneral, ComaDecimalEnUnLocaleQueLaUsa) {
   EXPECT_EQ(FormatoGeneral(static_cast<double>(0.1f)), "0,100000001490116");
   EXPECT_EQ(FormatoGeneral(2000), "2000");  // no digit grouping
   EXPECT_EQ(FormatoGeneral(1234567890123456.0), "1,23456789012346e+15");
+}
+
+// Files that scripts read: the shortest text that reads back to the very same double, with '.'
+// whatever the locale.
+TEST(FormatoExacto, VuelveAlMismoDoubleConPuntoEnCualquierIdioma) {
+  const double casos[] = {0.1, 1.0 / 3, 2000, -1, 0, 5e-324, 1.7976931348623157e308, 123456.789, static_cast<double>(0.1f)};
+  for (const bool con_coma : {false, true}) {
+    LocaleNumerico l;
+    if (con_coma ? !l.PonerConComa() : !l.Poner("C")) continue;
+    for (const double v : casos) {
+      const std::string t = FormatoExacto(v);
+      EXPECT_EQ(t.find(','), std::string::npos) << t;
+      double leido = 0;
+      const auto r = std::from_chars(t.data(), t.data() + t.size(), leido);
+      EXPECT_TRUE(r.ec == std::errc() && r.ptr == t.data() + t.size()) << t;
+      EXPECT_EQ(leido, v) << t;
+    }
+    EXPECT_EQ(FormatoExacto(0.1), "0.1");
+    EXPECT_EQ(FormatoExacto(2000), "2000");
+    EXPECT_EQ(FormatoExacto(std::numeric_limits<double>::quiet_NaN()), "nan");
+    EXPECT_EQ(FormatoExacto(-std::numeric_limits<double>::infinity()), "-inf");
+  }
 }

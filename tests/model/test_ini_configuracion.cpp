@@ -98,6 +98,28 @@ TEST(FicheroIni, UnaMarcaDeOrdenDeBytesNoEscondeLaPrimeraSeccion) {
   EXPECT_EQ(ini.LeerEntero("Unidad", "Capacidad_Adquisicion", 18), 25);
 }
 
+// Readers that point at a fault need the line of every key and heading, counted as an editor does:
+// from 1, blank and comment lines included, a byte order mark or CR LF changing nothing.
+TEST(FicheroIni, CadaClaveYCabeceraConSuLinea) {
+  for (const std::string fin : {"\n", "\r\n"})
+    for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+      const std::string texto = bom + "[A]" + fin + "; nota" + fin + fin + "x = 1" + fin + "basura" + fin + "[B]" + fin +
+                                "y=2" + fin + "[a]" + fin + "x = 3";
+      const FicheroIni ini = FicheroIni::DesdeTexto(texto);
+      ASSERT_EQ(ini.Entradas().size(), 3u);
+      EXPECT_EQ(ini.Entradas()[0].linea, 4);
+      EXPECT_EQ(ini.Entradas()[1].linea, 7);
+      EXPECT_EQ(ini.Entradas()[2].linea, 9);
+      EXPECT_EQ(ini.Entradas()[2].seccion, "a");
+      EXPECT_EQ(ini.Entradas()[2].valor, "3");
+      ASSERT_EQ(ini.Cabeceras().size(), 3u);  // a section opened twice is two headings
+      EXPECT_EQ(ini.Cabeceras()[0].linea, 1);
+      EXPECT_EQ(ini.Cabeceras()[1].linea, 6);
+      EXPECT_EQ(ini.Cabeceras()[2].linea, 8);
+      EXPECT_EQ(ini.Valor("A", "x"), "1");  // lookups keep the first line
+    }
+}
+
 TEST(FicheroIni, UnValorSeCortaA2047Caracteres) {
   const std::string largo = std::string(2046, '0') + "25";
   const FicheroIni ini = FicheroIni::DesdeTexto("[Unidad]\nCapacidad_Adquisicion=" + largo + "\n");

@@ -1,0 +1,110 @@
+// kolv campana: every map × configuration × seed of a campaign file, on this machine or in parts.
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "run/Campana.h"
+#include "run/CampanaEjecucion.h"
+#include "cli/Comandos.h"
+#include "model/Fichero.h"
+#include "model/Version.h"
+
+namespace {
+
+struct OpcionesCampana {
+  std::string fichero;
+  std::vector<std::string> carpetas;
+  std::string parte;
+  int32_t hilos = 0;
+  bool silencio = false;
+  bool rehacer = false;
+  bool unir = false;
+};
+
+// The signal that asked the campaign to stop; the handler may only set it.
+volatile std::sig_atomic_t g_senal = 0;
+
+void AlRecibirSenal(int s) { g_senal = s; }
+
+std::string LineaDeOrdenes() {
+  std::string texto;
+  try {
+    texto = LeerFicheroTexto("/proc/self/cmdline");
+  } catch (const ErrorES&) {
+    return "kolv campana";
+  }
+  for (char& c : texto)
+    if (c == '\0') c = ' ';
+  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  return texto;
+}
+
+// "K/N" with 1 <= K <= N.
+std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
+  const auto barra = t.find('/');
+  int32_t k = 0, n = 0;
+  char resto = 0;
+  if (barra == std::string::npos || std::sscanf(t.c_str(), "%d/%d%c", &k, &n, &resto) != 2 || n < 1 || k < 1 || k > n)
+    throw CLI::ValidationError("--parte espera K/N con 1 <= K <= N (p. ej. 3/8), no \"" + t + "\"");
+  return {k, n};
+}
+
+int Campana(const OpcionesCampana& o) {
+  const t_campana c = LeerCampana(o.fichero);
+  t_opciones_campana op;
+  op.hilos = o.hilos;
+  if (!o.parte.empty()) std::tie(op.parte, op.partes) = LeerParte(o.parte);
+  op.rehacer = o.rehacer;
+  op.silencio = o.silencio;
+  op.version = "kolv " + VersionPrograma();
+  op.orden = LineaDeOrdenes();
+  if (o.unir) {
+    UnirCampana(c, o.carpetas, op);
+    if (!o.silencio) std::fprintf(stderr, "Campaña unida en %s\n", c.salida.c_str());
+    return SALIDA_OK;
+  }
+  struct sigaction sa{};
+  sa.sa_handler = AlRecibirSenal;
+  sigemptyset(&sa.sa_mask);
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGTERM, &sa, nullptr);
+  op.seguir = [] { return g_senal == 0; };
+  const t_fin_campana fin = EjecutarCampana(c, op);
+  if (fin == t_fin_campana::interrumpida) {
+    std::fprintf(stderr, "kolv: campaña interrumpida; lo hecho está en %s y se completa al ejecutarla de nuevo\n",
+                 c.salida.c_str());
+    return g_senal ? 128 + int(g_senal) : SALIDA_ERROR;
+  }
+  if (!o.silencio) std::fprintf(stderr, "Campaña terminada en %s\n", c.salida.c_str());
+  return SALIDA_OK;
+}
+
+}  // namespace
+
+void RegistrarCampana(CLI::App& app, Accion& accion) {
+  auto o = std::make_shared<OpcionesCampana>();
+  CLI::App* sub = app.add_subcommand(
+      "campana", "Ejecuta una campaña de experimentos: cada mapa × configuración × semilla de un fichero de campaña");
+  sub->add_option("fichero", o->fichero, "Fichero de campaña (.ini)")->required();
+  sub->add_option("carpetas", o->carpetas, "Con --unir: carpetas con partes hechas en otras máquinas");
+  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")->check(CLI::Range(0, 4096));
+  sub->add_option("--parte", o->parte, "Hace solo la parte K de N (K/N): las ejecuciones de índice K-1 módulo N");
+  sub->add_flag("--unir", o->unir, "Une las partes hechas y escribe resultados.csv y el manifiesto");
+  sub->add_flag("--rehacer", o->rehacer, "Rehace también las ejecuciones ya hechas");
+  sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub->callback([o, &accion] {
+    if (!o->carpetas.empty() && !o->unir) throw CLI::ValidationError("las carpetas solo se aceptan con --unir");
+    if (o->unir && !o->parte.empty()) throw CLI::ValidationError("--unir no se puede usar con --parte");
+    if (!o->parte.empty()) LeerParte(o->parte);
+    accion = [o] {
+      try {
+        return Campana(*o);
+      } catch (const ErrorCampana& e) {
+        std::fprintf(stderr, "kolv: %s\n", e.what());
+        return SALIDA_ERROR;
+      }
+    };
+  });
+}

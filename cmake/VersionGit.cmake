@@ -1,0 +1,25 @@
+# Writes SALIDA, a header with the project version and the commit the sources are at; run at every
+# build so a new commit shows, but the file is replaced only when its text changes.
+find_package(Git QUIET)
+set(commit "")
+if(GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${FUENTE} rev-parse --short=12 HEAD
+                  OUTPUT_VARIABLE commit RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    set(commit "")
+  else()
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${FUENTE} status --porcelain --untracked-files=no
+                    OUTPUT_VARIABLE cambios OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(cambios)
+      set(commit "${commit} con cambios sin confirmar")
+    endif()
+  endif()
+endif()
+if(commit STREQUAL "")
+  set(texto "${VERSION} (sin git: se desconoce el commit)")
+else()
+  set(texto "${VERSION} (commit ${commit})")
+endif()
+file(WRITE ${SALIDA}.nuevo "#define KOLV_VERSION_COMPLETA \"${texto}\"\n")
+file(COPY_FILE ${SALIDA}.nuevo ${SALIDA} ONLY_IF_DIFFERENT)
+file(REMOVE ${SALIDA}.nuevo)

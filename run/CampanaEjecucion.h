@@ -1,0 +1,31 @@
+// Running a campaign (whole, or one part of it), resuming it, and merging its parts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "run/Campana.h"
+
+struct t_opciones_campana {
+  int32_t hilos = 0;               // 0: one per core
+  int32_t parte = 0, partes = 0;   // part k of n; 0 of 0: the whole campaign
+  bool rehacer = false;            // redo runs whose files are already there
+  bool silencio = false;           // no progress on standard error
+  std::string version;             // of the program, for the manifest
+  std::string orden;               // the command line, for the manifest
+  std::function<bool()> seguir;    // false: stop (the runs in progress are cancelled)
+};
+
+// How the work ended.
+enum class t_fin_campana { completa, interrumpida };
+
+// Runs what is not done yet and writes the part file, or (whole campaign) the results, times and
+// manifest. Throws ErrorES / ErrorCampana on a failure.
+t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o);
+
+// Gathers the parts found in `carpetas` (empty: the campaign's output folder) into the output
+// folder and writes the results, times and manifest of the whole campaign. Refuses missing runs,
+// parts of another campaign file and files whose hash does not match.
+void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas, const t_opciones_campana& o);

@@ -1,0 +1,359 @@
+#!/usr/bin/env bash
+# Campaign cases of kolv: casos.sh CASE KOLV DATA_FOLDER SOURCE_FOLDER
+set -euo pipefail
+
+caso=$1
+kolv=$2
+datos=$3
+fuente=$4
+export LC_ALL=C.UTF-8
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-campana-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+falla() {
+  echo "FALLO: $*" >&2
+  exit 1
+}
+
+ejecutar() {
+  set +e
+  "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+}
+
+espera_salida() {
+  local esperado=$1
+  shift
+  [[ $estado -eq $esperado ]] || falla "$* terminó con $estado y no con $esperado; stderr: $(cat "$tmp/err")"
+}
+
+# A campaign folder with two small maps and one configuration of every algorithm.
+preparar_campana() {
+  local d=$1
+  mkdir -p "$d/mapas"
+  cp "$datos/g1_10x10.mpc" "$d/mapas/"
+  cp "$fuente/examples/m20x20.mpc" "$d/mapas/"
+  cat >"$d/c.ini" <<'FIN'
+[Campaña]
+mapas = mapas/*.mpc   ; los dos
+semillas = 3-7/2
+salida = res
+
+[KOLV-RT]
+algoritmo = KOLV
+iteraciones = 15
+hormigas = 4
+estadisticas = si
+
+[KOLV-RD]
+algoritmo = KOLV
+regla = RD
+orden = pLBD
+barra = 70
+iteraciones = 15
+hormigas = 4
+
+[KOLV4]
+algoritmo = KOLV4
+iteraciones = 10
+hormigas = 3
+
+[mono]
+algoritmo = monoKOLV
+iteraciones = 15
+hormigas = 4
+sin-refinar = si
+
+[Greedy]
+algoritmo = GreedyMO
+iteraciones = 15
+
+[MOACS_BL]
+algoritmo = MOACS
+iteraciones = 15
+hormigas = 4
+busqueda-local = 2
+salud = 800
+recursos = 1500
+
+[BiAnt]
+algoritmo = BiAnt
+iteraciones = 15
+hormigas = 4
+radio-zvo = 6
+
+[Análisis]
+lo_lee = otra orden
+FIN
+}
+
+# The kolv ejecutar options that each configuration above stands for.
+declare -A opciones=(
+  [KOLV-RT]="KOLV --iteraciones 15 --hormigas 4 --estadisticas"
+  [KOLV-RD]="KOLV --regla RD --orden pLBD --barra 70 --iteraciones 15 --hormigas 4"
+  [KOLV4]="KOLV4 --iteraciones 10 --hormigas 3"
+  [mono]="monoKOLV --iteraciones 15 --hormigas 4 --sin-refinar"
+  [Greedy]="GreedyMO --iteraciones 15"
+  [MOACS_BL]="MOACS --iteraciones 15 --hormigas 4 --busqueda-local 2 --salud 800 --recursos 1500"
+  [BiAnt]="BiAnt --iteraciones 15 --hormigas 4 --radio-zvo 6"
+)
+
+# Same files, same bytes, in two output folders (the manifest and the times aside).
+mismos_ficheros() {
+  diff -r -x manifiesto.json -x tiempos.csv -x partes "$1" "$2" >&2 || falla "$1 y $2 no tienen los mismos ficheros"
+}
+
+case $caso in
+ejecuciones_iguales_a_ejecutar)
+  preparar_campana "$tmp/c"
+  ejecutar campana "$tmp/c/c.ini" --silencio
+  espera_salida 0 campana
+  n=0
+  for mapa in g1_10x10 m20x20; do
+    for conf in "${!opciones[@]}"; do
+      for s in 3 5 7; do
+        d="$tmp/sola-$mapa-$conf-$s"
+        mkdir "$d"
+        read -r -a args <<<"${opciones[$conf]}"
+        (cd "$d" && "$kolv" ejecutar "${args[0]}" --mapa "$tmp/c/mapas/$mapa.mpc" --soluciones "$mapa.sol" \
+          --semilla "$s" "${args[@]:1}" >/dev/null) || falla "kolv ejecutar ${opciones[$conf]} no funciona"
+        diff -r "$d" "$tmp/c/res/ejecuciones/$mapa/$conf/s$s" >&2 || falla "la ejecución $mapa $conf s$s no es la de kolv ejecutar"
+        n=$((n + 1))
+      done
+    done
+  done
+  [[ $(find "$tmp/c/res/ejecuciones" -mindepth 3 -maxdepth 3 -type d | wc -l) -eq $n ]] || falla "sobran o faltan carpetas de ejecución"
+  # Exact fronts: the campaign's limits, or the configuration's own.
+  "$kolv" exacto --mapa "$tmp/c/mapas/m20x20.mpc" --soluciones "$tmp/ref.sol" >/dev/null
+  cmp "$tmp/ref.sol" "$tmp/c/res/referencias/m20x20.exacto.sol" || falla "referencia distinta de kolv exacto"
+  "$kolv" exacto --mapa "$tmp/c/mapas/m20x20.mpc" --salud 800 --recursos 1500 --soluciones "$tmp/ref2.sol" >/dev/null
+  cmp "$tmp/ref2.sol" "$tmp/c/res/referencias/m20x20.MOACS_BL.exacto.sol" || falla "referencia con otros límites distinta"
+  [[ -f "$tmp/c/res/referencias/m20x20.BiAnt.exacto.sol" ]] || falla "falta la referencia con otro radio"
+  # The table: header, 6 indicators per run in run order, values as kolv comparar computes them.
+  r="$tmp/c/res/resultados.csv"
+  [[ $(head -n 1 "$r") == "mapa,configuracion,algoritmo,semilla,indicador,valor" ]] || falla "cabecera de resultados.csv"
+  [[ $(($(wc -l <"$r") - 1)) -eq $((n * 6)) ]] || falla "resultados.csv no tiene 6 filas por ejecución"
+  [[ $(sed -n 2p "$r" | cut -d, -f1-5) == "g1_10x10,KOLV-RT,KOLV,3,soluciones" ]] || falla "primera fila"
+  [[ $(sed -n 8p "$r" | cut -d, -f1-5) == "g1_10x10,KOLV-RT,KOLV,5,soluciones" ]] || falla "orden de las filas"
+  "$kolv" comparar --referencia "$tmp/c/res/referencias/m20x20.exacto.sol" --csv "$tmp/cmp.csv" \
+    "$tmp/c/res/ejecuciones/m20x20/KOLV-RT/s5/m20x20.sol" >/dev/null
+  hv_comparar=$(sed -n 2p "$tmp/cmp.csv" | cut -d';' -f4)
+  hv_campana=$(grep '^m20x20,KOLV-RT,KOLV,5,hv,' "$r" | cut -d, -f6)
+  awk -v a="$hv_comparar" -v b="$hv_campana" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 1e-9 * (a < 0 ? -a : a) + 1e-12) }' ||
+    falla "hv de la campaña ($hv_campana) distinto del de kolv comparar ($hv_comparar)"
+  grep -q '"ficheros"' "$tmp/c/res/manifiesto.json" || falla "manifiesto sin huellas"
+  h=$(sha256sum "$r" | cut -d' ' -f1)
+  grep -q "\"resultados.csv\": \"$h\"" "$tmp/c/res/manifiesto.json" || falla "la huella de resultados.csv no está en el manifiesto"
+  ;;
+
+hilos_no_cambian_nada)
+  preparar_campana "$tmp/c"
+  cp -r "$tmp/c" "$tmp/d"
+  cp -r "$tmp/c" "$tmp/e"
+  ejecutar campana "$tmp/c/c.ini" --silencio --hilos 1
+  espera_salida 0 "campana --hilos 1"
+  ejecutar campana "$tmp/d/c.ini" --silencio --hilos 4
+  espera_salida 0 "campana --hilos 4"
+  mismos_ficheros "$tmp/c/res" "$tmp/d/res"
+  # The reports follow the user's decimal separator, as kolv ejecutar's do; the table does not.
+  if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/e/c.ini" --silencio || falla "campana con coma decimal"
+    cmp "$tmp/c/res/resultados.csv" "$tmp/e/res/resultados.csv" || falla "resultados.csv cambia con el idioma"
+  fi
+  ;;
+
+reanuda_lo_que_falta)
+  preparar_campana "$tmp/c"
+  ejecutar campana "$tmp/c/c.ini" --silencio
+  espera_salida 0 campana
+  cp -r "$tmp/c/res" "$tmp/entera"
+  intacta="$tmp/c/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
+  antes=$(stat -c %i "$intacta")
+  rm -r "$tmp/c/res/ejecuciones/g1_10x10/MOACS_BL/s5" "$tmp/c/res/resultados.csv"
+  printf 'x' >>"$tmp/c/res/ejecuciones/m20x20/BiAnt/s7/m20x20.sol"
+  touch "$tmp/c/res/ejecuciones/m20x20/Greedy/s3/sobra.txt"
+  mkdir "$tmp/c/res/ejecuciones/m20x20/mono/s5.tmp"
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana otra vez"
+  mismos_ficheros "$tmp/entera" "$tmp/c/res"
+  [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución que estaba bien"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 3 ]] || falla "debía rehacer 3 ejecuciones: $(cat "$tmp/err")"
+  ejecutar campana "$tmp/c/c.ini" --rehacer --silencio
+  espera_salida 0 "campana --rehacer"
+  [[ $(stat -c %i "$intacta") != "$antes" ]] || falla "--rehacer no rehízo nada"
+  mismos_ficheros "$tmp/entera" "$tmp/c/res"
+  ;;
+
+interrumpida_y_reanudada)
+  preparar_campana "$tmp/c"
+  # Long runs, so that the signal finds some in progress.
+  sed -i 's/^iteraciones = .*/iteraciones = 1000/' "$tmp/c/c.ini"
+  cp -r "$tmp/c" "$tmp/d"
+  set +e
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 100); do
+    [[ $(find "$tmp/c/res/ejecuciones" -name '*.sol' 2>/dev/null | wc -l) -ge 2 ]] && break
+    sleep 0.05
+  done
+  kill -INT $pid
+  wait $pid
+  estado=$?
+  set -e
+  [[ $estado -ne 0 ]] || falla "interrumpida y terminó con 0: $(cat "$tmp/err")"
+  grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "el manifiesto no dice que está a medias"
+  [[ -z $(find "$tmp/c/res" -name '*.tmp') ]] || falla "quedan carpetas a medias"
+  [[ ! -f "$tmp/c/res/resultados.csv" ]] || falla "escribió resultados.csv sin terminar"
+  ejecutar campana "$tmp/c/c.ini" --silencio
+  espera_salida 0 "campana reanudada"
+  ejecutar campana "$tmp/d/c.ini" --silencio
+  espera_salida 0 "campana seguida"
+  mismos_ficheros "$tmp/c/res" "$tmp/d/res"
+  ;;
+
+partes_con_gnu_parallel)
+  command -v parallel >/dev/null || { echo "sin GNU parallel (paquete parallel)"; exit 77; }
+  cp -r "$fuente/examples" "$tmp/e"
+  rm -rf "$tmp/e/campana/resultados"
+  cp -r "$tmp/e" "$tmp/f"
+  KOLV=$kolv bash "$tmp/e/campana/parallel.sh" 3 >"$tmp/out" 2>"$tmp/err" || falla "parallel.sh: $(cat "$tmp/err")"
+  ls "$tmp/e/campana/resultados/partes/" | sort | tr '\n' ' ' | grep -qx '1-de-3.json 2-de-3.json 3-de-3.json ' ||
+    falla "no están las tres partes"
+  ejecutar campana "$tmp/f/campana/campana.ini" --silencio
+  espera_salida 0 "campana en un proceso"
+  cmp "$tmp/e/campana/resultados/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
+    falla "las partes unidas no dan el resultados.csv de un proceso"
+  mismos_ficheros "$tmp/e/campana/resultados" "$tmp/f/campana/resultados"
+  ;;
+
+unir_rechaza_lo_que_no_cuadra)
+  preparar_campana "$tmp/c"
+  cp -r "$tmp/c" "$tmp/a"
+  cp -r "$tmp/c" "$tmp/b"
+  cp -r "$tmp/c" "$tmp/una"
+  ejecutar campana "$tmp/a/c.ini" --silencio --parte 1/2
+  espera_salida 0 "parte 1/2"
+  ejecutar campana "$tmp/b/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2"
+  [[ ! -f "$tmp/a/res/resultados.csv" ]] || falla "una parte escribió resultados.csv"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res"
+  espera_salida 2 "unir sin una parte"
+  grep -q 'Faltan' "$tmp/err" || falla "no dice qué falta: $(cat "$tmp/err")"
+  printf 'x' >>"$tmp/b/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
+  espera_salida 2 "unir con un fichero cambiado"
+  grep -q 'SHA-256' "$tmp/err" || falla "no dice qué fichero no cuadra: $(cat "$tmp/err")"
+  ejecutar campana "$tmp/b/c.ini" --silencio --parte 2/2 --rehacer
+  espera_salida 0 "parte 2/2 rehecha"
+  # The same runs, from a campaign file that reads otherwise.
+  sed -i 's/^semillas = .*/semillas = 3,5,7/' "$tmp/b/c.ini"
+  ejecutar campana "$tmp/b/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2 de la otra campaña"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
+  espera_salida 2 "unir con una parte de otra campaña"
+  grep -q 'otra campaña' "$tmp/err" || falla "no dice que es de otra campaña: $(cat "$tmp/err")"
+  cp "$tmp/c/c.ini" "$tmp/b/c.ini"
+  ejecutar campana "$tmp/b/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2 otra vez"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
+  espera_salida 0 "unir"
+  ejecutar campana "$tmp/una/c.ini" --silencio
+  espera_salida 0 "campana en un proceso"
+  mismos_ficheros "$tmp/una/res" "$tmp/c/res"
+  ;;
+
+ficheros_de_campana_malos)
+  mkdir -p "$tmp/m/mapas"
+  cp "$datos/g1_10x10.mpc" "$tmp/m/mapas/"
+  bien=$'[Campaña]\nmapas = mapas/*.mpc\nsemillas = 1-2\n\n[A]\nalgoritmo = KOLV\niteraciones = 5\n'
+  # Each case: the text that replaces or is added to a good file, the line and the words of the reason.
+  casos=(
+    "s/iteraciones = 5/iteracines = 5/#7#clave desconocida \"iteracines\""
+    "s/iteraciones = 5/iteraciones = muchas/#7#se esperaba un número entero"
+    "s/iteraciones = 5/iteraciones = 0x10/#7#se esperaba un número entero"
+    "s/algoritmo = KOLV/algoritmo = ACO/#6#algoritmo desconocido"
+    "s|mapas/\\*.mpc|mapas/*.mpc otros/*.mpc|;#2#ningún fichero coincide con \"otros/*.mpc\""
+    "s/semillas = 1-2/semillas = 5-1/#3#menor que la primera"
+    "s/semillas = 1-2/semillas = 1,x/#3#semilla no válida"
+    "s/semillas = 1-2/semillas = 1,2,1/#3#aparece dos veces"
+    "\$a [A]\nalgoritmo = MOACS#8#[A] aparece dos veces"
+    "\$a [b c]\nalgoritmo = MOACS#8#nombre de configuración no válido"
+    "\$a regla = RX#8#se esperaba RT o RD"
+    "\$a barra = 101#8#no puede ser mayor que 100"
+    "\$a sin-refinar = quizá#8#se esperaba si o no"
+    "\$a hormigas = -1#5#no puede ser negativo"
+    "\$a salud = 1,5#8#se esperaba un número"
+    "/algoritmo = KOLV/d#5#falta la clave algoritmo"
+    "s/\\[Campaña\\]/[Campana]/#1#falta la sección [Campaña]"
+    "2i salida_x = y#2#clave desconocida \"salida_x\" en [Campaña]"
+    "2i config = no-esta.ini#2#no se encuentra el fichero de configuración"
+    "s/iteraciones = 5/iteraciones 5/#7#se esperaba clave = valor"
+    "1i mapas = x#1#se esperaba clave = valor"
+    "\$a iteraciones = 6#8#la clave iteraciones aparece dos veces en [A]"
+  )
+  for c in "${casos[@]}"; do
+    IFS='#' read -r guion linea motivo <<<"$c"
+    printf '%s' "$bien" >"$tmp/m/c.ini"
+    sed -i "$guion" "$tmp/m/c.ini"
+    ejecutar campana "$tmp/m/c.ini"
+    espera_salida 2 "campana con «$guion»"
+    grep -qF "$tmp/m/c.ini:$linea: " "$tmp/err" || falla "«$guion»: no señala la línea $linea: $(cat "$tmp/err")"
+    grep -qF "$motivo" "$tmp/err" || falla "«$guion»: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/m/c" ]] || falla "«$guion»: empezó la campaña"
+  done
+  # The good file itself runs, and an [Análisis] section is left to its own reader.
+  printf '%s[Análisis]\ncualquier = cosa\ncualquier = otra\nlo que sea\n' "$bien" >"$tmp/m/c.ini"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana buena"
+  [[ -f "$tmp/m/c/resultados.csv" ]] || falla "la salida por defecto no es el nombre del fichero"
+  ejecutar campana "$tmp/m/no-esta.ini"
+  espera_salida 2 "campana sin fichero"
+  ejecutar campana "$tmp/m/c.ini" --parte 4/3
+  espera_salida 2 "--parte 4/3"
+  ;;
+
+version_con_commit)
+  ejecutar --version
+  espera_salida 0 "--version"
+  version=$(cat "$tmp/out")
+  grep -qE '^kolv [0-9]+\.[0-9]+ \((commit [0-9a-f]{12}|sin git)' "$tmp/out" || falla "kolv --version: $(cat "$tmp/out")"
+  # Built from sources that are not a git clone (a release tarball), it says so.
+  mkdir "$tmp/sin-git"
+  GIT_CEILING_DIRECTORIES=$tmp cmake -DFUENTE="$tmp/sin-git" -DSALIDA="$tmp/v.h" -DVERSION=9.9 \
+    -P "$fuente/cmake/VersionGit.cmake" >/dev/null
+  grep -qF '"9.9 (sin git: se desconoce el commit)"' "$tmp/v.h" || falla "sin git: $(cat "$tmp/v.h")"
+  # The program answers without a display, with the same text.
+  if [[ -n ${QTV_VIZI:-} ]]; then
+    [[ $(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$QTV_VIZI" --version) == "qTV_VIZI ${version#kolv }" ]] ||
+      falla "qTV_VIZI --version no dice lo mismo que kolv"
+  fi
+  ;;
+
+readme_se_lee_con_pandas)
+  py=/usr/bin/python3
+  "$py" -c 'import pandas' 2>/dev/null || { echo "sin pandas (paquete python3-pandas)"; exit 77; }
+  cp -r "$fuente/examples" "$tmp/e"
+  rm -rf "$tmp/e/campana/resultados"
+  ejecutar campana "$tmp/e/campana/campana.ini" --silencio
+  espera_salida 0 "campaña de ejemplo"
+  # The README's Python block, as it stands, run next to the results.
+  awk '/^## Campañas/ { dentro = 1 } dentro && /^```python/ { bloque = 1; next } bloque && /^```/ { exit } bloque' \
+    "$fuente/README.md" >"$tmp/ejemplo.py"
+  [[ -s "$tmp/ejemplo.py" ]] || falla "el README no tiene el ejemplo en Python"
+  (cd "$tmp/e/campana" && "$py" "$tmp/ejemplo.py") >"$tmp/out" 2>"$tmp/err" || falla "el ejemplo del README falla: $(cat "$tmp/err")"
+  grep -q 'KOLV-RT' "$tmp/out" || falla "el ejemplo no muestra la tabla: $(cat "$tmp/out")"
+  (cd "$tmp/e/campana" && "$py" -c '
+import pandas as pd
+r = pd.read_csv("resultados/resultados.csv")
+assert list(r.columns) == ["mapa", "configuracion", "algoritmo", "semilla", "indicador", "valor"]
+assert r.valor.dtype == float and r.semilla.dtype == int
+assert set(r.indicador) == {"soluciones", "hv", "hv_ratio", "igd_plus", "epsilon", "exactas"}
+') || falla "resultados.csv no se lee como una tabla de números"
+  ;;
+
+*)
+  falla "caso desconocido: $caso"
+  ;;
+esac
