@@ -64,9 +64,9 @@ struct t_estado_KOLV {
   uint32_t sello_camino = 0;
   bool camino_por_recorrido = false;
 
-  // Powers of the table entries that the choice rules raise, each taken once per value (sized by
-  // ReservarTablas). With forma_literal every power is computed where the rule writes it and the
-  // path is scanned: the plain form, same results, kept to check the fast one against.
+  // Powers that the choice rules take, each once per base and exponent (grown as the run touches
+  // values). With forma_literal every power is computed where the rule writes it and the path is
+  // scanned: the plain form, same results, kept to check the fast one against.
   t_potencias potencias;
   bool forma_literal = false;
   // The fixed moves out of every cell of the map (sized by ReservarTablas).

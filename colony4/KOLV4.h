@@ -84,9 +84,10 @@ struct t_estado_KOLV4 {
   std::vector<uint32_t> en_camino;
   uint32_t sello_camino = 0;
 
-  // Powers of the table entries that the rules raise, each taken once per value (sized by
-  // ReservarTablas4). With forma_literal every power is computed where the rule writes it.
-  std::array<t_memo_potencia, NUM_OBJETIVOS> potencias_feromona, potencias_heuristica;
+  // Powers that the rules take: the last one of each entry, and each value once per exponent.
+  // With forma_literal every power is computed where the rule writes it.
+  t_cache_potencias potencias;
+  std::array<t_memo_entradas, NUM_OBJETIVOS> memo_feromona, memo_heuristica;
   bool forma_literal = false;
 
   // Called after each colony iteration with the number of iterations done; returning false stops

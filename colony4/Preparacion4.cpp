@@ -20,8 +20,8 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.potencias_feromona[k].Reservar(st.feromona4[k].Valores().size());
-    st.potencias_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
+    st.memo_feromona[k].Reservar(st.feromona4[k].Valores().size());
+    st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
   }
 }
 
@@ -35,9 +35,10 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.en_camino = std::vector<uint32_t>();
   st.frente4.soluciones = std::vector<t_solucion4>();
   st.frente4.num = 0;
+  st.potencias.Liberar();
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.potencias_feromona[k].Liberar();
-    st.potencias_heuristica[k].Liberar();
+    st.memo_feromona[k].Liberar();
+    st.memo_heuristica[k].Liberar();
   }
 }
 
