@@ -148,7 +148,7 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud,
 template <class Fuera>
 int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
                       t_alcanzables& lista) {
-  if (st.forma_literal || !st.vecindad.Conocida(actual))
+  if (st.forma_literal || !st.vecindad.Conocida(st.escenario, actual))
     return AlcanzablesSi(st.escenario, actual, salud, recursos, fuera, lista);
   lista.clear();
   const t_paso* p = st.vecindad.Pasos(actual);
