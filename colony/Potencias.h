@@ -31,9 +31,9 @@ class t_memo_entradas {
   bool Reservado(std::size_t entradas) const {
     return paginas_.size() == (entradas + ENTRADAS_PAGINA - 1) / ENTRADAS_PAGINA;
   }
+  // Only on a memo reserved for the table i belongs to.
   t_entrada& En(std::size_t i) {
     const std::size_t p = i / ENTRADAS_PAGINA;
-    if (p >= paginas_.size()) paginas_.resize(p + 1);
     if (paginas_[p].empty()) paginas_[p].resize(ENTRADAS_PAGINA);
     return paginas_[p][i % ENTRADAS_PAGINA];
   }
@@ -56,24 +56,15 @@ class t_cache_potencias {
     uint32_t id = 0;
   };
 
-  // The key of an exponent, registered on first sight.
+  // The key of an exponent, registered on first sight. A rule asks for the same two to four
+  // exponents at every step: those are found among the last ones asked for.
   t_clave Exponente(long double exponente) {
-    if (lugar_exponente_.empty()) {
-      lugar_exponente_.assign(LUGARES_EXPONENTE, 0);
-      exponentes_.reserve(MAX_EXPONENTES);
-    }
-    uint64_t h = HashExponente(exponente);
-    for (;; ++h) {
-      uint32_t& id = lugar_exponente_[h & (LUGARES_EXPONENTE - 1)];
-      if (id == 0) break;
-      if (MismosBits(exponentes_[id - 1].e.valor, exponente)) return exponentes_[id - 1];
-    }
-    // Past this many exponents (never in a run) the powers are taken without the cache: keys
-    // handed out stay valid for the cache's whole life.
-    if (exponentes_.size() >= MAX_EXPONENTES) return {t_exponente(exponente), 0};
-    exponentes_.push_back({t_exponente(exponente), uint32_t(exponentes_.size() + 1)});
-    lugar_exponente_[h & (LUGARES_EXPONENTE - 1)] = exponentes_.back().id;
-    return exponentes_.back();
+    for (const t_clave& r : recientes_)
+      if (MismosBits(r.e.valor, exponente)) return r;
+    const t_clave c = Registrar(exponente);
+    recientes_[proximo_] = c;
+    proximo_ = (proximo_ + 1) % NUM_RECIENTES;
+    return c;
   }
 
   // Potencia(base, x.e) for entry i of the table whose memo is `memo`.
@@ -104,13 +95,35 @@ class t_cache_potencias {
     exponentes_ = std::vector<t_clave>();
     lugar_exponente_ = std::vector<uint32_t>();
     ocupadas_ = 0;
+    for (t_clave& r : recientes_) r = t_clave{};
+    proximo_ = 0;
   }
 
   std::size_t Entradas() const { return e_.size(); }
 
  private:
+  t_clave Registrar(long double exponente) {
+    if (lugar_exponente_.empty()) {
+      lugar_exponente_.assign(LUGARES_EXPONENTE, 0);
+      exponentes_.reserve(MAX_EXPONENTES);
+    }
+    uint64_t h = HashExponente(exponente);
+    for (;; ++h) {
+      uint32_t& id = lugar_exponente_[h & (LUGARES_EXPONENTE - 1)];
+      if (id == 0) break;
+      if (MismosBits(exponentes_[id - 1].e.valor, exponente)) return exponentes_[id - 1];
+    }
+    // Past this many exponents (never in a run) the powers are taken without the cache: keys
+    // handed out stay valid for the cache's whole life.
+    if (exponentes_.size() >= MAX_EXPONENTES) return {t_exponente(exponente), 0};
+    exponentes_.push_back({t_exponente(exponente), uint32_t(exponentes_.size() + 1)});
+    lugar_exponente_[h & (LUGARES_EXPONENTE - 1)] = exponentes_.back().id;
+    return exponentes_.back();
+  }
+
   using t_entrada = t_memo_entradas::t_entrada;
-  long double Compartida(const t_clave& x, uint64_t bits, double base) {
+  // Out of line: it keeps Valor small enough to be inlined into the rules.
+  [[gnu::noinline]] long double Compartida(const t_clave& x, uint64_t bits, double base) {
     if (e_.empty()) Crecer();
     t_entrada& c = e_[Lugar(bits, x.id)];
     if (c.id == x.id && c.bits == bits) return c.valor;
@@ -175,6 +188,10 @@ class t_cache_potencias {
   std::size_t ocupadas_ = 0;
   std::vector<t_clave> exponentes_;  // by id - 1
   std::vector<uint32_t> lugar_exponente_;  // ids by hash of the exponent's bits
+  static constexpr std::size_t NUM_RECIENTES = 4;
+  // A default key is exponent 0, right for it whatever its id.
+  t_clave recientes_[NUM_RECIENTES];
+  std::size_t proximo_ = 0;
 };
 
 // The powers of unit KOLV's four move tables: one memo per table, one shared cache.

@@ -18,19 +18,7 @@ t_exponente::t_exponente(long double exponente) : valor(exponente) {
 }
 
 long double Potencia(long double base, const t_exponente& e) {
-  if (e.clase == t_exponente::t_clase::cero) return 1;
-  if (base == 0 && e.valor > 0) return 0;
-  if (e.clase == t_exponente::t_clase::entero || e.clase == t_exponente::t_clase::uno) {
-    const bool negativo = e.valor < 0;
-    uint64_t n = static_cast<uint64_t>(fabsl(e.valor));
-    long double resultado = 1, x = base;
-    while (n != 0) {
-      if (n & 1u) resultado *= x;
-      x *= x;
-      n >>= 1;
-    }
-    return negativo ? 1 / resultado : resultado;
-  }
+  if (e.clase != t_exponente::t_clase::real || (base == 0 && e.valor > 0)) return PotenciaSencilla(base, e);
   return expl(e.valor * logl(base));
 }
 

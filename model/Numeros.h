@@ -46,12 +46,22 @@ struct t_exponente {
 // Potencia(base, e.valor), the same bits.
 long double Potencia(long double base, const t_exponente& e);
 
-// The same, without a call where it costs a test or two (x^0, 0^e, x^1 is x: 1 * x is exact).
+// The same, without a call for the exponents that need no logarithm (x^1 is x: 1 * x is exact).
 inline long double PotenciaSencilla(long double base, const t_exponente& e) {
   if (e.clase == t_exponente::t_clase::cero) return 1;
   if (base == 0 && e.valor > 0) return 0;
   if (e.clase == t_exponente::t_clase::uno) return base;
-  return Potencia(base, e);
+  if (e.clase == t_exponente::t_clase::real) return Potencia(base, e);
+  // Potencia's loop, step for step.
+  const bool negativo = e.valor < 0;
+  uint64_t n = static_cast<uint64_t>(e.valor < 0 ? -e.valor : e.valor);
+  long double resultado = 1, x = base;
+  while (n != 0) {
+    if (n & 1u) resultado *= x;
+    x *= x;
+    n >>= 1;
+  }
+  return negativo ? 1 / resultado : resultado;
 }
 
 // Terrain costs written by the editor, single-precision values widened.
