@@ -144,23 +144,30 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud,
   return lista.size();
 }
 
-// The same through the run's table of fixed moves when it knows `actual` (same list, same order).
+// The same through a table of fixed moves of e when it knows `actual` (same list, same order).
 template <class Fuera>
-int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
-                      t_alcanzables& lista) {
-  if (st.forma_literal || !st.vecindad.Conocida(st.escenario, actual))
-    return AlcanzablesSi(st.escenario, actual, salud, recursos, fuera, lista);
+int32_t AlcanzablesSi(const t_escenario& e, const t_vecindad& v, const t_celda& actual, double salud, double recursos,
+                      Fuera&& fuera, t_alcanzables& lista) {
+  if (!v.Conocida(e, actual)) return AlcanzablesSi(e, actual, salud, recursos, fuera, lista);
   lista.clear();
-  const t_paso* p = st.vecindad.Pasos(actual);
-  const int32_t k = st.vecindad.Numero(actual);
+  const t_paso* p = v.Pasos(actual);
+  const int32_t k = v.Numero(actual);
   for (int32_t i = 0; i < k; ++i) {
-    const t_celda& c = st.escenario.tablero[p[i].fila][p[i].columna];
+    const t_celda& c = e.tablero[p[i].fila][p[i].columna];
     if (!fuera(c)) continue;
     if (!(salud > p[i].salud)) continue;
     if (!(recursos > p[i].recursos)) continue;
     lista.push_back(c);
   }
   return lista.size();
+}
+
+// The same through the run's table of fixed moves, but in the literal form.
+template <class Fuera>
+int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
+                      t_alcanzables& lista) {
+  if (st.forma_literal) return AlcanzablesSi(st.escenario, actual, salud, recursos, fuera, lista);
+  return AlcanzablesSi(st.escenario, st.vecindad, actual, salud, recursos, fuera, lista);
 }
 
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the

@@ -172,10 +172,9 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   const bool rt = st.regla == "RT";
   for (;;) {
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
-    const int32_t m = AlcanzablesSi(
-        e, actual, hormiga.salud, hormiga.recursos,
-        [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; },
-        candidatos);
+    auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
+    const int32_t m = st.forma_literal ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
+                                       : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
     if (m <= 0) {
       const double factor = FactorPenalizacion(Configuracion().RHO);
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);

@@ -13,6 +13,7 @@
 #include "SalidaDiferida.h"
 #include "Numeros.h"
 #include "Potencias.h"
+#include "Vecindad.h"
 #include "TablaMovimientos.h"
 #include "Tipos.h"
 
@@ -88,6 +89,8 @@ struct t_estado_KOLV4 {
   // With forma_literal every power is computed where the rule writes it.
   t_cache_potencias potencias;
   std::array<t_memo_entradas, NUM_OBJETIVOS> memo_feromona, memo_heuristica;
+  // The fixed moves out of every cell, as in unit KOLV (sized by ReservarTablas4).
+  t_vecindad vecindad;
   bool forma_literal = false;
 
   // Called after each colony iteration with the number of iterations done; returning false stops

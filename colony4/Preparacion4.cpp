@@ -23,6 +23,7 @@ void ReservarTablas4(t_estado_KOLV4& st) {
     st.memo_feromona[k].Reservar(st.feromona4[k].Valores().size());
     st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
   }
+  st.vecindad.Construir(e);
 }
 
 void LiberarTablas4(t_estado_KOLV4& st) {
@@ -36,6 +37,7 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.frente4.soluciones = std::vector<t_solucion4>();
   st.frente4.num = 0;
   st.potencias.Liberar();
+  st.vecindad.Liberar();
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
     st.memo_feromona[k].Liberar();
     st.memo_heuristica[k].Liberar();
