@@ -69,7 +69,7 @@ class t_cache_potencias {
 
   // Potencia(base, x.e) for entry i of the table whose memo is `memo`.
   long double Valor(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base) {
-    if (x.e.clase != t_exponente::t_clase::real || base == 0 || x.id == 0) return PotenciaSencilla(base, x.e);
+    if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
     std::memcpy(&bits, &base, sizeof bits);
     t_memo_entradas::t_entrada& f = memo.En(i);
@@ -82,7 +82,7 @@ class t_cache_potencias {
 
   // Potencia(base, x.e), through the shared level only.
   long double Valor(const t_clave& x, double base) {
-    if (x.e.clase != t_exponente::t_clase::real || base == 0 || x.id == 0) return PotenciaSencilla(base, x.e);
+    if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
     std::memcpy(&bits, &base, sizeof bits);
     return Compartida(x, bits, base);
@@ -102,6 +102,10 @@ class t_cache_potencias {
   std::size_t Entradas() const { return e_.size(); }
 
  private:
+  // Powers of 0 and 1 cost less than a lookup; whole-number ones (BETA of 2) do not.
+  static bool Memorizable(const t_clave& x) {
+    return x.id != 0 && (x.e.clase == t_exponente::t_clase::real || x.e.clase == t_exponente::t_clase::entero);
+  }
   t_clave Registrar(long double exponente) {
     if (lugar_exponente_.empty()) {
       lugar_exponente_.assign(LUGARES_EXPONENTE, 0);
