@@ -6,6 +6,7 @@
 #include "model/Costes.h"
 #include "model/Escenario.h"
 #include "model/Tipos.h"
+#include "ants/Vecindad.h"
 
 // Index of the first of the first n cells of camino with the x and y of celda, or -1.
 int32_t PosicionEnCamino(const t_celda& celda, const t_camino& camino, int32_t n);
@@ -35,6 +36,24 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud,
       if (!(recursos > CosteRecursos(actual, c))) continue;
       lista.push_back(c);
     }
+  }
+  return lista.size();
+}
+
+// The same through a table of fixed moves of e when it knows `actual` (same list, same order).
+template <class Fuera>
+int32_t AlcanzablesSi(const t_escenario& e, const t_vecindad& v, const t_celda& actual, double salud, double recursos,
+                      Fuera&& fuera, t_alcanzables& lista) {
+  if (!v.Conocida(e, actual)) return AlcanzablesSi(e, actual, salud, recursos, fuera, lista);
+  lista.clear();
+  const t_paso* p = v.Pasos(actual);
+  const int32_t k = v.Numero(actual);
+  for (int32_t i = 0; i < k; ++i) {
+    const t_celda& c = e.tablero[p[i].fila][p[i].columna];
+    if (!fuera(c)) continue;
+    if (!(salud > p[i].salud)) continue;
+    if (!(recursos > p[i].recursos)) continue;
+    lista.push_back(c);
   }
   return lista.size();
 }

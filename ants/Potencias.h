@@ -1,10 +1,12 @@
-// Powers of move-table entries, each taken once per value: the choice rules raise the same
-// pheromone and heuristic values to the same exponents step after step, and expl/logl dominate a
-// run. Potencia is a pure function of its two arguments, so handing back a power taken earlier for
-// the same bits gives exactly the value the rule would compute.
+// Powers that the choice rules take, each remembered by its base's bits and its exponent: the
+// rules raise the same pheromone and heuristic values to the same few exponents step after step,
+// and expl/logl dominate a run. Potencia is a pure function of its two arguments, so handing back
+// a power taken earlier for the same bits gives exactly the value the rule would compute. Two
+// levels: each table entry remembers the last power taken for it (beside the walk's other data,
+// in pages allocated when a walk first reaches them), and one cache shared by every table keeps
+// powers by value, so that a value that several entries or tables reach is raised once.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,67 +14,194 @@
 
 #include "model/Numeros.h"
 
-class t_memo_potencia {
+// The last power taken for each entry of one move table.
+class t_memo_entradas {
  public:
-  // Sized once per run, for a table of `entradas` entries; nothing is remembered yet.
-  void Reservar(std::size_t entradas) {
-    if (e_.size() != entradas) e_.assign(entradas, t_entrada{});
-    Olvidar();
-  }
-  void Liberar() {
-    e_ = std::vector<t_entrada>();
-    generacion_ = 0;
-  }
-  bool Reservado(std::size_t entradas) const { return e_.size() == entradas; }
-  static constexpr std::size_t BytesPorEntrada();
-
-  // Sets the exponent of the following Valor calls; a new exponent forgets every power.
-  void Exponente(long double exponente) {
-    if (exponente != exponente_ || generacion_ == 0) {
-      exponente_ = exponente;
-      Olvidar();
-    }
-    // What Potencia's first steps give for these exponents, without a call.
-    modo_ = exponente == 0 ? t_modo::uno : exponente == 1 ? t_modo::base : t_modo::memo;
-  }
-
-  // Potencia(base, exponente) for entry i, whose value is now `base`.
-  long double Valor(std::size_t i, double base) {
-    if (modo_ == t_modo::uno) return 1;
-    if (modo_ == t_modo::base) return base == 0 ? 0.0L : static_cast<long double>(base);
-    t_entrada& x = e_[i];
-    uint64_t bits;
-    std::memcpy(&bits, &base, sizeof bits);
-    if (x.generacion == generacion_ && x.bits == bits) return x.valor;
-    x.bits = bits;
-    x.generacion = generacion_;
-    x.valor = Potencia(base, exponente_);
-    return x.valor;
-  }
-
- private:
   struct t_entrada {
     long double valor = 0;
     uint64_t bits = 0;
-    uint32_t generacion = 0;
+    uint32_t id = 0;  // exponent key; 0: empty
   };
-  void Olvidar() {
-    if (++generacion_ == 0) {
-      for (t_entrada& x : e_) x.generacion = 0;
-      generacion_ = 1;
-    }
+  // Room for the page list of a table of `entradas` entries; the pages come when touched.
+  void Reservar(std::size_t entradas) {
+    paginas_.clear();
+    paginas_.resize((entradas + ENTRADAS_PAGINA - 1) / ENTRADAS_PAGINA);
   }
-  std::vector<t_entrada> e_;
-  uint32_t generacion_ = 0;
-  long double exponente_ = 0;
-  enum class t_modo : uint8_t { uno, base, memo } modo_ = t_modo::memo;
+  void Liberar() { paginas_ = std::vector<std::vector<t_entrada>>(); }
+  bool Reservado(std::size_t entradas) const {
+    return paginas_.size() == (entradas + ENTRADAS_PAGINA - 1) / ENTRADAS_PAGINA;
+  }
+  // Only on a memo reserved for the table i belongs to.
+  t_entrada& En(std::size_t i) {
+    const std::size_t p = i / ENTRADAS_PAGINA;
+    if (paginas_[p].empty()) paginas_[p].resize(ENTRADAS_PAGINA);
+    return paginas_[p][i % ENTRADAS_PAGINA];
+  }
+  std::size_t Paginas() const {
+    std::size_t n = 0;
+    for (const auto& p : paginas_) n += !p.empty();
+    return n;
+  }
+  static constexpr std::size_t ENTRADAS_PAGINA = 512;  // 16 KB
+
+ private:
+  std::vector<std::vector<t_entrada>> paginas_;  // empty: not touched yet
 };
 
-constexpr std::size_t t_memo_potencia::BytesPorEntrada() { return sizeof(t_entrada); }
+class t_cache_potencias {
+ public:
+  // An exponent of the cache: Potencia's tests made once, and its part of the key.
+  struct t_clave {
+    t_exponente e;
+    uint32_t id = 0;
+  };
 
-// The memos of the four tables that the choice rules raise to a power.
+  // The key of an exponent, registered on first sight. A rule asks for the same two to four
+  // exponents at every step: those are found among the last ones asked for.
+  t_clave Exponente(long double exponente) {
+    for (const t_clave& r : recientes_)
+      if (MismosBits(r.e.valor, exponente)) return r;
+    const t_clave c = Registrar(exponente);
+    recientes_[proximo_] = c;
+    proximo_ = (proximo_ + 1) % NUM_RECIENTES;
+    return c;
+  }
+
+  // Potencia(base, x.e) for entry i of the table whose memo is `memo`.
+  long double Valor(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base) {
+    if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
+    uint64_t bits;
+    std::memcpy(&bits, &base, sizeof bits);
+    t_memo_entradas::t_entrada& f = memo.En(i);
+    if (f.id == x.id && f.bits == bits) return f.valor;
+    f.valor = Compartida(x, bits, base);
+    f.bits = bits;
+    f.id = x.id;
+    return f.valor;
+  }
+
+  // Potencia(base, x.e), through the shared level only.
+  long double Valor(const t_clave& x, double base) {
+    if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
+    uint64_t bits;
+    std::memcpy(&bits, &base, sizeof bits);
+    return Compartida(x, bits, base);
+  }
+
+  // Forgets every power and exponent and gives back the storage; keys handed out before are
+  // void.
+  void Liberar() {
+    e_ = std::vector<t_entrada>();
+    exponentes_ = std::vector<t_clave>();
+    lugar_exponente_ = std::vector<uint32_t>();
+    ocupadas_ = 0;
+    for (t_clave& r : recientes_) r = t_clave{};
+    proximo_ = 0;
+  }
+
+  std::size_t Entradas() const { return e_.size(); }
+
+ private:
+  // Powers of 0 and 1 cost less than a lookup; whole-number ones (BETA of 2) do not.
+  static bool Memorizable(const t_clave& x) {
+    return x.id != 0 && (x.e.clase == t_exponente::t_clase::real || x.e.clase == t_exponente::t_clase::entero);
+  }
+  t_clave Registrar(long double exponente) {
+    if (lugar_exponente_.empty()) {
+      lugar_exponente_.assign(LUGARES_EXPONENTE, 0);
+      exponentes_.reserve(MAX_EXPONENTES);
+    }
+    uint64_t h = HashExponente(exponente);
+    for (;; ++h) {
+      uint32_t& id = lugar_exponente_[h & (LUGARES_EXPONENTE - 1)];
+      if (id == 0) break;
+      if (MismosBits(exponentes_[id - 1].e.valor, exponente)) return exponentes_[id - 1];
+    }
+    // Past this many exponents (never in a run) the powers are taken without the cache: keys
+    // handed out stay valid for the cache's whole life.
+    if (exponentes_.size() >= MAX_EXPONENTES) return {t_exponente(exponente), 0};
+    exponentes_.push_back({t_exponente(exponente), uint32_t(exponentes_.size() + 1)});
+    lugar_exponente_[h & (LUGARES_EXPONENTE - 1)] = exponentes_.back().id;
+    return exponentes_.back();
+  }
+
+  using t_entrada = t_memo_entradas::t_entrada;
+  // Out of line: it keeps Valor small enough to be inlined into the rules.
+  [[gnu::noinline]] long double Compartida(const t_clave& x, uint64_t bits, double base) {
+    if (e_.empty()) Crecer();
+    t_entrada& c = e_[Lugar(bits, x.id)];
+    if (c.id == x.id && c.bits == bits) return c.valor;
+    if (c.id == 0 && ++ocupadas_ * 2 > e_.size() && e_.size() < MAX_ENTRADAS) {
+      Crecer();
+      return Compartida(x, bits, base);
+    }
+    c.bits = bits;
+    c.id = x.id;
+    c.valor = Potencia(base, x.e);
+    return c.valor;
+  }
+  // 256 KB, allocated at the first power: small enough to stay in the processor's cache, which
+  // matters more than keeping every value (a larger table made runs slower). A new value takes
+  // the place of the one it collides with.
+  static constexpr std::size_t MIN_ENTRADAS = std::size_t(1) << 13;
+  static constexpr std::size_t MAX_ENTRADAS = MIN_ENTRADAS;
+  static constexpr std::size_t MAX_EXPONENTES = 1024;
+  static constexpr std::size_t LUGARES_EXPONENTE = 4096;
+
+  static bool MismosBits(long double a, long double b) {
+    // The ten bytes of the x87 format; the rest is padding.
+    uint64_t ma, mb;
+    uint16_t xa, xb;
+    std::memcpy(&ma, &a, 8);
+    std::memcpy(&mb, &b, 8);
+    std::memcpy(&xa, reinterpret_cast<const char*>(&a) + 8, 2);
+    std::memcpy(&xb, reinterpret_cast<const char*>(&b) + 8, 2);
+    return ma == mb && xa == xb;
+  }
+  static uint64_t HashExponente(long double e) {
+    uint64_t m = 0;
+    uint16_t x = 0;
+    std::memcpy(&m, &e, 8);
+    std::memcpy(&x, reinterpret_cast<const char*>(&e) + 8, 2);
+    const uint64_t h = (m ^ (uint64_t(x) << 48)) * 0x9E3779B97F4A7C15ULL;
+    return h >> 40;
+  }
+  std::size_t Lugar(uint64_t bits, uint32_t id) const {
+    // Every bit of the key reaches the low bits: values that share their low mantissa bits (round
+    // numbers, multiples of one step) must not share a place.
+    uint64_t h = bits + uint64_t(id) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    h ^= h >> 31;
+    return std::size_t(h & (e_.size() - 1));
+  }
+  void Crecer() {
+    std::vector<t_entrada> viejas;
+    viejas.swap(e_);
+    e_.assign(viejas.empty() ? MIN_ENTRADAS : viejas.size() * 2, t_entrada{});
+    ocupadas_ = 0;
+    for (const t_entrada& v : viejas) {
+      if (v.id == 0) continue;
+      t_entrada& c = e_[Lugar(v.bits, v.id)];
+      if (c.id == 0) ++ocupadas_;
+      c = v;
+    }
+  }
+
+  std::vector<t_entrada> e_;
+  std::size_t ocupadas_ = 0;
+  std::vector<t_clave> exponentes_;  // by id - 1
+  std::vector<uint32_t> lugar_exponente_;  // ids by hash of the exponent's bits
+  static constexpr std::size_t NUM_RECIENTES = 4;
+  // A default key is exponent 0, right for it whatever its id.
+  t_clave recientes_[NUM_RECIENTES];
+  std::size_t proximo_ = 0;
+};
+
+// The powers of unit KOLV's four move tables: one memo per table, one shared cache.
 struct t_potencias {
-  t_memo_potencia feromona_r, feromona_s, heuristica_r, heuristica_s;
+  t_cache_potencias cache;
+  t_memo_entradas feromona_r, feromona_s, heuristica_r, heuristica_s;
   void Reservar(std::size_t entradas) {
     feromona_r.Reservar(entradas);
     feromona_s.Reservar(entradas);
@@ -80,6 +209,7 @@ struct t_potencias {
     heuristica_s.Reservar(entradas);
   }
   void Liberar() {
+    cache.Liberar();
     feromona_r.Liberar();
     feromona_s.Liberar();
     heuristica_r.Liberar();

@@ -92,23 +92,12 @@ inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
     st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] = 0;
 }
 
-// The same through the run's table of fixed moves when it knows `actual` (same list, same order).
+// The same through the run's table of fixed moves, but in the literal form.
 template <class Fuera>
 int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
                       t_alcanzables& lista) {
-  if (st.forma_literal || !st.vecindad.Conocida(actual))
-    return AlcanzablesSi(st.escenario, actual, salud, recursos, fuera, lista);
-  lista.clear();
-  const t_paso* p = st.vecindad.Pasos(actual);
-  const int32_t k = st.vecindad.Numero(actual);
-  for (int32_t i = 0; i < k; ++i) {
-    const t_celda& c = st.escenario.tablero[p[i].fila][p[i].columna];
-    if (!fuera(c)) continue;
-    if (!(salud > p[i].salud)) continue;
-    if (!(recursos > p[i].recursos)) continue;
-    lista.push_back(c);
-  }
-  return lista.size();
+  if (st.forma_literal) return AlcanzablesSi(st.escenario, actual, salud, recursos, fuera, lista);
+  return AlcanzablesSi(st.escenario, st.vecindad, actual, salud, recursos, fuera, lista);
 }
 
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the

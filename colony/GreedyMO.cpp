@@ -43,7 +43,7 @@ bool IntentoGreedyMO(t_estado_KOLV& st, t_intento_greedy& intento) {
     const int32_t n = static_cast<int32_t>(camino.size());
     const int32_t t = static_cast<int32_t>(tabu.size());
     const int32_t m = AlcanzablesSi(
-        e, actual, salud, recursos,
+        static_cast<const t_estado_KOLV&>(st), actual, salud, recursos,
         [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n) && !EnTabu(tabu, t, c); }, candidatos);
     if (m == 0) {
       // Stuck at the origin: there is no cell to go back to.

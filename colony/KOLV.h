@@ -16,7 +16,7 @@
 #include "ants/Potencias.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
-#include "colony/Vecindad.h"
+#include "ants/Vecindad.h"
 
 // The run state of the unit: its parameters, what every run shares, and the unit's own tables. A
 // driver stores the parameters it takes; every other variable keeps what the previous run left in
@@ -49,9 +49,9 @@ struct t_estado_KOLV : t_parametros_unidad, t_contexto_ejecucion {
   uint32_t sello_camino = 0;
   bool camino_por_recorrido = false;
 
-  // Powers of the table entries that the choice rules raise, each taken once per value (sized by
-  // ReservarTablas). With forma_literal every power is computed where the rule writes it and the
-  // path is scanned: the plain form, same results, kept to check the fast one against.
+  // Powers that the choice rules take, each once per base and exponent (grown as the run touches
+  // values). With forma_literal every power is computed where the rule writes it and the path is
+  // scanned: the plain form, same results, kept to check the fast one against.
   t_potencias potencias;
   bool forma_literal = false;
   // The fixed moves out of every cell of the map (sized by ReservarTablas).

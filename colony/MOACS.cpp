@@ -49,12 +49,12 @@ int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcan
   double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
-    pot.heuristica_r.Exponente(beta_r);
-    pot.heuristica_s.Exponente(beta_s);
+    t_cache_potencias& c = pot.cache;
+    const t_cache_potencias::t_clave br = c.Exponente(beta_r), bs = c.Exponente(beta_s);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      p[j] = static_cast<double>(ld(st.feromona_r.Valores()[i]) * pot.heuristica_r.Valor(i, st.heuristica_r.Valores()[i]) *
-                                 pot.heuristica_s.Valor(i, st.heuristica_s.Valores()[i]));
+      p[j] = static_cast<double>(ld(st.feromona_r.Valores()[i]) * c.Valor(pot.heuristica_r, i, br, st.heuristica_r.Valores()[i]) *
+                                 c.Valor(pot.heuristica_s, i, bs, st.heuristica_s.Valores()[i]));
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
   } else {

@@ -30,12 +30,12 @@ int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanz
   double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
-    pot.feromona_r.Exponente(alpha);
-    pot.heuristica_r.Exponente(beta);
+    t_cache_potencias& c = pot.cache;
+    const t_cache_potencias::t_clave a = c.Exponente(alpha), b = c.Exponente(beta);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      p[j] = static_cast<double>(pot.feromona_r.Valor(i, st.feromona_r.Valores()[i]) *
-                                 pot.heuristica_r.Valor(i, st.heuristica_r.Valores()[i]));
+      p[j] = static_cast<double>(c.Valor(pot.feromona_r, i, a, st.feromona_r.Valores()[i]) *
+                                 c.Valor(pot.heuristica_r, i, b, st.heuristica_r.Valores()[i]));
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
   } else {

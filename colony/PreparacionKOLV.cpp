@@ -4,11 +4,11 @@
 
 #include "model/Preparacion.h"
 #include "ants/MemoriaEjecucion.h"
-#include "colony/Vecindad.h"
+#include "ants/Vecindad.h"
 
-t_forma_tablas FormaTablas() {
-  return {sizeof(t_hormiga), 4, 4, t_memo_potencia::BytesPorEntrada(), 6 * sizeof(t_paso) + sizeof(uint8_t) + sizeof(int32_t)};
-}
+// The power memos and the fixed moves come a page at a time, as the ants reach their cells: what a
+// run must have before it starts is the rest.
+t_forma_tablas FormaTablas() { return {sizeof(t_hormiga), 4, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
 
 void ReservarTablas(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;

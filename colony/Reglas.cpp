@@ -39,18 +39,17 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
   double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
-    pot.feromona_r.Exponente(ex.alpha_r);
-    pot.feromona_s.Exponente(ex.alpha_s);
-    pot.heuristica_r.Exponente(ex.beta_r);
-    pot.heuristica_s.Exponente(ex.beta_s);
+    t_cache_potencias& c = pot.cache;
+    const t_cache_potencias::t_clave ar = c.Exponente(ex.alpha_r), as = c.Exponente(ex.alpha_s);
+    const t_cache_potencias::t_clave br = c.Exponente(ex.beta_r), bs = c.Exponente(ex.beta_s);
     const double* fr = st.feromona_r.Valores().data();
     const double* fs = st.feromona_s.Valores().data();
     const double* hr = st.heuristica_r.Valores().data();
     const double* hs = st.heuristica_s.Valores().data();
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      const ld w = pot.feromona_r.Valor(i, fr[i]) * pot.feromona_s.Valor(i, fs[i]) * pot.heuristica_r.Valor(i, hr[i]) *
-                   pot.heuristica_s.Valor(i, hs[i]);
+      const ld w = c.Valor(pot.feromona_r, i, ar, fr[i]) * c.Valor(pot.feromona_s, i, as, fs[i]) *
+                   c.Valor(pot.heuristica_r, i, br, hr[i]) * c.Valor(pot.heuristica_s, i, bs, hs[i]);
       p[j] = static_cast<double>(w);
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
@@ -79,16 +78,14 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
   std::array<double, 6> pr, ps, puntos;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
-    pot.feromona_r.Exponente(alpha);
-    pot.feromona_s.Exponente(alpha);
-    pot.heuristica_r.Exponente(beta);
-    pot.heuristica_s.Exponente(beta);
+    t_cache_potencias& c = pot.cache;
+    const t_cache_potencias::t_clave a = c.Exponente(alpha), b = c.Exponente(beta);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      pr[j] = static_cast<double>(pot.feromona_r.Valor(i, st.feromona_r.Valores()[i]) *
-                                  pot.heuristica_r.Valor(i, st.heuristica_r.Valores()[i]));
-      ps[j] = static_cast<double>(pot.feromona_s.Valor(i, st.feromona_s.Valores()[i]) *
-                                  pot.heuristica_s.Valor(i, st.heuristica_s.Valores()[i]));
+      pr[j] = static_cast<double>(c.Valor(pot.feromona_r, i, a, st.feromona_r.Valores()[i]) *
+                                  c.Valor(pot.heuristica_r, i, b, st.heuristica_r.Valores()[i]));
+      ps[j] = static_cast<double>(c.Valor(pot.feromona_s, i, a, st.feromona_s.Valores()[i]) *
+                                  c.Valor(pot.heuristica_s, i, b, st.heuristica_s.Valores()[i]));
     }
   } else {
     for (int32_t j = 0; j < m; ++j) {

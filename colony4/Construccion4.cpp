@@ -33,7 +33,7 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
 // Whether the rules take their powers through the run's memos (sized for the tables, not the
 // literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal && st.potencias_feromona[0].Reservado(st.feromona4[0].Valores().size());
+  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4[0].Valores().size());
 }
 
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
@@ -53,16 +53,18 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
   double w[MAX_CANDIDATOS];
   double suma = 0;
   if (Memorizadas4(st)) {
+    t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
     for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      st.potencias_feromona[k].Exponente(exp_tau[k]);
-      st.potencias_heuristica[k].Exponente(exp_eta[k]);
+      tau[k] = st.potencias.Exponente(exp_tau[k]);
+      eta[k] = st.potencias.Exponente(exp_eta[k]);
     }
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona4[0].IndiceMov(actual, candidatos[j]);
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias_feromona[k].Valor(i, st.feromona4[k].Valores()[i]);
       for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias_heuristica[k].Valor(i, st.heuristica4[k].Valores()[i]);
+        producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], st.feromona4[k].Valores()[i]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k)
+        producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
       w[j] = static_cast<double>(producto);
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
@@ -97,18 +99,17 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   const ld alpha = cf.ALPHA, beta = cf.BETA;
   const bool memo = Memorizadas4(st);
   std::size_t i[MAX_CANDIDATOS];
+  t_cache_potencias::t_clave a, b;
   if (memo) {
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      st.potencias_feromona[k].Exponente(alpha);
-      st.potencias_heuristica[k].Exponente(beta);
-    }
+    a = st.potencias.Exponente(alpha);
+    b = st.potencias.Exponente(beta);
     for (int32_t j = 0; j < m; ++j) i[j] = st.feromona4[0].IndiceMov(actual, candidatos[j]);
   }
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   for (int32_t j = 0; j < m; ++j)
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(st.potencias_feromona[k].Valor(i[j], st.feromona4[k].Valores()[i[j]]) *
-                                           st.potencias_heuristica[k].Valor(i[j], st.heuristica4[k].Valores()[i[j]]))
+      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, st.feromona4[k].Valores()[i[j]]) *
+                                           st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
                      : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
                                            Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
 
@@ -173,10 +174,9 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   const bool rt = st.regla == "RT";
   for (;;) {
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
-    const int32_t m = AlcanzablesSi(
-        e, actual, hormiga.salud, hormiga.recursos,
-        [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; },
-        candidatos);
+    auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
+    const int32_t m = st.forma_literal ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
+                                       : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
     if (m <= 0) {
       const double factor = FactorPenalizacion(Configuracion().RHO);
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);

@@ -17,6 +17,7 @@
 #include "ants/Potencias.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
+#include "ants/Vecindad.h"
 
 // Number of objectives; objective k (0-based here) is obj_recursos, obj_distancia, obj_salud,
 // obj_visibilidad in that order, and owns feromona4[k], heuristica4[k] and tau0_4[k].
@@ -70,9 +71,12 @@ struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   std::vector<uint32_t> en_camino;
   uint32_t sello_camino = 0;
 
-  // Powers of the table entries that the rules raise, each taken once per value (sized by
-  // ReservarTablas4). With forma_literal every power is computed where the rule writes it.
-  std::array<t_memo_potencia, NUM_OBJETIVOS> potencias_feromona, potencias_heuristica;
+  // Powers that the rules take: the last one of each entry, and each value once per exponent.
+  // With forma_literal every power is computed where the rule writes it.
+  t_cache_potencias potencias;
+  std::array<t_memo_entradas, NUM_OBJETIVOS> memo_feromona, memo_heuristica;
+  // The fixed moves out of every cell, as in unit KOLV (sized by ReservarTablas4).
+  t_vecindad vecindad;
   bool forma_literal = false;
 };
 

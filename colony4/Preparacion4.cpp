@@ -9,9 +9,9 @@
 
 using ld = long double;
 
-t_forma_tablas FormaTablas4() {
-  return {sizeof(t_hormiga4), 2 * NUM_OBJETIVOS, 2 * NUM_OBJETIVOS, t_memo_potencia::BytesPorEntrada()};
-}
+// The power memos and the fixed moves come a page at a time, as the ants reach their cells: what a
+// run must have before it starts is the rest.
+t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), 2 * NUM_OBJETIVOS, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
 
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
@@ -26,9 +26,10 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.potencias_feromona[k].Reservar(st.feromona4[k].Valores().size());
-    st.potencias_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
+    st.memo_feromona[k].Reservar(st.feromona4[k].Valores().size());
+    st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
   }
+  st.vecindad.Construir(e);
 }
 
 void LiberarTablas4(t_estado_KOLV4& st) {
@@ -41,9 +42,11 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.en_camino = std::vector<uint32_t>();
   st.frente4.soluciones = std::vector<t_solucion4>();
   st.frente4.num = 0;
+  st.potencias.Liberar();
+  st.vecindad.Liberar();
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.potencias_feromona[k].Liberar();
-    st.potencias_heuristica[k].Liberar();
+    st.memo_feromona[k].Liberar();
+    st.memo_heuristica[k].Liberar();
   }
 }
 

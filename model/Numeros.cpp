@@ -6,22 +6,23 @@ int64_t Round(long double v) { return static_cast<int64_t>(std::nearbyintl(v)); 
 
 int64_t Trunc(long double v) { return static_cast<int64_t>(v); }
 
-long double Potencia(long double base, long double exponente) {
-  if (exponente == 0) return 1;
-  if (base == 0 && exponente > 0) return 0;
-  if (std::truncl(exponente) == exponente && fabsl(exponente) <= 2147483647.0L) {
-    const bool negativo = exponente < 0;
-    uint64_t n = static_cast<uint64_t>(fabsl(exponente));
-    long double resultado = 1, x = base;
-    while (n != 0) {
-      if (n & 1u) resultado *= x;
-      x *= x;
-      n >>= 1;
-    }
-    return negativo ? 1 / resultado : resultado;
-  }
-  return expl(exponente * logl(base));
+t_exponente::t_exponente(long double exponente) : valor(exponente) {
+  if (exponente == 0)
+    clase = t_clase::cero;
+  else if (exponente == 1)
+    clase = t_clase::uno;
+  else if (std::truncl(exponente) == exponente && fabsl(exponente) <= 2147483647.0L)
+    clase = t_clase::entero;
+  else
+    clase = t_clase::real;
 }
+
+long double Potencia(long double base, const t_exponente& e) {
+  if (e.clase != t_exponente::t_clase::real || (base == 0 && e.valor > 0)) return PotenciaSencilla(base, e);
+  return expl(e.valor * logl(base));
+}
+
+long double Potencia(long double base, long double exponente) { return Potencia(base, t_exponente(exponente)); }
 
 double CosteSaludTerreno(uint8_t tipo) {
   switch (tipo) {

@@ -34,6 +34,36 @@ int64_t Trunc(long double v);
 // The one power helper of every pheromone and heuristic formula.
 long double Potencia(long double base, long double exponente);
 
+// An exponent with Potencia's tests on it made once: a run raises many bases to the same few
+// exponents, and the whole-number test costs as much as a power.
+struct t_exponente {
+  enum class t_clase : uint8_t { cero, uno, entero, real };
+  long double valor = 0;
+  t_clase clase = t_clase::cero;
+  t_exponente() = default;
+  explicit t_exponente(long double exponente);
+};
+// Potencia(base, e.valor), the same bits.
+long double Potencia(long double base, const t_exponente& e);
+
+// The same, without a call for the exponents that need no logarithm (x^1 is x: 1 * x is exact).
+inline long double PotenciaSencilla(long double base, const t_exponente& e) {
+  if (e.clase == t_exponente::t_clase::cero) return 1;
+  if (base == 0 && e.valor > 0) return 0;
+  if (e.clase == t_exponente::t_clase::uno) return base;
+  if (e.clase == t_exponente::t_clase::real) return Potencia(base, e);
+  // Potencia's loop, step for step.
+  const bool negativo = e.valor < 0;
+  uint64_t n = static_cast<uint64_t>(e.valor < 0 ? -e.valor : e.valor);
+  long double resultado = 1, x = base;
+  while (n != 0) {
+    if (n & 1u) resultado *= x;
+    x *= x;
+    n >>= 1;
+  }
+  return negativo ? 1 / resultado : resultado;
+}
+
 // Terrain costs written by the editor, single-precision values widened.
 constexpr float COSTE_SALUD_AGUA = 0.5f, COSTE_RECURSOS_AGUA = 5.0f;
 constexpr float COSTE_SALUD_NORMAL = 0.1f, COSTE_RECURSOS_NORMAL = 1.0f;

@@ -25,6 +25,8 @@
 #include "ants/Parametros.h"
 #include "colony/PreparacionKOLV.h"
 #include "run/Serie.h"
+#include "model/Generador.h"
+#include "model/Mapa.h"
 
 namespace {
 
@@ -122,6 +124,44 @@ void BM_KOLV4_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::KO
 BENCHMARK(BM_KOLV4_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_BiAnt_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::BiAnt, "m45x45.mpc", true); }
 BENCHMARK(BM_BiAnt_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A 1024 x 1024 generated map (the one `kolv generar --filas 1024 --columnas 1024 --semilla 5
+// --enemigos 20` writes), 5 iterations: a large map whose ants reach a small part of it. Peak
+// memory is measured per process, outside the benchmark (README).
+const char* MapaGrande() {
+  static const bool hecho = [] {
+    t_parametros_generador g;
+    g.filas = g.columnas = 1024;
+    g.semilla = 5;
+    g.enemigos = 20;
+    EscribirMapa("m1024.mpc", GenerarMapa(g));
+    return true;
+  }();
+  (void)hecho;
+  return "m1024.mpc";
+}
+
+void Grande(benchmark::State& state, t_algoritmo a) {
+  t_parametros_ejecucion p = PorDefecto("m45x45.mpc");
+  p.fichero_mapa = MapaGrande();
+  p.num_iteraciones = 5;
+  for (auto _ : state) {
+    t_estado_KOLV st;
+    t_estado_KOLV4 st4;
+    st.mensajes = &mudos;
+    st4.mensajes = &mudos;
+    benchmark::DoNotOptimize(EjecutarAlgoritmo(a, p, st, st4));
+  }
+}
+#define GRANDE(alg)                                                             \
+  void BM_##alg##_m1024_5it(benchmark::State& s) { Grande(s, t_algoritmo::alg); } \
+  BENCHMARK(BM_##alg##_m1024_5it)->Unit(benchmark::kMillisecond)->Iterations(1);
+GRANDE(KOLV)
+GRANDE(KOLV4)
+GRANDE(monoKOLV)
+GRANDE(GreedyMO)
+GRANDE(MOACS)
+GRANDE(BiAnt)
 
 // A run state prepared for the default KOLV run, pheromone at its initial value.
 t_estado_KOLV Preparado(const char* mapa, bool conocidos = true) {

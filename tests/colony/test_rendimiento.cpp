@@ -25,6 +25,7 @@
 #include "ants/Parametros.h"
 #include "tests/comun/ReferenciaPrueba.h"
 #include "run/Serie.h"
+#include "model/Generador.h"
 
 namespace {
 
@@ -177,6 +178,57 @@ TEST_F(Rendimiento, LaEjecucionPorDefectoDelEjemploGrandeEsLaMisma) {
   EXPECT_EQ(rapida, literal);
 }
 
+// A generated map whose destination is moved to the first open cell `paso` rows and columns
+// from the origin: ants that reach it find short paths on a large grid, most of which they never
+// enter (the tables filled a page at a time when first reached).
+std::string MapaGenerado(const DirectorioTemporal& d, int32_t filas, int32_t columnas, int32_t enemigos, int32_t paso) {
+  t_parametros_generador g;
+  g.filas = filas;
+  g.columnas = columnas;
+  g.semilla = 11;
+  g.enemigos = enemigos;
+  t_tablero t = GenerarMapa(g);
+  t_celda origen{};
+  for (auto& fila : t)
+    for (t_celda& c : fila) {
+      if (c.marca == MARCA_ORIGEN) origen = c;
+      if (c.marca == MARCA_DESTINO) c.marca = MARCA_NINGUNA;
+    }
+  bool puesto = false;
+  for (int32_t k = paso; k < filas + columnas && !puesto; ++k) {
+    const int32_t y = std::min(origen.y + k, filas - 1), x = std::min(origen.x + k, columnas - 1);
+    t_celda& c = t[y][x];
+    if (c.tipo != TIPO_OBSTACULO && c.marca == MARCA_NINGUNA) c.marca = MARCA_DESTINO, puesto = true;
+  }
+  const std::string ruta = d / ("gen_" + std::to_string(filas) + "x" + std::to_string(columnas) + ".mpc");
+  EscribirMapa(ruta, t);
+  return ruta;
+}
+
+// Large and oblong maps, few iterations: the same files and messages from both forms.
+TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
+  DirectorioTemporal d;
+  const std::string mapas[] = {MapaGenerado(d, 200, 200, 6, 12), MapaGenerado(d, 23, 170, 2, 9)};
+  t_variante corta{"corta", "RT", "aLBD", 50, 4, 6};
+  t_variante por_hormiga{"corta_pLBD", "RT", "pLBD", 30, 3, 5};
+  t_variante dominancia{"corta_RD", "RD", "aLBD", 70, 3, 5, 3};
+  int con_soluciones = 0;
+  for (const std::string& m : mapas) {
+    for (t_algoritmo a : kAlgoritmos) {
+      for (const t_variante& v : {corta, por_hormiga, dominancia}) {
+        // GreedyMO measures the hidden zone against every cell: one case, one seed.
+        if (a == t_algoritmo::GreedyMO && v.nombre != corta.nombre) continue;
+        const std::vector<int32_t> semillas = a == t_algoritmo::GreedyMO ? std::vector<int32_t>{5} : std::vector<int32_t>{5, 6};
+        SCOPED_TRACE(NombreSinDirectorio(m) + " " + NombreAlgoritmo(a) + " " + v.nombre);
+        const t_rastro rapida = Ejecuciones(a, v, m, semillas, false);
+        EXPECT_EQ(rapida, Ejecuciones(a, v, m, semillas, true));
+        for (int32_t x : rapida.resultados) con_soluciones += x > 0;
+      }
+    }
+  }
+  EXPECT_GT(con_soluciones, 35);
+}
+
 // ---- A series on several threads against the same series one run after another ----
 
 struct t_serie_hecha {
@@ -294,6 +346,16 @@ TEST_F(Rendimiento, UnaSerieEnVariosHilosDejaLoMismoQueUnaTrasOtra) {
       SCOPED_TRACE(std::string(NombreAlgoritmo(a)) + " " + v.nombre);
       Comparar(a, v, Mapa("g2_20x20"), 1, 1, 12, 4);
     }
+  }
+}
+
+TEST_F(Rendimiento, UnaSerieEnVariosHilosDejaLoMismoEnUnMapaGrande) {
+  DirectorioTemporal d;
+  const std::string mapa = MapaGenerado(d, 200, 200, 6, 12);
+  for (t_algoritmo a : kAlgoritmos) {
+    if (a == t_algoritmo::GreedyMO) continue;  // its series on this map takes seconds; smaller maps cover it
+    SCOPED_TRACE(NombreAlgoritmo(a));
+    Comparar(a, t_variante{"corta", "RT", "aLBD", 50, 3, 5}, mapa, 3, 2, 6, 3);
   }
 }
 

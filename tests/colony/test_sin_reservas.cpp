@@ -27,6 +27,14 @@ std::atomic<long> reservas{0};
 
 namespace {
 
+// The allocations that walks may make: a page of remembered powers or of fixed moves, once, the
+// first time a walk reaches it (three blocks for a page of moves).
+std::size_t PaginasDePotencias(const t_estado_KOLV& st) {
+  const t_potencias& p = st.potencias;
+  return p.feromona_r.Paginas() + p.feromona_s.Paginas() + p.heuristica_r.Paginas() + p.heuristica_s.Paginas() +
+         3 * st.vecindad.PaginasCalculadas();
+}
+
 TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
   ConfiguracionDePrueba config;
   MensajesRegistrados mensajes;
@@ -44,6 +52,7 @@ TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
     ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);  // the path gets its storage
     std::size_t pasos = 0;
     const long antes = reservas.load();
+    const std::size_t paginas = PaginasDePotencias(st);
     for (int32_t semilla = 0; semilla < 30; ++semilla) {
       st.rnd.Semilla(semilla);
       h.salud = 1000;
@@ -51,12 +60,12 @@ TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
       ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       pasos += h.solucion.camino.size();
     }
-    EXPECT_EQ(reservas.load() - antes, 0) << regla;
+    EXPECT_EQ(std::size_t(reservas.load() - antes), PaginasDePotencias(st) - paginas) << regla;
     EXPECT_GT(pasos, 300u);
   }
 }
 
-// The same with the tables a run prepares: the fixed moves of each cell and the memorised powers,
+// The same with the tables a run prepares: the fixed moves of each cell and the remembered powers,
 // under a fractional exponent (LAMBDA 0.3) and under "pLBD", where the exponents change per ant.
 TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
   ConfiguracionDePrueba config;
@@ -85,6 +94,7 @@ TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
     ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
     std::size_t pasos = 0;
     const long antes = reservas.load();
+    const std::size_t paginas = PaginasDePotencias(st);
     for (int32_t semilla = 0; semilla < 30; ++semilla) {
       st.rnd.Semilla(semilla);
       st.hormiga_actual = semilla % st.num_hormigas;
@@ -93,7 +103,7 @@ TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
       ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       pasos += h.solucion.camino.size();
     }
-    EXPECT_EQ(reservas.load() - antes, 0) << orden;
+    EXPECT_EQ(std::size_t(reservas.load() - antes), PaginasDePotencias(st) - paginas) << orden;
     EXPECT_GT(pasos, 300u);
   }
 }

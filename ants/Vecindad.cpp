@@ -1,0 +1,61 @@
+#include "ants/Vecindad.h"
+
+#include "model/Costes.h"
+#include "model/Tipos.h"
+
+void t_vecindad::Construir(const t_escenario& e) {
+  filas_ = e.filas;
+  columnas_ = e.columnas;
+  const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
+  paginas_.clear();
+  paginas_.resize((celdas + CELDAS_PAGINA - 1) / CELDAS_PAGINA);
+}
+
+void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
+  t_pagina& g = paginas_[pagina];
+  g.pasos.assign(CELDAS_PAGINA * 6, t_paso{});
+  g.num.assign(CELDAS_PAGINA, 0);
+  g.altura.assign(CELDAS_PAGINA, 0);
+  const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
+  for (std::size_t k = 0; k < CELDAS_PAGINA; ++k) {
+    const std::size_t i = pagina * CELDAS_PAGINA + k;
+    if (i >= celdas) break;
+    const int32_t y = int32_t(i / std::size_t(columnas_));
+    const int32_t x = int32_t(i % std::size_t(columnas_));
+    const t_celda& actual = e.tablero[y][x];
+    g.altura[k] = actual.altura;
+    // The same tests as the walk's, in its order, for a cell standing at (y, x).
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int32_t fila = y + dy;
+        const int32_t columna = x + dx;
+        if (fila < 0 || fila >= filas_ || columna < 0 || columna >= columnas_) continue;
+        if (dy == 0 && dx == 0) continue;
+        if (!SonVecinas(y, x, fila, columna, filas_, columnas_)) continue;
+        const t_celda& c = e.tablero[fila][columna];
+        if (c.x != columna || c.y != fila) continue;
+        t_celda de = actual;
+        de.x = x;
+        de.y = y;
+        if (EsObstaculo(de, c)) continue;
+        if (c.marca == MARCA_ENEMIGO) continue;
+        t_paso& p = g.pasos[k * 6 + g.num[k]++];
+        p.fila = fila;
+        p.columna = columna;
+        p.salud = CosteSalud(de, c);
+        p.recursos = CosteRecursos(de, c);
+      }
+    }
+  }
+}
+
+std::size_t t_vecindad::PaginasCalculadas() const {
+  std::size_t n = 0;
+  for (const t_pagina& g : paginas_) n += !g.pasos.empty();
+  return n;
+}
+
+void t_vecindad::Liberar() {
+  filas_ = columnas_ = 0;
+  paginas_ = std::vector<t_pagina>();
+}

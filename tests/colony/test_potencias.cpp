@@ -1,0 +1,71 @@
+// The power cache hands back exactly what Potencia computes, whatever it remembers, evicts or
+// shares between tables and exponents.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "ants/Potencias.h"
+
+namespace {
+
+bool MismosBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0 || (a != a && b != b); }
+
+TEST(CachePotencias, DaLoMismoQuePotencia) {
+  const long double exponentes[] = {0, 1, 2, -3, 0.5L, 1.5L, 0.3L * 2, 1e10L, 3e9L, -0.25L};
+  std::vector<double> bases = {0.0, -0.0, 1.0, 2.0, -2.0, 0.1, 1e-300, 5e-324, 1e300,
+                               std::numeric_limits<double>::infinity(), 7.0 / 3.0};
+  // Many distinct values, so that the shared level evicts some of them.
+  for (int k = 1; k < 20000; ++k) bases.push_back(1.0 / (k * 1.37));
+  t_cache_potencias cache;
+  t_memo_entradas memo_a, memo_b;
+  memo_a.Reservar(bases.size());
+  memo_b.Reservar(bases.size());
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (long double x : exponentes) {
+      const t_cache_potencias::t_clave c = cache.Exponente(x);
+      for (std::size_t i = 0; i < bases.size(); ++i) {
+        const long double esperado = Potencia(bases[i], x);
+        ASSERT_TRUE(MismosBits(cache.Valor(memo_a, i, c, bases[i]), esperado)) << double(x) << " " << bases[i];
+        // Another table whose entry i holds another value: nothing crosses over.
+        const double otra = bases[bases.size() - 1 - i];
+        ASSERT_TRUE(MismosBits(cache.Valor(memo_b, i, c, otra), Potencia(otra, x)));
+        ASSERT_TRUE(MismosBits(cache.Valor(c, bases[i]), esperado));
+      }
+    }
+  }
+}
+
+TEST(CachePotencias, CadaExponenteTieneSuClave) {
+  t_cache_potencias cache;
+  const t_cache_potencias::t_clave a = cache.Exponente(0.5L), b = cache.Exponente(0.25L);
+  EXPECT_NE(a.id, b.id);
+  EXPECT_EQ(cache.Exponente(0.5L).id, a.id);
+  // More exponents than the recent ones: still the same keys.
+  for (int k = 1; k < 50; ++k) cache.Exponente(0.01L * k);
+  EXPECT_EQ(cache.Exponente(0.25L).id, b.id);
+  EXPECT_EQ(cache.Exponente(0.5L).id, a.id);
+  // The power of one exponent is never handed back for the other.
+  t_memo_entradas memo;
+  memo.Reservar(1);
+  const long double pa = cache.Valor(memo, 0, a, 0.3);
+  EXPECT_TRUE(MismosBits(cache.Valor(memo, 0, b, 0.3), Potencia(0.3, 0.25L)));
+  EXPECT_TRUE(MismosBits(cache.Valor(memo, 0, a, 0.3), pa));
+}
+
+// The pages of a memo come when an entry is first reached.
+TEST(CachePotencias, LasPaginasLleganAlUsarlas) {
+  t_cache_potencias cache;
+  t_memo_entradas memo;
+  memo.Reservar(100 * t_memo_entradas::ENTRADAS_PAGINA + 1);
+  EXPECT_EQ(memo.Paginas(), 0u);
+  const t_cache_potencias::t_clave c = cache.Exponente(0.5L);
+  cache.Valor(memo, 100 * t_memo_entradas::ENTRADAS_PAGINA, c, 2.0);
+  cache.Valor(memo, 3, c, 2.0);
+  cache.Valor(memo, 4, c, 3.0);
+  EXPECT_EQ(memo.Paginas(), 2u);
+}
+
+}  // namespace
