@@ -441,6 +441,19 @@ class PruebaEventos : public QObject {
     v.Pulsar("btnDAvanzar");
     QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos posteriores"));
     QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
+
+    // ">|" over many events it cannot apply says so once, with their number.
+    std::vector<t_ev> malos(300, t_ev{"ie", 1, 1, 1});
+    malos.push_back({"IE", 2, 5, 5});
+    v.Pulsar("btnDInicio");
+    CargarEventos(v, EscribirEventos("malos.eve", Eventos(malos)));
+    QCOMPARE(w.Documento().num_eventos, 301);
+    const std::size_t antes = v.mensajes.textos.size();
+    v.Pulsar("btnDFin");
+    QCOMPARE(v.mensajes.textos.size(), antes + 1);
+    QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene asociada una acción incorrecta (300 veces)"));
+    QCOMPARE(Panel(w), (QStringList{"F", "2", "INS_ENE", "+", "5", "5", "-1", "-1"}));
+    QCOMPARE(w.Documento().mapa[5][5].marca, uint8_t(MARCA_ENEMIGO));
   }
 
   void mapa_cambiado_despues_de_cargar() {
