@@ -69,9 +69,6 @@ t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t column
     const std::string seccion = PREFIJO_SECCION_EVENTO + std::to_string(n);
     const int32_t it = ini.LeerEntero(seccion, CLAVE_ITERACION, -1);
     if (it < 0) continue;
-    if (static_cast<int32_t>(eventos.size()) == MAX_EVENTOS)
-      throw EventosNoValidos("El fichero de eventos tiene más de " + std::to_string(MAX_EVENTOS) +
-                             " eventos habilitados: no se ha cargado ningún evento");
     t_evento e{};
     e.iteracion = it;
     const std::string accion = ini.Valor(seccion, CLAVE_ACCION).value_or("XXX");

@@ -9,11 +9,8 @@
 #include "model/Ini.h"
 #include "model/Simulador.h"
 
-// The replay keeps at most this many events.
-constexpr int32_t MAX_EVENTOS = 255;
-
-// An events file whose events cannot be replayed on the map: too many of them, or one with a
-// position outside it. Nothing of such a file is loaded.
+// An events file whose events cannot be replayed on the map: one of them has a position outside
+// it. Nothing of such a file is loaded.
 class EventosNoValidos : public ErrorES {
  public:
   using ErrorES::ErrorES;
@@ -24,8 +21,9 @@ inline bool EventoValido(const t_evento& e) { return e.iteracion != -1; }
 
 // The enabled events of sections EVENTO_1 to EVENTO_N in that order (N from "Numero_eventos"),
 // each checked against a map of `filas` x `columnas`: every position a valid event uses must lie
-// on it. Throws EventosNoValidos for more than MAX_EVENTOS events or a position off the map, and
-// ErrorES when the file cannot be read. Text that is no INI file yields no events.
+// on it. Every enabled event counts; the list never holds more events than the file has sections,
+// whatever N says. Throws EventosNoValidos for a position off the map, and ErrorES when the file
+// cannot be read. Text that is no INI file yields no events.
 t_lista_eventos LeerEventos(const std::string& ruta, int32_t filas, int32_t columnas);
 t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t columnas);
 

@@ -127,14 +127,14 @@ std::vector<t_caso> CasosTexto() {
          return s;
        }()},
       {"lineas raras", "=\n[]\n]\n[ ]\n= =\n;[Unidad]\nCapacidad_Adquisicion=3\n  [Unidad]  \n  Capacidad_Adquisicion  =  30  \n"},
-      // Events files: counts beyond the sections, beyond 255, positions off the map or missing.
+      // Events files: counts beyond the sections, more events than a byte counts, positions off the map or missing.
       {"eventos 2^31-1", "[DATOS_EVENTOS]\nNumero_eventos=2147483647\n[EVENTO_2147483647]\nIteracion=1\nAccion=IE\n"
                          "Xactual=1\nYactual=1\n[EVENTO_1]\nIteracion=0\nAccion=DE\nXactual=0\nYactual=0\n"},
       {"eventos negativos", "[DATOS_EVENTOS]\nNumero_eventos=-5\n[EVENTO_1]\nIteracion=0\nAccion=IE\nXactual=1\nYactual=1\n"},
       {"eventos sin posiciones", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=ME\n"},
       {"eventos fuera del mapa", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=MD\nXactual=1\n"
                                  "Yactual=1\nXsiguiente=2147483647\nYsiguiente=-2147483648\n"},
-      {"eventos de mas", [] {
+      {"300 eventos", [] {
          std::string s = "[DATOS_EVENTOS]\nNumero_eventos=300\n";
          for (int i = 1; i <= 300; ++i) s += "[EVENTO_" + std::to_string(i) + "]\nIteracion=" + std::to_string(i) + "\nAccion=IE\nXactual=1\nYactual=1\n";
          return s;
@@ -304,9 +304,10 @@ std::optional<bool> RechazoDePlantilla(const std::string& caso) {
 }
 
 // The events on a 10 x 10 map, applied and undone in order as the replay does.
-std::string LeerFicheroEventos(const std::string& ruta, const std::string&) {
+std::string LeerFicheroEventos(const std::string& ruta, const std::string& bytes) {
   const t_lista_eventos eventos = LeerEventos(ruta, 10, 10);
-  if (eventos.size() > std::size_t(MAX_EVENTOS)) return "más de 255 eventos";
+  // Each event comes from a section of its own: a longer list was sized from a count.
+  if (eventos.size() > FicheroIni::DesdeTexto(bytes).Secciones().size()) return "más eventos que secciones";
   t_tablero t = NuevoTablero(10, 10);
   for (const t_evento& e : eventos) {
     if (e.iteracion < -1) return "iteración negativa guardada";
@@ -319,7 +320,7 @@ std::string LeerFicheroEventos(const std::string& ruta, const std::string&) {
 }
 
 std::optional<bool> RechazoDeEventos(const std::string& caso) {
-  if (caso == "eventos de mas" || caso == "eventos sin posiciones" || caso == "eventos fuera del mapa") return true;
+  if (caso == "eventos sin posiciones" || caso == "eventos fuera del mapa") return true;
   if (caso.rfind("aleatorio", 0) == 0 || caso.rfind("trozos", 0) == 0) return std::nullopt;
   return false;
 }

@@ -1,6 +1,6 @@
-// The events reader on any text, for a map whose size comes from the first two bytes: at most 255
-// events, every one on the map or refused as a whole with a message; applying them all and undoing
-// them in reverse never leaves the map.
+// The events reader on any text, for a map whose size comes from the first two bytes: no more
+// events than the text has sections, every one on the map or refused as a whole with a message;
+// applying them all and undoing them in reverse never leaves the map.
 #include <string>
 
 #include "tests/fuzz/Comun.h"
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
     COMPROBAR(std::string(e.what()).find("se ha cargado ningún evento") != std::string::npos);
     return 0;
   }
-  COMPROBAR(eventos.size() <= std::size_t(MAX_EVENTOS));
+  const std::string texto(reinterpret_cast<const char*>(datos + 2), n - 2);
+  COMPROBAR(eventos.size() <= FicheroIni::DesdeTexto(texto).Secciones().size());
   t_tablero t = NuevoTablero(filas, columnas);
   for (const t_evento& e : eventos) {
     COMPROBAR(e.iteracion >= -1);

@@ -346,7 +346,6 @@ class PruebaEventos : public QObject {
       std::string texto;
       const char* mensaje;
     };
-    std::vector<t_ev> muchos(256, t_ev{"IE", 1, 1, 1});
     const std::vector<t_caso> casos = {
         {"fuera.eve", Eventos({{"IE", 1, 1, 1}, {"IE", 2, 10, 3}}),
          "El evento de la sección EVENTO_2 (IE) tiene una posición fuera del mapa: X = 10, Y = 3 (el mapa tiene 10 columnas "
@@ -357,7 +356,6 @@ class PruebaEventos : public QObject {
         {"sin_posicion.eve", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=0\nAccion=DE\n",
          "El evento de la sección EVENTO_1 (DE) tiene una posición fuera del mapa: X = -1, Y = -1 (el mapa tiene 10 "
          "columnas y 10 filas). No se ha cargado ningún evento"},
-        {"muchos.eve", Eventos(muchos), "El fichero de eventos tiene más de 255 eventos habilitados: no se ha cargado ningún evento"},
     };
     for (const t_caso& c : casos) {
       CargarEventos(v, EscribirEventos(c.nombre, c.texto));
@@ -395,6 +393,67 @@ class PruebaEventos : public QObject {
       t[6][6].marca = MARCA_NINGUNA;
       return t;
     }()));
+  }
+
+  // More events than a byte counts: all of them load and play, forward to the last and back.
+  void trescientos_eventos() {
+    VentanaPrueba v;
+    TfrmMapaKOLV& w = *v.w;
+    Guardar(v, "m.mpc");
+    const t_tablero inicial = w.Documento().mapa;
+    // 298 events that come and go on row 4 in pairs, then an enemy at (5, 5) and the destination
+    // from (2, 3) to (4, 3).
+    std::vector<t_ev> evs;
+    for (int k = 0; k < 298; ++k) evs.push_back({k % 2 ? "DE" : "IE", k, k / 2 % 10, 4});
+    evs.push_back({"IE", 298, 5, 5});
+    evs.push_back({"MD", 299, 2, 3, 4, 3});
+    t_tablero final = inicial;
+    final[5][5].marca = MARCA_ENEMIGO;
+    final[3][2].marca = MARCA_NINGUNA;
+    final[3][4].marca = MARCA_DESTINO;
+    const QStringList ultimo = {"F", "299", "MOV_DES", ">", "2", "3", "4", "3"};
+    CargarEventos(v, EscribirEventos("trescientos.eve", Eventos(evs)));
+    QCOMPARE(v.mensajes.Ultimo(), std::string("Eventos leidos correctamente"));
+    QCOMPARE(w.Documento().num_eventos, 300);
+    QCOMPARE(w.Documento().eventos.back().iteracion, 299);
+
+    v.Pulsar("btnDFin");
+    QCOMPARE(w.Documento().evento_actual, 299);
+    QCOMPARE(Panel(w), ultimo);
+    QVERIFY(MismoTablero(w.Documento().mapa, final));
+    v.Pulsar("btnDRetroceder");
+    QCOMPARE(Panel(w), (QStringList{"298", "298", "INS_ENE", "+", "5", "5", "-1", "-1"}));
+    QCOMPARE(w.Documento().mapa[3][2].marca, uint8_t(MARCA_DESTINO));
+
+    // One step at a time from the initial map: past the 256th event to the last.
+    v.Pulsar("btnDInicio");
+    QVERIFY(MismoTablero(w.Documento().mapa, inicial));
+    for (int k = 0; k < 255; ++k) v.Pulsar("btnDAvanzar");
+    QCOMPARE(w.edNumEvento()->text(), QString("254"));
+    QCOMPARE(w.Documento().mapa[4][7].marca, uint8_t(MARCA_ENEMIGO));
+    v.Pulsar("btnDAvanzar");
+    QCOMPARE(Panel(w), (QStringList{"255", "255", "DEL_ENE", "-", "7", "4", "-1", "-1"}));
+    QCOMPARE(w.Documento().mapa[4][7].marca, uint8_t(MARCA_NINGUNA));
+    for (int k = 256; k < 300; ++k) v.Pulsar("btnDAvanzar");
+    QCOMPARE(Panel(w), ultimo);
+    QVERIFY(MismoTablero(w.Documento().mapa, final));
+    const std::size_t mensajes = v.mensajes.textos.size();
+    v.Pulsar("btnDAvanzar");
+    QCOMPARE(v.mensajes.Ultimo(), std::string("No hay eventos posteriores"));
+    QCOMPARE(v.mensajes.textos.size(), mensajes + 1);
+
+    // ">|" over many events it cannot apply says so once, with their number.
+    std::vector<t_ev> malos(300, t_ev{"ie", 1, 1, 1});
+    malos.push_back({"IE", 2, 5, 5});
+    v.Pulsar("btnDInicio");
+    CargarEventos(v, EscribirEventos("malos.eve", Eventos(malos)));
+    QCOMPARE(w.Documento().num_eventos, 301);
+    const std::size_t antes = v.mensajes.textos.size();
+    v.Pulsar("btnDFin");
+    QCOMPARE(v.mensajes.textos.size(), antes + 1);
+    QCOMPARE(v.mensajes.Ultimo(), std::string("El Evento tiene asociada una acción incorrecta (300 veces)"));
+    QCOMPARE(Panel(w), (QStringList{"F", "2", "INS_ENE", "+", "5", "5", "-1", "-1"}));
+    QCOMPARE(w.Documento().mapa[5][5].marca, uint8_t(MARCA_ENEMIGO));
   }
 
   void mapa_cambiado_despues_de_cargar() {

@@ -170,21 +170,23 @@ TEST(LeerEventos, CuentasGrandesOImposibles) {
   }
 }
 
-TEST(LeerEventos, MasDe255EventosSeRechazan) {
-  std::vector<t_ev> evs(255, t_ev{"IE"});
-  EXPECT_EQ(Leer(Fichero(evs)).size(), 255u);
-  // Disabled sections do not count; invalid ones do, since they stay in the list.
-  std::vector<t_ev> con_deshabilitados = evs;
-  con_deshabilitados.insert(con_deshabilitados.begin() + 10, 40, t_ev{"IE", "-1"});
-  EXPECT_EQ(Leer(Fichero(con_deshabilitados)).size(), 255u);
-  evs.push_back(t_ev{"nada"});
-  try {
-    Leer(Fichero(evs));
-    FAIL() << "256 eventos aceptados";
-  } catch (const EventosNoValidos& e) {
-    EXPECT_STREQ(e.what(), "El fichero de eventos tiene más de 255 eventos habilitados: no se ha cargado ningún evento");
-  }
-  EXPECT_THROW(Leer(Fichero(std::vector<t_ev>(5000, t_ev{"DE"}))), EventosNoValidos);
+TEST(LeerEventos, TodosLosEventosCuentan) {
+  // Far past what a byte counts: every enabled event is read, in section order, the last one too.
+  // Disabled sections are left out; invalid ones stay, as in a short file.
+  std::vector<t_ev> evs;
+  for (int k = 0; k < 300; ++k) evs.push_back({"IE", std::to_string(k), std::to_string(k % 10), std::to_string(k / 10 % 10)});
+  evs.insert(evs.begin() + 10, 40, t_ev{"IE", "-1"});
+  evs.push_back(t_ev{"nada", "7"});
+  const t_lista_eventos e = Leer(Fichero(evs));
+  ASSERT_EQ(e.size(), 301u);
+  for (int k = 0; k < 300; ++k)
+    ASSERT_TRUE(Igual(e[std::size_t(k)], {k, ACCION_IE, k % 10, k / 10 % 10, 2, 2})) << k;
+  EXPECT_FALSE(EventoValido(e[300]));
+  EXPECT_EQ(Leer(Fichero(std::vector<t_ev>(5000, t_ev{"DE"}))).size(), 5000u);
+  // The count only bounds the sections read: 300 announced, 256 in the file, 256 read; 256
+  // announced, 300 in the file, 256 read.
+  EXPECT_EQ(Leer(Fichero(std::vector<t_ev>(256, t_ev{"DE"}), "300")).size(), 256u);
+  EXPECT_EQ(Leer(Fichero(std::vector<t_ev>(300, t_ev{"DE"}), "256")).size(), 256u);
 }
 
 TEST(LeerEventos, PosicionesFueraDelMapaSeRechazan) {

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <unordered_set>
 
 #include "model/Eventos.h"
+#include "model/Mensajes.h"
 #include "ui/main/FrmMapaKOLV.h"
 
 namespace {
@@ -73,13 +75,15 @@ class TCeldasPaso {
 
  private:
   void Anotar(int32_t fila, int32_t columna) {
-    for (const t_cambio_celda& x : antes_)
-      if (x.fila == fila && x.columna == columna) return;
+    // Looked up, not searched: ">|" over many events must not take a time that grows with their square.
+    const int64_t clave = (int64_t(fila) << 32) | uint32_t(columna);
+    if (!vistas_.insert(clave).second) return;
     antes_.push_back({fila, columna, mapa_[std::size_t(fila)][std::size_t(columna)], {}});
   }
 
   const t_tablero& mapa_;
   std::vector<t_cambio_celda> antes_;
+  std::unordered_set<int64_t> vistas_;
 };
 
 QLineEdit* Campo(const char* nombre, const QString& texto, QWidget* padre, int x, int y, int w) {
@@ -222,14 +226,14 @@ void TfrmMapaKOLV::PanelMapaInicial() {
   edYsigEvento_->setText("Y");
 }
 
-bool TfrmMapaKOLV::EventoAplicable(const t_evento& e) {
+bool TfrmMapaKOLV::EventoAplicable(const t_evento& e, IMensajes& mensajes) {
   if (!EventoValido(e)) {
-    Mensajes().Mostrar(TEXTO_ACCION_INCORRECTA);
+    mensajes.Mostrar(TEXTO_ACCION_INCORRECTA);
     return false;
   }
   // The map may have been resized or replaced since the events were loaded.
   if (!EventoDentro(e, doc_.mapa_filas, doc_.mapa_columnas)) {
-    Mensajes().Mostrar("El Evento tiene una posición fuera del mapa: no se ha aplicado");
+    mensajes.Mostrar("El Evento tiene una posición fuera del mapa: no se ha aplicado");
     return false;
   }
   return true;
@@ -274,7 +278,7 @@ void TfrmMapaKOLV::btnDAvanzarClick() {
   const int32_t antes = doc_.evento_actual;
   ++doc_.evento_actual;
   const t_evento& e = doc_.eventos[std::size_t(doc_.evento_actual)];
-  if (!EventoAplicable(e)) return;
+  if (!EventoAplicable(e, Mensajes())) return;
   TCeldasPaso celdas(doc_.mapa);
   celdas.Anotar(e);
   AplicarEvento(e);
@@ -302,7 +306,7 @@ void TfrmMapaKOLV::btnDRetrocederClick() {
   }
   doc_.evento_actual = a - 1;
   const t_evento& e = doc_.eventos[std::size_t(a - 1)];
-  if (EventoAplicable(e)) {
+  if (EventoAplicable(e, Mensajes())) {
     // Applied again: the undo may have cleared a mark that both events put on the same cell.
     celdas.Anotar(e);
     AplicarEvento(e);
@@ -321,9 +325,11 @@ void TfrmMapaKOLV::btnDFinClick() {
   const int32_t antes = doc_.evento_actual;
   TCeldasPaso celdas(doc_.mapa);
   const t_evento* mostrado = nullptr;
+  // Each text once with its count: a file with many bad events does not open a box for each.
+  MensajesAgrupados mensajes(Mensajes());
   for (int32_t k = doc_.evento_actual + 1; k < doc_.num_eventos; ++k) {
     const t_evento& e = doc_.eventos[std::size_t(k)];
-    if (!EventoAplicable(e)) continue;
+    if (!EventoAplicable(e, mensajes)) continue;
     celdas.Anotar(e);
     AplicarEvento(e);
     mostrado = &e;
@@ -333,4 +339,5 @@ void TfrmMapaKOLV::btnDFinClick() {
   if (mostrado) MostrarEvento(*mostrado);
   RedibujarMapa();
   RegistrarPaso("Ir al Mapa Final", antes, celdas.Cambios());
+  mensajes.Vaciar();
 }

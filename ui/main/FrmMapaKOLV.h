@@ -350,7 +350,7 @@ class TfrmMapaKOLV : public QWidget {
   void PanelMapaInicial();
   void IrAlMapaInicial();
   // Shows why an event cannot be applied; true when it can.
-  bool EventoAplicable(const t_evento& e);
+  bool EventoAplicable(const t_evento& e, IMensajes& mensajes);
   void RegistrarPaso(const QString& texto, int32_t antes, std::vector<t_cambio_celda> cambios);
 
   // Writes the size, radius and colours to MapaHEX (forcing a rebuild when asked).
