@@ -94,12 +94,9 @@ class t_cache_potencias {
     e_ = std::vector<t_entrada>();
     exponentes_ = std::vector<t_clave>();
     lugar_exponente_ = std::vector<uint32_t>();
-    ocupadas_ = 0;
     for (t_clave& r : recientes_) r = t_clave{};
     proximo_ = 0;
   }
-
-  std::size_t Entradas() const { return e_.size(); }
 
  private:
   // Powers of 0 and 1 cost less than a lookup; whole-number ones (BETA of 2) do not.
@@ -128,13 +125,9 @@ class t_cache_potencias {
   using t_entrada = t_memo_entradas::t_entrada;
   // Out of line: it keeps Valor small enough to be inlined into the rules.
   [[gnu::noinline]] long double Compartida(const t_clave& x, uint64_t bits, double base) {
-    if (e_.empty()) Crecer();
+    if (e_.empty()) e_.assign(ENTRADAS, t_entrada{});
     t_entrada& c = e_[Lugar(bits, x.id)];
     if (c.id == x.id && c.bits == bits) return c.valor;
-    if (c.id == 0 && ++ocupadas_ * 2 > e_.size() && e_.size() < MAX_ENTRADAS) {
-      Crecer();
-      return Compartida(x, bits, base);
-    }
     c.bits = bits;
     c.id = x.id;
     c.valor = Potencia(base, x.e);
@@ -143,8 +136,7 @@ class t_cache_potencias {
   // 256 KB, allocated at the first power: small enough to stay in the processor's cache, which
   // matters more than keeping every value (a larger table made runs slower). A new value takes
   // the place of the one it collides with.
-  static constexpr std::size_t MIN_ENTRADAS = std::size_t(1) << 13;
-  static constexpr std::size_t MAX_ENTRADAS = MIN_ENTRADAS;
+  static constexpr std::size_t ENTRADAS = std::size_t(1) << 13;
   static constexpr std::size_t MAX_EXPONENTES = 1024;
   static constexpr std::size_t LUGARES_EXPONENTE = 4096;
 
@@ -175,21 +167,8 @@ class t_cache_potencias {
     h ^= h >> 31;
     return std::size_t(h & (e_.size() - 1));
   }
-  void Crecer() {
-    std::vector<t_entrada> viejas;
-    viejas.swap(e_);
-    e_.assign(viejas.empty() ? MIN_ENTRADAS : viejas.size() * 2, t_entrada{});
-    ocupadas_ = 0;
-    for (const t_entrada& v : viejas) {
-      if (v.id == 0) continue;
-      t_entrada& c = e_[Lugar(v.bits, v.id)];
-      if (c.id == 0) ++ocupadas_;
-      c = v;
-    }
-  }
 
   std::vector<t_entrada> e_;
-  std::size_t ocupadas_ = 0;
   std::vector<t_clave> exponentes_;  // by id - 1
   std::vector<uint32_t> lugar_exponente_;  // ids by hash of the exponent's bits
   static constexpr std::size_t NUM_RECIENTES = 4;
