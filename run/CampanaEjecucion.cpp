@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "run/CampanaPlan.h"
@@ -21,6 +22,8 @@
 #include "analysis/Exacto.h"
 #include "model/Fichero.h"
 #include "run/Huella.h"
+#include "run/Traza.h"
+#include "analysis/AnalisisCampana.h"
 #include "colony/KOLV.h"
 #include "colony4/KOLV4.h"
 #include "model/Mensajes.h"
@@ -187,8 +190,11 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
   st->salida = st4->salida = &diferida;
   auto continuar = [&](int32_t) { return !seguir || seguir(); };
   st->continuar = st4->continuar = continuar;
+  const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
+  std::optional<TrazaEjecucion> traza;
+  if (conf.opciones.traza) traza.emplace(conf.algoritmo, *st, *st4);
   const auto t0 = std::chrono::steady_clock::now();
-  EjecutarAlgoritmo(c.configuraciones[e.configuracion].algoritmo, ParametrosCampana(c, e), *st, *st4);
+  EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::lock_guard<std::mutex> l(escritura);
   if (st->detenida || st4->detenida) {
@@ -197,6 +203,7 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
   }
   MensajesNulos nulos;
   diferida.Reproducir(nulos, temporal);
+  if (traza) EscribirFicheroSeguro(temporal + "/" + FICHERO_TRAZA, traza->Texto());
   registro["segundos"] = std::round(segundos * 1000) / 1000;
   registro["ficheros"] = HuellasCarpeta(temporal);
   fs::remove_all(carpeta);

@@ -46,6 +46,7 @@ algoritmo = KOLV
 iteraciones = 15
 hormigas = 4
 estadisticas = si
+traza = si
 
 [KOLV-RD]
 algoritmo = KOLV
@@ -59,16 +60,19 @@ hormigas = 4
 algoritmo = KOLV4
 iteraciones = 10
 hormigas = 3
+traza = si
 
 [mono]
 algoritmo = monoKOLV
 iteraciones = 15
 hormigas = 4
 sin-refinar = si
+traza = si
 
 [Greedy]
 algoritmo = GreedyMO
 iteraciones = 15
+traza = si
 
 [MOACS_BL]
 algoritmo = MOACS
@@ -89,13 +93,13 @@ lo_lee = otra orden
 FIN
 }
 
-# The kolv ejecutar options that each configuration above stands for.
+# The kolv ejecutar options that each configuration above stands for, run in the run's folder.
 declare -A opciones=(
-  [KOLV-RT]="KOLV --iteraciones 15 --hormigas 4 --estadisticas"
+  [KOLV-RT]="KOLV --iteraciones 15 --hormigas 4 --estadisticas --traza traza.csv"
   [KOLV-RD]="KOLV --regla RD --orden pLBD --barra 70 --iteraciones 15 --hormigas 4"
-  [KOLV4]="KOLV4 --iteraciones 10 --hormigas 3"
-  [mono]="monoKOLV --iteraciones 15 --hormigas 4 --sin-refinar"
-  [Greedy]="GreedyMO --iteraciones 15"
+  [KOLV4]="KOLV4 --iteraciones 10 --hormigas 3 --traza traza.csv"
+  [mono]="monoKOLV --iteraciones 15 --hormigas 4 --sin-refinar --traza traza.csv"
+  [Greedy]="GreedyMO --iteraciones 15 --traza traza.csv"
   [MOACS_BL]="MOACS --iteraciones 15 --hormigas 4 --busqueda-local 2 --salud 800 --recursos 1500"
   [BiAnt]="BiAnt --iteraciones 15 --hormigas 4 --radio-zvo 6"
 )
@@ -175,11 +179,21 @@ reanuda_lo_que_falta)
   printf 'x' >>"$tmp/c/res/ejecuciones/m20x20/BiAnt/s7/m20x20.sol"
   touch "$tmp/c/res/ejecuciones/m20x20/Greedy/s3/sobra.txt"
   mkdir "$tmp/c/res/ejecuciones/m20x20/mono/s5.tmp"
+  rm "$tmp/c/res/ejecuciones/g1_10x10/KOLV4/s7/traza.csv"
   ejecutar campana "$tmp/c/c.ini"
   espera_salida 0 "campana otra vez"
   mismos_ficheros "$tmp/entera" "$tmp/c/res"
   [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución que estaba bien"
-  [[ $(grep -c '^\[' "$tmp/err") -eq 3 ]] || falla "debía rehacer 3 ejecuciones: $(cat "$tmp/err")"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 4 ]] || falla "debía rehacer 4 ejecuciones: $(cat "$tmp/err")"
+  # Asking for traces where there were none redoes just those runs, which then have theirs.
+  sed -i '/^\[KOLV-RD\]/a traza = si' "$tmp/c/c.ini"
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana con más trazas"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 6 ]] || falla "debía rehacer las 6 ejecuciones de KOLV-RD: $(cat "$tmp/err")"
+  [[ $(ls "$tmp"/c/res/ejecuciones/*/KOLV-RD/s*/traza.csv | wc -l) -eq 6 ]] || falla "las ejecuciones de KOLV-RD no tienen traza"
+  [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución de otra configuración"
+  diff -r -x traza.csv "$tmp/entera/ejecuciones" "$tmp/c/res/ejecuciones" >&2 || falla "la traza cambió los ficheros de KOLV-RD"
+  sed -i '/^\[KOLV-RD\]/{n;d}' "$tmp/c/c.ini"
   ejecutar campana "$tmp/c/c.ini" --rehacer --silencio
   espera_salida 0 "campana --rehacer"
   [[ $(stat -c %i "$intacta") != "$antes" ]] || falla "--rehacer no rehízo nada"
