@@ -350,6 +350,35 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   return completa ? t_fin_campana::completa : t_fin_campana::interrumpida;
 }
 
+bool CampanaTerminada(const t_campana& c) {
+  const std::string fichero = c.salida + "/manifiesto.json";
+  if (!ExisteFichero(fichero)) return false;
+  const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("completa") || j["completa"] != true) return false;
+  if (!j.contains("ejecuciones") || !j["ejecuciones"].is_array() || !j.contains("ficheros") || !j["ficheros"].is_object())
+    return false;
+  const t_json& ficheros = j["ficheros"];
+  if (!ficheros.contains("resultados.csv")) return false;
+  // The runs' files are checked with their records below.
+  for (const auto& [nombre, huella] : ficheros.items())
+    if (nombre.rfind("ejecuciones/", 0) != 0 &&
+        (!huella.is_string() || !ExisteFichero(c.salida + "/" + nombre) || Sha256Fichero(c.salida + "/" + nombre) != huella))
+      return false;
+  const t_contexto x = Contexto(c);
+  const t_json& guardadas = j["ejecuciones"];
+  if (guardadas.size() != x.todas.size()) return false;
+  for (const t_ejecucion_campana& e : x.todas) {
+    const t_json r = Registro(x, e);
+    const t_json& g = guardadas[std::size_t(e.indice)];
+    if (!g.is_object()) return false;
+    for (const auto& [clave, valor] : r.items())
+      if (!g.contains(clave) || g[clave] != valor) return false;
+    if (!Vigente(g, r, c.salida + "/" + r["carpeta"].get<std::string>())) return false;
+    if (!ficheros.contains(FicheroReferencia(c, e.mapa, e.configuracion))) return false;
+  }
+  return true;
+}
+
 void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_dadas, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);

@@ -328,6 +328,73 @@ ficheros_de_campana_malos)
   espera_salida 2 "--parte 4/3"
   ;;
 
+analisis_tras_la_campana)
+  [[ -x $(dirname "$kolv")/kolv-grafico ]] || { echo "kolv sin kolv-grafico: no hay análisis"; exit 77; }
+  preparar_campana "$tmp/c"
+  cp -r "$tmp/c" "$tmp/p"
+  cp -r "$tmp/c" "$tmp/malo"
+  ejecutar campana "$tmp/c/c.ini" --analizar --silencio
+  espera_salida 0 "campana --analizar"
+  [[ ! -s "$tmp/err" ]] || falla "--silencio y aun así escribe: $(cat "$tmp/err")"
+  a="$tmp/c/res/analisis"
+  for f in pruebas.csv friedman.csv resumen.csv tablas/hv_ratio.md tablas/hv_ratio.tex superficies/g1_10x10.csv \
+           convergencia/m20x20.csv graficos/cajas_g1_10x10_hv.png graficos/superficies_m20x20.svg graficos/convergencia_g1_10x10.png; do
+    [[ -s $a/$f ]] || falla "campana --analizar no escribe analisis/$f"
+  done
+  # The configurations with traza = si, and only those, have convergence curves.
+  [[ $(tail -n +2 "$a/convergencia/m20x20.csv" | cut -d, -f1 | sort -u | tr '\n' ' ') == "Greedy KOLV-RT KOLV4 mono " ]] ||
+    falla "la convergencia no es la de las configuraciones con traza: $(cut -d, -f1 "$a/convergencia/m20x20.csv" | sort -u)"
+  cp -r "$a" "$tmp/analisis"
+  cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
+
+  # Resumed, it redoes only the missing run and analyses the whole campaign again.
+  intacta="$tmp/c/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
+  antes=$(stat -c %i "$intacta")
+  rm -r "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RD/s5" "$a"
+  ejecutar campana "$tmp/c/c.ini" --analizar
+  espera_salida 0 "campana --analizar reanudada"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 1 ]] || falla "debía rehacer 1 ejecución: $(cat "$tmp/err")"
+  [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución que estaba bien"
+  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña reanudada no es el de la entera"
+
+  # On a finished folder it runs nothing and leaves the campaign's files alone.
+  cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
+  rm -r "$a"
+  ejecutar campana "$tmp/c/c.ini" --analizar
+  espera_salida 0 "campana --analizar terminada"
+  ! grep '^\[' "$tmp/err" >&2 || falla "ha hecho ejecuciones en una campaña terminada"
+  grep -q 'ya hecha' "$tmp/err" || falla "no dice que la campaña está hecha: $(cat "$tmp/err")"
+  cmp "$tmp/manifiesto.json" "$tmp/c/res/manifiesto.json" || falla "ha reescrito el manifiesto de una campaña terminada"
+  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña terminada no es el de siempre"
+
+  # Fewer seeds: the table is written again for them, and the analysis does not read the old one.
+  sed -i 's|^semillas = .*|semillas = 3-5/2|' "$tmp/c/c.ini"
+  ejecutar campana "$tmp/c/c.ini" --analizar --silencio
+  espera_salida 0 "campana --analizar con menos semillas"
+  ! grep -q '^[^,]*,[^,]*,[^,]*,7,' "$tmp/c/res/resultados.csv" || falla "resultados.csv conserva la semilla 7"
+  ! awk -F, 'NR > 1 && $4 > 2' "$a/resumen.csv" | grep . >&2 || falla "el análisis no es el de las dos semillas que quedan"
+
+  # Parts merged and analysed give the one-process analysis.
+  ejecutar campana "$tmp/p/c.ini" --silencio --parte 1/2
+  espera_salida 0 "parte 1/2"
+  ejecutar campana "$tmp/p/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2"
+  ejecutar campana "$tmp/p/c.ini" --analizar --parte 2/2
+  espera_salida 2 "--analizar con --parte"
+  grep -q -- '--analizar no se puede usar con --parte' "$tmp/err" || falla "--analizar --parte: $(cat "$tmp/err")"
+  ejecutar campana "$tmp/p/c.ini" --silencio --unir --analizar
+  espera_salida 0 "campana --unir --analizar"
+  diff -r -x graficos "$tmp/analisis" "$tmp/p/res/analisis" >&2 || falla "el análisis de las partes unidas no es el de un proceso"
+
+  # A fault of the analysis section stops the campaign before any run.
+  sed -i 's|^lo_lee = otra orden$|nombres = KOLV-RT|' "$tmp/malo/c.ini"
+  ejecutar campana "$tmp/malo/c.ini" --analizar
+  espera_salida 2 "campana --analizar con nombres mal escritos"
+  grep -qF "$tmp/malo/c.ini:$(grep -n '^nombres' "$tmp/malo/c.ini" | cut -d: -f1): " "$tmp/err" ||
+    falla "no señala la línea de nombres: $(cat "$tmp/err")"
+  [[ ! -e "$tmp/malo/res" ]] || falla "empezó la campaña con un análisis que no se puede hacer"
+  ;;
+
 version_con_commit)
   ejecutar --version
   espera_salida 0 "--version"
