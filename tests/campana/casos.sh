@@ -89,7 +89,7 @@ hormigas = 4
 radio-zvo = 6
 
 [Análisis]
-lo_lee = otra orden
+etiqueta_fr = Recursos
 FIN
 }
 
@@ -386,13 +386,18 @@ analisis_tras_la_campana)
   espera_salida 0 "campana --unir --analizar"
   diff -r -x graficos "$tmp/analisis" "$tmp/p/res/analisis" >&2 || falla "el análisis de las partes unidas no es el de un proceso"
 
-  # A fault of the analysis section stops the campaign before any run.
-  sed -i 's|^lo_lee = otra orden$|nombres = KOLV-RT|' "$tmp/malo/c.ini"
-  ejecutar campana "$tmp/malo/c.ini" --analizar
-  espera_salida 2 "campana --analizar con nombres mal escritos"
-  grep -qF "$tmp/malo/c.ini:$(grep -n '^nombres' "$tmp/malo/c.ini" | cut -d: -f1): " "$tmp/err" ||
-    falla "no señala la línea de nombres: $(cat "$tmp/err")"
-  [[ ! -e "$tmp/malo/res" ]] || falla "empezó la campaña con un análisis que no se puede hacer"
+  # A fault of the analysis section stops the campaign before any run: the line it replaces, the reason.
+  for c in "nombres = KOLV-RT#CONFIGURACIÓN:NOMBRE" "etiqueta_fx = Recursos#clave desconocida \"etiqueta_fx\""; do
+    IFS='#' read -r linea motivo <<<"$c"
+    cp "$tmp/c/c.ini" "$tmp/malo/c.ini"
+    sed -i "s|^etiqueta_fr = Recursos\$|$linea|" "$tmp/malo/c.ini"
+    ejecutar campana "$tmp/malo/c.ini" --analizar
+    espera_salida 2 "campana --analizar con «$linea»"
+    grep -qF "$tmp/malo/c.ini:$(grep -nF "$linea" "$tmp/malo/c.ini" | cut -d: -f1): " "$tmp/err" ||
+      falla "«$linea»: no señala su línea: $(cat "$tmp/err")"
+    grep -qF "$motivo" "$tmp/err" || falla "«$linea»: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/malo/res" ]] || falla "«$linea»: empezó la campaña con un análisis que no se puede hacer"
+  done
   ;;
 
 version_con_commit)
