@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "analysis/AnalisisCampana.h"
-#include "analysis/ResultadosCampana.h"
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
 #include "cli/grafico/AplicacionGrafica.h"
