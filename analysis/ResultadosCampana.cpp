@@ -143,6 +143,14 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
   if (!ExisteFichero(campana)) throw ErrorES("No se puede leer el fichero de campaña \"" + campana + "\"");
   const std::string texto = LeerFicheroTexto(campana);
   const FicheroIni ini = FicheroIni::DesdeTexto(texto);
+  // A mistyped label would reach a paper's figure unnoticed.
+  static const std::set<std::string> claves = {"etiqueta_fr", "etiqueta_fs", "etiqueta_iteracion", "etiqueta_convergencia",
+                                               "etiqueta_exacto", "titulo", "nombres"};
+  for (const auto& e : ini.Entradas())
+    if ((e.seccion == "Análisis" || e.seccion == "Analisis") && !claves.count(e.clave))
+      throw ErrorES(campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
+                    "\" en [Análisis] (etiqueta_fr, etiqueta_fs, etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto, "
+                    "titulo, nombres)");
   t_opciones_analisis o;
   for (const char* seccion : {"Análisis", "Analisis"}) {
     if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorIni(*v);

@@ -7,7 +7,9 @@
 
 #include "run/Campana.h"
 #include "run/CampanaEjecucion.h"
+#include "analysis/ResultadosCampana.h"
 #include "cli/Comandos.h"
+#include "cli/Graficos.h"
 #include "model/Fichero.h"
 #include "model/Version.h"
 
@@ -21,6 +23,7 @@ struct OpcionesCampana {
   bool silencio = false;
   bool rehacer = false;
   bool unir = false;
+  bool analizar = false;
 };
 
 // The signal that asked the campaign to stop; the handler may only set it.
@@ -51,8 +54,7 @@ std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
   return {k, n};
 }
 
-int Campana(const OpcionesCampana& o) {
-  const t_campana c = LeerCampana(o.fichero);
+int Campana(const t_campana& c, const OpcionesCampana& o) {
   t_opciones_campana op;
   op.hilos = o.hilos;
   if (!o.parte.empty()) std::tie(op.parte, op.partes) = LeerParte(o.parte);
@@ -63,6 +65,10 @@ int Campana(const OpcionesCampana& o) {
   if (o.unir) {
     UnirCampana(c, o.carpetas, op);
     if (!o.silencio) std::fprintf(stderr, "Campaña unida en %s\n", c.salida.c_str());
+    return SALIDA_OK;
+  }
+  if (o.analizar && !o.rehacer && CampanaTerminada(c)) {
+    if (!o.silencio) std::fprintf(stderr, "Campaña ya hecha en %s: no hay ninguna ejecución que hacer\n", c.salida.c_str());
     return SALIDA_OK;
   }
   struct sigaction sa{};
@@ -94,13 +100,21 @@ void RegistrarCampana(CLI::App& app, Accion& accion) {
   sub->add_flag("--unir", o->unir, "Une las partes hechas y escribe resultados.csv y el manifiesto");
   sub->add_flag("--rehacer", o->rehacer, "Rehace también las ejecuciones ya hechas");
   sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub->add_flag("--analizar", o->analizar,
+                "Después (o sola, si la campaña ya está hecha) analiza la campaña en la carpeta analisis/ de su salida: "
+                "pruebas, tablas y gráficos");
   sub->callback([o, &accion] {
     if (!o->carpetas.empty() && !o->unir) throw CLI::ValidationError("las carpetas solo se aceptan con --unir");
     if (o->unir && !o->parte.empty()) throw CLI::ValidationError("--unir no se puede usar con --parte");
+    if (o->analizar && !o->parte.empty())
+      throw CLI::ValidationError("--analizar no se puede usar con --parte: se analiza la campaña entera, tras --unir");
     if (!o->parte.empty()) LeerParte(o->parte);
     accion = [o] {
       try {
-        return Campana(*o);
+        const t_campana c = LeerCampana(o->fichero);
+        if (!o->analizar) return Campana(c, *o);
+        LeerOpcionesAnalisis(c.fichero);  // its faults before any run
+        return CampanaAnalizada(c.fichero, c.salida, o->silencio, [&] { return Campana(c, *o); });
       } catch (const ErrorCampana& e) {
         std::fprintf(stderr, "kolv: %s\n", e.what());
         return SALIDA_ERROR;

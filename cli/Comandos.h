@@ -26,6 +26,5 @@ void RegistrarExacto(CLI::App& app, Accion& accion);
 void RegistrarComparar(CLI::App& app, Accion& accion);
 void RegistrarFrente(CLI::App& app, Accion& accion);
 void RegistrarDibujar(CLI::App& app, Accion& accion);
-void RegistrarAnalizar(CLI::App& app, Accion& accion);
 void RegistrarCampana(CLI::App& app, Accion& accion);
 void RegistrarExportar(CLI::App& app, Accion& accion);

@@ -57,4 +57,8 @@ std::vector<std::string> Argumentos() {
 
 int Dibujar(const OpcionesDibujar&) { Delegar("dibujar"); }
 int Frente(const OpcionesFrente&) { Delegar("frente"); }
-int Analizar(const OpcionesAnalizar&) { Delegar("analizar"); }
+// Handed over before the runs: the process that runs them is the one that analyses them, and a
+// kolv without its companion refuses before doing hours of work.
+int CampanaAnalizada(const std::string&, const std::string&, bool, const std::function<int()>&) {
+  Delegar("campana --analizar");
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +27,10 @@ struct OpcionesFrente {
   int ancho = 800, alto = 600;
 };
 
-// kolv analizar: a finished campaign's statistics and tables, and the plots that need Qt Gui.
-struct OpcionesAnalizar {
-  std::string campana;
-  std::string salida;  // empty: the campaign file's
-};
-
 int Dibujar(const OpcionesDibujar& o);
 int Frente(const OpcionesFrente& o);
-int Analizar(const OpcionesAnalizar& o);
+// kolv campana --analizar: `campana` does the campaign's own work (the runs still to do, none when
+// its folder is finished) and returns its exit status; the analysis of the campaign file `fichero`
+// into `salida`/analisis/ follows when that is 0.
+int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool silencio,
+                     const std::function<int()>& campana);

@@ -145,7 +145,6 @@ int main(int argc, char** argv) {
   RegistrarComparar(app, accion);
   RegistrarFrente(app, accion);
   RegistrarDibujar(app, accion);
-  RegistrarAnalizar(app, accion);
   RegistrarCampana(app, accion);
   RegistrarExportar(app, accion);
   TraducirGrupos(app);

@@ -126,6 +126,7 @@ const std::vector<t_clave>& Claves() {
       {"radio-zvo", ClaveOpcional(&t_opciones_ejecucion::radio_zvo)},
       {"sin-refinar", ClaveSiNo(&t_opciones_ejecucion::sin_refinar)},
       {"estadisticas", ClaveSiNo(&t_opciones_ejecucion::estadisticas)},
+      {"traza", ClaveSiNo(&t_opciones_ejecucion::traza)},
   };
   return claves;
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "run/CampanaPlan.h"
@@ -21,6 +22,8 @@
 #include "analysis/Exacto.h"
 #include "model/Fichero.h"
 #include "run/Huella.h"
+#include "run/Traza.h"
+#include "analysis/AnalisisCampana.h"
 #include "colony/KOLV.h"
 #include "colony4/KOLV4.h"
 #include "model/Mensajes.h"
@@ -187,8 +190,11 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
   st->salida = st4->salida = &diferida;
   auto continuar = [&](int32_t) { return !seguir || seguir(); };
   st->continuar = st4->continuar = continuar;
+  const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
+  std::optional<TrazaEjecucion> traza;
+  if (conf.opciones.traza) traza.emplace(conf.algoritmo, *st, *st4);
   const auto t0 = std::chrono::steady_clock::now();
-  EjecutarAlgoritmo(c.configuraciones[e.configuracion].algoritmo, ParametrosCampana(c, e), *st, *st4);
+  EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::lock_guard<std::mutex> l(escritura);
   if (st->detenida || st4->detenida) {
@@ -197,6 +203,7 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
   }
   MensajesNulos nulos;
   diferida.Reproducir(nulos, temporal);
+  if (traza) EscribirFicheroSeguro(temporal + "/" + FICHERO_TRAZA, traza->Texto());
   registro["segundos"] = std::round(segundos * 1000) / 1000;
   registro["ficheros"] = HuellasCarpeta(temporal);
   fs::remove_all(carpeta);
@@ -341,6 +348,35 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   }
   if (error) std::rethrow_exception(error);
   return completa ? t_fin_campana::completa : t_fin_campana::interrumpida;
+}
+
+bool CampanaTerminada(const t_campana& c) {
+  const std::string fichero = c.salida + "/manifiesto.json";
+  if (!ExisteFichero(fichero)) return false;
+  const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("completa") || j["completa"] != true) return false;
+  if (!j.contains("ejecuciones") || !j["ejecuciones"].is_array() || !j.contains("ficheros") || !j["ficheros"].is_object())
+    return false;
+  const t_json& ficheros = j["ficheros"];
+  if (!ficheros.contains("resultados.csv")) return false;
+  // The runs' files are checked with their records below.
+  for (const auto& [nombre, huella] : ficheros.items())
+    if (nombre.rfind("ejecuciones/", 0) != 0 &&
+        (!huella.is_string() || !ExisteFichero(c.salida + "/" + nombre) || Sha256Fichero(c.salida + "/" + nombre) != huella))
+      return false;
+  const t_contexto x = Contexto(c);
+  const t_json& guardadas = j["ejecuciones"];
+  if (guardadas.size() != x.todas.size()) return false;
+  for (const t_ejecucion_campana& e : x.todas) {
+    const t_json r = Registro(x, e);
+    const t_json& g = guardadas[std::size_t(e.indice)];
+    if (!g.is_object()) return false;
+    for (const auto& [clave, valor] : r.items())
+      if (!g.contains(clave) || g[clave] != valor) return false;
+    if (!Vigente(g, r, c.salida + "/" + r["carpeta"].get<std::string>())) return false;
+    if (!ficheros.contains(FicheroReferencia(c, e.mapa, e.configuracion))) return false;
+  }
+  return true;
 }
 
 void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_dadas, const t_opciones_campana& o) {

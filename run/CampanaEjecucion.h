@@ -25,6 +25,11 @@ enum class t_fin_campana { completa, interrumpida };
 // manifest. Throws ErrorES / ErrorCampana on a failure.
 t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o);
 
+// True when the output folder holds this whole campaign as its manifest records it: every run
+// done with these parameters and its files unchanged, the references and the results table.
+// Then there is nothing to run, and its analysis can read the folder as it is.
+bool CampanaTerminada(const t_campana& c);
+
 // Gathers the parts found in `carpetas` (empty: the campaign's output folder) into the output
 // folder and writes the results, times and manifest of the whole campaign. Refuses missing runs,
 // parts of another campaign file and files whose hash does not match.

@@ -43,23 +43,26 @@ t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_c
 t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const std::string& huella_mapa,
                       const t_json& constantes) {
   const t_parametros_ejecucion p = ParametrosCampana(c, e);
-  return t_json{{"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
-                {"mapa", NombreSinDirectorio(p.fichero_mapa)},
-                {"mapa_sha256", huella_mapa},
-                {"semilla", p.semilla},
-                {"orden_lambda", p.orden_lambda},
-                {"radio_zvo", p.radio_zvo},
-                {"lambda", FormatoExacto(p.lambda)},
-                {"regla", p.regla},
-                {"salud", FormatoExacto(p.salud_unidad)},
-                {"recursos", FormatoExacto(p.recursos_unidad)},
-                {"iteraciones", p.num_iteraciones},
-                {"hormigas", p.num_hormigas},
-                {"busqueda_local", p.busqueda_local},
-                {"iteraciones_bl", p.iteraciones_bl},
-                {"refinar", p.refinar},
-                {"estadisticas", p.estadisticas},
-                {"constantes", constantes}};
+  t_json clave{{"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
+               {"mapa", NombreSinDirectorio(p.fichero_mapa)},
+               {"mapa_sha256", huella_mapa},
+               {"semilla", p.semilla},
+               {"orden_lambda", p.orden_lambda},
+               {"radio_zvo", p.radio_zvo},
+               {"lambda", FormatoExacto(p.lambda)},
+               {"regla", p.regla},
+               {"salud", FormatoExacto(p.salud_unidad)},
+               {"recursos", FormatoExacto(p.recursos_unidad)},
+               {"iteraciones", p.num_iteraciones},
+               {"hormigas", p.num_hormigas},
+               {"busqueda_local", p.busqueda_local},
+               {"iteraciones_bl", p.iteraciones_bl},
+               {"refinar", p.refinar},
+               {"estadisticas", p.estadisticas},
+               {"constantes", constantes}};
+  // Only when asked, so that the runs of folders written before traces existed stay valid.
+  if (c.configuraciones[e.configuracion].opciones.traza) clave["traza"] = true;
+  return clave;
 }
 
 namespace {

@@ -19,6 +19,7 @@ struct t_opciones_ejecucion {
   bool sin_refinar = false;
   std::optional<int32_t> radio_zvo;  // absent: the unit's acquisition capacity
   bool estadisticas = false;
+  bool traza = false;  // a campaign's run also writes its trace beside its files
 };
 
 // A whole number as the parameters form takes it: decimal, optional sign, within 32 bits, blanks

@@ -1,9 +1,8 @@
-// kolv analizar's work, in kolv-grafico: the plots need Qt Gui.
+// kolv campana --analizar's analysis, in kolv-grafico: the plots need Qt Gui.
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "analysis/AnalisisCampana.h"
-#include "analysis/ResultadosCampana.h"
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
 #include "cli/grafico/AplicacionGrafica.h"
@@ -19,13 +18,15 @@ class MensajesError : public IMensajes {
 
 }  // namespace
 
-int Analizar(const OpcionesAnalizar& o) {
-  const std::string salida = o.salida.empty() ? CarpetaSalidaCampana(o.campana) : o.salida;
+int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool silencio,
+                     const std::function<int()>& campana) {
+  if (const int estado = campana(); estado != SALIDA_OK) return estado;
   MensajesError mensajes;
-  const t_analisis_campana a = AnalizarCampana(o.campana, salida, mensajes);
+  const t_analisis_campana a = AnalizarCampana(fichero, salida, mensajes);
   const auto app = AplicacionGrafica();
   DibujarGraficosCampana(a, mensajes);
-  std::printf("Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n", a.resultados.mapas.size(),
-              a.resultados.configuraciones.size(), a.resultados.indicadores.size(), a.carpeta.c_str());
+  if (!silencio)
+    std::fprintf(stderr, "Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n", a.resultados.mapas.size(),
+                 a.resultados.configuraciones.size(), a.resultados.indicadores.size(), a.carpeta.c_str());
   return SALIDA_OK;
 }

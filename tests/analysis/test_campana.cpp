@@ -279,6 +279,13 @@ TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
   EXPECT_EQ(LeerOpcionesAnalisis(d / "sin.ini").etiqueta_fr, "Fr");
   EXPECT_EQ(CarpetaSalidaCampana(d / "sin.ini"), d / "sin");
   EXPECT_THROW(LeerOpcionesAnalisis(d / "falta.ini"), ErrorES);
+  EscribirBytes(d / "mal.ini", "[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fx = Cost\n");
+  try {
+    LeerOpcionesAnalisis(d / "mal.ini");
+    ADD_FAILURE() << "una clave desconocida de [Análisis] no se rechaza";
+  } catch (const ErrorES& e) {
+    EXPECT_NE(std::string(e.what()).find("mal.ini:4: clave desconocida \"etiqueta_fx\""), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ algoritmo = KOLV
 iteraciones = 15
 hormigas = 4
 estadisticas = si
+traza = si
 
 [KOLV-RD]
 algoritmo = KOLV
@@ -59,16 +60,19 @@ hormigas = 4
 algoritmo = KOLV4
 iteraciones = 10
 hormigas = 3
+traza = si
 
 [mono]
 algoritmo = monoKOLV
 iteraciones = 15
 hormigas = 4
 sin-refinar = si
+traza = si
 
 [Greedy]
 algoritmo = GreedyMO
 iteraciones = 15
+traza = si
 
 [MOACS_BL]
 algoritmo = MOACS
@@ -85,17 +89,17 @@ hormigas = 4
 radio-zvo = 6
 
 [Análisis]
-lo_lee = otra orden
+etiqueta_fr = Recursos
 FIN
 }
 
-# The kolv ejecutar options that each configuration above stands for.
+# The kolv ejecutar options that each configuration above stands for, run in the run's folder.
 declare -A opciones=(
-  [KOLV-RT]="KOLV --iteraciones 15 --hormigas 4 --estadisticas"
+  [KOLV-RT]="KOLV --iteraciones 15 --hormigas 4 --estadisticas --traza traza.csv"
   [KOLV-RD]="KOLV --regla RD --orden pLBD --barra 70 --iteraciones 15 --hormigas 4"
-  [KOLV4]="KOLV4 --iteraciones 10 --hormigas 3"
-  [mono]="monoKOLV --iteraciones 15 --hormigas 4 --sin-refinar"
-  [Greedy]="GreedyMO --iteraciones 15"
+  [KOLV4]="KOLV4 --iteraciones 10 --hormigas 3 --traza traza.csv"
+  [mono]="monoKOLV --iteraciones 15 --hormigas 4 --sin-refinar --traza traza.csv"
+  [Greedy]="GreedyMO --iteraciones 15 --traza traza.csv"
   [MOACS_BL]="MOACS --iteraciones 15 --hormigas 4 --busqueda-local 2 --salud 800 --recursos 1500"
   [BiAnt]="BiAnt --iteraciones 15 --hormigas 4 --radio-zvo 6"
 )
@@ -175,11 +179,21 @@ reanuda_lo_que_falta)
   printf 'x' >>"$tmp/c/res/ejecuciones/m20x20/BiAnt/s7/m20x20.sol"
   touch "$tmp/c/res/ejecuciones/m20x20/Greedy/s3/sobra.txt"
   mkdir "$tmp/c/res/ejecuciones/m20x20/mono/s5.tmp"
+  rm "$tmp/c/res/ejecuciones/g1_10x10/KOLV4/s7/traza.csv"
   ejecutar campana "$tmp/c/c.ini"
   espera_salida 0 "campana otra vez"
   mismos_ficheros "$tmp/entera" "$tmp/c/res"
   [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución que estaba bien"
-  [[ $(grep -c '^\[' "$tmp/err") -eq 3 ]] || falla "debía rehacer 3 ejecuciones: $(cat "$tmp/err")"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 4 ]] || falla "debía rehacer 4 ejecuciones: $(cat "$tmp/err")"
+  # Asking for traces where there were none redoes just those runs, which then have theirs.
+  sed -i '/^\[KOLV-RD\]/a traza = si' "$tmp/c/c.ini"
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana con más trazas"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 6 ]] || falla "debía rehacer las 6 ejecuciones de KOLV-RD: $(cat "$tmp/err")"
+  [[ $(ls "$tmp"/c/res/ejecuciones/*/KOLV-RD/s*/traza.csv | wc -l) -eq 6 ]] || falla "las ejecuciones de KOLV-RD no tienen traza"
+  [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución de otra configuración"
+  diff -r -x traza.csv "$tmp/entera/ejecuciones" "$tmp/c/res/ejecuciones" >&2 || falla "la traza cambió los ficheros de KOLV-RD"
+  sed -i '/^\[KOLV-RD\]/{n;d}' "$tmp/c/c.ini"
   ejecutar campana "$tmp/c/c.ini" --rehacer --silencio
   espera_salida 0 "campana --rehacer"
   [[ $(stat -c %i "$intacta") != "$antes" ]] || falla "--rehacer no rehízo nada"
@@ -314,6 +328,78 @@ ficheros_de_campana_malos)
   espera_salida 2 "--parte 4/3"
   ;;
 
+analisis_tras_la_campana)
+  [[ -x $(dirname "$kolv")/kolv-grafico ]] || { echo "kolv sin kolv-grafico: no hay análisis"; exit 77; }
+  preparar_campana "$tmp/c"
+  cp -r "$tmp/c" "$tmp/p"
+  cp -r "$tmp/c" "$tmp/malo"
+  ejecutar campana "$tmp/c/c.ini" --analizar --silencio
+  espera_salida 0 "campana --analizar"
+  [[ ! -s "$tmp/err" ]] || falla "--silencio y aun así escribe: $(cat "$tmp/err")"
+  a="$tmp/c/res/analisis"
+  for f in pruebas.csv friedman.csv resumen.csv tablas/hv_ratio.md tablas/hv_ratio.tex superficies/g1_10x10.csv \
+           convergencia/m20x20.csv graficos/cajas_g1_10x10_hv.png graficos/superficies_m20x20.svg graficos/convergencia_g1_10x10.png; do
+    [[ -s $a/$f ]] || falla "campana --analizar no escribe analisis/$f"
+  done
+  # The configurations with traza = si, and only those, have convergence curves.
+  [[ $(tail -n +2 "$a/convergencia/m20x20.csv" | cut -d, -f1 | sort -u | tr '\n' ' ') == "Greedy KOLV-RT KOLV4 mono " ]] ||
+    falla "la convergencia no es la de las configuraciones con traza: $(cut -d, -f1 "$a/convergencia/m20x20.csv" | sort -u)"
+  cp -r "$a" "$tmp/analisis"
+  cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
+
+  # Resumed, it redoes only the missing run and analyses the whole campaign again.
+  intacta="$tmp/c/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
+  antes=$(stat -c %i "$intacta")
+  rm -r "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RD/s5" "$a"
+  ejecutar campana "$tmp/c/c.ini" --analizar
+  espera_salida 0 "campana --analizar reanudada"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 1 ]] || falla "debía rehacer 1 ejecución: $(cat "$tmp/err")"
+  [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución que estaba bien"
+  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña reanudada no es el de la entera"
+
+  # On a finished folder it runs nothing and leaves the campaign's files alone.
+  cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
+  rm -r "$a"
+  ejecutar campana "$tmp/c/c.ini" --analizar
+  espera_salida 0 "campana --analizar terminada"
+  ! grep '^\[' "$tmp/err" >&2 || falla "ha hecho ejecuciones en una campaña terminada"
+  grep -q 'ya hecha' "$tmp/err" || falla "no dice que la campaña está hecha: $(cat "$tmp/err")"
+  cmp "$tmp/manifiesto.json" "$tmp/c/res/manifiesto.json" || falla "ha reescrito el manifiesto de una campaña terminada"
+  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña terminada no es el de siempre"
+
+  # Fewer seeds: the table is written again for them, and the analysis does not read the old one.
+  sed -i 's|^semillas = .*|semillas = 3-5/2|' "$tmp/c/c.ini"
+  ejecutar campana "$tmp/c/c.ini" --analizar --silencio
+  espera_salida 0 "campana --analizar con menos semillas"
+  ! grep -q '^[^,]*,[^,]*,[^,]*,7,' "$tmp/c/res/resultados.csv" || falla "resultados.csv conserva la semilla 7"
+  ! awk -F, 'NR > 1 && $4 > 2' "$a/resumen.csv" | grep . >&2 || falla "el análisis no es el de las dos semillas que quedan"
+
+  # Parts merged and analysed give the one-process analysis.
+  ejecutar campana "$tmp/p/c.ini" --silencio --parte 1/2
+  espera_salida 0 "parte 1/2"
+  ejecutar campana "$tmp/p/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2"
+  ejecutar campana "$tmp/p/c.ini" --analizar --parte 2/2
+  espera_salida 2 "--analizar con --parte"
+  grep -q -- '--analizar no se puede usar con --parte' "$tmp/err" || falla "--analizar --parte: $(cat "$tmp/err")"
+  ejecutar campana "$tmp/p/c.ini" --silencio --unir --analizar
+  espera_salida 0 "campana --unir --analizar"
+  diff -r -x graficos "$tmp/analisis" "$tmp/p/res/analisis" >&2 || falla "el análisis de las partes unidas no es el de un proceso"
+
+  # A fault of the analysis section stops the campaign before any run: the line it replaces, the reason.
+  for c in "nombres = KOLV-RT#CONFIGURACIÓN:NOMBRE" "etiqueta_fx = Recursos#clave desconocida \"etiqueta_fx\""; do
+    IFS='#' read -r linea motivo <<<"$c"
+    cp "$tmp/c/c.ini" "$tmp/malo/c.ini"
+    sed -i "s|^etiqueta_fr = Recursos\$|$linea|" "$tmp/malo/c.ini"
+    ejecutar campana "$tmp/malo/c.ini" --analizar
+    espera_salida 2 "campana --analizar con «$linea»"
+    grep -qF "$tmp/malo/c.ini:$(grep -nF "$linea" "$tmp/malo/c.ini" | cut -d: -f1): " "$tmp/err" ||
+      falla "«$linea»: no señala su línea: $(cat "$tmp/err")"
+    grep -qF "$motivo" "$tmp/err" || falla "«$linea»: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/malo/res" ]] || falla "«$linea»: empezó la campaña con un análisis que no se puede hacer"
+  done
+  ;;
+
 version_con_commit)
   ejecutar --version
   espera_salida 0 "--version"
@@ -351,6 +437,23 @@ assert list(r.columns) == ["mapa", "configuracion", "algoritmo", "semilla", "ind
 assert r.valor.dtype == float and r.semilla.dtype == int
 assert set(r.indicador) == {"soluciones", "hv", "hv_ratio", "igd_plus", "epsilon", "exactas"}
 ') || falla "resultados.csv no se lee como una tabla de números"
+  ;;
+
+readme_muestra_el_analisis_del_ejemplo)
+  [[ -x $(dirname "$kolv")/kolv-grafico ]] || { echo "kolv sin kolv-grafico: no hay análisis"; exit 77; }
+  cp -r "$fuente/examples" "$tmp/e"
+  rm -rf "$tmp/e/campana/resultados"
+  ejecutar campana "$tmp/e/campana/campana.ini" --analizar --silencio
+  espera_salida 0 "campaña de ejemplo con --analizar"
+  # The README's table is the one the example campaign writes today.
+  cabecera=$(head -n 1 "$tmp/e/campana/resultados/analisis/tablas/hv_ratio.md")
+  awk -v c="$cabecera" '$0 == c { dentro = 1 } dentro { print } dentro && /^Mediana/ { exit }' "$fuente/README.md" >"$tmp/tabla.md"
+  [[ -s "$tmp/tabla.md" ]] || falla "el README no tiene la tabla de hv_ratio de la campaña de ejemplo ($cabecera)"
+  diff "$tmp/e/campana/resultados/analisis/tablas/hv_ratio.md" "$tmp/tabla.md" >&2 ||
+    falla "la tabla del README no es la que da hoy la campaña de ejemplo"
+  for g in cajas_m30x30_hv_ratio superficies_m30x30 convergencia_m30x30; do
+    [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra el README"
+  done
   ;;
 
 *)

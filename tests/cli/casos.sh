@@ -333,22 +333,6 @@ ejecutar_con_traza_igual)
   done
   ;;
 
-analizar_campana)
-  cp -r "$datos/campana" "$tmp/c"
-  ejecutar analizar "$tmp/c/campana.ini"
-  espera_salida 0 "analizar"
-  for f in pruebas.csv friedman.csv resumen.csv tablas/hv.md tablas/hv.tex superficies/m10x10.csv convergencia/m20x20.csv \
-           graficos/superficies_m10x10.png graficos/superficies_m10x10.svg graficos/convergencia_m20x20.svg graficos/cajas_m20x20_epsilon.png; do
-    [[ -s $tmp/c/salida/analisis/$f ]] || falla "analizar no escribe analisis/$f"
-  done
-  ejecutar analizar "$tmp/no-existe.ini"
-  espera_salida 2 "analizar de un fichero que falta"
-  rm "$tmp/c/salida/resultados.csv"
-  ejecutar analizar "$tmp/c/campana.ini"
-  espera_salida 2 "analizar sin resultados.csv"
-  grep -q 'resultados.csv' "$tmp/err" || falla "el error no nombra resultados.csv: $(cat "$tmp/err")"
-  ;;
-
 textos_en_espanol)
   # CLI11's own errors, in Spanish and with the arguments in the order they were typed.
   cp "$datos/g1_10x10.mpc" "$tmp/"
