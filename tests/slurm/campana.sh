@@ -76,9 +76,15 @@ copia() {
 # The states of a job, one line per task of an array.
 estados() { scontrol show job -o "$1" 2>/dev/null | grep -o 'JobState=[A-Z_]*' | cut -d= -f2; }
 
+# Everything but the stop ends by then, so that the stop fits before ctest's timeout kills the test
+# with no chance to bring the cluster down.
+limite=$((SECONDS + 360))
+queda() { echo $((limite > SECONDS ? limite - SECONDS : 1)); }
+
 # Waits until every task of the job has ended; false after two minutes (a hang, not a slow run).
 esperar() {
   local fin=$((SECONDS + 120)) e
+  ((fin < limite)) || fin=$limite
   while ((SECONDS < fin)); do
     e=$(estados "$1")
     [ -n "$e" ] && ! grep -qvE '^(COMPLETED|FAILED|CANCELLED|TIMEOUT|NODE_FAIL|OUT_OF_MEMORY|BOOT_FAIL|DEADLINE|PREEMPTED)$' <<<"$e" && return 0
@@ -115,7 +121,7 @@ como_un_proceso() {
 # The one-process campaign every Slurm result is compared with.
 uno=$tmp/uno
 copia "$uno"
-"$kolv" campana "$uno/$campana" --silencio || falla "la campaña en un proceso terminó con error"
+timeout "$(queda)" "$kolv" campana "$uno/$campana" --silencio || falla "la campaña en un proceso terminó con error"
 ref=$(salida_de "$uno/$campana")
 
 t0=$(ahora)
@@ -175,7 +181,7 @@ if enviar "$roto"; then
     [ -f "$sal/partes/$k-de-4.json" ] || falla "la parte $k no dejó partes/$k-de-4.json"
   done
   antes=$(cat "$sal/resultados.csv" 2>/dev/null)
-  "$kolv" campana "$roto/$campana" --unir >"$tmp/unir.txt" 2>&1
+  timeout "$(queda)" "$kolv" campana "$roto/$campana" --unir >"$tmp/unir.txt" 2>&1
   rc=$?
   # A refusal is status 2; anything else is a crash or a merge that went through.
   [ $rc -eq 2 ] || falla "--unir de una carpeta a la que le falta una parte terminó con $rc, no 2: $(cat "$tmp/unir.txt")"
