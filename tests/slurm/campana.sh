@@ -10,6 +10,8 @@ kolv=$(readlink -f "$1")
 local_sh=$(readlink -f "$2")
 ejemplos=$(readlink -f "$3")
 export LC_ALL=C.UTF-8
+# The daemons live in sbin, which a root shell opened with plain su leaves out of its PATH.
+export PATH=$PATH:/usr/sbin:/sbin
 
 omitir() {
   echo "Omitida: $*"
