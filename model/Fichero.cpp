@@ -208,34 +208,44 @@ void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos) {
     throw ErrorNoSeEscribe(ruta, Motivo());
   }
   const std::string temporal(nombre.data());
+  bool perdido = false;
   {
     t_temporal_registrado registro(temporal);
     ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
     ::flock(fd, LOCK_EX);
-    bool ok = EscribirTodo(fd, datos) && ::fsync(fd) == 0;
-    std::string motivo = ok ? std::string() : Motivo();
-    // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
-    if (existe) {
-      ::fchmod(fd, st.st_mode & 07777);
+    // Another writer of the same file may have taken it for a dead one's before the lock: start again.
+    struct stat abierto{}, nombrado{};
+    perdido = ::fstat(fd, &abierto) != 0 || ::lstat(temporal.c_str(), &nombrado) != 0 ||
+              abierto.st_ino != nombrado.st_ino || abierto.st_dev != nombrado.st_dev;
+    if (perdido) {
+      ::close(fd);
     } else {
-      const mode_t mascara = ::umask(0);
-      ::umask(mascara);
-      ::fchmod(fd, 0666 & ~mascara);
+      bool ok = EscribirTodo(fd, datos) && ::fsync(fd) == 0;
+      std::string motivo = ok ? std::string() : Motivo();
+      // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
+      if (existe) {
+        ::fchmod(fd, st.st_mode & 07777);
+      } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        ::fchmod(fd, 0666 & ~mascara);
+      }
+      // The copy keeps the lock, which marks the temporary file as alive, until it has its name.
+      const int cerrojo = ::dup(fd);
+      if (::close(fd) != 0 && ok) {
+        ok = false;
+        motivo = Motivo();
+      }
+      if (ok && ::rename(temporal.c_str(), destino.c_str()) != 0) {
+        ok = false;
+        motivo = Motivo();
+      }
+      if (!ok) ::unlink(temporal.c_str());
+      if (cerrojo >= 0) ::close(cerrojo);
+      if (!ok) throw ErrorNoSeEscribe(ruta, motivo);
     }
-    // The copy keeps the lock, which marks the temporary file as alive, until it has its name.
-    const int cerrojo = ::dup(fd);
-    if (::close(fd) != 0 && ok) {
-      ok = false;
-      motivo = Motivo();
-    }
-    if (ok && ::rename(temporal.c_str(), destino.c_str()) != 0) {
-      ok = false;
-      motivo = Motivo();
-    }
-    if (!ok) ::unlink(temporal.c_str());
-    if (cerrojo >= 0) ::close(cerrojo);
-    if (!ok) throw ErrorNoSeEscribe(ruta, motivo);
   }
+  if (perdido) return EscribirFicheroSeguro(ruta, datos);
   LimpiarTemporalesViejos(destino);
 }
 

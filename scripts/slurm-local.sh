@@ -7,6 +7,8 @@
 # Needs the Debian packages slurm-wlm and munge; runs as root (the daemons switch to no other user)
 # and the daemons talk over 127.0.0.1, on two ports found free when it starts.
 set -euo pipefail
+# The daemons live in sbin, which a root shell opened with plain su leaves out of its PATH.
+export PATH=$PATH:/usr/sbin:/sbin
 
 uso() {
   echo "uso: $0 up CARPETA | down CARPETA" >&2

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/comun/Auxiliar.h"
 #include "model/Fichero.h"
@@ -98,6 +100,29 @@ TEST(EscribirFicheroSeguro, SiElDestinoEsUnaCarpetaFallaYNoDejaTemporales) {
   EXPECT_THROW(EscribirFicheroSeguro(dir / "carpeta", "x"), ErrorES);
   EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"carpeta"});
   EXPECT_EQ(LeerBytes(dir / "carpeta/dentro"), "d");
+}
+
+// Parts of a campaign on several machines all write the same reference file: each writer cleans up
+// the temporaries others left, and must never take one still being written.
+TEST(EscribirFicheroSeguro, VariosEscritoresDelMismoFicheroTerminanTodosBien) {
+  DirectorioTemporal dir;
+  const std::string f = dir / "m30x30.exacto.sol";
+  std::vector<std::string> errores(8);
+  std::vector<std::thread> hilos;
+  for (std::size_t h = 0; h < errores.size(); ++h)
+    hilos.emplace_back([&, h] {
+      for (int i = 0; i < 100 && errores[h].empty(); ++i) {
+        try {
+          EscribirFicheroSeguro(f, "el mismo frente\n");
+        } catch (const ErrorES& e) {
+          errores[h] = e.what();
+        }
+      }
+    });
+  for (std::thread& t : hilos) t.join();
+  for (const std::string& e : errores) EXPECT_EQ(e, "");
+  EXPECT_EQ(LeerBytes(f), "el mismo frente\n");
+  EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"m30x30.exacto.sol"});
 }
 
 TEST(AnadirAFichero, CreaYLuegoAnade) {

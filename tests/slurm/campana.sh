@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The example campaign on a private Slurm cluster, through the example's unchanged job scripts:
 # 4 parts and their merge give the files of a one-process campaign, and a failed part cancels the
-# merge and leaves a folder that --unir refuses. The cluster goes down on every way out.
+# merge and leaves a folder that --unir refuses until that part alone is run again. The cluster goes
+# down on every way out.
 # Arguments: the kolv binary, scripts/slurm-local.sh, the examples folder.
 set -u
-kolv=$1
-local_sh=$2
-ejemplos=$3
+# Absolute: the jobs and the submissions run from the campaign's copy, not from here.
+kolv=$(readlink -f "$1")
+local_sh=$(readlink -f "$2")
+ejemplos=$(readlink -f "$3")
 export LC_ALL=C.UTF-8
+# The daemons live in sbin, which a root shell opened with plain su leaves out of its PATH.
+export PATH=$PATH:/usr/sbin:/sbin
 
 omitir() {
   echo "Omitida: $*"
@@ -17,8 +21,6 @@ for p in slurmctld slurmd munged mungekey sbatch scontrol; do
   command -v "$p" >/dev/null || omitir "no está instalado $p (paquetes slurm-wlm y munge, que instala scripts/preparar.sh)"
 done
 [ "$(id -u)" -eq 0 ] || omitir "el clúster privado de scripts/slurm-local.sh necesita ser root"
-# A kolv without the order answers its general help, which does not name it.
-"$kolv" campana --help 2>&1 | grep -q campana || omitir "kolv campana no disponible"
 
 fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
@@ -76,9 +78,15 @@ copia() {
 # The states of a job, one line per task of an array.
 estados() { scontrol show job -o "$1" 2>/dev/null | grep -o 'JobState=[A-Z_]*' | cut -d= -f2; }
 
+# Everything but the stop ends by then, so that the stop fits before ctest's timeout kills the test
+# with no chance to bring the cluster down.
+limite=$((SECONDS + 360))
+queda() { echo $((limite > SECONDS ? limite - SECONDS : 1)); }
+
 # Waits until every task of the job has ended; false after two minutes (a hang, not a slow run).
 esperar() {
   local fin=$((SECONDS + 120)) e
+  ((fin < limite)) || fin=$limite
   while ((SECONDS < fin)); do
     e=$(estados "$1")
     [ -n "$e" ] && ! grep -qvE '^(COMPLETED|FAILED|CANCELLED|TIMEOUT|NODE_FAIL|OUT_OF_MEMORY|BOOT_FAIL|DEADLINE|PREEMPTED)$' <<<"$e" && return 0
@@ -96,15 +104,26 @@ registros() {
 # Submits the campaign of folder $1 in 4 parts; sets $matriz and $union.
 enviar() {
   local ids
-  ids=$(cd "$1" && "$lanzar" "$campana" 4) || { falla "lanzar.sh no encoló la campaña de $1"; return 1; }
+  ids=$(cd "$1" && "$lanzar" "$campana" 4 2>"$tmp/lanzar.txt") ||
+    { falla "lanzar.sh no encoló la campaña de $1: $(cat "$tmp/lanzar.txt")"; return 1; }
+  cat "$tmp/lanzar.txt"
   read -r matriz union <<<"$ids"
   [[ $matriz =~ ^[0-9]+$ && $union =~ ^[0-9]+$ ]] || { falla "lanzar.sh no dio dos trabajos: «$ids»"; return 1; }
+}
+
+# A merged output folder holds what the one-process campaign wrote.
+como_un_proceso() {
+  cmp -s "$ref/resultados.csv" "$1/resultados.csv" || falla "resultados.csv de $1 difiere del de un proceso"
+  [ -s "$1/manifiesto.json" ] || falla "la unión no escribió $1/manifiesto.json"
+  diff -r "$ref/referencias" "$1/referencias" >"$tmp/diff.txt" || falla "los frentes exactos de $1 difieren de los de un proceso: $(head -n 20 "$tmp/diff.txt")"
+  [ -d "$ref/ejecuciones" ] || falla "la campaña en un proceso no escribió ejecuciones/"
+  diff -r "$ref/ejecuciones" "$1/ejecuciones" >"$tmp/diff.txt" || falla "las ejecuciones de $1 difieren de las de un proceso: $(head -n 20 "$tmp/diff.txt")"
 }
 
 # The one-process campaign every Slurm result is compared with.
 uno=$tmp/uno
 copia "$uno"
-"$kolv" campana "$uno/$campana" --silencio || falla "la campaña en un proceso terminó con error"
+timeout "$(queda)" "$kolv" campana "$uno/$campana" --silencio || falla "la campaña en un proceso terminó con error"
 ref=$(salida_de "$uno/$campana")
 
 t0=$(ahora)
@@ -136,10 +155,7 @@ if enviar "$bien"; then
   for k in 1 2 3 4; do
     [ -f "$sal/partes/$k-de-4.json" ] || falla "falta partes/$k-de-4.json"
   done
-  cmp -s "$ref/resultados.csv" "$sal/resultados.csv" || falla "resultados.csv difiere del de un proceso"
-  [ -s "$sal/manifiesto.json" ] || falla "la unión no escribió manifiesto.json"
-  [ -d "$ref/ejecuciones" ] || falla "la campaña en un proceso no escribió ejecuciones/"
-  diff -r "$ref/ejecuciones" "$sal/ejecuciones" >"$tmp/diff.txt" || falla "las ejecuciones difieren de las de un proceso: $(head -n 20 "$tmp/diff.txt")"
+  como_un_proceso "$sal"
   ((fallos == 0)) || registros "$bien"
 else
   t2=$(ahora)
@@ -167,11 +183,27 @@ if enviar "$roto"; then
     [ -f "$sal/partes/$k-de-4.json" ] || falla "la parte $k no dejó partes/$k-de-4.json"
   done
   antes=$(cat "$sal/resultados.csv" 2>/dev/null)
-  if "$kolv" campana "$roto/$campana" --unir >"$tmp/unir.txt" 2>&1; then
-    falla "--unir aceptó una carpeta a la que le falta una parte"
-  fi
-  grep -q . "$tmp/unir.txt" || falla "--unir rechazó la carpeta incompleta sin decir por qué"
+  timeout "$(queda)" "$kolv" campana "$roto/$campana" --unir >"$tmp/unir.txt" 2>&1
+  rc=$?
+  # A refusal is status 2; anything else is a crash or a merge that went through.
+  [ $rc -eq 2 ] || falla "--unir de una carpeta a la que le falta una parte terminó con $rc, no 2: $(cat "$tmp/unir.txt")"
+  # Part 3 of 4 holds a quarter of the example's 48 runs.
+  grep -q 'Faltan 12 ejecuciones' "$tmp/unir.txt" || falla "--unir no dice que faltan las 12 ejecuciones de la parte 3: $(cat "$tmp/unir.txt")"
   [ "$(cat "$sal/resultados.csv" 2>/dev/null)" = "$antes" ] || falla "--unir escribió resultados.csv de una campaña incompleta"
+
+  # The remedy users are told: the failed part alone again, given N, then the merge.
+  export KOLV=$kolv
+  slurm=$ejemplos/campana/slurm
+  if otra=$(cd "$roto" && sbatch --parsable --array=3 "$slurm/parte.sbatch" "$roto/$campana" 4) &&
+    union=$(cd "$roto" && sbatch --parsable --dependency="afterok:${otra%%;*}" --kill-on-invalid-dep=yes \
+      "$slurm/unir.sbatch" "$roto/$campana"); then
+    esperar "${union%%;*}" || falla "la unión tras repetir la parte 3 no terminó en dos minutos"
+    [ "$(estados "${otra%%;*}")" = COMPLETED ] || falla "la parte 3 repetida terminó en $(estados "${otra%%;*}")"
+    [ "$(estados "${union%%;*}")" = COMPLETED ] || falla "la unión tras repetir la parte 3 terminó en $(estados "${union%%;*}")"
+    como_un_proceso "$sal"
+  else
+    falla "no se pudo encolar la parte 3 otra vez y su unión"
+  fi
   ((fallos == 0)) || registros "$roto"
 fi
 
