@@ -188,7 +188,11 @@ if enviar "$roto"; then
   # A refusal is status 2; anything else is a crash or a merge that went through.
   [ $rc -eq 2 ] || falla "--unir de una carpeta a la que le falta una parte terminó con $rc, no 2: $(cat "$tmp/unir.txt")"
   # Part 3 of 4 holds a quarter of the example's 48 runs.
-  grep -q 'Faltan 12 ejecuciones' "$tmp/unir.txt" || falla "--unir no dice que faltan las 12 ejecuciones de la parte 3: $(cat "$tmp/unir.txt")"
+  # Part 3 of 4 holds the runs whose index in the campaign's order is 2 modulo 4.
+  total=$(($(wc -l <"$ref/tiempos.csv") - 1))
+  faltan=$(( total >= 3 ? (total - 3) / 4 + 1 : 0 ))
+  grep -q "Faltan $faltan ejecuciones" "$tmp/unir.txt" ||
+    falla "--unir no dice que faltan las $faltan ejecuciones de la parte 3: $(cat "$tmp/unir.txt")"
   [ "$(cat "$sal/resultados.csv" 2>/dev/null)" = "$antes" ] || falla "--unir escribió resultados.csv de una campaña incompleta"
 
   # The remedy users are told: the failed part alone again, given N, then the merge.
