@@ -22,15 +22,24 @@ double Paso(double rango) {
   return 10 * base;
 }
 
+// Counted in whole steps and never more than a plot shows: far from zero, adding a tiny step to a
+// tick no longer moves it.
 std::vector<double> Marcas(double a, double b) {
   std::vector<double> m;
   const double paso = Paso(b - a);
-  for (double v = std::ceil(a / paso) * paso; v <= b + paso * 1e-9; v += paso) m.push_back(std::fabs(v) < paso * 1e-9 ? 0 : v);
+  const double primera = std::ceil(a / paso);
+  if (!(paso > 0) || !std::isfinite(paso) || !std::isfinite(primera)) return m;
+  for (int i = 0; i <= 20; ++i) {
+    const double v = (primera + i) * paso;
+    if (!(v <= b + paso * 1e-9)) break;
+    m.push_back(std::fabs(v) < paso * 1e-9 ? 0 : v);
+  }
   return m;
 }
 
+// Values a few ulps apart are widened as a single value is, so that the axis has ticks to show.
 void Ampliar(double& a, double& b) {
-  if (!(b > a)) {
+  if (!(b - a > std::max(std::fabs(a), std::fabs(b)) * 1e-9)) {
     const double d = a == 0 ? 1 : std::fabs(a) * 0.1;
     a -= d;
     b += d;

@@ -119,6 +119,23 @@ TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
   }
 }
 
+TEST(MarcoGrafico, CualquierRangoDaPocasMarcas) {
+  // Values one ulp apart, far from zero, huge, or around a single value: the frame is laid out and
+  // painted, with a bounded number of tick lines, and its ranges contain the data.
+  const struct {
+    double a, b;
+  } casos[] = {{0.9999999999999999, 1.0}, {1e17, 1e17 + 16}, {-1e300, 1e300}, {5, 5}, {0, 0}, {0, 1e-300}};
+  for (const auto& c : casos) {
+    const t_marco m = DisponerMarco({}, c.a, c.b, c.a, c.b);
+    EXPECT_LE(m.y0, c.a) << c.a << " " << c.b;
+    EXPECT_GE(m.y1, c.b) << c.a << " " << c.b;
+    QImage img(m.tamano, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PintarMarco(p, m, "t", "x", "y", {});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
