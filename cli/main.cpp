@@ -97,6 +97,7 @@ std::string TraducirError(const CLI::ParseError& e, const CLI::App& app, int arg
       {std::regex("^(.*) is required$"), "$1 es obligatorio"},
       {std::regex("^Could not convert: (.*) = (.*)$"), "valor no válido para $1: $2"},
       {std::regex("^(.*): Value (.*) not in range (.*) to (.*)$"), "$1: el valor $2 no está entre $3 y $4"},
+      {std::regex("^(.*): (.*) not in \\{(.*)\\}$"), "$1: el valor $2 no es ninguno de estos: $3"},
       {std::regex("^(.*): [0-9]+ required .* missing$"), "$1: falta el valor"},
       {std::regex("^Expected exactly ([0-9]+) arguments? to (.*), got ([0-9]+)$"),
        "$2 espera $1 valor(es) y ha recibido $3"},

@@ -345,6 +345,8 @@ textos_en_espanol)
 --iteraciones se ha dado 2 veces y admite como mucho 1|ejecutar KOLV --mapa $tmp/g1_10x10.mpc --iteraciones 1 --iteraciones 2
 no se esperaba: --hilos 3|ejecutar KOLV --mapa $tmp/g1_10x10.mpc --hilos 3
 no se esperaba: b.mpc c.mpc|info a.mpc b.mpc c.mpc
+--formato: el valor xml no es ninguno de estos: csv,json,puntos|exportar $tmp/x.sol --formato xml
+--formato: el valor xml no es ninguno de estos: csv,json|comparar --referencia $tmp/x.sol $tmp/x.sol --formato xml
 FIN
   ejecutar generar -o "$tmp/p.mpc" --filas 2 --columnas 2 --enemigos 10
   espera_salida 0 "generar con más enemigos que celdas"
