@@ -181,7 +181,9 @@ std::string CarpetaSalidaCampana(const std::string& campana) {
   const FicheroIni ini = FicheroIni::Cargar(campana);
   std::string salida;
   for (const char* seccion : {"Campaña", "Campana"})
-    if (auto v = ini.Valor(seccion, "salida"); v && salida.empty()) salida = ValorIni(*v);
+    // Read as the campaign reader reads it (a comment from the first ';'), or the analysis would
+    // look for the results in another folder than the one the runs were written to.
+    if (auto v = ini.Valor(seccion, "salida"); v && salida.empty()) salida = Recortar(v->substr(0, v->find(';')));
   if (salida.empty()) salida = NombreSinExtension(campana);
   const fs::path p(salida);
   return (p.is_absolute() ? p : fs::path(campana).parent_path() / p).lexically_normal().string();

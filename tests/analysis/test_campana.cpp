@@ -278,6 +278,8 @@ TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
   EscribirBytes(d / "sin.ini", "[A]\nalgoritmo = KOLV\n");
   EXPECT_EQ(LeerOpcionesAnalisis(d / "sin.ini").etiqueta_fr, "Fr");
   EXPECT_EQ(CarpetaSalidaCampana(d / "sin.ini"), d / "sin");
+  EscribirBytes(d / "pegado.ini", "[Campaña]\nsalida = res;otra\n");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "pegado.ini"), d / "res");
   EXPECT_THROW(LeerOpcionesAnalisis(d / "falta.ini"), ErrorES);
   EscribirBytes(d / "mal.ini", "[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fx = Cost\n");
   try {
