@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <regex>
@@ -164,6 +165,10 @@ int main(int argc, char** argv) {
     return accion ? accion() : SALIDA_ERROR;
   } catch (const ErrorES& e) {
     std::fprintf(stderr, "kolv: %s\n", e.what());
+    return SALIDA_ERROR;
+  } catch (const std::filesystem::filesystem_error& e) {
+    // Folders that a campaign creates, lists or renames: the path and the reason in our words.
+    std::fprintf(stderr, "kolv: No se puede usar la ruta \"%s\": %s\n", e.path1().c_str(), MotivoErrno(e.code().value()).c_str());
     return SALIDA_ERROR;
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_MEMORIA);

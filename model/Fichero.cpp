@@ -20,9 +20,13 @@
 
 namespace {
 
+std::string Motivo() { return MotivoErrno(errno); }
+
+}  // namespace
+
 // The reasons in the user's words; strerror speaks English.
-std::string Motivo() {
-  switch (errno) {
+std::string MotivoErrno(int error) {
+  switch (error) {
     case EFBIG: return "fichero demasiado grande (supera el tamaño máximo de fichero permitido)";
     case ENOSPC: return "no queda espacio en el disco";
     case EDQUOT: return "se ha agotado la cuota de disco";
@@ -35,9 +39,11 @@ std::string Motivo() {
     case EIO: return "error de entrada/salida";
     case ELOOP: return "demasiados enlaces simbólicos";
     case ENAMETOOLONG: return "el nombre es demasiado largo";
-    default: return std::strerror(errno);
+    default: return std::strerror(error);
   }
 }
+
+namespace {
 
 std::string Directorio(const std::string& ruta) {
   const auto p = ruta.rfind('/');

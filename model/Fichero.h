@@ -19,6 +19,9 @@ class ErrorES : public std::runtime_error {
 // What the user is told when memory runs out (std::bad_alloc), wherever it happens.
 inline constexpr const char* TEXTO_SIN_MEMORIA = "No hay memoria suficiente para completar la operación";
 
+// The reason of a failed system call (an errno value) in Spanish words.
+std::string MotivoErrno(int error);
+
 // Replaces (or creates) a file whole: written to a temporary file in the same folder, flushed to
 // disk and renamed over the target only when complete, so a failed write leaves the old file as it was.
 void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos);

@@ -324,6 +324,13 @@ ficheros_de_campana_malos)
   [[ -f "$tmp/m/c/resultados.csv" ]] || falla "la salida por defecto no es el nombre del fichero"
   ejecutar campana "$tmp/m/no-esta.ini"
   espera_salida 2 "campana sin fichero"
+  # An output folder that cannot be made: its path and the reason in Spanish.
+  touch "$tmp/m/fichero"
+  sed -i '2i salida = fichero/res' "$tmp/m/c.ini"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 2 "campana con la salida bajo un fichero"
+  grep -qx "kolv: No se puede usar la ruta \"$tmp/m/fichero/res\": una parte de la ruta no es una carpeta" "$tmp/err" ||
+    falla "salida imposible: $(cat "$tmp/err")"
   ejecutar campana "$tmp/m/c.ini" --parte 4/3
   espera_salida 2 "--parte 4/3"
   ;;
