@@ -17,9 +17,10 @@ declare -A permitidas=(
   [render]="render model"
   [drawing]="drawing render model"
   [hexmap]="hexmap render"
+  [plots]="plots analysis ants model"
 )
 motor=(model ants colony colony4 analysis run)
-gui=(render drawing)
+gui=(render drawing plots)
 fallos=0
 falla() { echo "FALLO: $*" >&2; fallos=$((fallos + 1)); }
 
