@@ -131,7 +131,7 @@ void EscribirTodo(const t_analisis_campana& a) {
   const t_resultados_campana& r = a.resultados;
   std::string t = "mapa,indicador,a,b,n,estadistico,p,p_holm,mediana_a,mediana_b,ganador\n";
   for (const t_prueba_pareada& p : a.pruebas)
-    t += p.mapa + "," + p.indicador + "," + p.a + "," + p.b + "," + std::to_string(p.w.n) + "," + Celda(p.w.estadistico) + "," +
+    t += CampoCsv(p.mapa) + "," + p.indicador + "," + p.a + "," + p.b + "," + std::to_string(p.w.n) + "," + Celda(p.w.estadistico) + "," +
          Celda(p.w.p) + "," + Celda(p.p_holm) + "," + Celda(p.mediana_a) + "," + Celda(p.mediana_b) + "," + p.ganador + "\n";
   Escribir(dir / "pruebas.csv", t);
 
@@ -152,7 +152,7 @@ void EscribirTodo(const t_analisis_campana& a) {
       for (const std::string& c : r.configuraciones) {
         if (r.Valores(m, c, ind).empty()) continue;
         const t_resumen& s = a.Resumen(m, c, ind);
-        t += m + "," + ind + "," + c + "," + std::to_string(s.n) + "," + Celda(s.mediana) + "," + Celda(s.q1) + "," + Celda(s.q3) +
+        t += CampoCsv(m) + "," + ind + "," + c + "," + std::to_string(s.n) + "," + Celda(s.mediana) + "," + Celda(s.q1) + "," + Celda(s.q3) +
              "," + Celda(s.minimo) + "," + Celda(s.maximo) + "\n";
       }
   Escribir(dir / "resumen.csv", t);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "model/Fichero.h"
+#include "model/Formato.h"
 #include "model/Ini.h"
 
 namespace {
@@ -18,18 +19,6 @@ std::string Recortar(const std::string& s) {
   const std::size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return "";
   return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-std::vector<std::string> Campos(const std::string& linea) {
-  std::vector<std::string> c;
-  std::size_t i = 0;
-  while (true) {
-    const std::size_t j = linea.find(',', i);
-    c.push_back(linea.substr(i, j == std::string::npos ? std::string::npos : j - i));
-    if (j == std::string::npos) break;
-    i = j + 1;
-  }
-  return c;
 }
 
 // A value of the campaign file without its trailing "; comment".
@@ -105,7 +94,10 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
   };
   for (int n = 2; std::getline(in, linea); ++n) {
     if (Recortar(linea).empty()) continue;
-    std::vector<std::string> c = Campos(Recortar(linea));
+    // Map names with a comma or a quote come quoted, as the campaign writes them.
+    const auto campos = CamposCsv(Recortar(linea));
+    if (!campos) throw error(n, "comillas sin cerrar");
+    const std::vector<std::string>& c = *campos;
     if (c.size() != 6) throw error(n, "se esperaban 6 campos separados por comas y hay " + std::to_string(c.size()));
     int32_t semilla = 0;
     double valor = 0;

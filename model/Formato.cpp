@@ -30,3 +30,35 @@ std::string CampoCsv(const std::string& t) {
   for (const char c : t) q += c == '"' ? std::string("\"\"") : std::string(1, c);
   return q + "\"";
 }
+
+std::optional<std::vector<std::string>> CamposCsv(const std::string& linea) {
+  std::vector<std::string> campos;
+  std::size_t i = 0;
+  while (true) {
+    std::string campo;
+    if (i < linea.size() && linea[i] == '"') {
+      for (++i;; ++i) {
+        if (i >= linea.size()) return std::nullopt;
+        if (linea[i] == '"') {
+          if (i + 1 < linea.size() && linea[i + 1] == '"') {
+            campo += '"';
+            ++i;
+          } else {
+            ++i;
+            break;
+          }
+        } else {
+          campo += linea[i];
+        }
+      }
+      if (i < linea.size() && linea[i] != ',') return std::nullopt;
+    } else {
+      const std::size_t j = std::min(linea.find(',', i), linea.size());
+      campo = linea.substr(i, j - i);
+      i = j;
+    }
+    campos.push_back(std::move(campo));
+    if (i >= linea.size()) return campos;
+    ++i;  // the comma
+  }
+}

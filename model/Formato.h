@@ -1,7 +1,9 @@
 // The one number formatter of every text the program writes or shows.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // General format with at most `digitos` significant digits (15, 7 or 2), as C's %g chooses fixed or
 // exponent notation, with the decimal separator of the current LC_NUMERIC locale.
@@ -12,5 +14,9 @@ std::string FormatoExacto(double valor);
 // A field of a comma-separated file, quoted (doubling its quotes) when it holds a comma, a quote or
 // a line break.
 std::string CampoCsv(const std::string& texto);
+
+// The fields of one line of such a file, quoted fields unquoted; nullopt when a quote is left open
+// or text follows a closing quote.
+std::optional<std::vector<std::string>> CamposCsv(const std::string& linea);
 // C locale with at most `digitos` significant digits, for tables and plot labels.
 std::string FormatoCortoC(double valor, int digitos);

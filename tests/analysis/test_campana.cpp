@@ -219,6 +219,11 @@ TEST_F(Campana, RechazaFicherosMalos) {
          EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,h v,1\n");
        },
        "resultados.csv:2: nombre de indicador no válido"},
+      {"comillas",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n\"m,c,KOLV,1,hv,1\n");
+       },
+       "resultados.csv:2: comillas sin cerrar"},
       {"vacia",
        [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n"); },
        "no tiene ninguna fila"},
@@ -260,6 +265,16 @@ TEST(SuperficieAlcance, TresFrentesANivelesUnoDosYTres) {
 }  // namespace
 
 namespace {
+
+TEST(ResultadosCampana, UnMapaConComaLlegaEntreComillas) {
+  // The campaign quotes a map name with a comma or a quote; the analysis reads it back whole.
+  DirectorioTemporal d;
+  EscribirBytes(d / "r.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n\"m,1\",A,KOLV,1,hv,2\n"
+                             "\"m \"\"b\"\"\",A,KOLV,1,hv,3\n");
+  const t_resultados_campana r = LeerResultadosCampana(d / "r.csv");
+  EXPECT_EQ(r.mapas, (std::vector<std::string>{"m,1", "m \"b\""}));
+  EXPECT_EQ(r.Valores("m,1", "A", "hv").size(), 1u);
+}
 
 TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
   DirectorioTemporal d;

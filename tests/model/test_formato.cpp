@@ -70,3 +70,15 @@ TEST(FormatoExacto, VuelveAlMismoDoubleConPuntoEnCualquierIdioma) {
     EXPECT_EQ(FormatoExacto(-std::numeric_limits<double>::infinity()), "-inf");
   }
 }
+
+TEST(CamposCsv, LeeLoQueCampoCsvEscribe) {
+  // Every field CampoCsv writes reads back as it was, beside plain ones.
+  for (const std::string& campo : {std::string("m,1"), std::string("a\"b"), std::string("\""), std::string(""),
+                                   std::string("x, \"y\""), std::string("llano")}) {
+    const auto c = CamposCsv(CampoCsv(campo) + ",A," + CampoCsv(campo));
+    ASSERT_TRUE(c) << campo;
+    EXPECT_EQ(*c, (std::vector<std::string>{campo, "A", campo})) << campo;
+  }
+  EXPECT_EQ(*CamposCsv(",,"), (std::vector<std::string>{"", "", ""}));
+  for (const char* malo : {"\"abierta,b", "\"a\"b,c", "x,\"y"}) EXPECT_FALSE(CamposCsv(malo)) << malo;
+}
