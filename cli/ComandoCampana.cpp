@@ -8,6 +8,8 @@
 #include "run/Campana.h"
 #include "run/CampanaEjecucion.h"
 #include "analysis/ResultadosCampana.h"
+
+#include "run/OpcionesEjecucion.h"
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
 #include "model/Fichero.h"
@@ -46,12 +48,13 @@ std::string LineaDeOrdenes() {
 
 // "K/N" with 1 <= K <= N.
 std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
+  // Whole numbers read as every other option's, so that a number beyond 32 bits is refused.
   const auto barra = t.find('/');
-  int32_t k = 0, n = 0;
-  char resto = 0;
-  if (barra == std::string::npos || std::sscanf(t.c_str(), "%d/%d%c", &k, &n, &resto) != 2 || n < 1 || k < 1 || k > n)
+  const auto k = barra == std::string::npos ? std::nullopt : EnteroDelFormulario(t.substr(0, barra));
+  const auto n = barra == std::string::npos ? std::nullopt : EnteroDelFormulario(t.substr(barra + 1));
+  if (!k || !n || *n < 1 || *k < 1 || *k > *n)
     throw CLI::ValidationError("--parte espera K/N con 1 <= K <= N (p. ej. 3/8), no \"" + t + "\"");
-  return {k, n};
+  return {*k, *n};
 }
 
 int Campana(const t_campana& c, const OpcionesCampana& o) {

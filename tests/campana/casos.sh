@@ -331,8 +331,11 @@ ficheros_de_campana_malos)
   espera_salida 2 "campana con la salida bajo un fichero"
   grep -qx "kolv: No se puede usar la ruta \"$tmp/m/fichero/res\": una parte de la ruta no es una carpeta" "$tmp/err" ||
     falla "salida imposible: $(cat "$tmp/err")"
-  ejecutar campana "$tmp/m/c.ini" --parte 4/3
-  espera_salida 2 "--parte 4/3"
+  for parte in 4/3 0/3 1/0 1/2x 4294967297/4294967298 3 /2; do
+    ejecutar campana "$tmp/m/c.ini" --parte "$parte"
+    espera_salida 2 "--parte $parte"
+    grep -qF -- "--parte espera K/N" "$tmp/err" || falla "--parte $parte: $(cat "$tmp/err")"
+  done
   ;;
 
 analisis_tras_la_campana)
