@@ -262,6 +262,10 @@ void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     ComprobarSalidaDistinta(Parametros(*o).fichero_soluciones, Entradas(*o));
+    // The trace is one more output: neither an input nor the solutions file.
+    std::vector<std::string> otras = Entradas(*o);
+    otras.push_back(Parametros(*o).fichero_soluciones);
+    ComprobarSalidaDistinta(o->traza, otras);
     accion = [o, a] { return EjecutarUna(*o, a); };
   });
 }

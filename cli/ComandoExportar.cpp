@@ -50,8 +50,8 @@ std::string Texto(const OpcionesExportar& o) {
 }
 
 int Exportar(const OpcionesExportar& o) {
-  for (const std::string& f : o.ficheros)
-    if (!ExisteFichero(f)) throw ErrorES("No se puede abrir el fichero de soluciones \"" + f + "\"");
+  if (o.salida != "-") ComprobarSalidaDistinta(o.salida, o.ficheros);
+  // A file that is missing, a folder or a device: the reader's verdict, as in every command.
   const std::string t = Texto(o);
   if (o.salida.empty() || o.salida == "-") {
     std::fwrite(t.data(), 1, t.size(), stdout);
