@@ -132,7 +132,6 @@ std::string t_opciones_analisis::Nombre(const std::string& conf) const {
 }
 
 t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
-  if (!ExisteFichero(campana)) throw ErrorES("No se puede leer el fichero de campaña \"" + campana + "\"");
   const std::string texto = LeerFicheroTexto(campana);
   const FicheroIni ini = FicheroIni::DesdeTexto(texto);
   // A mistyped label would reach a paper's figure unnoticed.

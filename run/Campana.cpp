@@ -199,7 +199,7 @@ std::vector<std::string> Expandir(const std::string& patron) {
 }  // namespace
 
 t_campana LeerCampana(const std::string& fichero) {
-  if (!ExisteFichero(fichero)) throw ErrorES("No se puede abrir el fichero de campaña \"" + fichero + "\"");
+  // A missing file, a folder or a device: the reader's verdict, as for every other file.
   return CampanaDeTexto(fichero, LeerFicheroTexto(fichero));
 }
 
