@@ -322,17 +322,17 @@ ficheros_de_campana_malos)
   ejecutar campana "$tmp/m/c.ini" --silencio
   espera_salida 0 "campana buena"
   [[ -f "$tmp/m/c/resultados.csv" ]] || falla "la salida por defecto no es el nombre del fichero"
-  # A campaign file that is missing, a folder or a device: the verdict every reader gives, in both
-  # commands that take one.
+  # A campaign file that is missing, a folder or a device: the verdict every reader gives, with or
+  # without the analysis.
   mkdir "$tmp/m/carpeta.ini"
   for f in "$tmp/m/no-esta.ini" "$tmp/m/carpeta.ini" /dev/null; do
     ejecutar campana "$f"
     espera_salida 2 "campana $f"
     linea=$(cat "$tmp/err")
     [[ $linea == "kolv: No se puede "*" el fichero \"$f\": "* ]] || falla "campana $f: $linea"
-    ejecutar analizar "$f"
-    espera_salida 2 "analizar $f"
-    [[ $(cat "$tmp/err") == "$linea" ]] || falla "analizar $f: $(cat "$tmp/err") y no $linea"
+    ejecutar campana "$f" --analizar
+    espera_salida 2 "campana $f --analizar"
+    [[ $(cat "$tmp/err") == "$linea" ]] || falla "campana $f --analizar: $(cat "$tmp/err") y no $linea"
   done
   # An output folder that cannot be made: its path and the reason in Spanish.
   touch "$tmp/m/fichero"
