@@ -132,9 +132,7 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
   if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (" + ListaAlgoritmos() + ")");
   ValidarTextos(o);
-  // A file named on the command line must exist; only the default one may be missing.
-  if (!o.config.empty() && !ExisteFichero(o.config)) throw ErrorES("No se encuentra el fichero de configuración \"" + o.config + "\"");
-  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  CargarConfiguracionDeOrden(o.config);
   for (const auto& [texto, opcion] : {std::pair{o.semilla_inicial, "--semilla-inicial"}, std::pair{o.semilla_final, "--semilla-final"},
                                       std::pair{o.incremento, "--incremento"}})
     Entero(texto, opcion);

@@ -39,7 +39,7 @@ double Milisegundos(std::chrono::steady_clock::duration d) {
 }
 
 int Exacto(const OpcionesExacto& o) {
-  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  CargarConfiguracionDeOrden(o.config);
   ComprobarMapa(o.mapa);
   const std::string fichero = o.soluciones.empty() ? CambiarExtension(o.mapa, ".exacto.sol") : o.soluciones;
   ComprobarSalidaDistinta(fichero, {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config});

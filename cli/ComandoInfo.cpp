@@ -42,9 +42,7 @@ void ImprimirTabla(const std::vector<double>& t, int32_t filas, int32_t columnas
 
 // The preparation exactly as a run of unit KOLV makes it, on a state of its own.
 void CargarConfiguracion(const OpcionesInfo& o) {
-  if (!o.config.empty() && !ExisteFichero(o.config))
-    throw ErrorES("No se puede abrir el fichero de configuración \"" + o.config + "\"");
-  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  CargarConfiguracionDeOrden(o.config);
 }
 
 int ImprimirTablas(const OpcionesInfo& o) {

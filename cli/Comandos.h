@@ -14,6 +14,10 @@ constexpr int SALIDA_ERROR = 2;
 // reader's error, a map without origin or destination, a map that is not valid.
 void ComprobarMapa(const std::string& mapa);
 
+// Loads the configuration of --config, or the program's when it is empty. A file named on the
+// command line must be readable (the reader's verdict otherwise); only the program's may be missing.
+void CargarConfiguracionDeOrden(const std::string& config);
+
 // Each registration adds its subcommand and stores what to run when it is chosen.
 using Accion = std::function<int()>;
 

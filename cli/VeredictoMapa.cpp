@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/Comandos.h"
+#include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "model/Fichero.h"
 #include "model/Mapa.h"
@@ -13,4 +14,9 @@ void ComprobarMapa(const std::string& mapa) {
   const std::string motivo = MotivoRechazoMapa(e);
   if (motivo == TEXTO_MAPA_NO_VALIDO) throw MapaNoValido();
   if (!motivo.empty()) throw ErrorES(motivo);
+}
+
+void CargarConfiguracionDeOrden(const std::string& config) {
+  if (!config.empty()) LeerFicheroTexto(config);
+  LeerConfiguracion(config.empty() ? RutaConfiguracionPrograma() : config);
 }

@@ -14,7 +14,7 @@
 int Dibujar(const OpcionesDibujar& o) {
   ComprobarSalidaDistinta(o.salida, {o.mapa, o.soluciones, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
   // The enemies' acquisition capacity decides which steps are hidden, as in the program.
-  LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
+  CargarConfiguracionDeOrden(o.config);
   const auto app = AplicacionGrafica();
   THexMapRenderer mapa;
   const t_mapa_dibujado d = DibujarFicheroMapa(mapa, o.mapa, o.radio);

@@ -391,6 +391,21 @@ un_veredicto_por_condicion)
   ejecutar serie KOLV --mapa "$tmp/g1_10x10.mpc" --iteraciones 1 --recursos 1 --semilla-inicial 1 --semilla-final 1
   espera_salida 0 "serie sin soluciones"
   grep -qx 'Semilla 1: 0 soluciones' "$tmp/out" || falla "serie: $(cat "$tmp/out")"
+  # A --config that cannot be read: the reader's verdict in every command that takes one, none
+  # running on the program's configuration instead.
+  for config in "$tmp/no-existe.ini" "$tmp/carpeta.mpc" /dev/null; do
+    veredicto=
+    for orden in "info $tmp/g1_10x10.mpc --zvo --config $config" "ejecutar KOLV --mapa $tmp/g1_10x10.mpc --config $config" \
+                 "serie KOLV --mapa $tmp/g1_10x10.mpc --semilla-inicial 1 --semilla-final 1 --config $config" \
+                 "exacto --mapa $tmp/g1_10x10.mpc --config $config" "dibujar $tmp/g1_10x10.mpc -o $tmp/d.png --config $config"; do
+      read -r -a a <<<"$orden"
+      ejecutar "${a[@]}"
+      espera_salida 2 "$orden"
+      [[ -z $veredicto ]] && veredicto=$(cat "$tmp/err")
+      [[ $(cat "$tmp/err") == "$veredicto" && $veredicto == "kolv: No se puede "*"\"$config\": "* ]] ||
+        falla "$orden: $(cat "$tmp/err") (se esperaba $veredicto)"
+    done
+  done
   ;;
 
 *)
