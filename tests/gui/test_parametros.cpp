@@ -295,6 +295,7 @@ class TestParametros : public QObject {
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("iteraciones") << false << "edNumIteraciones" << "50a" << "\"50a\" no es un número entero válido (Número de Iteraciones)";
     QTest::newRow("semilla") << false << "edSemilla" << "" << "\"\" no es un número entero válido (Semilla Aleats)";
+    QTest::newRow("hexadecimal") << false << "edNumIteraciones" << "0x10" << "\"0x10\" no es un número entero válido (Número de Iteraciones)";
     QTest::newRow("fuera de 32 bits") << false << "edSaludCIA" << "3000000000" << "\"3000000000\" no es un número entero válido (Límite Salud Unidad)";
     QTest::newRow("final de la serie") << true << "edSemillaFin" << "x" << "\"x\" no es un número entero válido (final)";
     QTest::newRow("hormigas de la serie") << true << "edNumHormigas" << "veinte" << "\"veinte\" no es un número entero válido (Número de Hormigas)";

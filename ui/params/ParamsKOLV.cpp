@@ -19,8 +19,8 @@
 
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
-#include "model/Ini.h"
 #include "ui/params/Progreso.h"
+#include "run/OpcionesEjecucion.h"
 #include "run/Serie.h"
 #include "ui/comun/Aplicacion.h"
 #include "render/Colores.h"
@@ -35,7 +35,8 @@ class ErrorParametro : public std::runtime_error {
 
 int32_t Entero(const QLineEdit* ed, const char* campo) {
   const QString texto = ed->text();
-  if (const auto v = ConvertirEntero(texto.trimmed().toStdString())) return *v;
+  // The reader kolv's options share, so that a text runs in the form exactly when it runs there.
+  if (const auto v = EnteroDelFormulario(texto.trimmed().toStdString())) return *v;
   throw ErrorParametro("\"" + texto.toStdString() + "\" no es un número entero válido (" + campo + ")");
 }
 
