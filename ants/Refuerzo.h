@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ants/Contexto.h"
+#include "ants/TablaPaginada.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 
@@ -12,6 +13,7 @@
 // (1 - rho) * t + rho / divisor. A divisor of zero (a path costing nothing) would deposit without
 // bound, so the table is then left alone (and so for a divisor that is not a number).
 void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, long double divisor, long double rho);
+void Reforzar(t_tabla_paginada& tabla, const t_camino& camino, long double divisor, long double rho);
 // A cost as the global updates divide by it: F / (2 ev) + F / 2, ev the objective's zone weight.
 double CosteRefuerzo(double F, long double ev);
 

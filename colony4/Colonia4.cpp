@@ -23,8 +23,7 @@ std::array<float, NUM_OBJETIVOS> Tau0_4(int32_t filas, int32_t columnas) {
 }
 
 void InicializarFeromona4(t_estado_KOLV4& st, const std::array<float, NUM_OBJETIVOS>& tau0) {
-  for (int k = 0; k < NUM_OBJETIVOS; ++k)
-    for (double& v : st.feromona4[k].Valores()) v = tau0[k];
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) st.feromona4[k].Rellenar(tau0[k]);
 }
 
 void ReiniciarHormigas4(t_estado_KOLV4& st, double salud, double recursos) {

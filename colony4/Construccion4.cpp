@@ -28,12 +28,15 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
   return std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x);
 }
 
+// Place of the move from a to b among the nine of a's cell.
+int Movida(const t_celda& a, const t_celda& b) { return (b.y - a.y + 1) * 3 + (b.x - a.x + 1); }
+
 }  // namespace
 
 // Whether the rules take their powers through the run's memos (sized for the tables, not the
 // literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4[0].Valores().size());
+  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4[0].Entradas());
 }
 
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
@@ -58,11 +61,13 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
       tau[k] = st.potencias.Exponente(exp_tau[k]);
       eta[k] = st.potencias.Exponente(exp_eta[k]);
     }
+    const double* f[NUM_OBJETIVOS];
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) f[k] = st.feromona4[k].Celda(actual);
     for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.feromona4[0].IndiceMov(actual, candidatos[j]);
+      const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
+      const int kl = Movida(actual, candidatos[j]);
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], st.feromona4[k].Valores()[i]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k][kl]);
       for (int k = 0; k < NUM_OBJETIVOS; ++k)
         producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
       w[j] = static_cast<double>(producto);
@@ -99,16 +104,22 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   const ld alpha = cf.ALPHA, beta = cf.BETA;
   const bool memo = Memorizadas4(st);
   std::size_t i[MAX_CANDIDATOS];
+  int kl[MAX_CANDIDATOS];
+  const double* f[NUM_OBJETIVOS];
   t_cache_potencias::t_clave a, b;
   if (memo) {
     a = st.potencias.Exponente(alpha);
     b = st.potencias.Exponente(beta);
-    for (int32_t j = 0; j < m; ++j) i[j] = st.feromona4[0].IndiceMov(actual, candidatos[j]);
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) f[k] = st.feromona4[k].Celda(actual);
+    for (int32_t j = 0; j < m; ++j) {
+      i[j] = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
+      kl[j] = Movida(actual, candidatos[j]);
+    }
   }
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   for (int32_t j = 0; j < m; ++j)
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, st.feromona4[k].Valores()[i[j]]) *
+      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k][kl[j]]) *
                                            st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
                      : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
                                            Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));

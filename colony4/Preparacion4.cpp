@@ -11,7 +11,8 @@ using ld = long double;
 
 // The power memos and the fixed moves come a page at a time, as the ants reach their cells: what a
 // run must have before it starts is the rest.
-t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), 2 * NUM_OBJETIVOS, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
+// So do the pheromone pages.
+t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), NUM_OBJETIVOS, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
 
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
@@ -26,7 +27,7 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.memo_feromona[k].Reservar(st.feromona4[k].Valores().size());
+    st.memo_feromona[k].Reservar(st.feromona4[k].Entradas());
     st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
   }
   st.vecindad.Construir(e);
