@@ -4,20 +4,12 @@
 
 using ld = long double;
 
-namespace {
-
-template <class Tabla>
-void ReforzarEn(Tabla& tabla, const t_camino& camino, ld divisor, ld rho) {
+void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, ld divisor, ld rho) {
   if (divisor == 0 || std::isnan(divisor)) return;
   for (std::size_t k = 0; k + 1 < camino.size(); ++k) {
     double& t = tabla.Mov(camino[k], camino[k + 1]);
     t = static_cast<double>((1.0L - rho) * ld(t) + rho / divisor);
   }
 }
-
-}  // namespace
-
-void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, ld divisor, ld rho) { ReforzarEn(tabla, camino, divisor, rho); }
-void Reforzar(t_tabla_paginada& tabla, const t_camino& camino, ld divisor, ld rho) { ReforzarEn(tabla, camino, divisor, rho); }
 
 double CosteRefuerzo(double F, ld ev) { return static_cast<double>(ld(F) / (2.0L * ev) + ld(F) / 2.0L); }

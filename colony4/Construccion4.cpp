@@ -28,15 +28,17 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
   return std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x);
 }
 
-// Place of the move from a to b among the nine of a's cell.
-int Movida(const t_celda& a, const t_celda& b) { return (b.y - a.y + 1) * 3 + (b.x - a.x + 1); }
+int Movida(const t_celda& a, const t_celda& b) { return t_tablas_paginadas<NUM_OBJETIVOS>::Movida(a, b); }
+
+// From an objective's pheromone entries of a cell to the next objective's.
+constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::ENTRADAS_PAGINA);
 
 }  // namespace
 
 // Whether the rules take their powers through the run's memos (sized for the tables, not the
 // literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4[0].Entradas());
+  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4.Entradas());
 }
 
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
@@ -61,13 +63,12 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
       tau[k] = st.potencias.Exponente(exp_tau[k]);
       eta[k] = st.potencias.Exponente(exp_eta[k]);
     }
-    const double* f[NUM_OBJETIVOS];
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) f[k] = st.feromona4[k].Celda(actual);
+    const double* f = st.feromona4.Celda(actual);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
       const int kl = Movida(actual, candidatos[j]);
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k][kl]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k * E + kl]);
       for (int k = 0; k < NUM_OBJETIVOS; ++k)
         producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
       w[j] = static_cast<double>(producto);
@@ -105,12 +106,12 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   const bool memo = Memorizadas4(st);
   std::size_t i[MAX_CANDIDATOS];
   int kl[MAX_CANDIDATOS];
-  const double* f[NUM_OBJETIVOS];
+  const double* f = nullptr;
   t_cache_potencias::t_clave a, b;
   if (memo) {
     a = st.potencias.Exponente(alpha);
     b = st.potencias.Exponente(beta);
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) f[k] = st.feromona4[k].Celda(actual);
+    f = st.feromona4.Celda(actual);
     for (int32_t j = 0; j < m; ++j) {
       i[j] = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
       kl[j] = Movida(actual, candidatos[j]);
@@ -119,7 +120,7 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   for (int32_t j = 0; j < m; ++j)
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k][kl[j]]) *
+      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k * E + kl[j]]) *
                                            st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
                      : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
                                            Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
@@ -157,8 +158,9 @@ t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alc
 }
 
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
+  double* celda = st.feromona4.Celda(a) + Movida(a, b);
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = st.feromona4[k].Mov(a, b);
+    double& tau = celda[k * E];
     tau = static_cast<double>(ld(factor) * ld(tau));
     if (tau <= 0) tau = FEROMONA_MINIMA;
   }
@@ -166,8 +168,9 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
   const ld rho = Configuracion().RHO;
+  double* celda = st.feromona4.Celda(a) + Movida(a, b);
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = st.feromona4[k].Mov(a, b);
+    double& tau = celda[k * E];
     tau = static_cast<double>((1.0L - rho) * ld(tau) + rho * ld(st.tau0_4[k]));
   }
 }

@@ -60,7 +60,7 @@ struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
 
   // Tables of a run, allocated once the map size is known.
   // Pheromone pages come as the ants reach their cells (each entry starts at tau0_4[k]).
-  std::array<t_tabla_paginada, NUM_OBJETIVOS> feromona4;
+  t_tablas_paginadas<NUM_OBJETIVOS> feromona4;
   std::array<t_tabla_movimientos, NUM_OBJETIVOS> heuristica4;
   std::array<float, NUM_OBJETIVOS> tau0_4{};
   std::vector<t_hormiga4> hormigas4;

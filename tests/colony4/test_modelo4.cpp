@@ -207,7 +207,7 @@ TEST(PrepararBusqueda4, MismoMapaQueKOLV) {
   PrepararBusqueda4(st4, mapa);
   ASSERT_TRUE(ExtremosDefinidos(st4.escenario));
   // The pheromone holds nothing until the ants reach it.
-  for (const t_tabla_paginada& f : st4.feromona4) EXPECT_EQ(f.PaginasHechas(), 0u);
+  EXPECT_EQ(st4.feromona4.PaginasHechas(), 0u);
   EXPECT_EQ(st4.escenario.zvo, st2.escenario.zvo);
   EXPECT_EQ(st4.escenario.peligro, st2.escenario.peligro);
   EXPECT_EQ(st4.escenario.num_enemigos, st2.escenario.num_enemigos);
