@@ -93,9 +93,18 @@ void CalcularPeligro(t_escenario& e) {
     }
 }
 
+// Both tables in one pass: the move is worked out once for the two.
 void CalcularHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s) {
-  RellenarMovimientos(e, heuristica_r, HeuristicaRecursos);
-  RellenarMovimientos(e, heuristica_s, HeuristicaSalud);
+  Dimensionar(e, heuristica_r);
+  Dimensionar(e, heuristica_s);
+  for (int32_t i = 0; i < e.filas; ++i)
+    for (int32_t j = 0; j < e.columnas; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) {
+          const t_movimiento m = Movimiento(e, i, j, k, l);
+          heuristica_r(i, j, k, l) = HeuristicaRecursos(e, m);
+          heuristica_s(i, j, k, l) = HeuristicaSalud(e, m);
+        }
 }
 
 void CalcularHeuristicaMono(const t_escenario& e, t_tabla_movimientos& heuristica_r) {

@@ -215,6 +215,29 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
   }
 }
 
+TEST_F(Preparacion, LasHeuristicasDeUnaPasadaSonLasDeCadaMovimiento) {
+  t_parametros_generador p;
+  p.filas = 23;
+  p.columnas = 34;
+  p.semilla = 3;
+  p.enemigos = 4;
+  t_escenario e = EscenarioDe(GenerarMapa(p), 18, true);
+  CalcularZVO(e);
+  CalcularPeligro(e);
+  t_tabla_movimientos r, s;
+  CalcularHeuristicas(e, r, s);
+  int permitidos = 0;
+  for (int32_t i = 0; i < p.filas; ++i)
+    for (int32_t j = 0; j < p.columnas; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) {
+          ASSERT_EQ(r(i, j, k, l), HeuristicaRecursos(e, i, j, k, l)) << i << "," << j << " " << k << l;
+          ASSERT_EQ(s(i, j, k, l), HeuristicaSalud(e, i, j, k, l)) << i << "," << j << " " << k << l;
+          permitidos += r(i, j, k, l) != kNoPermitida;
+        }
+  EXPECT_GT(permitidos, p.filas * p.columnas * 4);
+}
+
 TEST_F(Preparacion, HeuristicasEnLaVentanaDeCadaCelda) {
   t_tablero t = Llano(6, 7);
   t[3][4] = Celda(4, 3, 0, TIPO_OBSTACULO);
