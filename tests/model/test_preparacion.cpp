@@ -195,7 +195,11 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
       t_escenario e = EscenarioDe(t, radio, true);
       ASSERT_EQ(e.num_enemigos, enemigos);
       const t_lista_enemigos lista = e.enemigos;
+      t_escenario en_hilos = e;
       CalcularZVO(e);
+      // Rows shared among threads (as on a large map), more threads than some maps have rows.
+      CalcularZVO(en_hilos, radio == 40 ? 40 : 3);
+      ASSERT_EQ(en_hilos.zvo, e.zvo) << "radio " << radio << " enemigos " << enemigos;
       for (int32_t y = 0; y < p.filas; ++y)
         for (int32_t x = 0; x < p.columnas; ++x) {
           const t_celda& c = t[y][x];
