@@ -26,7 +26,7 @@ void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino, const std::
     const std::size_t mov = std::size_t(t_tablas_paginadas<N>::Movida(camino[j], camino[j + 1]));
     for (int k = 0; k < N; ++k)
       if (deposita[k]) {
-        double& t = celda[std::size_t(k) * t_tablas_paginadas<N>::ENTRADAS_PAGINA + mov];
+        double& t = celda[std::size_t(k) * t_tablas_paginadas<N>::PASO_TABLA + mov];
         t = static_cast<double>((1.0L - rho) * static_cast<long double>(t) + rho / divisores[std::size_t(k)]);
       }
   }

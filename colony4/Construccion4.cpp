@@ -31,7 +31,7 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
 int Movida(const t_celda& a, const t_celda& b) { return t_tablas_paginadas<NUM_OBJETIVOS>::Movida(a, b); }
 
 // From an objective's pheromone entries of a cell to the next objective's.
-constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::ENTRADAS_PAGINA);
+constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::PASO_TABLA);
 
 }  // namespace
 
