@@ -2,9 +2,13 @@
 // every colony does them.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "ants/Contexto.h"
+#include "ants/TablaPaginada.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 
@@ -12,6 +16,21 @@
 // (1 - rho) * t + rho / divisor. A divisor of zero (a path costing nothing) would deposit without
 // bound, so the table is then left alone (and so for a divisor that is not a number).
 void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, long double divisor, long double rho);
+// The same on the N tables of a paged set at once, table k by divisores[k].
+template <int N>
+void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino, const std::array<long double, std::size_t(N)>& divisores, long double rho) {
+  bool deposita[N];
+  for (int k = 0; k < N; ++k) deposita[k] = !(divisores[std::size_t(k)] == 0 || std::isnan(divisores[std::size_t(k)]));
+  for (std::size_t j = 0; j + 1 < camino.size(); ++j) {
+    double* celda = tablas.Celda(camino[j]);
+    const std::size_t mov = std::size_t(t_tablas_paginadas<N>::Movida(camino[j], camino[j + 1]));
+    for (int k = 0; k < N; ++k)
+      if (deposita[k]) {
+        double& t = celda[std::size_t(k) * t_tablas_paginadas<N>::PASO_TABLA + mov];
+        t = static_cast<double>((1.0L - rho) * static_cast<long double>(t) + rho / divisores[std::size_t(k)]);
+      }
+  }
+}
 // A cost as the global updates divide by it: F / (2 ev) + F / 2, ev the objective's zone weight.
 double CosteRefuerzo(double F, long double ev);
 

@@ -23,8 +23,9 @@ std::array<float, NUM_OBJETIVOS> Tau0_4(int32_t filas, int32_t columnas) {
 }
 
 void InicializarFeromona4(t_estado_KOLV4& st, const std::array<float, NUM_OBJETIVOS>& tau0) {
-  for (int k = 0; k < NUM_OBJETIVOS; ++k)
-    for (double& v : st.feromona4[k].Valores()) v = tau0[k];
+  std::array<double, NUM_OBJETIVOS> v;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) v[std::size_t(k)] = tau0[std::size_t(k)];
+  st.feromona4.Rellenar(v);
 }
 
 void ReiniciarHormigas4(t_estado_KOLV4& st, double salud, double recursos) {
@@ -47,7 +48,9 @@ void ActualizacionGlobal4(t_estado_KOLV4& st) {
     if (o[1] == 0) o[1] = 0.1;
     if (o[3] == 0) o[3] = 0.1;
     // Only cells that cost nothing give a zero here; such a solution deposits nothing there.
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) Reforzar(st.feromona4[k], s.camino, o[k], rho);
+    std::array<ld, NUM_OBJETIVOS> divisores;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) divisores[std::size_t(k)] = o[std::size_t(k)];
+    Reforzar(st.feromona4, s.camino, divisores, rho);
   }
 }
 

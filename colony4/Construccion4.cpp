@@ -28,12 +28,17 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
   return std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x);
 }
 
+int Movida(const t_celda& a, const t_celda& b) { return t_tablas_paginadas<NUM_OBJETIVOS>::Movida(a, b); }
+
+// From an objective's pheromone entries of a cell to the next objective's.
+constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::PASO_TABLA);
+
 }  // namespace
 
 // Whether the rules take their powers through the run's memos (sized for the tables, not the
 // literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4[0].Valores().size());
+  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4.Entradas());
 }
 
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
@@ -58,11 +63,12 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
       tau[k] = st.potencias.Exponente(exp_tau[k]);
       eta[k] = st.potencias.Exponente(exp_eta[k]);
     }
+    const double* f = st.feromona4.Celda(actual);
     for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.feromona4[0].IndiceMov(actual, candidatos[j]);
+      const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
+      const int kl = Movida(actual, candidatos[j]);
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], st.feromona4[k].Valores()[i]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k * E + kl]);
       for (int k = 0; k < NUM_OBJETIVOS; ++k)
         producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
       w[j] = static_cast<double>(producto);
@@ -99,16 +105,22 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   const ld alpha = cf.ALPHA, beta = cf.BETA;
   const bool memo = Memorizadas4(st);
   std::size_t i[MAX_CANDIDATOS];
+  int kl[MAX_CANDIDATOS];
+  const double* f = nullptr;
   t_cache_potencias::t_clave a, b;
   if (memo) {
     a = st.potencias.Exponente(alpha);
     b = st.potencias.Exponente(beta);
-    for (int32_t j = 0; j < m; ++j) i[j] = st.feromona4[0].IndiceMov(actual, candidatos[j]);
+    f = st.feromona4.Celda(actual);
+    for (int32_t j = 0; j < m; ++j) {
+      i[j] = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
+      kl[j] = Movida(actual, candidatos[j]);
+    }
   }
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   for (int32_t j = 0; j < m; ++j)
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, st.feromona4[k].Valores()[i[j]]) *
+      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k * E + kl[j]]) *
                                            st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
                      : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
                                            Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
@@ -146,8 +158,9 @@ t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alc
 }
 
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
+  double* celda = st.feromona4.Celda(a) + Movida(a, b);
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = st.feromona4[k].Mov(a, b);
+    double& tau = celda[k * E];
     tau = static_cast<double>(ld(factor) * ld(tau));
     if (tau <= 0) tau = FEROMONA_MINIMA;
   }
@@ -155,8 +168,9 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
   const ld rho = Configuracion().RHO;
+  double* celda = st.feromona4.Celda(a) + Movida(a, b);
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = st.feromona4[k].Mov(a, b);
+    double& tau = celda[k * E];
     tau = static_cast<double>((1.0L - rho) * ld(tau) + rho * ld(st.tau0_4[k]));
   }
 }

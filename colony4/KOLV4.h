@@ -13,6 +13,7 @@
 #include "model/Escenario.h"
 #include "model/Mensajes.h"
 #include "ants/SalidaDiferida.h"
+#include "ants/TablaPaginada.h"
 #include "model/Numeros.h"
 #include "ants/Potencias.h"
 #include "model/TablaMovimientos.h"
@@ -58,7 +59,8 @@ struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   t_escenario escenario;
 
   // Tables of a run, allocated once the map size is known.
-  std::array<t_tabla_movimientos, NUM_OBJETIVOS> feromona4;
+  // Pheromone pages come as the ants reach their cells (each entry starts at tau0_4[k]).
+  t_tablas_paginadas<NUM_OBJETIVOS> feromona4;
   std::array<t_tabla_movimientos, NUM_OBJETIVOS> heuristica4;
   std::array<float, NUM_OBJETIVOS> tau0_4{};
   std::vector<t_hormiga4> hormigas4;

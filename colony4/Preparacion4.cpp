@@ -11,22 +11,21 @@ using ld = long double;
 
 // The power memos and the fixed moves come a page at a time, as the ants reach their cells: what a
 // run must have before it starts is the rest.
-t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), 2 * NUM_OBJETIVOS, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
+// So do the pheromone pages.
+t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), NUM_OBJETIVOS, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
 
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
   ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas4(), st.num_hormigas, e.filas, e.columnas), MemoriaDelEquipo());
   st.hormigas4.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga4{});
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.feromona4[k].Reservar(e.filas, e.columnas);
-    st.heuristica4[k].Reservar(e.filas, e.columnas);
-  }
+  st.feromona4.Reservar(e.filas, e.columnas);
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) st.heuristica4[k].Reservar(e.filas, e.columnas);
   st.en_camino.assign(std::size_t(e.filas) * std::size_t(e.columnas), 0);
   st.sello_camino = 0;
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.memo_feromona[k].Reservar(st.feromona4[k].Valores().size());
+    st.memo_feromona[k].Reservar(st.feromona4.Entradas());
     st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
   }
   st.vecindad.Construir(e);
@@ -35,10 +34,8 @@ void ReservarTablas4(t_estado_KOLV4& st) {
 void LiberarTablas4(t_estado_KOLV4& st) {
   LiberarEscenario(st.escenario);
   st.hormigas4 = std::vector<t_hormiga4>();
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.feromona4[k].Liberar();
-    st.heuristica4[k].Liberar();
-  }
+  st.feromona4.Liberar();
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) st.heuristica4[k].Liberar();
   st.en_camino = std::vector<uint32_t>();
   st.frente4.soluciones = std::vector<t_solucion4>();
   st.frente4.num = 0;

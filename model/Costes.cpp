@@ -78,7 +78,14 @@ double CosteCaminoRecursos(const t_camino& camino, int32_t i, int32_t j) {
 double CosteCaminoSalud(const t_camino& camino, int32_t i, int32_t j) { return CosteTramo(camino, i, j, CosteSalud); }
 
 double HeuristicaRecursos(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
-  const t_movimiento m = Movimiento(e, fila, columna, k, l);
+  return HeuristicaRecursos(e, Movimiento(e, fila, columna, k, l));
+}
+
+double HeuristicaSalud(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
+  return HeuristicaSalud(e, Movimiento(e, fila, columna, k, l));
+}
+
+double HeuristicaRecursos(const t_escenario& e, const t_movimiento& m) {
   if (!m.permitido) return HEURISTICA_NO_PERMITIDA;
   const t_configuracion& cf = Configuracion();
   return static_cast<double>(ld(cf.CTEPOND_N1_RECURSOS) * TerminoRecursos(m) +
@@ -86,8 +93,7 @@ double HeuristicaRecursos(const t_escenario& e, int32_t fila, int32_t columna, i
                              ld(cf.CTEPOND_N1_VO) * ld(e.Zvo(m.fila, m.columna)));
 }
 
-double HeuristicaSalud(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
-  const t_movimiento m = Movimiento(e, fila, columna, k, l);
+double HeuristicaSalud(const t_escenario& e, const t_movimiento& m) {
   if (!m.permitido) return HEURISTICA_NO_PERMITIDA;
   const t_configuracion& cf = Configuracion();
   return static_cast<double>(ld(cf.CTEPOND_N2_DANIO) * TerminoPeligro(e, m) +

@@ -1,6 +1,8 @@
 #include "model/Preparacion.h"
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "model/Configuracion.h"
 #include "model/Costes.h"
@@ -57,7 +59,22 @@ double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio)
   });
 }
 
+namespace {
+
+// From this many cells on, the zone is measured on several threads: each cell's value depends on
+// the grid alone, so the split changes no result.
+constexpr std::size_t CELDAS_ZONA_EN_HILOS = std::size_t(1) << 16;
+constexpr unsigned MAX_HILOS_ZONA = 8;
+
+}  // namespace
+
 void CalcularZVO(t_escenario& e) {
+  const std::size_t celdas = std::size_t(std::max(e.filas, 0)) * std::size_t(std::max(e.columnas, 0));
+  const unsigned hilos = celdas < CELDAS_ZONA_EN_HILOS ? 1 : std::min(MAX_HILOS_ZONA, std::max(1u, std::thread::hardware_concurrency()));
+  CalcularZVO(e, hilos);
+}
+
+void CalcularZVO(t_escenario& e, unsigned hilos) {
   if (e.filas <= 0 || e.columnas <= 0) return;
   // No line is longer than the radius, or than the enemies' range: beyond it nothing is walked.
   const int32_t pasos = e.num_enemigos == 0 ? e.radio_zvo : Configuracion().capacidad_adquisicion_enemigos;
@@ -65,23 +82,36 @@ void CalcularZVO(t_escenario& e) {
   const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
     return vision.LineaVision(objetivo, observador);
   };
-  for (int32_t f = 0; f < e.filas; ++f)
-    for (int32_t c = 0; c < e.columnas; ++c) {
-      const t_celda& celda = e.tablero[std::size_t(f)][std::size_t(c)];
-      double& zvo = e.Zvo(f, c);
-      if (celda.tipo == TIPO_OBSTACULO || celda.marca == MARCA_ENEMIGO) {
-        zvo = 0;
-      } else if (e.num_enemigos == 0) {
-        zvo = Oculta(e, celda, e.radio_zvo, ve);
-      } else {
-        zvo = 1.0;
-        for (const t_celda& enemigo : e.enemigos)
-          if (ve(celda, enemigo)) {
-            zvo = 0;
-            break;
-          }
+  // The rows primero, primero + paso, ...
+  const auto filas = [&](int32_t primero, int32_t paso) {
+    for (int32_t f = primero; f < e.filas; f += paso)
+      for (int32_t c = 0; c < e.columnas; ++c) {
+        const t_celda& celda = e.tablero[std::size_t(f)][std::size_t(c)];
+        double& zvo = e.Zvo(f, c);
+        if (celda.tipo == TIPO_OBSTACULO || celda.marca == MARCA_ENEMIGO) {
+          zvo = 0;
+        } else if (e.num_enemigos == 0) {
+          zvo = Oculta(e, celda, e.radio_zvo, ve);
+        } else {
+          zvo = 1.0;
+          for (const t_celda& enemigo : e.enemigos)
+            if (ve(celda, enemigo)) {
+              zvo = 0;
+              break;
+            }
+        }
       }
-    }
+  };
+  hilos = std::max(1u, std::min(hilos, unsigned(e.filas)));
+  if (hilos == 1) {
+    filas(0, 1);
+  } else {
+    std::vector<std::thread> trabajadores;
+    trabajadores.reserve(hilos - 1);
+    for (unsigned h = 1; h < hilos; ++h) trabajadores.emplace_back(filas, int32_t(h), int32_t(hilos));
+    filas(0, int32_t(hilos));
+    for (std::thread& t : trabajadores) t.join();
+  }
   e.enemigos = t_lista_enemigos();
 }
 
@@ -93,9 +123,18 @@ void CalcularPeligro(t_escenario& e) {
     }
 }
 
+// Both tables in one pass: the move is worked out once for the two.
 void CalcularHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s) {
-  RellenarMovimientos(e, heuristica_r, HeuristicaRecursos);
-  RellenarMovimientos(e, heuristica_s, HeuristicaSalud);
+  Dimensionar(e, heuristica_r);
+  Dimensionar(e, heuristica_s);
+  for (int32_t i = 0; i < e.filas; ++i)
+    for (int32_t j = 0; j < e.columnas; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) {
+          const t_movimiento m = Movimiento(e, i, j, k, l);
+          heuristica_r(i, j, k, l) = HeuristicaRecursos(e, m);
+          heuristica_s(i, j, k, l) = HeuristicaSalud(e, m);
+        }
 }
 
 void CalcularHeuristicaMono(const t_escenario& e, t_tabla_movimientos& heuristica_r) {

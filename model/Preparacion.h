@@ -11,7 +11,9 @@
 // zvo of every cell: 0 on obstacle and enemy cells; with known enemies 1 when none of them sees the
 // cell and 0 otherwise; without, the fraction of the cells within radio_zvo that the cell cannot see.
 // Releases the enemy list afterwards (num_enemigos stays).
+// On a large map the rows are shared among a few threads; the second form says how many.
 void CalcularZVO(t_escenario& e);
+void CalcularZVO(t_escenario& e, unsigned hilos);
 
 // Fraction of the grid cells within hex distance `radio` of `celda` (its own position left out) that
 // `celda`, as observer, does not see; 0 when there is nothing to count.

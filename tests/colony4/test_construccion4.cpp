@@ -230,11 +230,11 @@ TEST(ConstruirCamino4, HormigaAtascadaPenalizaSuCamino) {
   }
 
   // With 0.1 of health left the first step (0.100000001490116) cannot be paid: nothing to penalise.
-  const std::vector<double> antes = st.feromona4[0].Valores();
+  const std::vector<double> antes = st.feromona4[0].Copia();
   h.salud = 0.1;
   EXPECT_EQ(ConstruirCamino4(st, h, st.escenario.origen, st.escenario.destino), 0);
   EXPECT_EQ(h.solucion.camino.size(), 1u);
-  EXPECT_EQ(st.feromona4[0].Valores(), antes);
+  EXPECT_EQ(st.feromona4[0].Copia(), antes);
 }
 
 TEST(ConstruirCamino4, CeldaFueraDeSuSitioNoSeEntra) {

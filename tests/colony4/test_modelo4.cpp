@@ -206,6 +206,8 @@ TEST(PrepararBusqueda4, MismoMapaQueKOLV) {
   MarcarExtremosIndefinidos(st4.escenario);
   PrepararBusqueda4(st4, mapa);
   ASSERT_TRUE(ExtremosDefinidos(st4.escenario));
+  // The pheromone holds nothing until the ants reach it.
+  EXPECT_EQ(st4.feromona4.PaginasHechas(), 0u);
   EXPECT_EQ(st4.escenario.zvo, st2.escenario.zvo);
   EXPECT_EQ(st4.escenario.peligro, st2.escenario.peligro);
   EXPECT_EQ(st4.escenario.num_enemigos, st2.escenario.num_enemigos);

@@ -195,7 +195,11 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
       t_escenario e = EscenarioDe(t, radio, true);
       ASSERT_EQ(e.num_enemigos, enemigos);
       const t_lista_enemigos lista = e.enemigos;
+      t_escenario en_hilos = e;
       CalcularZVO(e);
+      // Rows shared among threads (as on a large map), more threads than some maps have rows.
+      CalcularZVO(en_hilos, radio == 40 ? 40 : 3);
+      ASSERT_EQ(en_hilos.zvo, e.zvo) << "radio " << radio << " enemigos " << enemigos;
       for (int32_t y = 0; y < p.filas; ++y)
         for (int32_t x = 0; x < p.columnas; ++x) {
           const t_celda& c = t[y][x];
@@ -213,6 +217,29 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
         }
     }
   }
+}
+
+TEST_F(Preparacion, LasHeuristicasDeUnaPasadaSonLasDeCadaMovimiento) {
+  t_parametros_generador p;
+  p.filas = 23;
+  p.columnas = 34;
+  p.semilla = 3;
+  p.enemigos = 4;
+  t_escenario e = EscenarioDe(GenerarMapa(p), 18, true);
+  CalcularZVO(e);
+  CalcularPeligro(e);
+  t_tabla_movimientos r, s;
+  CalcularHeuristicas(e, r, s);
+  int permitidos = 0;
+  for (int32_t i = 0; i < p.filas; ++i)
+    for (int32_t j = 0; j < p.columnas; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) {
+          ASSERT_EQ(r(i, j, k, l), HeuristicaRecursos(e, i, j, k, l)) << i << "," << j << " " << k << l;
+          ASSERT_EQ(s(i, j, k, l), HeuristicaSalud(e, i, j, k, l)) << i << "," << j << " " << k << l;
+          permitidos += r(i, j, k, l) != kNoPermitida;
+        }
+  EXPECT_GT(permitidos, p.filas * p.columnas * 4);
 }
 
 TEST_F(Preparacion, HeuristicasEnLaVentanaDeCadaCelda) {

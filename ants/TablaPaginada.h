@@ -1,0 +1,124 @@
+// N move tables of one map (each in the layout of t_tabla_movimientos) whose entries start at one
+// value per table, kept in pages of cells that are made and filled the first time one of their cells
+// is asked for: on a large map a run holds only the pages its ants reach. The N tables' entries of a
+// cell lie side by side, so one test and one cache line serve all N at a move.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/Simulador.h"
+
+template <int N>
+class t_tablas_paginadas {
+ public:
+  static constexpr std::size_t CELDAS_PAGINA = 512;
+  // From a table's entries of a cell to the next table's.
+  static constexpr std::size_t PASO_TABLA = 9;
+  static constexpr std::size_t ENTRADAS_CELDA = PASO_TABLA * std::size_t(N);
+
+  // Place of the move from a to b among the nine of a's cell.
+  static int Movida(const t_celda& a, const t_celda& b) { return (b.y - a.y + 1) * 3 + (b.x - a.x + 1); }
+
+  // Table k alone, as the rules and the tests see one table.
+  class t_tabla {
+   public:
+    t_tabla(t_tablas_paginadas* t, int k) : t_(t), k_(k) {}
+    double& Mov(const t_celda& a, const t_celda& b) { return t_->Celda(a)[std::size_t(k_) * PASO_TABLA + std::size_t(Movida(a, b))]; }
+    double Mov(const t_celda& a, const t_celda& b) const { return t_->Leer(k_, a, b); }
+    std::vector<double> Copia() const { return t_->Copia(k_); }
+    bool Vacia() const { return t_->Vacia(); }
+    std::size_t Entradas() const { return t_->Entradas(); }
+    std::size_t PaginasHechas() const { return t_->PaginasHechas(); }
+
+   private:
+    t_tablas_paginadas* t_;
+    int k_;
+  };
+  t_tabla operator[](int k) { return t_tabla(this, k); }
+  const t_tabla operator[](int k) const { return t_tabla(const_cast<t_tablas_paginadas*>(this), k); }
+
+  t_tablas_paginadas() = default;
+  t_tablas_paginadas(const t_tablas_paginadas& o) { *this = o; }
+  t_tablas_paginadas(t_tablas_paginadas&&) = default;
+  t_tablas_paginadas& operator=(t_tablas_paginadas&&) = default;
+  t_tablas_paginadas& operator=(const t_tablas_paginadas& o) {
+    if (this == &o) return *this;
+    paginas_ = o.paginas_;
+    llenas_.resize(o.llenas_.size());
+    for (std::size_t p = 0; p < llenas_.size(); ++p) llenas_[p] = o.llenas_[p] ? paginas_[p].data() : nullptr;
+    valor_ = o.valor_;
+    columnas_ = o.columnas_;
+    celdas_ = o.celdas_;
+    return *this;
+  }
+
+  void Reservar(int32_t filas, int32_t columnas) {
+    columnas_ = columnas;
+    celdas_ = std::size_t(filas) * std::size_t(columnas);
+    paginas_.assign((celdas_ + CELDAS_PAGINA - 1) / CELDAS_PAGINA, std::vector<double>());
+    llenas_.assign(paginas_.size(), nullptr);
+    valor_.fill(0);
+  }
+  void Liberar() {
+    paginas_ = std::vector<std::vector<double>>();
+    llenas_ = std::vector<double*>();
+    columnas_ = 0;
+    celdas_ = 0;
+  }
+  bool Vacia() const { return paginas_.empty(); }
+  // Entries of each table.
+  std::size_t Entradas() const { return celdas_ * 9; }
+
+  // Every entry of table k becomes v[k]; the pages already made keep their room.
+  void Rellenar(const std::array<double, std::size_t(N)>& v) {
+    valor_ = v;
+    std::fill(llenas_.begin(), llenas_.end(), nullptr);
+  }
+
+  // The entries of the moves out of a: table k's move to b at [k * PASO_TABLA + Movida(a, b)].
+  double* Celda(const t_celda& a) {
+    const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
+    double* pagina = llenas_[c / CELDAS_PAGINA];
+    if (!pagina) pagina = Llenar(c / CELDAS_PAGINA);
+    return pagina + (c % CELDAS_PAGINA) * ENTRADAS_CELDA;
+  }
+
+  // Pages made so far.
+  std::size_t PaginasHechas() const {
+    return std::size_t(std::count_if(paginas_.begin(), paginas_.end(), [](const std::vector<double>& p) { return !p.empty(); }));
+  }
+
+ private:
+  double Leer(int k, const t_celda& a, const t_celda& b) const {
+    const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
+    const double* pagina = llenas_[c / CELDAS_PAGINA];
+    return pagina ? pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA + std::size_t(Movida(a, b))]
+                  : valor_[std::size_t(k)];
+  }
+  // Table k's entries in the order of t_tabla_movimientos::Valores(), pages not yet made at their value.
+  std::vector<double> Copia(int k) const {
+    std::vector<double> v(Entradas(), valor_[std::size_t(k)]);
+    for (std::size_t c = 0; c < celdas_; ++c)
+      if (const double* pagina = llenas_[c / CELDAS_PAGINA])
+        std::copy_n(pagina + (c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA, 9, v.begin() + std::ptrdiff_t(c * 9));
+    return v;
+  }
+  [[gnu::noinline]] double* Llenar(std::size_t p) {
+    std::vector<double>& pagina = paginas_[p];
+    if (pagina.empty()) pagina.resize(CELDAS_PAGINA * ENTRADAS_CELDA);
+    for (std::size_t c = 0; c < CELDAS_PAGINA; ++c)
+      for (std::size_t k = 0; k < std::size_t(N); ++k)
+        std::fill_n(pagina.begin() + std::ptrdiff_t(c * ENTRADAS_CELDA + k * PASO_TABLA), PASO_TABLA, valor_[k]);
+    return llenas_[p] = pagina.data();
+  }
+  std::vector<std::vector<double>> paginas_;
+  // Each page's entries once filled, else null.
+  std::vector<double*> llenas_;
+  std::array<double, std::size_t(N)> valor_{};
+  int32_t columnas_ = 0;
+  std::size_t celdas_ = 0;
+};
