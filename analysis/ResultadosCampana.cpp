@@ -1,7 +1,6 @@
 #include "analysis/ResultadosCampana.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -29,13 +28,6 @@ std::string ValorIni(const std::string& v) {
     ++i;
   }
   return Recortar(v);
-}
-
-template <class T>
-bool Convertir(const std::string& s, T& v) {
-  const char* fin = s.data() + s.size();
-  const auto [p, ec] = std::from_chars(s.data(), fin, v);
-  return ec == std::errc() && p == fin && !s.empty();
 }
 
 bool NombreSimple(const std::string& s) {
@@ -101,8 +93,8 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     if (c.size() != 6) throw error(n, "se esperaban 6 campos separados por comas y hay " + std::to_string(c.size()));
     int32_t semilla = 0;
     double valor = 0;
-    if (!Convertir(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
-    if (!Convertir(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
+    if (!ConvertirC(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
+    if (!ConvertirC(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
     // The names become folder and file names of the analysis: none may leave its folder.
     if (!NombreDeFichero(c[0])) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
     if (!NombreSimple(c[1])) throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
