@@ -288,6 +288,7 @@ ficheros_de_campana_malos)
     "s/iteraciones = 5/iteraciones = muchas/#7#se esperaba un número entero"
     "s/iteraciones = 5/iteraciones = 0x10/#7#se esperaba un número entero"
     "s/algoritmo = KOLV/algoritmo = ACO/#6#algoritmo desconocido"
+    "s/algoritmo = KOLV/algoritmo = KOLV;x/#6#algoritmo desconocido \"KOLV;x\""
     "s|mapas/\\*.mpc|mapas/*.mpc otros/*.mpc|;#2#ningún fichero coincide con \"otros/*.mpc\""
     "s/semillas = 1-2/semillas = 5-1/#3#menor que la primera"
     "s/semillas = 1-2/semillas = 1,x/#3#semilla no válida"
