@@ -1,22 +1,11 @@
 #include "analysis/Convergencia.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <map>
 
 #include "model/Fichero.h"
-
-namespace {
-
-template <class T>
-bool Convertir(const std::string& s, T& v) {
-  const char* fin = s.data() + s.size();
-  const auto [p, ec] = std::from_chars(s.data(), fin, v);
-  return ec == std::errc() && p == fin && !s.empty();
-}
-
-}  // namespace
+#include "model/Formato.h"
 
 t_traza LeerTraza(const std::string& fichero) {
   std::ifstream in(fichero, std::ios::binary);
@@ -31,8 +20,8 @@ t_traza LeerTraza(const std::string& fichero) {
     const std::size_t a = l.find(','), b = a == std::string::npos ? a : l.find(',', a + 1);
     int64_t it = 0;
     t_punto_frente p;
-    if (b == std::string::npos || !Convertir(l.substr(0, a), it) || !Convertir(l.substr(a + 1, b - a - 1), p.fr) ||
-        !Convertir(l.substr(b + 1), p.fs))
+    if (b == std::string::npos || !ConvertirC(l.substr(0, a), it) || !ConvertirC(l.substr(a + 1, b - a - 1), p.fr) ||
+        !ConvertirC(l.substr(b + 1), p.fs))
       throw ErrorES(fichero + ":" + std::to_string(n) + ": se esperaba iteracion,fr,fs con números");
     if (t.iteraciones.empty() || t.iteraciones.back() != it) {
       if (!t.iteraciones.empty() && it < t.iteraciones.back())

@@ -1,7 +1,6 @@
 #include "analysis/ResultadosCampana.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,29 +13,6 @@
 namespace {
 
 const char* const kCabecera = "mapa,configuracion,algoritmo,semilla,indicador,valor";
-
-std::string Recortar(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-// A value of the campaign file without its trailing "; comment".
-std::string ValorIni(const std::string& v) {
-  std::size_t i = 0;
-  while ((i = v.find(';', i)) != std::string::npos) {
-    if (i == 0 || v[i - 1] == ' ' || v[i - 1] == '\t') return Recortar(v.substr(0, i));
-    ++i;
-  }
-  return Recortar(v);
-}
-
-template <class T>
-bool Convertir(const std::string& s, T& v) {
-  const char* fin = s.data() + s.size();
-  const auto [p, ec] = std::from_chars(s.data(), fin, v);
-  return ec == std::errc() && p == fin && !s.empty();
-}
 
 bool NombreSimple(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) {
@@ -101,8 +77,8 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     if (c.size() != 6) throw error(n, "se esperaban 6 campos separados por comas y hay " + std::to_string(c.size()));
     int32_t semilla = 0;
     double valor = 0;
-    if (!Convertir(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
-    if (!Convertir(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
+    if (!ConvertirC(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
+    if (!ConvertirC(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
     // The names become folder and file names of the analysis: none may leave its folder.
     if (!NombreDeFichero(c[0])) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
     if (!NombreSimple(c[1])) throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
@@ -138,21 +114,22 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
   static const std::set<std::string> claves = {"etiqueta_fr", "etiqueta_fs", "etiqueta_iteracion", "etiqueta_convergencia",
                                                "etiqueta_exacto", "titulo", "nombres"};
   for (const auto& e : ini.Entradas())
-    if ((e.seccion == "Análisis" || e.seccion == "Analisis") && !claves.count(e.clave))
+    if (e.seccion == kSeccionAnalisis && !claves.count(e.clave))
       throw ErrorES(campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
                     "\" en [Análisis] (etiqueta_fr, etiqueta_fs, etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto, "
                     "titulo, nombres)");
   t_opciones_analisis o;
-  for (const char* seccion : {"Análisis", "Analisis"}) {
-    if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorIni(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_fs")) o.etiqueta_fs = ValorIni(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorIni(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorIni(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorIni(*v);
-    if (auto v = ini.Valor(seccion, "titulo")) o.titulo = ValorIni(*v);
+  {
+    const char* seccion = kSeccionAnalisis;
+    if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorSinComentario(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_fs")) o.etiqueta_fs = ValorSinComentario(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorSinComentario(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorSinComentario(*v);
+    if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorSinComentario(*v);
+    if (auto v = ini.Valor(seccion, "titulo")) o.titulo = ValorSinComentario(*v);
     const auto nombres = ini.Valor(seccion, "nombres");
-    if (!nombres) continue;
-    std::string resto = ValorIni(*nombres);
+    if (!nombres) return o;
+    std::string resto = ValorSinComentario(*nombres);
     while (!Recortar(resto).empty()) {
       const std::size_t coma = resto.find(',');
       const std::string par = Recortar(resto.substr(0, coma));
@@ -171,10 +148,9 @@ std::string CarpetaSalidaCampana(const std::string& campana) {
   namespace fs = std::filesystem;
   const FicheroIni ini = FicheroIni::Cargar(campana);
   std::string salida;
-  for (const char* seccion : {"Campaña", "Campana"})
-    // Read as the campaign reader reads it (a comment from the first ';'), or the analysis would
-    // look for the results in another folder than the one the runs were written to.
-    if (auto v = ini.Valor(seccion, "salida"); v && salida.empty()) salida = Recortar(v->substr(0, v->find(';')));
+  // Read as the campaign reader reads it, or the analysis would look for the results in another
+  // folder than the one the runs were written to.
+  if (auto v = ini.Valor(kSeccionCampana, "salida")) salida = ValorSinComentario(*v);
   if (salida.empty()) salida = NombreSinExtension(campana);
   const fs::path p(salida);
   return (p.is_absolute() ? p : fs::path(campana).parent_path() / p).lexically_normal().string();

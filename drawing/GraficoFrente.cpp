@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include <QBuffer>
@@ -129,11 +128,7 @@ bool SoloTrazo(const t_forma_grafico& f) { return f.marcador >= 4; }
 QColor Color(unsigned c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // SVG numbers: always a point, whatever the locale.
-std::string N(double v) {
-  char b[64];
-  const auto r = std::to_chars(b, b + sizeof b, std::round(v * 100) / 100, std::chars_format::general, 8);
-  return std::string(b, r.ptr);
-}
+std::string N(double v) { return FormatoCortoC(std::round(v * 100) / 100, 8); }
 
 std::string HexColor(unsigned c) {
   static const char* d = "0123456789abcdef";

@@ -1,6 +1,7 @@
 // The one number formatter of every text the program writes or shows.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,3 +21,11 @@ std::string CampoCsv(const std::string& texto);
 std::optional<std::vector<std::string>> CamposCsv(const std::string& linea);
 // C locale with at most `digitos` significant digits, for tables and plot labels.
 std::string FormatoCortoC(double valor, int digitos);
+// The whole of `texto` as a number written in the C locale (the reverse of FormatoExacto for files that
+// scripts write); false when empty, not a number or followed by anything.
+template <class T>
+bool ConvertirC(const std::string& texto, T& valor) {
+  const char* fin = texto.data() + texto.size();
+  const auto [p, ec] = std::from_chars(texto.data(), fin, valor);
+  return ec == std::errc() && p == fin && !texto.empty();
+}

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
 std::string Recortar(const std::string& s) {
   const char* blancos = " \t\r\n\f\v";
   const auto a = s.find_first_not_of(blancos);
@@ -16,6 +14,14 @@ std::string Recortar(const std::string& s) {
   const auto b = s.find_last_not_of(blancos);
   return s.substr(a, b - a + 1);
 }
+
+std::string ValorSinComentario(const std::string& valor) {
+  for (std::size_t i = 0; (i = valor.find(';', i)) != std::string::npos; ++i)
+    if (i == 0 || valor[i - 1] == ' ' || valor[i - 1] == '\t') return Recortar(valor.substr(0, i));
+  return Recortar(valor);
+}
+
+namespace {
 
 constexpr std::size_t kLongitudMaxima = 2047;
 

@@ -56,3 +56,12 @@ std::optional<double> ConvertirReal(const std::string& texto);
 // The same, converted to an extended (long double) number and then rounded to the nearest float;
 // a value beyond the float range is not a number.
 std::optional<float> ConvertirRealFloat(const std::string& texto);
+
+// The text without its leading and trailing blanks.
+std::string Recortar(const std::string& texto);
+// A value of a file we define ourselves (campaigns) without its trailing comment: a ';' opens one only
+// at the start or after a blank, so a value such as "res;x" is kept whole.
+std::string ValorSinComentario(const std::string& valor);
+// The sections of a campaign file that are not configurations, as both its readers spell them.
+inline constexpr const char* kSeccionCampana = "Campaña";
+inline constexpr const char* kSeccionAnalisis = "Análisis";

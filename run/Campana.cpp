@@ -16,18 +16,8 @@
 
 namespace {
 
-const char* const kSeccionCampana = "Campaña";
 // Sections that belong to other readers of the same file.
-const char* const kSeccionesAjenas[] = {"Análisis"};
-
-std::string Recortar(const std::string& s) {
-  const auto a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-// The value without its trailing "; comment".
-std::string SinComentario(const std::string& v) { return Recortar(v.substr(0, v.find(';'))); }
+const char* const kSeccionesAjenas[] = {kSeccionAnalisis};
 
 bool Iguales(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -277,7 +267,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   std::vector<std::pair<std::string, int32_t>> patrones;
   for (const auto& e : ini.Entradas()) {
     if (!Iguales(e.seccion, kSeccionCampana)) continue;
-    const std::string v = SinComentario(e.valor);
+    const std::string v = ValorSinComentario(e.valor);
     const std::string& k = e.clave;
     if (k == "mapas") {
       linea_mapas = e.linea;
@@ -334,7 +324,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     for (const auto& e : ini.Entradas()) {
       if (!Iguales(e.seccion, conf.nombre)) continue;
       if (!primera) primera = e.linea;
-      const std::string v = SinComentario(e.valor);
+      const std::string v = ValorSinComentario(e.valor);
       if (e.clave == "algoritmo") {
         const auto a = AlgoritmoDeNombre(v);
         if (!a) error(e.linea, "algoritmo desconocido \"" + v + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");

@@ -293,8 +293,12 @@ TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
   EscribirBytes(d / "sin.ini", "[A]\nalgoritmo = KOLV\n");
   EXPECT_EQ(LeerOpcionesAnalisis(d / "sin.ini").etiqueta_fr, "Fr");
   EXPECT_EQ(CarpetaSalidaCampana(d / "sin.ini"), d / "sin");
+  // A ";" glued to the value is part of it, as the campaign reader keeps it.
   EscribirBytes(d / "pegado.ini", "[Campaña]\nsalida = res;otra\n");
-  EXPECT_EQ(CarpetaSalidaCampana(d / "pegado.ini"), d / "res");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "pegado.ini"), d / "res;otra");
+  EscribirBytes(d / "sin_tilde.ini", "[Campana]\nsalida = res\n[Analisis]\netiqueta_fr = Cost\n");
+  EXPECT_EQ(CarpetaSalidaCampana(d / "sin_tilde.ini"), d / "sin_tilde");
+  EXPECT_EQ(LeerOpcionesAnalisis(d / "sin_tilde.ini").etiqueta_fr, "Fr");
   EXPECT_THROW(LeerOpcionesAnalisis(d / "falta.ini"), ErrorES);
   EscribirBytes(d / "mal.ini", "[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fx = Cost\n");
   try {

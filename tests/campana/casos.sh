@@ -6,28 +6,7 @@ caso=$1
 kolv=$2
 datos=$3
 fuente=$4
-export LC_ALL=C.UTF-8
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-campana-XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-falla() {
-  echo "FALLO: $*" >&2
-  exit 1
-}
-
-ejecutar() {
-  set +e
-  "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
-  estado=$?
-  set -e
-}
-
-espera_salida() {
-  local esperado=$1
-  shift
-  [[ $estado -eq $esperado ]] || falla "$* terminó con $estado y no con $esperado; stderr: $(cat "$tmp/err")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/casos.sh" campana
 
 # A campaign folder with two small maps and one configuration of every algorithm.
 preparar_campana() {
@@ -288,6 +267,7 @@ ficheros_de_campana_malos)
     "s/iteraciones = 5/iteraciones = muchas/#7#se esperaba un número entero"
     "s/iteraciones = 5/iteraciones = 0x10/#7#se esperaba un número entero"
     "s/algoritmo = KOLV/algoritmo = ACO/#6#algoritmo desconocido"
+    "s/algoritmo = KOLV/algoritmo = KOLV;x/#6#algoritmo desconocido \"KOLV;x\""
     "s|mapas/\\*.mpc|mapas/*.mpc otros/*.mpc|;#2#ningún fichero coincide con \"otros/*.mpc\""
     "s/semillas = 1-2/semillas = 5-1/#3#menor que la primera"
     "s/semillas = 1-2/semillas = 1,x/#3#semilla no válida"

@@ -6,15 +6,7 @@ caso=$1
 kolv=$2
 datos=$3
 ejemplos=$4
-export LC_ALL=C.UTF-8
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-cli-XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-falla() {
-  echo "FALLO: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/casos.sh" cli
 
 # Little-endian 32-bit integer as printf escapes.
 le32() {
@@ -26,20 +18,6 @@ le32() {
 registro() {
   printf "$(le32 "$1")$(le32 "$2")$(le32 "$3")\\x$(printf %02x "$4")\\x$(printf %02x "$5")"
   head -c 26 /dev/zero
-}
-
-# Runs kolv with its output in $tmp/out and $tmp/err; sets $estado.
-ejecutar() {
-  set +e
-  "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
-  estado=$?
-  set -e
-}
-
-espera_salida() {
-  local esperado=$1
-  shift
-  [[ $estado -eq $esperado ]] || falla "$* terminó con $estado y no con $esperado; stderr: $(cat "$tmp/err")"
 }
 
 espera_cinco_lineas() {

@@ -9,20 +9,10 @@
 #include "model/Generador.h"
 #include "colony/KOLV.h"
 #include "model/Mapa.h"
+#include "tests/comun/CeldaPrueba.h"
 #include "tests/comun/MensajesPrueba.h"
 #include "model/Numeros.h"
 #include "ants/Parametros.h"
-
-inline t_celda CeldaNormal(int32_t x, int32_t y, int32_t altura = 0) {
-  t_celda c{};
-  c.x = x;
-  c.y = y;
-  c.altura = altura;
-  c.tipo = TIPO_NORMAL;
-  c.coste_salud = CosteSaludTerreno(TIPO_NORMAL);
-  c.coste_recursos = CosteRecursosTerreno(TIPO_NORMAL);
-  return c;
-}
 
 // A level map of normal cells, every cell written as the editor writes it.
 inline t_tablero TableroLlano(int32_t filas, int32_t columnas) {

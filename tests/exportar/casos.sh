@@ -5,15 +5,7 @@ set -euo pipefail
 caso=$1
 kolv=$2
 ejemplos=$3
-export LC_ALL=C.UTF-8
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-exportar-XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-falla() {
-  echo "FALLO: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/casos.sh" exportar
 
 # A decimal comma in the user's locale must not reach these files.
 coma=C.UTF-8

@@ -21,6 +21,7 @@
 
 #include "ui/main/FrmMapaKOLV.h"
 #include "model/Mapa.h"
+#include "tests/comun/CeldaPrueba.h"
 #include "tests/comun/MensajesPrueba.h"
 #include "model/Numeros.h"
 
@@ -122,20 +123,6 @@ inline bool MismoTablero(const t_tablero& a, const t_tablero& b) {
       if (!MismaCelda(a[i][j], b[i][j])) return false;
   }
   return true;
-}
-
-// A cell as the editor writes it.
-inline t_celda CeldaEditada(int x, int y, uint8_t tipo, int altura, uint8_t marca = MARCA_NINGUNA, double letalidad = 0) {
-  t_celda c{};
-  c.x = x;
-  c.y = y;
-  c.tipo = tipo;
-  c.altura = altura;
-  c.marca = marca;
-  c.letalidad = letalidad;
-  c.coste_salud = CosteSaludTerreno(tipo);
-  c.coste_recursos = CosteRecursosTerreno(tipo);
-  return c;
 }
 
 // An editor grid of empty cells.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
 namespace {
@@ -61,10 +62,8 @@ QStringList Panel(TfrmMapaKOLV& w) {
 
 }  // namespace
 
-class PruebaEventos : public QObject {
+class PruebaEventos : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
 
   // The test map saved through "Guardar Mapa" as `nombre`, so that it is `fichero_mapa`.
   QString Guardar(VentanaPrueba& v, const char* nombre) {
@@ -92,14 +91,6 @@ class PruebaEventos : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-  }
-  void init() { QDir::setCurrent(dir_.path()); }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
-
   void panel_al_empezar() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;

@@ -13,6 +13,7 @@
 #include "ants/Soluciones.h"
 #include "model/Texto.h"
 #include "model/Tipos.h"
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
 namespace {
@@ -51,20 +52,10 @@ std::string Fichero(int32_t columnas, int32_t filas, const std::vector<t_celda>&
 
 }  // namespace
 
-class PruebaFicheros : public QObject {
+class PruebaFicheros : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-  }
-  void init() { QDir::setCurrent(dir_.path()); }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
-
   void cargar_mapas_de_otro_tamano_data() {
     QTest::addColumn<int>("filas");
     QTest::addColumn<int>("columnas");

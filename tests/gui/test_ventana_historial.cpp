@@ -5,12 +5,11 @@
 #include <QSlider>
 
 #include "drawing/ColoresMapa.h"
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
-class PruebaHistorial : public QObject {
+class PruebaHistorial : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
 
   static void Deshacer(VentanaPrueba& v) { QTest::keyClick(v.w.get(), Qt::Key_Z, Qt::ControlModifier); }
   static void Rehacer(VentanaPrueba& v) { QTest::keyClick(v.w.get(), Qt::Key_Y, Qt::ControlModifier); }
@@ -20,14 +19,6 @@ class PruebaHistorial : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-  }
-  void init() { QDir::setCurrent(dir_.path()); }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
-
   void clic_y_arrastre() {
     VentanaPrueba v;
     Activar(v);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "drawing/ColoresMapa.h"
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
 namespace {
@@ -20,10 +21,8 @@ QString Imagen(const QTemporaryDir& dir, const char* nombre, QSize tamano) {
 
 }  // namespace
 
-class PruebaImagen : public QObject {
+class PruebaImagen : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
 
   // A 30 × 30 map with cells inside and outside a 20 × 33 grid.
   static void Dibujar(VentanaPrueba& v) {
@@ -47,14 +46,6 @@ class PruebaImagen : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-  }
-  void init() { QDir::setCurrent(dir_.path()); }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
-
   void imagen_de_600_x_400() {
     const QString ruta = Imagen(dir_, "fondo.bmp", {600, 400});
     VentanaPrueba v;

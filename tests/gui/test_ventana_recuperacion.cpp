@@ -4,12 +4,11 @@
 #include <QRegularExpression>
 
 #include "drawing/ColoresMapa.h"
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
-class PruebaRecuperacion : public QObject {
+class PruebaRecuperacion : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
 
   static QString Origen(const QString& copia) {
     QFile f(copia + ".origen");
@@ -17,14 +16,6 @@ class PruebaRecuperacion : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    std::setlocale(LC_NUMERIC, "C");
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-  }
-  void init() { QDir::setCurrent(dir_.path()); }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
-
   void copia_mientras_hay_cambios() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;

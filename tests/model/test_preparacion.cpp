@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/comun/Auxiliar.h"
+#include "tests/comun/CeldaPrueba.h"
 #include "model/Configuracion.h"
 #include "model/Costes.h"
 #include "model/Escenario.h"
@@ -24,23 +25,11 @@ namespace {
 
 constexpr double kNoPermitida = std::numeric_limits<double>::denorm_min();
 
-t_celda Celda(int32_t x, int32_t y, int32_t altura = 0, uint8_t tipo = TIPO_NORMAL, uint8_t marca = MARCA_NINGUNA) {
-  t_celda c{};
-  c.x = x;
-  c.y = y;
-  c.altura = altura;
-  c.tipo = tipo;
-  c.marca = marca;
-  c.coste_salud = CosteSaludTerreno(tipo);
-  c.coste_recursos = CosteRecursosTerreno(tipo);
-  return c;
-}
-
 // Open, level ground of normal cells, origin and destination in two corners.
 t_tablero Llano(int32_t filas, int32_t columnas) {
   t_tablero t = NuevoTablero(filas, columnas);
   for (int32_t y = 0; y < filas; ++y)
-    for (int32_t x = 0; x < columnas; ++x) t[y][x] = Celda(x, y);
+    for (int32_t x = 0; x < columnas; ++x) t[y][x] = CeldaEditada(x, y, TIPO_NORMAL);
   if (filas * columnas > 1) {
     t[0][0].marca = MARCA_ORIGEN;
     t[filas - 1][columnas - 1].marca = MARCA_DESTINO;
@@ -123,7 +112,7 @@ TEST_F(Preparacion, EnemigosConocidosYUnaCresta) {
   t_tablero t = Llano(5, 9);
   t[2][0].marca = MARCA_ENEMIGO;
   for (int32_t y = 0; y < 5; ++y) t[y][4].altura = 2;
-  t[1][6] = Celda(6, 1, 0, TIPO_OBSTACULO);
+  t[1][6] = CeldaEditada(6, 1, TIPO_OBSTACULO, 0);
   t[1][6].letalidad = 30;  // hand-made: danger is computed on obstacles too
   const std::string mapa = dir / "cresta.mpc";
   EscribirMapa(mapa, t);
@@ -167,8 +156,8 @@ TEST_F(Preparacion, LlanoAbiertoSinBosquesNiEnemigos) {
 TEST_F(Preparacion, FraccionOcultaEnElBordeYJuntoAUnBosque) {
   t_tablero t = Llano(10, 10);
   t[0][0].marca = MARCA_NINGUNA;
-  t[1][3] = Celda(3, 1, 0, TIPO_BOSQUE);   // on the rim of the corner's hexagon: hides nothing behind it
-  t[4][5] = Celda(5, 4, -1, TIPO_BOSQUE);  // next to (5,5), too low to block a level line
+  t[1][3] = CeldaEditada(3, 1, TIPO_BOSQUE, 0);   // on the rim of the corner's hexagon: hides nothing behind it
+  t[4][5] = CeldaEditada(5, 4, TIPO_BOSQUE, -1);  // next to (5,5), too low to block a level line
   const t_escenario e = EscenarioDe(t, 3, false);
   // Corner (0,0), radius 3: 11 other cells of its hexagon lie on the grid; the forest is hidden.
   EXPECT_EQ(FraccionOculta(e, t[0][0], 3), static_cast<double>(1.0L / 11.0L));
@@ -244,7 +233,7 @@ TEST_F(Preparacion, LasHeuristicasDeUnaPasadaSonLasDeCadaMovimiento) {
 
 TEST_F(Preparacion, HeuristicasEnLaVentanaDeCadaCelda) {
   t_tablero t = Llano(6, 7);
-  t[3][4] = Celda(4, 3, 0, TIPO_OBSTACULO);
+  t[3][4] = CeldaEditada(4, 3, TIPO_OBSTACULO, 0);
   const std::string mapa = dir / "h.mpc";
   EscribirMapa(mapa, t);
   t_estado_KOLV st;

@@ -170,7 +170,11 @@ bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
     for (int k = desde; k < hasta; ++k) solo_eventos = solo_eventos && doc_.historial.command(k)->id() == ID_PASO_EVENTOS;
     if (solo_eventos) return true;
   }
-  switch (preguntas_->Preguntar("El mapa tiene cambios sin guardar. ¿Guardarlos?")) {
+  return GuardarSiSeQuiere("El mapa tiene cambios sin guardar. ¿Guardarlos?");
+}
+
+bool TfrmMapaKOLV::GuardarSiSeQuiere(const std::string& pregunta) {
+  switch (Preguntas().Preguntar(pregunta)) {
     case t_respuesta::Si:
       btnGuardarMapaClick();
       // Cancelling the save dialog keeps everything as it was.

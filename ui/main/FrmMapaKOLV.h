@@ -300,6 +300,8 @@ class TfrmMapaKOLV : public QWidget {
   // Before a command replaces the map: with unsaved changes, the question closing asks. False when
   // the user cancels or the save did not happen. `tambien_eventos`: replay steps count as changes.
   bool ConfirmarDescarte(bool tambien_eventos = true);
+  // Asks whether to save the map: true when it was saved or the user chose not to.
+  bool GuardarSiSeQuiere(const std::string& pregunta);
   // Undo steps of the replay carry this id.
   static constexpr int ID_PASO_EVENTOS = 0x4556;
 

@@ -112,16 +112,7 @@ bool TfrmMapaKOLV::GuardarAntesDeEjecutar() {
     return !doc_.fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
   }
   if (!HayCambiosSinGuardar()) return true;
-  switch (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?")) {
-    case t_respuesta::Si:
-      btnGuardarMapaClick();
-      return !HayCambiosSinGuardar();
-    case t_respuesta::No:
-      return true;
-    case t_respuesta::Cancelar:
-      return false;
-  }
-  return false;
+  return GuardarSiSeQuiere("Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?");
 }
 
 void TfrmMapaKOLV::btnCargarSolucionesClick() {
