@@ -43,8 +43,15 @@ void Pruebas(t_analisis_campana& a) {
                 y.push_back(v2);
                 break;
               }
-          t_prueba_pareada p{mapa, ind, ca, cb, Wilcoxon(x, y), NaN, a.Resumen(mapa, ca, ind).mediana,
-                             a.Resumen(mapa, cb, ind).mediana, ""};
+          t_prueba_pareada p{mapa,
+                             ind,
+                             ca,
+                             cb,
+                             Wilcoxon(x, y),
+                             NaN,
+                             a.Resumen(mapa, ca, ind).mediana,
+                             a.Resumen(mapa, cb, ind).mediana,
+                             ""};
           a.pruebas.push_back(p);
         }
       std::vector<double> ps;
@@ -83,8 +90,11 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
   const t_resultados_campana& r = a.resultados;
   for (const std::string& mapa : r.mapas) {
     const std::string ref = (fs::path(salida) / "referencias" / (mapa + ".exacto.sol")).string();
-    if (ExisteFichero(ref)) a.exactos[mapa] = FrenteDe(ref);
-    else mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": las superficies de " + mapa + " se dibujan sin él y no hay convergencia");
+    if (ExisteFichero(ref))
+      a.exactos[mapa] = FrenteDe(ref);
+    else
+      mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": las superficies de " + mapa +
+                       " se dibujan sin él y no hay convergencia");
     std::vector<std::pair<std::string, std::vector<t_traza>>> trazadas;
     for (const std::string& c : r.configuraciones) {
       const std::vector<int32_t> semillas = r.Semillas(mapa, c);
@@ -96,8 +106,10 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
         const std::string sol = (dir / (mapa + ".sol")).string();
         if (ExisteFichero(sol)) frentes.push_back(FrenteDe(sol));
         // A run that found nothing writes no solutions file.
-        else if (SinSoluciones(r, mapa, c, s)) frentes.emplace_back();
-        else throw ErrorES("Falta el fichero de soluciones \"" + sol + "\" de una ejecución de la tabla de resultados");
+        else if (SinSoluciones(r, mapa, c, s))
+          frentes.emplace_back();
+        else
+          throw ErrorES("Falta el fichero de soluciones \"" + sol + "\" de una ejecución de la tabla de resultados");
         const std::string traza = (dir / FICHERO_TRAZA).string();
         if (ExisteFichero(traza)) trazas.push_back(LeerTraza(traza));
       }
@@ -105,8 +117,8 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
         a.superficies[mapa].push_back({c, nivel, SuperficieAlcance(frentes, nivel)});
       if (trazas.empty()) continue;
       if (trazas.size() != frentes.size())
-        mensajes.Mostrar("Solo " + std::to_string(trazas.size()) + " de " + std::to_string(frentes.size()) + " ejecuciones de " + c +
-                         " en " + mapa + " tienen traza: la convergencia es la de esas");
+        mensajes.Mostrar("Solo " + std::to_string(trazas.size()) + " de " + std::to_string(frentes.size()) +
+                         " ejecuciones de " + c + " en " + mapa + " tienen traza: la convergencia es la de esas");
       trazadas.emplace_back(c, std::move(trazas));
     }
     const auto exacto = a.exactos.find(mapa);
@@ -131,8 +143,9 @@ void EscribirTodo(const t_analisis_campana& a) {
   const t_resultados_campana& r = a.resultados;
   std::string t = "mapa,indicador,a,b,n,estadistico,p,p_holm,mediana_a,mediana_b,ganador\n";
   for (const t_prueba_pareada& p : a.pruebas)
-    t += CampoCsv(p.mapa) + "," + p.indicador + "," + p.a + "," + p.b + "," + std::to_string(p.w.n) + "," + Celda(p.w.estadistico) + "," +
-         Celda(p.w.p) + "," + Celda(p.p_holm) + "," + Celda(p.mediana_a) + "," + Celda(p.mediana_b) + "," + p.ganador + "\n";
+    t += CampoCsv(p.mapa) + "," + p.indicador + "," + p.a + "," + p.b + "," + std::to_string(p.w.n) + "," +
+         Celda(p.w.estadistico) + "," + Celda(p.w.p) + "," + Celda(p.p_holm) + "," + Celda(p.mediana_a) + "," +
+         Celda(p.mediana_b) + "," + p.ganador + "\n";
   Escribir(dir / "pruebas.csv", t);
 
   t = "indicador,configuracion,rango_medio,n,k,estadistico,p,diferencia_critica\n";
@@ -140,9 +153,9 @@ void EscribirTodo(const t_analisis_campana& a) {
     const auto f = a.friedman.find(ind);
     if (f == a.friedman.end()) continue;
     for (std::size_t j = 0; j < r.configuraciones.size(); ++j)
-      t += ind + "," + r.configuraciones[j] + "," + Celda(f->second.rangos_medios[j]) + "," + std::to_string(f->second.n) + "," +
-           std::to_string(f->second.k) + "," + Celda(f->second.estadistico) + "," + Celda(f->second.p) + "," +
-           Celda(f->second.diferencia_critica) + "\n";
+      t += ind + "," + r.configuraciones[j] + "," + Celda(f->second.rangos_medios[j]) + "," +
+           std::to_string(f->second.n) + "," + std::to_string(f->second.k) + "," + Celda(f->second.estadistico) + "," +
+           Celda(f->second.p) + "," + Celda(f->second.diferencia_critica) + "\n";
   }
   Escribir(dir / "friedman.csv", t);
 
@@ -152,8 +165,8 @@ void EscribirTodo(const t_analisis_campana& a) {
       for (const std::string& c : r.configuraciones) {
         if (r.Valores(m, c, ind).empty()) continue;
         const t_resumen& s = a.Resumen(m, c, ind);
-        t += CampoCsv(m) + "," + ind + "," + c + "," + std::to_string(s.n) + "," + Celda(s.mediana) + "," + Celda(s.q1) + "," + Celda(s.q3) +
-             "," + Celda(s.minimo) + "," + Celda(s.maximo) + "\n";
+        t += CampoCsv(m) + "," + ind + "," + c + "," + std::to_string(s.n) + "," + Celda(s.mediana) + "," +
+             Celda(s.q1) + "," + Celda(s.q3) + "," + Celda(s.minimo) + "," + Celda(s.maximo) + "\n";
       }
   Escribir(dir / "resumen.csv", t);
 
@@ -172,21 +185,23 @@ void EscribirTodo(const t_analisis_campana& a) {
     t = "configuracion,iteracion,mediana,q1,q3\n";
     for (const t_curva_convergencia& c : curvas)
       for (const t_punto_convergencia& p : c.puntos)
-        t += c.configuracion + "," + std::to_string(p.iteracion) + "," + Celda(p.mediana) + "," + Celda(p.q1) + "," + Celda(p.q3) + "\n";
+        t += c.configuracion + "," + std::to_string(p.iteracion) + "," + Celda(p.mediana) + "," + Celda(p.q1) + "," +
+             Celda(p.q3) + "\n";
     Escribir(dir / "convergencia" / (mapa + ".csv"), t);
   }
 }
 
 }  // namespace
 
-const t_resumen& t_analisis_campana::Resumen(const std::string& mapa, const std::string& conf, const std::string& ind) const {
+const t_resumen& t_analisis_campana::Resumen(const std::string& mapa, const std::string& conf,
+                                             const std::string& ind) const {
   static const t_resumen vacio{NaN, NaN, NaN, 0, NaN, NaN, NaN, NaN};
   const auto it = resumen.find(Clave(mapa, conf, ind));
   return it == resumen.end() ? vacio : it->second;
 }
 
-const t_prueba_pareada* t_analisis_campana::Prueba(const std::string& mapa, const std::string& ind, const std::string& a,
-                                                   const std::string& b) const {
+const t_prueba_pareada* t_analisis_campana::Prueba(const std::string& mapa, const std::string& ind,
+                                                   const std::string& a, const std::string& b) const {
   for (const t_prueba_pareada& p : pruebas)
     if (p.mapa == mapa && p.indicador == ind && ((p.a == a && p.b == b) || (p.a == b && p.b == a))) return &p;
   return nullptr;

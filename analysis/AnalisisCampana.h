@@ -36,10 +36,10 @@ struct t_analisis_campana {
   t_opciones_analisis opciones;
   t_resultados_campana resultados;
   std::vector<t_prueba_pareada> pruebas;
-  std::map<std::string, t_friedman> friedman;                 // per indicator; rank 1 the best
-  std::map<std::string, t_resumen> resumen;                   // per "mapa/configuracion/indicador"
-  std::map<std::string, t_puntos> exactos;                    // per map, when its reference exists
-  std::map<std::string, std::vector<t_superficie>> superficies;  // per map
+  std::map<std::string, t_friedman> friedman;                             // per indicator; rank 1 the best
+  std::map<std::string, t_resumen> resumen;                               // per "mapa/configuracion/indicador"
+  std::map<std::string, t_puntos> exactos;                                // per map, when its reference exists
+  std::map<std::string, std::vector<t_superficie>> superficies;           // per map
   std::map<std::string, std::vector<t_curva_convergencia>> convergencia;  // per map, from traces
 
   const t_resumen& Resumen(const std::string& mapa, const std::string& conf, const std::string& ind) const;

@@ -41,7 +41,8 @@ t_punto_frente PuntoReferenciaTrazas(const t_puntos& exacto, const std::vector<c
   return PuntoReferencia(todos);
 }
 
-std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto, t_punto_frente ref) {
+std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
+                                               t_punto_frente ref) {
   const double hv_exacto = Hipervolumen(exacto, ref);
   std::vector<std::map<int64_t, double>> ratios(trazas.size());
   std::vector<int64_t> todas;

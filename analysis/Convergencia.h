@@ -22,7 +22,8 @@ struct t_punto_convergencia {
 };
 // Over seeds, at every iteration any trace records: each seed's hypervolume against `ref` divided
 // by the exact front's, holding its last value after its last iteration and 0 before its first.
-std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto, t_punto_frente ref);
+std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
+                                               t_punto_frente ref);
 // The reference point of a map's convergence curves: 1.1 times the worst Fr and Fs of the exact
 // front and of every traced point, so that the unrefined sets of early iterations, often beyond
 // the exact front's own point, still count and every curve of the map is on one scale.

@@ -74,9 +74,11 @@ t_grafo ConstruirGrafo(const t_escenario& e) {
   const t_celda& o = e.origen;
   const t_celda& d = e.destino;
   if (!dentro(o.x, o.y) || std::memcmp(&e.tablero[o.y][o.x], &o, sizeof o) != 0)
-    throw ExactoNoAplicable("El frente exacto necesita que la celda ORIGEN guarde su propia posición " + Posicion(o.x, o.y));
+    throw ExactoNoAplicable("El frente exacto necesita que la celda ORIGEN guarde su propia posición " +
+                            Posicion(o.x, o.y));
   if (!dentro(d.x, d.y) || std::memcmp(&e.tablero[d.y][d.x], &d, sizeof d) != 0)
-    throw ExactoNoAplicable("El frente exacto necesita que la celda DESTINO guarde su propia posición " + Posicion(d.x, d.y));
+    throw ExactoNoAplicable("El frente exacto necesita que la celda DESTINO guarde su propia posición " +
+                            Posicion(d.x, d.y));
 
   t_grafo g;
   g.origen = o.y * columnas + o.x;
@@ -99,8 +101,9 @@ t_grafo ConstruirGrafo(const t_escenario& e) {
         const t_celda& c = e.tablero[fila][columna];
         if (EsObstaculo(actual, c) || c.marca == MARCA_ENEMIGO) continue;
         if (c.x != columna || c.y != fila)
-          throw ExactoNoAplicable("El frente exacto necesita que cada celda alcanzable guarde su propia posición: la celda " +
-                                  Posicion(columna, fila) + " dice " + Posicion(c.x, c.y));
+          throw ExactoNoAplicable(
+              "El frente exacto necesita que cada celda alcanzable guarde su propia posición: la celda " +
+              Posicion(columna, fila) + " dice " + Posicion(c.x, c.y));
         t_arco arco;
         arco.a = fila * columnas + columna;
         arco.r = CosteRecursos(actual, c);
@@ -110,8 +113,9 @@ t_grafo ConstruirGrafo(const t_escenario& e) {
         arco.t2 = exposicion * ev2;
         if (!(Finito(arco.r) && Finito(arco.s) && Finito(arco.t1) && Finito(arco.t2) && arco.r >= 0 && arco.s >= 0 &&
               arco.t1 >= 0 && arco.t2 >= 0))
-          throw ExactoNoAplicable("El frente exacto necesita costes de paso finitos y no negativos: entrar en la celda " +
-                                  Posicion(columna, fila) + " no los tiene");
+          throw ExactoNoAplicable(
+              "El frente exacto necesita costes de paso finitos y no negativos: entrar en la celda " +
+              Posicion(columna, fila) + " no los tiene");
         salida[std::size_t(u)].push_back(arco);
         if (!visto[std::size_t(arco.a)]) {
           visto[std::size_t(arco.a)] = 1;
@@ -166,8 +170,8 @@ std::vector<ld> CotaHastaDestino(const t_grafo& g, Coste&& coste) {
 }
 
 struct t_cotas {
-  std::vector<ld> r, s;                // Fr and Fs still to come
-  std::vector<ld> salud, recursos;     // plain health and resources still to spend (budget search)
+  std::vector<ld> r, s;             // Fr and Fs still to come
+  std::vector<ld> salud, recursos;  // plain health and resources still to spend (budget search)
 };
 
 // Pairs (a, b) of which none weakly dominates another, a ascending and b strictly descending.

@@ -17,8 +17,8 @@ class ExactoNoAplicable : public std::runtime_error {
 };
 
 struct t_estadisticas_exacto {
-  int64_t etiquetas = 0;   // labels created
-  int64_t expandidas = 0;  // labels whose moves were followed
+  int64_t etiquetas = 0;          // labels created
+  int64_t expandidas = 0;         // labels whose moves were followed
   bool con_presupuestos = false;  // the budgets had to enter the dominance test
 };
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 struct t_friedman {
-  int32_t n = 0, k = 0;                // blocks and treatments
-  std::vector<double> rangos_medios;   // per treatment, rank 1 the smallest value
-  double estadistico = 0;              // chi-square with the tie correction; NaN when undefined
+  int32_t n = 0, k = 0;               // blocks and treatments
+  std::vector<double> rangos_medios;  // per treatment, rank 1 the smallest value
+  double estadistico = 0;             // chi-square with the tie correction; NaN when undefined
   double p = 0;
-  double diferencia_critica = 0;       // Nemenyi at 0.05; NaN beyond the table
+  double diferencia_critica = 0;  // Nemenyi at 0.05; NaN beyond the table
 };
 
 // `bloques[i][j]`: the value of treatment j in block i; every block has k values.

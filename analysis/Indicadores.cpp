@@ -27,9 +27,8 @@ t_puntos PuntosDe(const t_frente_pareto& frente) {
 
 t_puntos NoDominados(t_puntos p) {
   std::erase_if(p, [](const t_punto_frente& a) { return std::isnan(a.fr) || std::isnan(a.fs); });
-  std::sort(p.begin(), p.end(), [](const t_punto_frente& a, const t_punto_frente& b) {
-    return a.fr != b.fr ? a.fr < b.fr : a.fs < b.fs;
-  });
+  std::sort(p.begin(), p.end(),
+            [](const t_punto_frente& a, const t_punto_frente& b) { return a.fr != b.fr ? a.fr < b.fr : a.fs < b.fs; });
   t_puntos f;
   for (const t_punto_frente& a : p)
     if (f.empty() || a.fs < f.back().fs) f.push_back(a);
@@ -148,8 +147,8 @@ double EpsilonAditivo(const t_puntos& frente, const t_puntos& referencia) {
     if (Corriente(r)) {
       // Along the staircase the Fr difference rises and the Fs one falls: the smallest larger of
       // the two lies where they cross.
-      const auto cruce = std::partition_point(e.begin(), e.end(),
-                                              [&](const t_punto_frente& a) { return a.fr - r.fr < a.fs - r.fs; });
+      const auto cruce =
+          std::partition_point(e.begin(), e.end(), [&](const t_punto_frente& a) { return a.fr - r.fr < a.fs - r.fs; });
       if (cruce != e.end()) mejor = EpsilonEntre(*cruce, r);
       if (cruce != e.begin()) mejor = std::min(mejor, EpsilonEntre(*(cruce - 1), r));
       bool menos_cero = false;
@@ -170,7 +169,9 @@ double EpsilonAditivo(const t_puntos& frente, const t_puntos& referencia) {
 
 double ProporcionExactos(const t_puntos& frente, const t_puntos& referencia) {
   if (referencia.empty()) return NaN;
-  auto menor = [](const t_punto_frente& a, const t_punto_frente& b) { return a.fr != b.fr ? a.fr < b.fr : a.fs < b.fs; };
+  auto menor = [](const t_punto_frente& a, const t_punto_frente& b) {
+    return a.fr != b.fr ? a.fr < b.fr : a.fs < b.fs;
+  };
   // Without NaN, points equivalent in this order are equal ones (-0 and 0 included).
   t_puntos ordenados;
   for (const t_punto_frente& a : frente)
@@ -193,7 +194,8 @@ double Cobertura(const t_puntos& cubridor, const t_puntos& cubierto) {
   for (std::size_t k = 0; k < a.size(); ++k) minimo[k] = k ? std::min(minimo[k - 1], a[k].fs) : a[k].fs;
   std::size_t n = 0;
   for (const t_punto_frente& b : cubierto) {
-    const auto hasta = std::upper_bound(a.begin(), a.end(), b.fr, [](double v, const t_punto_frente& x) { return v < x.fr; });
+    const auto hasta =
+        std::upper_bound(a.begin(), a.end(), b.fr, [](double v, const t_punto_frente& x) { return v < x.fr; });
     const std::size_t k = std::size_t(hasta - a.begin());
     n += !std::isnan(b.fr) && k > 0 && minimo[k - 1] <= b.fs;
   }

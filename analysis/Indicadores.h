@@ -35,7 +35,7 @@ double ProporcionExactos(const t_puntos& frente, const t_puntos& referencia);
 double Cobertura(const t_puntos& cubridor, const t_puntos& cubierto);
 
 struct t_indicadores {
-  int32_t num = 0;               // solutions in the file
+  int32_t num = 0;  // solutions in the file
   double hipervolumen = 0;
   double ratio_hipervolumen = 0;  // to the reference's; NaN when that is 0
   double igd_mas = 0;

@@ -23,7 +23,8 @@ bool NombreSimple(const std::string& s) {
 // A map's name is its file's: anything but a separator or a control character, and not "." or "..".
 bool NombreDeFichero(const std::string& s) {
   if (s.empty() || s == "." || s == "..") return false;
-  return std::none_of(s.begin(), s.end(), [](char ch) { return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20; });
+  return std::none_of(s.begin(), s.end(),
+                      [](char ch) { return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20; });
 }
 
 // The line of the file where the key of a section is set, for messages (0 when not found).
@@ -39,8 +40,9 @@ int LineaDe(const std::string& texto, const std::string& clave) {
 
 }  // namespace
 
-const std::vector<std::pair<int32_t, double>>& t_resultados_campana::Valores(const std::string& mapa, const std::string& conf,
-                                                                            const std::string& indicador) const {
+const std::vector<std::pair<int32_t, double>>& t_resultados_campana::Valores(const std::string& mapa,
+                                                                             const std::string& conf,
+                                                                             const std::string& indicador) const {
   static const std::vector<std::pair<int32_t, double>> vacio;
   const auto it = valores.find({mapa, conf, indicador});
   return it == valores.end() ? vacio : it->second;
@@ -81,7 +83,8 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     if (!ConvertirC(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
     // The names become folder and file names of the analysis: none may leave its folder.
     if (!NombreDeFichero(c[0])) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
-    if (!NombreSimple(c[1])) throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
+    if (!NombreSimple(c[1]))
+      throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
     if (!NombreSimple(c[4])) throw error(n, "nombre de indicador no válido (letras, cifras, - y _): \"" + c[4] + "\"");
     anadir(r.mapas, c[0]);
     anadir(r.configuraciones, c[1]);
@@ -90,7 +93,8 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     if (!nuevo && it->second != c[2]) throw error(n, "la configuración " + c[1] + " aparece con dos algoritmos");
     auto& lista = r.valores[{c[0], c[1], c[4]}];
     for (const auto& [s, v] : lista)
-      if (s == semilla) throw error(n, "la ejecución " + c[0] + " " + c[1] + " s" + c[3] + " ya tiene una fila de " + c[4]);
+      if (s == semilla)
+        throw error(n, "la ejecución " + c[0] + " " + c[1] + " s" + c[3] + " ya tiene una fila de " + c[4]);
     lista.emplace_back(semilla, valor);
   }
   if (r.mapas.empty()) throw ErrorES("La tabla de resultados \"" + fichero + "\" no tiene ninguna fila");
@@ -111,13 +115,15 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
   const std::string texto = LeerFicheroTexto(campana);
   const FicheroIni ini = FicheroIni::DesdeTexto(texto);
   // A mistyped label would reach a paper's figure unnoticed.
-  static const std::set<std::string> claves = {"etiqueta_fr", "etiqueta_fs", "etiqueta_iteracion", "etiqueta_convergencia",
-                                               "etiqueta_exacto", "titulo", "nombres"};
+  static const std::set<std::string> claves = {
+      "etiqueta_fr", "etiqueta_fs", "etiqueta_iteracion", "etiqueta_convergencia", "etiqueta_exacto",
+      "titulo",      "nombres"};
   for (const auto& e : ini.Entradas())
     if (e.seccion == kSeccionAnalisis && !claves.count(e.clave))
-      throw ErrorES(campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
-                    "\" en [Análisis] (etiqueta_fr, etiqueta_fs, etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto, "
-                    "titulo, nombres)");
+      throw ErrorES(
+          campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
+          "\" en [Análisis] (etiqueta_fr, etiqueta_fs, etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto, "
+          "titulo, nombres)");
   t_opciones_analisis o;
   {
     const char* seccion = kSeccionAnalisis;

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-
 struct t_resultados_campana {
   // In order of first appearance in the table, which is the campaign's run order.
   std::vector<std::string> mapas, configuraciones, indicadores;
@@ -18,7 +17,7 @@ struct t_resultados_campana {
   std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::pair<int32_t, double>>> valores;
 
   const std::vector<std::pair<int32_t, double>>& Valores(const std::string& mapa, const std::string& conf,
-                                                        const std::string& indicador) const;
+                                                         const std::string& indicador) const;
   // Seeds of a map and configuration, in table order, each once.
   std::vector<int32_t> Semillas(const std::string& mapa, const std::string& conf) const;
 };
@@ -34,7 +33,7 @@ struct t_opciones_analisis {
   // Words of the plots that are not names of the campaign, so a figure can be in any language.
   std::string etiqueta_iteracion = "Iteración", etiqueta_convergencia = "Ratio de hipervolumen",
               etiqueta_exacto = "Frente exacto";
-  std::string titulo;  // put before every plot's own title (map, indicator)
+  std::string titulo;                                        // put before every plot's own title (map, indicator)
   std::vector<std::pair<std::string, std::string>> nombres;  // configuration -> name shown
   // The name shown for a configuration: its entry of `nombres`, else the configuration itself.
   std::string Nombre(const std::string& conf) const;

@@ -30,7 +30,8 @@ std::vector<t_celda_tabla> Fila(const t_analisis_campana& a, const std::string& 
       continue;
     }
     fila[j].texto = FormatoCorto(r.mediana) + " (" + FormatoCorto(r.iqr) + ")";
-    if (!std::isnan(r.mediana) && (std::isnan(mejor) || (mayor ? r.mediana > mejor : r.mediana < mejor))) mejor = r.mediana;
+    if (!std::isnan(r.mediana) && (std::isnan(mejor) || (mayor ? r.mediana > mejor : r.mediana < mejor)))
+      mejor = r.mediana;
   }
   std::string primero;
   for (std::size_t j = 0; j < confs.size(); ++j)
@@ -73,7 +74,8 @@ std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
   t += "\n";
   for (const std::string& m : a.resultados.mapas) {
     t += "| " + m + " |";
-    for (const t_celda_tabla& c : Fila(a, m, ind)) t += " " + (c.mejor ? "**" + c.texto + "**" : c.texto) + (c.peor ? " †" : "") + " |";
+    for (const t_celda_tabla& c : Fila(a, m, ind))
+      t += " " + (c.mejor ? "**" + c.texto + "**" : c.texto) + (c.peor ? " †" : "") + " |";
     t += "\n";
   }
   const auto f = a.friedman.find(ind);
@@ -83,14 +85,15 @@ std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
     t += "\n";
   }
   t += "\nMediana (RIC) de " + ind + (MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") +
-       "; en negrita, la mejor de cada mapa; †, peor que ella según Wilcoxon con Holm (p < 0,05). " + RangosPie(a, ind) + "\n";
+       "; en negrita, la mejor de cada mapa; †, peor que ella según Wilcoxon con Holm (p < 0,05). " +
+       RangosPie(a, ind) + "\n";
   return t;
 }
 
 std::string TablaLatex(const t_analisis_campana& a, const std::string& ind) {
   const std::vector<std::string>& confs = a.resultados.configuraciones;
-  std::string t = "% Mediana (RIC) de " + ind + (MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") + ". " + RangosPie(a, ind) +
-                  "\n\\begin{tabular}{l" + std::string(confs.size(), 'r') + "}\n\\toprule\nmapa";
+  std::string t = "% Mediana (RIC) de " + ind + (MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") + ". " +
+                  RangosPie(a, ind) + "\n\\begin{tabular}{l" + std::string(confs.size(), 'r') + "}\n\\toprule\nmapa";
   for (const std::string& c : confs) t += " & " + Latex(a.opciones.Nombre(c));
   t += " \\\\\n\\midrule\n";
   for (const std::string& m : a.resultados.mapas) {

@@ -33,8 +33,10 @@ t_wilcoxon Wilcoxon(const std::vector<double>& a, const std::vector<double>& b) 
   bool ceros = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const double x = a[i] - b[i];
-    if (x == 0) ceros = true;
-    else d.push_back(x);
+    if (x == 0)
+      ceros = true;
+    else
+      d.push_back(x);
   }
   t_wilcoxon w;
   w.n = static_cast<int32_t>(d.size());

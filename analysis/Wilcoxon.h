@@ -5,10 +5,10 @@
 #include <vector>
 
 struct t_wilcoxon {
-  int32_t n = 0;            // pairs with a non-zero difference
-  double estadistico = 0;   // the smaller of the two rank sums
+  int32_t n = 0;                                // pairs with a non-zero difference
+  double estadistico = 0;                       // the smaller of the two rank sums
   double suma_positiva = 0, suma_negativa = 0;  // ranks of a - b > 0 and < 0
-  double p = 0;             // NaN when every difference is zero
+  double p = 0;                                 // NaN when every difference is zero
 };
 
 // Zero differences are dropped. With at most 50 pairs and no zero difference the p-value comes

@@ -19,7 +19,8 @@ uint64_t Mas(uint64_t a, uint64_t b) { return a > MAXIMO - b ? MAXIMO : a + b; }
 
 std::string Megas(uint64_t bytes) {
   char t[64];
-  std::snprintf(t, sizeof t, "%llu MB", static_cast<unsigned long long>(bytes / (1024 * 1024) + (bytes % (1024 * 1024) != 0)));
+  std::snprintf(t, sizeof t, "%llu MB",
+                static_cast<unsigned long long>(bytes / (1024 * 1024) + (bytes % (1024 * 1024) != 0)));
   return t;
 }
 
@@ -33,15 +34,15 @@ uint64_t BytesTablasEjecucion(const t_forma_tablas& forma, int64_t hormigas, int
   uint64_t por_celda = 0;
   por_celda = Mas(por_celda, uint64_t(forma.tablas_movimiento) * 9 * sizeof(double));
   por_celda = Mas(por_celda, uint64_t(forma.memos_potencia) * 9 * forma.bytes_entrada_memo);
-  por_celda = Mas(por_celda, forma.bytes_movimientos_celda);                         // fixed moves
-  por_celda = Mas(por_celda, sizeof(uint32_t));                                       // path stamps
-  por_celda = Mas(por_celda, sizeof(t_celda) + 2 * sizeof(double));                   // grid, zvo, peligro
+  por_celda = Mas(por_celda, forma.bytes_movimientos_celda);         // fixed moves
+  por_celda = Mas(por_celda, sizeof(uint32_t));                      // path stamps
+  por_celda = Mas(por_celda, sizeof(t_celda) + 2 * sizeof(double));  // grid, zvo, peligro
   return Mas(Por(n, por_hormiga), Por(celdas, por_celda));
 }
 
 uint64_t MemoriaDelEquipo() {
   uint64_t total = MAXIMO;
-  struct sysinfo si{};
+  struct sysinfo si {};
   if (::sysinfo(&si) == 0) total = Mas(Por(si.totalram, si.mem_unit), Por(si.totalswap, si.mem_unit));
   for (int recurso : {RLIMIT_AS, RLIMIT_DATA}) {
     rlimit l{};

@@ -27,4 +27,6 @@ struct t_parametros_ejecucion {
 };
 
 // LAMBDA from the track bar position (0 "+ Rápido" .. 100 "+ Seguro"), as the form computes it.
-inline double LambdaDeBarra(int32_t posicion) { return static_cast<double>(1.0L - static_cast<long double>(posicion) / 100.0L); }
+inline double LambdaDeBarra(int32_t posicion) {
+  return static_cast<double>(1.0L - static_cast<long double>(posicion) / 100.0L);
+}

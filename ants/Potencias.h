@@ -169,7 +169,7 @@ class t_cache_potencias {
   }
 
   std::vector<t_entrada> e_;
-  std::vector<t_clave> exponentes_;  // by id - 1
+  std::vector<t_clave> exponentes_;        // by id - 1
   std::vector<uint32_t> lugar_exponente_;  // ids by hash of the exponent's bits
   static constexpr std::size_t NUM_RECIENTES = 4;
   // A default key is exponent 0, right for it whatever its id.

@@ -18,7 +18,8 @@
 void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, long double divisor, long double rho);
 // The same on the N tables of a paged set at once, table k by divisores[k].
 template <int N>
-void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino, const std::array<long double, std::size_t(N)>& divisores, long double rho) {
+void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino,
+              const std::array<long double, std::size_t(N)>& divisores, long double rho) {
   bool deposita[N];
   for (int k = 0; k < N; ++k) deposita[k] = !(divisores[std::size_t(k)] == 0 || std::isnan(divisores[std::size_t(k)]));
   for (std::size_t j = 0; j + 1 < camino.size(); ++j) {

@@ -27,7 +27,9 @@ class t_tablas_paginadas {
   class t_tabla {
    public:
     t_tabla(t_tablas_paginadas* t, int k) : t_(t), k_(k) {}
-    double& Mov(const t_celda& a, const t_celda& b) { return t_->Celda(a)[std::size_t(k_) * PASO_TABLA + std::size_t(Movida(a, b))]; }
+    double& Mov(const t_celda& a, const t_celda& b) {
+      return t_->Celda(a)[std::size_t(k_) * PASO_TABLA + std::size_t(Movida(a, b))];
+    }
     double Mov(const t_celda& a, const t_celda& b) const { return t_->Leer(k_, a, b); }
     std::vector<double> Copia() const { return t_->Copia(k_); }
     bool Vacia() const { return t_->Vacia(); }
@@ -89,22 +91,25 @@ class t_tablas_paginadas {
 
   // Pages made so far.
   std::size_t PaginasHechas() const {
-    return std::size_t(std::count_if(paginas_.begin(), paginas_.end(), [](const std::vector<double>& p) { return !p.empty(); }));
+    return std::size_t(
+        std::count_if(paginas_.begin(), paginas_.end(), [](const std::vector<double>& p) { return !p.empty(); }));
   }
 
  private:
   double Leer(int k, const t_celda& a, const t_celda& b) const {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
     const double* pagina = llenas_[c / CELDAS_PAGINA];
-    return pagina ? pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA + std::size_t(Movida(a, b))]
-                  : valor_[std::size_t(k)];
+    return pagina
+               ? pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA + std::size_t(Movida(a, b))]
+               : valor_[std::size_t(k)];
   }
   // Table k's entries in the order of t_tabla_movimientos::Valores(), pages not yet made at their value.
   std::vector<double> Copia(int k) const {
     std::vector<double> v(Entradas(), valor_[std::size_t(k)]);
     for (std::size_t c = 0; c < celdas_; ++c)
       if (const double* pagina = llenas_[c / CELDAS_PAGINA])
-        std::copy_n(pagina + (c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA, 9, v.begin() + std::ptrdiff_t(c * 9));
+        std::copy_n(pagina + (c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA, 9,
+                    v.begin() + std::ptrdiff_t(c * 9));
     return v;
   }
   [[gnu::noinline]] double* Llenar(std::size_t p) {

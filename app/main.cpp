@@ -20,9 +20,7 @@ class TAplicacion : public QApplication {
   bool notify(QObject* receptor, QEvent* evento) override {
     try {
       return QApplication::notify(receptor, evento);
-    } catch (const std::exception& e) {
-      MensajesQt(activeWindow()).Mostrar(TextoError(e));
-    }
+    } catch (const std::exception& e) { MensajesQt(activeWindow()).Mostrar(TextoError(e)); }
     return false;
   }
 };

@@ -37,9 +37,7 @@ std::string LineaDeOrdenes() {
   std::string texto;
   try {
     texto = LeerFicheroTexto("/proc/self/cmdline");
-  } catch (const ErrorES&) {
-    return "kolv campana";
-  }
+  } catch (const ErrorES&) { return "kolv campana"; }
   for (char& c : texto)
     if (c == '\0') c = ' ';
   while (!texto.empty() && texto.back() == ' ') texto.pop_back();
@@ -71,10 +69,11 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
     return SALIDA_OK;
   }
   if (o.analizar && !o.rehacer && CampanaTerminada(c)) {
-    if (!o.silencio) std::fprintf(stderr, "Campaña ya hecha en %s: no hay ninguna ejecución que hacer\n", c.salida.c_str());
+    if (!o.silencio)
+      std::fprintf(stderr, "Campaña ya hecha en %s: no hay ninguna ejecución que hacer\n", c.salida.c_str());
     return SALIDA_OK;
   }
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = AlRecibirSenal;
   sigemptyset(&sa.sa_mask);
   ::sigaction(SIGINT, &sa, nullptr);
@@ -98,14 +97,16 @@ void RegistrarCampana(CLI::App& app, Accion& accion) {
       "campana", "Ejecuta una campaña de experimentos: cada mapa × configuración × semilla de un fichero de campaña");
   sub->add_option("fichero", o->fichero, "Fichero de campaña (.ini)")->required();
   sub->add_option("carpetas", o->carpetas, "Con --unir: carpetas con partes hechas en otras máquinas");
-  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")->check(CLI::Range(0, 4096));
+  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")
+      ->check(CLI::Range(0, 4096));
   sub->add_option("--parte", o->parte, "Hace solo la parte K de N (K/N): las ejecuciones de índice K-1 módulo N");
   sub->add_flag("--unir", o->unir, "Une las partes hechas y escribe resultados.csv y el manifiesto");
   sub->add_flag("--rehacer", o->rehacer, "Rehace también las ejecuciones ya hechas");
   sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
-  sub->add_flag("--analizar", o->analizar,
-                "Después (o sola, si la campaña ya está hecha) analiza la campaña en la carpeta analisis/ de su salida: "
-                "pruebas, tablas y gráficos");
+  sub->add_flag(
+      "--analizar", o->analizar,
+      "Después (o sola, si la campaña ya está hecha) analiza la campaña en la carpeta analisis/ de su salida: "
+      "pruebas, tablas y gráficos");
   sub->callback([o, &accion] {
     if (!o->carpetas.empty() && !o->unir) throw CLI::ValidationError("las carpetas solo se aceptan con --unir");
     if (o->unir && !o->parte.empty()) throw CLI::ValidationError("--unir no se puede usar con --parte");

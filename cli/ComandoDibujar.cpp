@@ -19,7 +19,8 @@ void RegistrarDibujar(CLI::App& app, Accion& accion) {
   sub->add_option("--solucion", o->elegidas,
                   "Número de una solución que dibujar (de 0 en adelante, como en la lista); se puede repetir. "
                   "Sin él se dibujan todas, en orden");
-  sub->add_option("--radio", o->radio, "Radio de los hexágonos en píxeles (por defecto, el que da la ventana por las filas del mapa)")
+  sub->add_option("--radio", o->radio,
+                  "Radio de los hexágonos en píxeles (por defecto, el que da la ventana por las filas del mapa)")
       ->check(CLI::Range(2, 32766));
   sub->add_option("-o,--salida", o->salida, "Fichero PNG que escribir")->required();
   sub->add_option("--config", o->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");

@@ -133,8 +133,9 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
   if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (" + ListaAlgoritmos() + ")");
   ValidarTextos(o);
   CargarConfiguracionDeOrden(o.config);
-  for (const auto& [texto, opcion] : {std::pair{o.semilla_inicial, "--semilla-inicial"}, std::pair{o.semilla_final, "--semilla-final"},
-                                      std::pair{o.incremento, "--incremento"}})
+  for (const auto& [texto, opcion] :
+       {std::pair{o.semilla_inicial, "--semilla-inicial"}, std::pair{o.semilla_final, "--semilla-final"},
+        std::pair{o.incremento, "--incremento"}})
     Entero(texto, opcion);
   if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
   ComprobarMapa(o.mapa);
@@ -179,12 +180,13 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
   t_avisos_serie avisos;
   avisos.terminada = [](int64_t, const t_parametros_ejecucion& p, int32_t n) {
     // A run without solutions writes no solutions file.
-    if (n > 0) std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
-    else std::printf("Semilla %d: %d soluciones\n", p.semilla, n);
+    if (n > 0)
+      std::printf("Semilla %d: %d soluciones -> %s\n", p.semilla, n, p.fichero_soluciones.c_str());
+    else
+      std::printf("Semilla %d: %d soluciones\n", p.semilla, n);
     std::fflush(stdout);
   };
-  const t_resultado_serie r = EjecutarSerie(a, ejecuciones, parametros,
-                                            o.hilos, mensajes, avisos);
+  const t_resultado_serie r = EjecutarSerie(a, ejecuciones, parametros, o.hilos, mensajes, avisos);
   if (r.error) std::rethrow_exception(r.error);
   mensajes.Mostrar("FIN de Ejecuciones");
   return SALIDA_OK;
@@ -193,7 +195,7 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
 // One press of a sequence: its algorithm and options, read by the options of `ejecutar`, after the
 // options common to every press (a press's own option wins).
 std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const std::vector<std::string>& comunes,
-                                                                        const std::vector<std::string>& propias) {
+                                                                         const std::vector<std::string>& propias) {
   auto o = std::make_shared<OpcionesEjecucion>();
   CLI::App app{"pulsación"};
   app.set_help_flag();
@@ -202,7 +204,7 @@ std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const s
   for (CLI::Option* opcion : app.get_options()) opcion->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   std::vector<std::string> args = propias;
   args.insert(args.begin() + 1, comunes.begin(), comunes.end());  // after the algorithm's name
-  std::reverse(args.begin(), args.end());                          // CLI11 takes them last first
+  std::reverse(args.begin(), args.end());                         // CLI11 takes them last first
   app.parse(args);
   return {o, Preparar(*o)};
 }
@@ -228,9 +230,10 @@ void RegistrarSecuencia(CLI::App& app, Accion& accion) {
       "conocidos...) pasa de una a otra, mientras que cada «ejecutar» es una pulsación en un programa recién abierto");
   sub->prefix_command();
   sub->allow_extras();
-  sub->footer("Argumentos: [OPCIONES COMUNES] ALGORITMO [OPCIONES] [-- ALGORITMO [OPCIONES] ...]\n"
-              "Las opciones son las de «kolv ejecutar»; las comunes (p. ej. --mapa) valen para todas las pulsaciones\n"
-              "y las de una pulsación mandan sobre ellas. Todas se comprueban antes de empezar.");
+  sub->footer(
+      "Argumentos: [OPCIONES COMUNES] ALGORITMO [OPCIONES] [-- ALGORITMO [OPCIONES] ...]\n"
+      "Las opciones son las de «kolv ejecutar»; las comunes (p. ej. --mapa) valen para todas las pulsaciones\n"
+      "y las de una pulsación mandan sobre ellas. Todas se comprueban antes de empezar.");
   sub->callback([sub, &accion] {
     const std::vector<std::string> args = sub->remaining();
     std::vector<std::string> comunes;
@@ -253,10 +256,12 @@ void RegistrarSecuencia(CLI::App& app, Accion& accion) {
 
 void RegistrarEjecutar(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesEjecucion>();
-  CLI::App* sub = app.add_subcommand("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
+  CLI::App* sub =
+      app.add_subcommand("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
   AnadirOpciones(sub, *o);
   sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)")->type_name("ENTERO");
-  sub->add_option("--traza", o->traza, "Escribe en este CSV los puntos del conjunto de Pareto tras cada iteración (iteracion,fr,fs)");
+  sub->add_option("--traza", o->traza,
+                  "Escribe en este CSV los puntos del conjunto de Pareto tras cada iteración (iteracion,fr,fs)");
   sub->callback([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     ComprobarSalidaDistinta(Parametros(*o).fichero_soluciones, Entradas(*o));

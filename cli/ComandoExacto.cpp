@@ -67,8 +67,9 @@ int Exacto(const OpcionesExacto& o) {
   const auto t2 = std::chrono::steady_clock::now();
 
   std::printf("Preparación: %s ms\n", FormatoGeneral(Milisegundos(t1 - t0), 4).c_str());
-  std::printf("Frente exacto: %s ms (%lld etiquetas, %lld expandidas%s)\n", FormatoGeneral(Milisegundos(t2 - t1), 4).c_str(),
-              static_cast<long long>(est.etiquetas), static_cast<long long>(est.expandidas),
+  std::printf("Frente exacto: %s ms (%lld etiquetas, %lld expandidas%s)\n",
+              FormatoGeneral(Milisegundos(t2 - t1), 4).c_str(), static_cast<long long>(est.etiquetas),
+              static_cast<long long>(est.expandidas),
               est.con_presupuestos ? ", con los límites de la unidad en la dominancia" : "");
   if (frente.num == 0) {
     std::printf("No se ha encontrado solución\n");
@@ -114,7 +115,8 @@ t_punto_frente LeerPunto(const std::string& texto) {
   const auto fr = i == std::string::npos ? std::nullopt : ConvertirReal(texto.substr(0, i));
   const auto fs = i == std::string::npos ? std::nullopt : ConvertirReal(texto.substr(i + 1));
   if (!fr || !fs || !std::isfinite(*fr) || !std::isfinite(*fs))
-    throw CLI::ValidationError("--punto espera dos números, FR,FS (o FR;FS si la coma es el separador decimal): \"" + texto + "\"");
+    throw CLI::ValidationError("--punto espera dos números, FR,FS (o FR;FS si la coma es el separador decimal): \"" +
+                               texto + "\"");
   return {*fr, *fs};
 }
 
@@ -187,20 +189,24 @@ std::string FormatoLargo(const std::string& formato, const std::string& referenc
     for (std::size_t i = 0; i < std::size(kColumnas); ++i) {
       const double v = kColumnas[i].valor(f.ind);
       // JSON has no NaN or infinity; null stands for both.
-      j.push_back({{"referencia", referencia}, {"fichero", f.nombre}, {"indicador", kNombresLargos[i]},
+      j.push_back({{"referencia", referencia},
+                   {"fichero", f.nombre},
+                   {"indicador", kNombresLargos[i]},
                    {"valor", std::isfinite(v) ? nlohmann::ordered_json(v) : nlohmann::ordered_json()}});
     }
   return j.dump(1) + "\n";
 }
 
-int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> ficheros, std::optional<t_punto_frente> punto) {
+int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> ficheros,
+             std::optional<t_punto_frente> punto) {
   std::vector<std::string> entradas = {o.referencia};
   for (const t_fichero_comparado& f : ficheros) entradas.push_back(f.nombre);
   ComprobarSalidaDistinta(o.csv, entradas);
   const t_puntos referencia = NoDominados(PuntosDe(LeerSoluciones(o.referencia).frente));
   if (referencia.empty()) throw ErrorES("El fichero de referencia \"" + o.referencia + "\" no tiene soluciones");
   const t_punto_frente ref = punto ? *punto : PuntoReferencia(referencia);
-  for (t_fichero_comparado& f : ficheros) f.ind = CalcularIndicadores(PuntosDe(LeerSoluciones(f.nombre).frente), referencia, ref);
+  for (t_fichero_comparado& f : ficheros)
+    f.ind = CalcularIndicadores(PuntosDe(LeerSoluciones(f.nombre).frente), referencia, ref);
   if (!o.csv.empty()) EscribirCsv(o.csv, ficheros);
   if (!o.formato.empty()) {
     const std::string t = FormatoLargo(o.formato, o.referencia, ficheros);
@@ -233,7 +239,8 @@ int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> fichero
       for (const t_fichero_comparado& f : ficheros)
         if (f.grupo == g) v.push_back(c.valor(f.ind));
       const t_resumen r = Resumir(v);
-      std::printf("%s\t%s\t%s\t%s\n", c.titulo, Valor(r.media, 7).c_str(), Valor(r.mediana, 7).c_str(), Valor(r.iqr, 7).c_str());
+      std::printf("%s\t%s\t%s\t%s\n", c.titulo, Valor(r.media, 7).c_str(), Valor(r.mediana, 7).c_str(),
+                  Valor(r.iqr, 7).c_str());
     }
   }
 
@@ -244,13 +251,16 @@ int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> fichero
 
 void RegistrarExacto(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesExacto>();
-  CLI::App* sub = app.add_subcommand("exacto", "Calcula el frente de Pareto exacto de un mapa y lo guarda como fichero de soluciones");
+  CLI::App* sub = app.add_subcommand(
+      "exacto", "Calcula el frente de Pareto exacto de un mapa y lo guarda como fichero de soluciones");
   sub->add_option("--mapa", o->mapa, "Fichero de mapa (.mpc)")->required();
-  sub->add_option("--soluciones", o->soluciones, "Fichero de soluciones (por defecto, el del mapa con extensión .exacto.sol)");
+  sub->add_option("--soluciones", o->soluciones,
+                  "Fichero de soluciones (por defecto, el del mapa con extensión .exacto.sol)");
   sub->add_option("--salud", o->salud, "Límite de salud de la unidad (1000)");
   sub->add_option("--recursos", o->recursos, "Límite de recursos de la unidad (2000)");
   sub->add_option("--radio-zvo", o->radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)");
-  sub->add_flag("--sin-enemigos", o->sin_enemigos, "Mide la zona vista/oculta sin tener en cuenta los enemigos conocidos");
+  sub->add_flag("--sin-enemigos", o->sin_enemigos,
+                "Mide la zona vista/oculta sin tener en cuenta los enemigos conocidos");
   sub->add_option("--config", o->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
   sub->callback([o, &accion] {
     if (o->radio_zvo < -1) throw CLI::ValidationError("--radio-zvo no puede ser negativo");
@@ -266,11 +276,13 @@ void RegistrarComparar(CLI::App& app, Accion& accion) {
       "comparar",
       "Mide ficheros de soluciones frente a un frente de referencia: hipervolumen, IGD+, épsilon aditivo, "
       "soluciones exactas y cobertura; --grupo NOMBRE antes de los ficheros de un grupo da media, mediana y RIC");
-  sub->add_option("--referencia", o->referencia, "Fichero de soluciones de referencia (p. ej. el de kolv exacto)")->required();
+  sub->add_option("--referencia", o->referencia, "Fichero de soluciones de referencia (p. ej. el de kolv exacto)")
+      ->required();
   sub->add_option("--csv", o->csv, "Escribe también los indicadores de cada fichero en este fichero (separado por ;)");
   sub->add_option("--formato", o->formato, "Escribe solo la tabla larga referencia,fichero,indicador,valor: csv o json")
       ->check(CLI::IsMember({"csv", "json"}));
-  sub->add_option("--punto", o->punto, "Punto de referencia del hipervolumen FR,FS (1,1 x los peores valores de la referencia)");
+  sub->add_option("--punto", o->punto,
+                  "Punto de referencia del hipervolumen FR,FS (1,1 x los peores valores de la referencia)");
   sub->allow_extras();
   sub->footer("Argumentos: FICHERO.sol ... [--grupo NOMBRE FICHERO.sol ...]");
   sub->callback([o, sub, &accion] {

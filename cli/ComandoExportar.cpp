@@ -34,13 +34,15 @@ std::string Texto(const OpcionesExportar& o) {
         t += FormatoExacto(s.Fr) + " " + FormatoExacto(s.Fs) + "\n";
       } else if (o.formato == "csv") {
         std::string camino;
-        for (const t_celda& c : s.camino) camino += (camino.empty() ? "" : " ") + std::to_string(c.y) + ":" + std::to_string(c.x);
+        for (const t_celda& c : s.camino)
+          camino += (camino.empty() ? "" : " ") + std::to_string(c.y) + ":" + std::to_string(c.x);
         t += CampoCsv(nombre) + "," + std::to_string(k) + "," + FormatoExacto(s.Fr) + "," + FormatoExacto(s.Fs) + "," +
              std::to_string(s.camino.size()) + "," + camino + "\n";
       } else {
         nlohmann::ordered_json camino = nlohmann::ordered_json::array();
         for (const t_celda& c : s.camino) camino.push_back({c.y, c.x});
-        soluciones.push_back({{"solucion", k}, {"fr", s.Fr}, {"fs", s.Fs}, {"celdas", s.camino.size()}, {"camino", camino}});
+        soluciones.push_back(
+            {{"solucion", k}, {"fr", s.Fr}, {"fs", s.Fs}, {"celdas", s.camino.size()}, {"camino", camino}});
       }
     }
     if (o.formato == "json") json.push_back({{"fichero", nombre}, {"soluciones", soluciones}});
@@ -66,9 +68,11 @@ int Exportar(const OpcionesExportar& o) {
 
 void RegistrarExportar(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesExportar>();
-  CLI::App* sub = app.add_subcommand("exportar", "Escribe ficheros de soluciones como texto: CSV, JSON o puntos (fr fs)");
+  CLI::App* sub =
+      app.add_subcommand("exportar", "Escribe ficheros de soluciones como texto: CSV, JSON o puntos (fr fs)");
   sub->add_option("ficheros", o->ficheros, "Ficheros de soluciones (.sol)")->required();
-  sub->add_option("--formato", o->formato, "csv (fichero,solucion,fr,fs,celdas,camino), json o puntos (una línea fr fs por solución)")
+  sub->add_option("--formato", o->formato,
+                  "csv (fichero,solucion,fr,fs,celdas,camino), json o puntos (una línea fr fs por solución)")
       ->check(CLI::IsMember({"csv", "json", "puntos"}));
   sub->add_option("-o,--salida", o->salida, "Fichero de salida (por defecto, la salida estándar)");
   sub->callback([o, &accion] { accion = [o] { return Exportar(*o); }; });

@@ -10,7 +10,8 @@
 
 void RegistrarFrente(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesFrente>();
-  CLI::App* sub = app.add_subcommand("frente", "Dibuja los frentes de ficheros de soluciones (Fr frente a Fs) en un PNG o un SVG");
+  CLI::App* sub =
+      app.add_subcommand("frente", "Dibuja los frentes de ficheros de soluciones (Fr frente a Fs) en un PNG o un SVG");
   sub->add_option("ficheros", o->ficheros, "Ficheros de soluciones (.sol)")->required();
   sub->add_option("--referencia", o->referencia, "Frente de referencia, dibujado como una línea escalonada");
   sub->add_option("-o,--salida", o->salida, "Fichero del gráfico, .png o .svg")->required();
@@ -20,7 +21,8 @@ void RegistrarFrente(CLI::App& app, Accion& accion) {
   sub->callback([o, &accion] {
     std::string ext = o->salida.size() >= 4 ? o->salida.substr(o->salida.size() - 4) : "";
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != ".png" && ext != ".svg") throw CLI::ValidationError("-o debe terminar en .png o .svg: \"" + o->salida + "\"");
+    if (ext != ".png" && ext != ".svg")
+      throw CLI::ValidationError("-o debe terminar en .png o .svg: \"" + o->salida + "\"");
     accion = [o] { return Frente(*o); };
   });
 }

@@ -23,7 +23,8 @@ int EjecutarGenerar(const OpcionesGenerar& o) {
   for (const auto& fila : t)
     for (const t_celda& c : fila) colocados += c.marca == MARCA_ENEMIGO;
   if (colocados < o.p.enemigos)
-    std::fprintf(stderr, "kolv: aviso: solo se han podido colocar %d de los %d enemigos pedidos\n", colocados, o.p.enemigos);
+    std::fprintf(stderr, "kolv: aviso: solo se han podido colocar %d de los %d enemigos pedidos\n", colocados,
+                 o.p.enemigos);
   return SALIDA_OK;
 }
 
@@ -34,7 +35,8 @@ void RegistrarGenerar(CLI::App& app, Accion& accion) {
   CLI::App* sub = app.add_subcommand("generar", "Genera un mapa de campo de batalla verosímil a partir de una semilla");
   sub->add_option("-o,--salida", o->salida, "Fichero de mapa que se escribe")->required();
   sub->add_option("--filas", o->p.filas, "Número de filas (1..4096)")->check(CLI::Range(1, MAX_DIMENSION_MAPA));
-  sub->add_option("--columnas", o->p.columnas, "Número de columnas (1..4096)")->check(CLI::Range(1, MAX_DIMENSION_MAPA));
+  sub->add_option("--columnas", o->p.columnas, "Número de columnas (1..4096)")
+      ->check(CLI::Range(1, MAX_DIMENSION_MAPA));
   sub->add_option("--semilla", o->p.semilla, "Semilla del generador");
   sub->add_option("--enemigos", o->p.enemigos, "Número de enemigos")->check(CLI::Range(0, 1000));
   sub->add_flag("--zonas", o->p.zonas_ataque, "Marca las zonas de ataque de los enemigos");

@@ -41,9 +41,7 @@ void ImprimirTabla(const std::vector<double>& t, int32_t filas, int32_t columnas
 }
 
 // The preparation exactly as a run of unit KOLV makes it, on a state of its own.
-void CargarConfiguracion(const OpcionesInfo& o) {
-  CargarConfiguracionDeOrden(o.config);
-}
+void CargarConfiguracion(const OpcionesInfo& o) { CargarConfiguracionDeOrden(o.config); }
 
 int ImprimirTablas(const OpcionesInfo& o) {
   t_estado_KOLV st;
@@ -90,13 +88,16 @@ int EjecutarInfo(const OpcionesInfo& o) {
       const t_celda& k = e.tablero[f][c];
       ++tipos[k.tipo < 4 ? k.tipo : 4];
       ++marcas[k.marca < 5 ? k.marca : 5];
-      if (k.altura == ALTURA_SIN_EDITAR) ++sin_editar;
-      else if (k.altura < -3 || k.altura > 3) ++alturas_raras;
+      if (k.altura == ALTURA_SIN_EDITAR)
+        ++sin_editar;
+      else if (k.altura < -3 || k.altura > 3)
+        ++alturas_raras;
       if (k.altura != ALTURA_SIN_EDITAR && (k.x != c || k.y != f)) ++fuera_de_lugar;
     }
   std::printf("Terreno: Agua %d, Normal %d, Bosque %d, OBSTÁCULO %d", tipos[0], tipos[1], tipos[2], tipos[3]);
   if (tipos[4]) std::printf(", desconocido %d", tipos[4]);
-  std::printf("\nMarcas: Origen %d, Destino %d, Situación %d, Letalidad %d\n", marcas[1], marcas[2], marcas[3], marcas[4]);
+  std::printf("\nMarcas: Origen %d, Destino %d, Situación %d, Letalidad %d\n", marcas[1], marcas[2], marcas[3],
+              marcas[4]);
   std::printf("Celdas sin editar: %d\n", sin_editar);
 
   LectorMapa lector(o.mapa);
@@ -112,7 +113,8 @@ int EjecutarInfo(const OpcionesInfo& o) {
   if (tipos[4]) std::printf("Aviso: %d celdas con un tipo de terreno desconocido\n", tipos[4]);
   if (marcas[5]) std::printf("Aviso: %d celdas con una marca desconocida\n", marcas[5]);
   if (alturas_raras) std::printf("Aviso: %d celdas con una altura fuera de -3..3\n", alturas_raras);
-  if (fuera_de_lugar) std::printf("Aviso: %d celdas cuya posición no coincide con su lugar en el fichero\n", fuera_de_lugar);
+  if (fuera_de_lugar)
+    std::printf("Aviso: %d celdas cuya posición no coincide con su lugar en el fichero\n", fuera_de_lugar);
   if (!rechazo.empty()) std::printf("Aviso: una ejecución rechazaría este mapa: %s\n", rechazo.c_str());
   return SALIDA_OK;
 }

@@ -81,7 +81,8 @@ std::string TraducirError(const CLI::ParseError& e, const CLI::App& app, int arg
   if (m == "A subcommand is required") {
     std::string ordenes;
     for (const CLI::App* sub : app.get_subcommands({})) ordenes += (ordenes.empty() ? "" : ", ") + sub->get_name();
-    if (argc > 1 && argv[1][0] != '-') return "orden desconocida: " + std::string(argv[1]) + " (las órdenes son " + ordenes + ")";
+    if (argc > 1 && argv[1][0] != '-')
+      return "orden desconocida: " + std::string(argv[1]) + " (las órdenes son " + ordenes + ")";
     return "falta la orden (" + ordenes + ")";
   }
   // CLI11 lists the unexpected arguments last first.
@@ -105,9 +106,12 @@ std::string TraducirError(const CLI::ParseError& e, const CLI::App& app, int arg
       {std::regex("^(.*): too many inputs for a flag$"), "$1 no admite ningún valor"},
       {std::regex("^(.*) requires (.*)$"), "$1 necesita $2"},
       {std::regex("^(.*) excludes (.*)$"), "$1 no se puede usar con $2"},
-      {std::regex("^(.*): At Most ([0-9]+) required but received ([0-9]+)$"), "$1 se ha dado $3 veces y admite como mucho $2"},
-      {std::regex("^(.*): At least ([0-9]+) required but received ([0-9]+)$"), "$1 necesita al menos $2 valor(es) y ha recibido $3"},
-      {std::regex("^Expected at least ([0-9]+) arguments? to (.*), got ([0-9]+)$"), "$2 espera al menos $1 valor(es) y ha recibido $3"},
+      {std::regex("^(.*): At Most ([0-9]+) required but received ([0-9]+)$"),
+       "$1 se ha dado $3 veces y admite como mucho $2"},
+      {std::regex("^(.*): At least ([0-9]+) required but received ([0-9]+)$"),
+       "$1 necesita al menos $2 valor(es) y ha recibido $3"},
+      {std::regex("^Expected at least ([0-9]+) arguments? to (.*), got ([0-9]+)$"),
+       "$2 espera al menos $1 valor(es) y ha recibido $3"},
       {std::regex("^(.*): Should be true/false or a number$"), "$1 debe ser verdadero, falso o un número"},
       {std::regex("^The value (.*) is not an allowed value for (.*)$"), "el valor $1 no es válido para $2"},
       {std::regex("^(.*): Value (.*) could not be converted.*$"), "$1: el valor $2 no es válido"},
@@ -154,9 +158,7 @@ int main(int argc, char** argv) {
   try {
     try {
       app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-      return app.exit(e);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::CallForHelp& e) { return app.exit(e); } catch (const CLI::ParseError& e) {
       if (e.get_exit_code() == 0) return app.exit(e);
       std::fprintf(stderr, "kolv: %s\nUse \"kolv --help\" para ver las órdenes y sus opciones.\n",
                    TraducirError(e, app, argc, argv).c_str());
@@ -168,7 +170,8 @@ int main(int argc, char** argv) {
     return SALIDA_ERROR;
   } catch (const std::filesystem::filesystem_error& e) {
     // Folders that a campaign creates, lists or renames: the path and the reason in our words.
-    std::fprintf(stderr, "kolv: No se puede usar la ruta \"%s\": %s\n", e.path1().c_str(), MotivoErrno(e.code().value()).c_str());
+    std::fprintf(stderr, "kolv: No se puede usar la ruta \"%s\": %s\n", e.path1().c_str(),
+                 MotivoErrno(e.code().value()).c_str());
     return SALIDA_ERROR;
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_MEMORIA);

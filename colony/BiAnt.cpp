@@ -16,8 +16,8 @@ using ld = long double;
 
 namespace {
 
-int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
-                    int32_t m) {
+int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                    const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   // The weights of KOLV's "RT" rule.
   const double S = PesosRT(st, ex, actual, candidatos, m, p.data());

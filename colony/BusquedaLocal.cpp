@@ -25,7 +25,8 @@ void BusquedaLocal(t_estado_KOLV& st, t_solucion& s, double recursos, double sal
   auto alcanzables = [&](const t_celda& desde, double salud_resto, double recursos_resto, t_alcanzables& lista) {
     if (!sellos) return Alcanzables(st, desde, true, camino, salud_resto, recursos_resto, L, lista);
     return AlcanzablesSi(
-        st, desde, salud_resto, recursos_resto, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, L); }, lista);
+        st, desde, salud_resto, recursos_resto, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, L); },
+        lista);
   };
   for (int32_t intento = 0; intento < st.iteraciones_bl; ++intento) {
     const int32_t g = SorteoSustitucion(st.rnd, camino, salud, recursos, alcanzables, A, B, C, I);

@@ -64,11 +64,15 @@ bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& orige
     const t_exponentes_RT ex = ExponentesRT(LambdaHormiga(st));
     return ConstruirCaminoCon(
         st, hormiga, origen, destino, factor,
-        [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaTransicion(st, ex, actual, c, m); },
+        [&](const t_celda& actual, const t_alcanzables& c, int32_t m) {
+          return IndiceReglaTransicion(st, ex, actual, c, m);
+        },
         local);
   }
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, factor,
-      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRuletaDominancia(st, actual, c, m); },
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) {
+        return IndiceRuletaDominancia(st, actual, c, m);
+      },
       local);
 }

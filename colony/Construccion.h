@@ -75,7 +75,8 @@ void EmpezarCamino(t_estado_KOLV& st, t_camino& camino);
 // True when c is among the first n cells of camino; constant time when camino is the path being
 // built and its cells were stamped by MarcarEnCamino.
 inline bool EstaEnCamino(const t_estado_KOLV& st, const t_celda& c, const t_camino& camino, int32_t n) {
-  if (!st.camino_por_recorrido && !st.forma_literal && c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 && c.y < st.escenario.filas)
+  if (!st.camino_por_recorrido && !st.forma_literal && c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 &&
+      c.y < st.escenario.filas)
     return st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] == st.sello_camino;
   // Positions outside the grid are never stamped: only a scan can find them.
   return PosicionEnCamino(c, camino, n) != -1;
@@ -116,13 +117,14 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
   t_alcanzables candidatos;
   for (;;) {
     const int32_t m = AlcanzablesSi(
-        st, actual, hormiga.salud, hormiga.recursos,
-        [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); }, candidatos);
+        st, actual, hormiga.salud, hormiga.recursos, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
+        candidatos);
     if (m <= 0) {
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco(st, camino[k], camino[k + 1], factor_penalizacion);
       return false;
     }
-    const t_celda siguiente = candidatos[regla(static_cast<const t_celda&>(actual), static_cast<const t_alcanzables&>(candidatos), m)];
+    const t_celda siguiente =
+        candidatos[regla(static_cast<const t_celda&>(actual), static_cast<const t_alcanzables&>(candidatos), m)];
     camino.push_back(siguiente);
     MarcarEnCamino(st, siguiente);
     ++n;

@@ -10,8 +10,8 @@
 constexpr uint32_t PARAMETROS_DE_EJECUCION = P_FICHERO_MAPA | P_SEMILLA | P_FICHERO_SOLUCIONES | P_ESTADISTICAS |
                                              P_REFINAR | P_RECURSOS | P_SALUD | P_ITERACIONES | P_LAMBDA |
                                              P_VARIAS_EJECUCIONES;
-constexpr uint32_t PARAMETROS_DE_COLONIA = P_HORMIGAS | P_ORDEN_LAMBDA | P_BUSQUEDA_LOCAL | P_ITERACIONES_BL |
-                                           P_PASOS_ENEMIGOS;
+constexpr uint32_t PARAMETROS_DE_COLONIA =
+    P_HORMIGAS | P_ORDEN_LAMBDA | P_BUSQUEDA_LOCAL | P_ITERACIONES_BL | P_PASOS_ENEMIGOS;
 
 // Stores the parameters that every driver of the unit takes (not the known-enemies setting, which
 // GreedyMO inherits from the run before), seeds the generator and marks the

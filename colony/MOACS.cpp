@@ -33,7 +33,8 @@ bool Tau0DelFrente(const t_estado_KOLV& st, float& t) {
   const double A_r = static_cast<double>(ld(suma_r) / n);
   const double A_s = static_cast<double>(ld(suma_s) / n);
   const ld l = st.lambda;
-  const ld denominador = Potencia(A_r, l) * ld(st.escenario.filas) * ld(st.escenario.columnas) * Potencia(A_s, 1.0L - l);
+  const ld denominador =
+      Potencia(A_r, l) * ld(st.escenario.filas) * ld(st.escenario.columnas) * Potencia(A_s, 1.0L - l);
   if (denominador == 0 || !std::isfinite(denominador)) return false;
   t = static_cast<float>(1.0L / denominador);
   return true;
@@ -53,7 +54,8 @@ int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcan
     const t_cache_potencias::t_clave br = c.Exponente(beta_r), bs = c.Exponente(beta_s);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      p[j] = static_cast<double>(ld(st.feromona_r.Valores()[i]) * c.Valor(pot.heuristica_r, i, br, st.heuristica_r.Valores()[i]) *
+      p[j] = static_cast<double>(ld(st.feromona_r.Valores()[i]) *
+                                 c.Valor(pot.heuristica_r, i, br, st.heuristica_r.Valores()[i]) *
                                  c.Valor(pot.heuristica_s, i, bs, st.heuristica_s.Valores()[i]));
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
@@ -98,7 +100,8 @@ void ColoniaMOACS(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;
   {
     const ld l = st.lambda;
-    st.tau0_unica = static_cast<float>(1.0L / (Potencia(5.0L, l) * ld(e.filas) * ld(e.columnas) * Potencia(8.0L, 1.0L - l)));
+    st.tau0_unica =
+        static_cast<float>(1.0L / (Potencia(5.0L, l) * ld(e.filas) * ld(e.columnas) * Potencia(8.0L, 1.0L - l)));
   }
   InicializarFeromona(st, st.tau0_unica, FEROMONA_SIN_USO);
   const float lambda0 = st.lambda;

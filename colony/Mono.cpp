@@ -41,7 +41,8 @@ int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanz
   } else {
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
-      p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
+      p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) *
+                                 Potencia(st.heuristica_r.Mov(actual, c), beta));
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
   }

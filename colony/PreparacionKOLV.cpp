@@ -12,7 +12,8 @@ t_forma_tablas FormaTablas() { return {sizeof(t_hormiga), 4, 0, sizeof(t_memo_en
 
 void ReservarTablas(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;
-  ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas(), st.num_hormigas, e.filas, e.columnas), MemoriaDelEquipo());
+  ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas(), st.num_hormigas, e.filas, e.columnas),
+                            MemoriaDelEquipo());
   st.hormigas.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga{});
   st.feromona_r.Reservar(e.filas, e.columnas);
   st.feromona_s.Reservar(e.filas, e.columnas);

@@ -57,8 +57,9 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
   }
   for (int32_t j = 0; j < m; ++j) {
     const t_celda& c = candidatos[j];
-    const ld w = Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
-                 Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
+    const ld w =
+        Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
+        Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
     p[j] = static_cast<double>(w);
     S = static_cast<double>(ld(S) + ld(p[j]));
   }
@@ -90,8 +91,10 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
   } else {
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
-      pr[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) * Potencia(st.heuristica_r.Mov(actual, c), beta));
-      ps[j] = static_cast<double>(Potencia(st.feromona_s.Mov(actual, c), alpha) * Potencia(st.heuristica_s.Mov(actual, c), beta));
+      pr[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) *
+                                  Potencia(st.heuristica_r.Mov(actual, c), beta));
+      ps[j] = static_cast<double>(Potencia(st.feromona_s.Mov(actual, c), alpha) *
+                                  Potencia(st.heuristica_s.Mov(actual, c), beta));
     }
   }
   int32_t total = 0;

@@ -14,7 +14,8 @@ void EscribirMejoresF(t_estado_KOLV& st, const std::string& fichero_mapa, const 
 
   std::vector<std::string> campos{semilla};
   if (etiqueta == "_KOLVmono") {
-    campos.insert(campos.end(), {FormatoGeneral(st.elegida_Fr), "-1", FormatoGeneral(st.min_r_Fr), FormatoGeneral(st.min_r_Fs)});
+    campos.insert(campos.end(),
+                  {FormatoGeneral(st.elegida_Fr), "-1", FormatoGeneral(st.min_r_Fr), FormatoGeneral(st.min_r_Fs)});
   } else if (estadisticas == 1) {
     // A run without solution prints the size of its empty set, 0.
     campos.insert(campos.end(), {FormatoGeneral(st.min_r_Fr), FormatoGeneral(st.min_r_Fs), FormatoGeneral(st.min_s_Fr),
@@ -23,5 +24,6 @@ void EscribirMejoresF(t_estado_KOLV& st, const std::string& fichero_mapa, const 
   } else {
     campos.insert(campos.end(), {FormatoGeneral(st.elegida_Fr), FormatoGeneral(st.elegida_Fs)});
   }
-  EscribirLineaInforme(NombreInforme(fichero_mapa, etiqueta, d), CabeceraInforme(d, estadisticas == 1), campos, st.salida);
+  EscribirLineaInforme(NombreInforme(fichero_mapa, etiqueta, d), CabeceraInforme(d, estadisticas == 1), campos,
+                       st.salida);
 }

@@ -58,7 +58,8 @@ void Colonia4(t_estado_KOLV4& st) {
   t_escenario& e = st.escenario;
   st.tau0_4 = Tau0_4(e.filas, e.columnas);
   InicializarFeromona4(st, st.tau0_4);
-  if (st.hormigas4.size() < std::size_t(std::max(st.num_hormigas, 0))) st.hormigas4.resize(std::size_t(st.num_hormigas));
+  if (st.hormigas4.size() < std::size_t(std::max(st.num_hormigas, 0)))
+    st.hormigas4.resize(std::size_t(st.num_hormigas));
   st.detenida = false;
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;

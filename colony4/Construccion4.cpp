@@ -43,7 +43,7 @@ bool Memorizadas4(const t_estado_KOLV4& st) {
 
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   const t_configuracion& cf = Configuracion();
-  ld ea = cf.ALPHA, eb = cf.BETA;  // exponents of objectives 1 and 2
+  ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
   ld ea2 = cf.ALPHA, eb2 = cf.BETA;  // of objectives 3 and 4
   if (st.orden_lambda == "aLBD") {
     const ld lambda = st.lambda;
@@ -68,7 +68,8 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
       const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
       const int kl = Movida(actual, candidatos[j]);
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k * E + kl]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k)
+        producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k * E + kl]);
       for (int k = 0; k < NUM_OBJETIVOS; ++k)
         producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
       w[j] = static_cast<double>(producto);
@@ -120,8 +121,9 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   for (int32_t j = 0; j < m; ++j)
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k * E + kl[j]]) *
-                                           st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
+      P[j][k] = memo ? static_cast<double>(
+                           st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k * E + kl[j]]) *
+                           st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
                      : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
                                            Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
 
@@ -189,11 +191,13 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   for (;;) {
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
     auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
-    const int32_t m = st.forma_literal ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
-                                       : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
+    const int32_t m = st.forma_literal
+                          ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
+                          : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
     if (m <= 0) {
       const double factor = FactorPenalizacion(Configuracion().RHO);
-      for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
+      for (int32_t k = 0; k + 1 < n; ++k)
+        PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
       return 0;
     }
     const int32_t elegido =

@@ -25,4 +25,3 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor);
 // Pulls the four pheromones of the move a -> b towards tau0_4.
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b);
-

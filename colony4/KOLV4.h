@@ -36,7 +36,9 @@ struct t_solucion4 {
   double suma_salud = 0;
   t_camino camino;
 
-  std::array<double, NUM_OBJETIVOS> Objetivos() const { return {obj_recursos, obj_distancia, obj_salud, obj_visibilidad}; }
+  std::array<double, NUM_OBJETIVOS> Objetivos() const {
+    return {obj_recursos, obj_distancia, obj_salud, obj_visibilidad};
+  }
 };
 
 struct t_hormiga4 {

@@ -13,8 +13,7 @@ namespace {
 int32_t AlcanzablesFuera(const t_escenario& e, const t_celda& desde, const t_camino& camino, double salud,
                          double recursos, int32_t n, t_alcanzables& lista) {
   return AlcanzablesSi(
-      e, desde, salud, recursos,
-      [&](const t_celda& c) { return PosicionEnCamino(c, camino, n) == -1; }, lista);
+      e, desde, salud, recursos, [&](const t_celda& c) { return PosicionEnCamino(c, camino, n) == -1; }, lista);
 }
 
 // The four objectives, Fr, Fs and the two sums; not the path.

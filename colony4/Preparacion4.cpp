@@ -16,7 +16,8 @@ t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), NUM_OBJETIVOS, 0, si
 
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
-  ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas4(), st.num_hormigas, e.filas, e.columnas), MemoriaDelEquipo());
+  ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas4(), st.num_hormigas, e.filas, e.columnas),
+                            MemoriaDelEquipo());
   st.hormigas4.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga4{});
   st.feromona4.Reservar(e.filas, e.columnas);
   for (int k = 0; k < NUM_OBJETIVOS; ++k) st.heuristica4[k].Reservar(e.filas, e.columnas);

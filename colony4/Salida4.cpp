@@ -28,12 +28,14 @@ t_frente_pareto FrenteDosObjetivos(const t_frente_pareto4& frente) {
 }
 
 void GuardarSoluciones4(t_estado_KOLV4& st, const std::string& fichero) {
-  GuardarFrente(FrenteDosObjetivos(st.frente4), st.lambda, fichero, st.salida, st.varias_ejecuciones ? nullptr : st.mensajes);
+  GuardarFrente(FrenteDosObjetivos(st.frente4), st.lambda, fichero, st.salida,
+                st.varias_ejecuciones ? nullptr : st.mensajes);
 }
 
 t_valores_informe4 ValoresInforme4(const t_solucion4& s) {
-  return {FormatoGeneral(s.Fr),        FormatoGeneral(s.Fs),        FormatoGeneral(s.obj_recursos),
-          FormatoGeneral(s.obj_distancia), FormatoGeneral(s.obj_salud), FormatoGeneral(s.obj_visibilidad)};
+  return {FormatoGeneral(s.Fr),           FormatoGeneral(s.Fs),
+          FormatoGeneral(s.obj_recursos), FormatoGeneral(s.obj_distancia),
+          FormatoGeneral(s.obj_salud),    FormatoGeneral(s.obj_visibilidad)};
 }
 
 t_valores_informe4 ValoresSinSolucion4() { return {"-", "-", "-", "-", "-", "-"}; }

@@ -76,7 +76,8 @@ t_forma_grafico Texto(double x, double y, const std::string& t, double tam, int 
   return f;
 }
 
-t_forma_grafico Linea(double x1, double y1, double x2, double y2, unsigned color, double grosor, bool discontinua = false) {
+t_forma_grafico Linea(double x1, double y1, double x2, double y2, unsigned color, double grosor,
+                      bool discontinua = false) {
   t_forma_grafico f;
   f.tipo = t_forma_grafico::Linea;
   f.puntos = {{x1, y1}, {x2, y2}};
@@ -115,10 +116,27 @@ QPainterPath Trazado(const t_forma_grafico& f) {
   switch (f.marcador) {
     case 0: p.addEllipse(QPointF(x, y), r, r); break;
     case 1: p.addRect(QRectF(x - r, y - r, 2 * r, 2 * r)); break;
-    case 2: p.addPolygon(QPolygonF({QPointF(x, y - r * 1.2), QPointF(x + r * 1.1, y + r * 0.8), QPointF(x - r * 1.1, y + r * 0.8)})); p.closeSubpath(); break;
-    case 3: p.addPolygon(QPolygonF({QPointF(x, y - r * 1.3), QPointF(x + r, y), QPointF(x, y + r * 1.3), QPointF(x - r, y)})); p.closeSubpath(); break;
-    case 4: p.moveTo(x - r, y); p.lineTo(x + r, y); p.moveTo(x, y - r); p.lineTo(x, y + r); break;
-    default: p.moveTo(x - r, y - r); p.lineTo(x + r, y + r); p.moveTo(x - r, y + r); p.lineTo(x + r, y - r); break;
+    case 2:
+      p.addPolygon(
+          QPolygonF({QPointF(x, y - r * 1.2), QPointF(x + r * 1.1, y + r * 0.8), QPointF(x - r * 1.1, y + r * 0.8)}));
+      p.closeSubpath();
+      break;
+    case 3:
+      p.addPolygon(QPolygonF({QPointF(x, y - r * 1.3), QPointF(x + r, y), QPointF(x, y + r * 1.3), QPointF(x - r, y)}));
+      p.closeSubpath();
+      break;
+    case 4:
+      p.moveTo(x - r, y);
+      p.lineTo(x + r, y);
+      p.moveTo(x, y - r);
+      p.lineTo(x, y + r);
+      break;
+    default:
+      p.moveTo(x - r, y - r);
+      p.lineTo(x + r, y + r);
+      p.moveTo(x - r, y + r);
+      p.lineTo(x + r, y - r);
+      break;
   }
   return p;
 }
@@ -297,15 +315,15 @@ QImage ImagenGraficoFrente(const t_grafico_frente& g) {
 std::string SvgGraficoFrente(const t_grafico_frente& g) {
   const int W = std::max(g.ancho, 320), H = std::max(g.alto, 240);
   std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                  std::to_string(W) + "\" height=\"" + std::to_string(H) + "\" viewBox=\"0 0 " + std::to_string(W) + " " +
-                  std::to_string(H) + "\" font-family=\"sans-serif\">\n";
+                  std::to_string(W) + "\" height=\"" + std::to_string(H) + "\" viewBox=\"0 0 " + std::to_string(W) +
+                  " " + std::to_string(H) + "\" font-family=\"sans-serif\">\n";
   for (const t_forma_grafico& f : FormasGraficoFrente(g)) {
     const std::string trazo = "stroke=\"" + HexColor(f.color) + "\" stroke-width=\"" + N(f.grosor) + "\"" +
                               (f.discontinua ? " stroke-dasharray=\"4 3\"" : "");
     switch (f.tipo) {
       case t_forma_grafico::Linea:
-        s += "<line x1=\"" + N(f.puntos[0].first) + "\" y1=\"" + N(f.puntos[0].second) + "\" x2=\"" + N(f.puntos[1].first) +
-             "\" y2=\"" + N(f.puntos[1].second) + "\" " + trazo + "/>\n";
+        s += "<line x1=\"" + N(f.puntos[0].first) + "\" y1=\"" + N(f.puntos[0].second) + "\" x2=\"" +
+             N(f.puntos[1].first) + "\" y2=\"" + N(f.puntos[1].second) + "\" " + trazo + "/>\n";
         break;
       case t_forma_grafico::Polilinea: {
         s += "<polyline fill=\"none\" " + trazo + " points=\"";
@@ -320,24 +338,24 @@ std::string SvgGraficoFrente(const t_grafico_frente& g) {
         switch (f.marcador) {
           case 0: s += "<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"" + N(r) + "\" " + estilo + "/>\n"; break;
           case 1:
-            s += "<rect x=\"" + N(x - r) + "\" y=\"" + N(y - r) + "\" width=\"" + N(2 * r) + "\" height=\"" + N(2 * r) + "\" " +
-                 estilo + "/>\n";
+            s += "<rect x=\"" + N(x - r) + "\" y=\"" + N(y - r) + "\" width=\"" + N(2 * r) + "\" height=\"" + N(2 * r) +
+                 "\" " + estilo + "/>\n";
             break;
           case 2:
-            s += "<polygon points=\"" + N(x) + "," + N(y - r * 1.2) + " " + N(x + r * 1.1) + "," + N(y + r * 0.8) + " " +
-                 N(x - r * 1.1) + "," + N(y + r * 0.8) + "\" " + estilo + "/>\n";
+            s += "<polygon points=\"" + N(x) + "," + N(y - r * 1.2) + " " + N(x + r * 1.1) + "," + N(y + r * 0.8) +
+                 " " + N(x - r * 1.1) + "," + N(y + r * 0.8) + "\" " + estilo + "/>\n";
             break;
           case 3:
             s += "<polygon points=\"" + N(x) + "," + N(y - r * 1.3) + " " + N(x + r) + "," + N(y) + " " + N(x) + "," +
                  N(y + r * 1.3) + " " + N(x - r) + "," + N(y) + "\" " + estilo + "/>\n";
             break;
           case 4:
-            s += "<path d=\"M" + N(x - r) + " " + N(y) + "H" + N(x + r) + "M" + N(x) + " " + N(y - r) + "V" + N(y + r) + "\" " +
-                 estilo + "/>\n";
+            s += "<path d=\"M" + N(x - r) + " " + N(y) + "H" + N(x + r) + "M" + N(x) + " " + N(y - r) + "V" + N(y + r) +
+                 "\" " + estilo + "/>\n";
             break;
           default:
-            s += "<path d=\"M" + N(x - r) + " " + N(y - r) + "L" + N(x + r) + " " + N(y + r) + "M" + N(x - r) + " " + N(y + r) +
-                 "L" + N(x + r) + " " + N(y - r) + "\" " + estilo + "/>\n";
+            s += "<path d=\"M" + N(x - r) + " " + N(y - r) + "L" + N(x + r) + " " + N(y + r) + "M" + N(x - r) + " " +
+                 N(y + r) + "L" + N(x + r) + " " + N(y - r) + "\" " + estilo + "/>\n";
             break;
         }
         break;
@@ -354,7 +372,8 @@ std::string SvgGraficoFrente(const t_grafico_frente& g) {
         const char* ancla = f.alineacion < 0 ? "start" : f.alineacion > 0 ? "end" : "middle";
         s += "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" font-size=\"" + N(f.tamano) + "\" text-anchor=\"" + ancla +
              "\" dominant-baseline=\"central\" fill=\"" + HexColor(f.color) + "\"" +
-             (f.vertical ? " transform=\"rotate(-90 " + N(x) + " " + N(y) + ")\"" : "") + ">" + Escapar(f.texto) + "</text>\n";
+             (f.vertical ? " transform=\"rotate(-90 " + N(x) + " " + N(y) + ")\"" : "") + ">" + Escapar(f.texto) +
+             "</text>\n";
         break;
       }
     }

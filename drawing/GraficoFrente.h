@@ -30,15 +30,15 @@ struct t_grafico_frente {
 struct t_forma_grafico {
   enum t_tipo { Linea, Polilinea, Marcador, Texto, Rectangulo } tipo = Linea;
   std::vector<std::pair<double, double>> puntos;  // Linea: 2; Polilinea: n; Marcador, Texto: 1; Rectangulo: 2 corners
-  unsigned color = 0x000000;  // 0xRRGGBB
+  unsigned color = 0x000000;                      // 0xRRGGBB
   double grosor = 1;
   bool discontinua = false;
-  int marcador = 0;  // shape of a Marcador: 0 circle, 1 square, 2 triangle, 3 diamond, 4 cross, 5 x
-  double tamano = 4;  // marker half size, or text size in pixels
-  std::string texto;  // UTF-8
-  int alineacion = 0;  // text: -1 left, 0 centre, 1 right of the point; the point is the text's middle
+  int marcador = 0;       // shape of a Marcador: 0 circle, 1 square, 2 triangle, 3 diamond, 4 cross, 5 x
+  double tamano = 4;      // marker half size, or text size in pixels
+  std::string texto;      // UTF-8
+  int alineacion = 0;     // text: -1 left, 0 centre, 1 right of the point; the point is the text's middle
   bool vertical = false;  // text read from bottom to top
-  bool relleno = false;  // Rectangulo filled with `color`
+  bool relleno = false;   // Rectangulo filled with `color`
 };
 
 // The plot as shapes for a canvas of g.ancho x g.alto pixels.

@@ -61,11 +61,11 @@ class THexMap : public QWidget {
                  TColor color_pluma, int ancho_pluma, bool pintar, bool refrescar) {
     FMapa.PaintCell(color_relleno, estilo_brocha, celda, estilo_pluma, color_pluma, ancho_pluma, pintar, refrescar);
   }
-  void PaintCellEdges(QPoint celda, TColor color_no, int ancho_no, TColor color_n, int ancho_n,
-                      TColor color_ne, int ancho_ne, TColor color_se, int ancho_se, TColor color_s,
-                      int ancho_s, TColor color_so, int ancho_so, bool refrescar) {
-    FMapa.PaintCellEdges(celda, color_no, ancho_no, color_n, ancho_n, color_ne, ancho_ne, color_se, ancho_se,
-                         color_s, ancho_s, color_so, ancho_so, refrescar);
+  void PaintCellEdges(QPoint celda, TColor color_no, int ancho_no, TColor color_n, int ancho_n, TColor color_ne,
+                      int ancho_ne, TColor color_se, int ancho_se, TColor color_s, int ancho_s, TColor color_so,
+                      int ancho_so, bool refrescar) {
+    FMapa.PaintCellEdges(celda, color_no, ancho_no, color_n, ancho_n, color_ne, ancho_ne, color_se, ancho_se, color_s,
+                         ancho_s, color_so, ancho_so, refrescar);
   }
   void PaintCellEdges(QPoint celda, const THexEdges& bordes, bool refrescar) {
     FMapa.PaintCellEdges(celda, bordes, refrescar);

@@ -5,9 +5,9 @@
 #include <string>
 
 struct t_configuracion {
-  int32_t capacidad_adquisicion_unidad = 0;     // [Unidad] Capacidad_Adquisicion
-  int32_t maxima_diferencia_altura = 0;         // [Unidad] Maxima_Diferencia_Altura_Puede_Atravesar
-  int32_t capacidad_adquisicion_enemigos = 0;   // [Enemigos] Capacidad_Adquisicion
+  int32_t capacidad_adquisicion_unidad = 0;    // [Unidad] Capacidad_Adquisicion
+  int32_t maxima_diferencia_altura = 0;        // [Unidad] Maxima_Diferencia_Altura_Puede_Atravesar
+  int32_t capacidad_adquisicion_enemigos = 0;  // [Enemigos] Capacidad_Adquisicion
   uint8_t ALPHA = 0;
   uint8_t BETA = 0;
   float RHO = 0;

@@ -6,9 +6,7 @@
 
 using ld = long double;
 
-double CosteSalud(const t_celda&, const t_celda& a) {
-  return static_cast<double>(ld(a.letalidad) + ld(a.coste_salud));
-}
+double CosteSalud(const t_celda&, const t_celda& a) { return static_cast<double>(ld(a.letalidad) + ld(a.coste_salud)); }
 
 double CosteRecursos(const t_celda& de, const t_celda& a) {
   // Heights are widened before subtracting: a never-edited cell sits at -10000.
@@ -108,8 +106,8 @@ double HeuristicaMono(const t_escenario& e, int32_t fila, int32_t columna, int k
   const ld peso_vo = (ld(cf.CTEPOND_N1_VO) + ld(cf.CTEPOND_N2_VO)) / 2;
   const ld peso_distancia = (ld(cf.CTEPOND_N1_DISTANCIA_OBJ) + ld(cf.CTEPOND_N2_DISTANCIA_OBJ)) / 2;
   return static_cast<double>(ld(cf.CTEPOND_N1_RECURSOS) * TerminoRecursos(m) +
-                             ld(cf.CTEPOND_N2_DANIO) * TerminoPeligro(e, m) +
-                             peso_vo * ld(e.Zvo(m.fila, m.columna)) + peso_distancia * TerminoDistancia(e, m, 1.0L));
+                             ld(cf.CTEPOND_N2_DANIO) * TerminoPeligro(e, m) + peso_vo * ld(e.Zvo(m.fila, m.columna)) +
+                             peso_distancia * TerminoDistancia(e, m, 1.0L));
 }
 
 void Evaluar(const t_escenario& e, t_solucion& s) {

@@ -37,7 +37,8 @@ void LeerMapa(const std::string& fichero, t_escenario& e) {
 
 std::string MotivoRechazoMapa(const t_escenario& e) {
   if (!ExtremosDefinidos(e)) return TEXTO_SIN_EXTREMOS;
-  if (e.origen.x < 0 || e.origen.x >= e.columnas || e.origen.y < 0 || e.origen.y >= e.filas) return TEXTO_MAPA_NO_VALIDO;
+  if (e.origen.x < 0 || e.origen.x >= e.columnas || e.origen.y < 0 || e.origen.y >= e.filas)
+    return TEXTO_MAPA_NO_VALIDO;
   return {};
 }
 

@@ -27,17 +27,26 @@ struct t_escenario {
   std::vector<double> zvo;
   std::vector<double> peligro;
 
-  double& Zvo(int32_t fila, int32_t columna) { return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
-  double Zvo(int32_t fila, int32_t columna) const { return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
-  double& Peligro(int32_t fila, int32_t columna) { return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
-  double Peligro(int32_t fila, int32_t columna) const { return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)]; }
+  double& Zvo(int32_t fila, int32_t columna) {
+    return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
+  }
+  double Zvo(int32_t fila, int32_t columna) const {
+    return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
+  }
+  double& Peligro(int32_t fila, int32_t columna) {
+    return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
+  }
+  double Peligro(int32_t fila, int32_t columna) const {
+    return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
+  }
 };
 
 // Marks origen and destino as undefined, as a driver does before reading the map.
 void MarcarExtremosIndefinidos(t_escenario& e);
 bool ExtremosDefinidos(const t_escenario& e);
 // What every run and command says of a map that lacks its origin or its destination.
-inline const char* const TEXTO_SIN_EXTREMOS = "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
+inline const char* const TEXTO_SIN_EXTREMOS =
+    "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
 
 // Why a run would stop on the map read into e (the message it gives), or empty when it would start:
 // no origin or destination, or an origin outside the grid (the map is then not valid).

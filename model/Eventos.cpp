@@ -26,7 +26,9 @@ int32_t NumeroSeccion(const std::string& nombre, int32_t maximo) {
   return n <= maximo ? static_cast<int32_t>(n) : 0;
 }
 
-bool Dentro(int32_t x, int32_t y, int32_t filas, int32_t columnas) { return x >= 0 && y >= 0 && x < columnas && y < filas; }
+bool Dentro(int32_t x, int32_t y, int32_t filas, int32_t columnas) {
+  return x >= 0 && y >= 0 && x < columnas && y < filas;
+}
 
 bool UsaSiguiente(const t_evento& e) { return e.accion == ACCION_ME || e.accion == ACCION_MD; }
 
@@ -72,11 +74,16 @@ t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t column
     t_evento e{};
     e.iteracion = it;
     const std::string accion = ini.Valor(seccion, CLAVE_ACCION).value_or("XXX");
-    if (accion == "IE") e.accion = ACCION_IE;
-    else if (accion == "DE") e.accion = ACCION_DE;
-    else if (accion == "ME") e.accion = ACCION_ME;
-    else if (accion == "MD") e.accion = ACCION_MD;
-    else e.iteracion = -1;
+    if (accion == "IE")
+      e.accion = ACCION_IE;
+    else if (accion == "DE")
+      e.accion = ACCION_DE;
+    else if (accion == "ME")
+      e.accion = ACCION_ME;
+    else if (accion == "MD")
+      e.accion = ACCION_MD;
+    else
+      e.iteracion = -1;
     e.x_actual = ini.LeerEntero(seccion, CLAVE_X_ACTUAL, -1);
     e.y_actual = ini.LeerEntero(seccion, CLAVE_Y_ACTUAL, -1);
     e.x_siguiente = ini.LeerEntero(seccion, CLAVE_X_SIGUIENTE, -1);
@@ -86,9 +93,9 @@ t_lista_eventos LeerEventos(const FicheroIni& ini, int32_t filas, int32_t column
       const int32_t x = actual_fuera ? e.x_actual : e.x_siguiente;
       const int32_t y = actual_fuera ? e.y_actual : e.y_siguiente;
       throw EventosNoValidos("El evento de la sección " + seccion + " (" + CodigoAccion(e.accion) +
-                             ") tiene una posición fuera del mapa: X = " + std::to_string(x) + ", Y = " +
-                             std::to_string(y) + " (el mapa tiene " + std::to_string(columnas) + " columnas y " +
-                             std::to_string(filas) + " filas). No se ha cargado ningún evento");
+                             ") tiene una posición fuera del mapa: X = " + std::to_string(x) +
+                             ", Y = " + std::to_string(y) + " (el mapa tiene " + std::to_string(columnas) +
+                             " columnas y " + std::to_string(filas) + " filas). No se ha cargado ningún evento");
     }
     eventos.push_back(e);
   }

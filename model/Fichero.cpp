@@ -93,9 +93,9 @@ void PrepararSenales() {
   std::call_once(una_vez, [] {
     std::signal(SIGXFSZ, SIG_IGN);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) {
-      struct sigaction actual{};
+      struct sigaction actual {};
       if (::sigaction(s, nullptr, &actual) != 0 || actual.sa_handler != SIG_DFL) continue;
-      struct sigaction nueva{};
+      struct sigaction nueva {};
       nueva.sa_handler = BorrarTemporalesYTerminar;
       sigemptyset(&nueva.sa_mask);
       nueva.sa_flags = SA_RESETHAND | SA_NODEFER;
@@ -132,7 +132,7 @@ class t_temporal_registrado {
 std::string DestinoFinal(const std::string& ruta) {
   std::string p = ruta;
   for (int saltos = 0; saltos < 40; ++saltos) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
     std::vector<char> buf(std::size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
     const ssize_t n = ::readlink(p.c_str(), buf.data(), buf.size());
@@ -149,7 +149,7 @@ std::string DestinoFinal(const std::string& ruta) {
 void EscribirEnSuSitio(const std::string& ruta, const std::string& destino, std::string_view datos) {
   const int fd = ::open(destino.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw ErrorNoSeEscribe(ruta, Motivo());
-  struct stat st{};
+  struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (!ok) errno = EINVAL;
   ok = ok && EscribirTodo(fd, datos) && ::ftruncate(fd, off_t(datos.size())) == 0 && ::fsync(fd) == 0;
@@ -178,7 +178,7 @@ void LimpiarTemporalesViejos(const std::string& destino) {
     const std::string ruta = carpeta + "/" + n;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(ruta.c_str());
     ::close(fd);
   }
@@ -190,7 +190,7 @@ void LimpiarTemporalesViejos(const std::string& destino) {
 void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos) {
   PrepararSenales();
   const std::string destino = DestinoFinal(ruta);
-  struct stat st{};
+  struct stat st {};
   const bool existe = ::stat(destino.c_str(), &st) == 0;
   // A FIFO or a device is no file to replace.
   if (existe && S_ISDIR(st.st_mode)) throw ErrorNoSeEscribe(ruta, "es una carpeta");
@@ -220,7 +220,8 @@ void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos) {
     ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
     ::flock(fd, LOCK_EX);
     // Another writer of the same file may have taken it for a dead one's before the lock: start again.
-    struct stat abierto{}, nombrado{};
+    struct stat abierto {
+    }, nombrado{};
     perdido = ::fstat(fd, &abierto) != 0 || ::lstat(temporal.c_str(), &nombrado) != 0 ||
               abierto.st_ino != nombrado.st_ino || abierto.st_dev != nombrado.st_dev;
     if (perdido) {
@@ -260,7 +261,7 @@ void AnadirAFichero(const std::string& ruta, std::string_view datos) {
   auto error = [&](const std::string& motivo) {
     return ErrorES("No se puede escribir en el fichero \"" + ruta + "\": " + motivo);
   };
-  struct stat st{};
+  struct stat st {};
   // Checked before the open too: a FIFO without a reader would refuse it with a reason of its own.
   if (::stat(ruta.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
     throw error(S_ISDIR(st.st_mode) ? "es una carpeta" : "no es un fichero normal");
@@ -285,12 +286,12 @@ void AnadirAFichero(const std::string& ruta, std::string_view datos) {
 
 void ComprobarSalidaDistinta(const std::string& salida, const std::vector<std::string>& entradas) {
   if (salida.empty()) return;
-  struct stat s{};
+  struct stat s {};
   const bool existe = ::stat(salida.c_str(), &s) == 0;
   const auto normal = std::filesystem::path(salida).lexically_normal();
   for (const std::string& e : entradas) {
     if (e.empty()) continue;
-    struct stat st{};
+    struct stat st {};
     const bool mismo = std::filesystem::path(e).lexically_normal() == normal ||
                        (existe && ::stat(e.c_str(), &st) == 0 && st.st_dev == s.st_dev && st.st_ino == s.st_ino);
     if (mismo)
@@ -303,7 +304,7 @@ std::FILE* AbrirFicheroNormal(const std::string& ruta) {
   // Non-blocking, so that a FIFO without a writer is refused instead of waited for.
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int error = errno;
     ::close(fd);
@@ -337,7 +338,7 @@ std::string LeerFicheroTexto(const std::string& ruta) {
 }
 
 bool ExisteFichero(const std::string& ruta) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -362,7 +363,7 @@ std::string CambiarExtension(const std::string& ruta, const std::string& ext) {
 LectorRegistros::LectorRegistros(const std::string& ruta) : ruta_(ruta) {
   f_ = AbrirFicheroNormal(ruta);
   if (!f_) throw ErrorNoSeAbre(ruta);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(::fileno(f_), &st) != 0) {
     std::fclose(f_);
     f_ = nullptr;

@@ -116,7 +116,8 @@ t_tablero GenerarMapa(const t_parametros_generador& p) {
     for (int intento = 0; intento < 100; ++intento) {
       t_celda& c = t[rnd.Random(uint32_t(F))][rnd.Random(uint32_t(C))];
       if (c.marca != MARCA_NINGUNA || c.tipo == TIPO_OBSTACULO) continue;
-      if (DistanciaHex(c.x, c.y, origen->x, origen->y) < 4 || DistanciaHex(c.x, c.y, destino->x, destino->y) < 4) continue;
+      if (DistanciaHex(c.x, c.y, origen->x, origen->y) < 4 || DistanciaHex(c.x, c.y, destino->x, destino->y) < 4)
+        continue;
       c.marca = MARCA_ENEMIGO;
       enemigos.push_back(&c);
       break;

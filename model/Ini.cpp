@@ -99,10 +99,14 @@ std::optional<int32_t> ConvertirEntero(const std::string& t) {
     for (std::size_t i = 2; i < t.size(); ++i) {
       const char c = t[i];
       int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else return std::nullopt;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        return std::nullopt;
       v = (v << 4) | static_cast<uint32_t>(d);
     }
     return static_cast<int32_t>(v);

@@ -102,7 +102,8 @@ bool EnAlcance(const t_celda& objetivo, const t_celda& observador, int32_t alcan
   }
   // Otherwise some other cell of the hexagon may carry the target's position.
   const int32_t col_min = static_cast<int32_t>(std::max<int64_t>(0, int64_t(observador.x) - alcance));
-  const int32_t col_max = static_cast<int32_t>(std::min<int64_t>(int64_t(columnas) - 1, int64_t(observador.x) + alcance));
+  const int32_t col_max =
+      static_cast<int32_t>(std::min<int64_t>(int64_t(columnas) - 1, int64_t(observador.x) + alcance));
   for (int32_t i = col_min; i <= col_max; ++i) {
     int32_t f0, f1;
     if (!FilasHexagono(observador.x, observador.y, alcance, i, f0, f1)) continue;
@@ -151,8 +152,8 @@ namespace {
 
 // Range and cover, the tests before the walk. Sets A (the higher end, the target on equal heights)
 // and B; false when the line is already decided as not seeing.
-bool Previos(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x,
-             int32_t max_y, const t_celda*& A, const t_celda*& B) {
+bool Previos(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x, int32_t max_y,
+             const t_celda*& A, const t_celda*& B) {
   if (observador.marca == MARCA_ENEMIGO || observador.marca == MARCA_ORIGEN) {
     const t_configuracion& cfg = Configuracion();
     const int32_t alcance =
@@ -179,8 +180,7 @@ bool Recorrido(const t_celda& A, const t_celda& B, const t_tablero& tablero, int
   double fx = Avanza(A.x, paso_x), fy = Avanza(A.y, paso_y);
   int64_t cx = Redondea(fx), cy = Redondea(fy);
   // The walk meets b after n - 1 intermediate cells; the count only guards the profile.
-  for (int32_t i = 0; (cx != B.x || cy != B.y) && cx <= max_x && cy <= max_y && cx >= 0 && cy >= 0 && i < n - 1;
-       ++i) {
+  for (int32_t i = 0; (cx != B.x || cy != B.y) && cx <= max_x && cy <= max_y && cx >= 0 && cy >= 0 && i < n - 1; ++i) {
     const t_celda& C = tablero[std::size_t(cy)][std::size_t(cx)];
     const int64_t h = C.altura;
     if (llano) {

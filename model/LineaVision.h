@@ -55,7 +55,8 @@ class t_vision_tablero {
   static constexpr int32_t kMaxDesnivelTabla = 12;
 
   std::size_t Indice(int32_t inicio, int32_t d, int32_t m) const {
-    return base_[std::size_t(m)] + (std::size_t(inicio) * std::size_t(2 * m + 1) + std::size_t(d + m)) * std::size_t(m - 1);
+    return base_[std::size_t(m)] +
+           (std::size_t(inicio) * std::size_t(2 * m + 1) + std::size_t(d + m)) * std::size_t(m - 1);
   }
 
   std::size_t IndiceNiveles(int32_t desnivel, int32_t m) const {

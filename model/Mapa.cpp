@@ -43,7 +43,9 @@ std::string BytesMapa(const t_tablero& tablero) {
   return out;
 }
 
-void EscribirMapa(const std::string& ruta, const t_tablero& tablero) { EscribirFicheroSeguro(ruta, BytesMapa(tablero)); }
+void EscribirMapa(const std::string& ruta, const t_tablero& tablero) {
+  EscribirFicheroSeguro(ruta, BytesMapa(tablero));
+}
 
 t_tablero LeerTablero(const std::string& ruta) {
   LectorMapa lector(ruta);

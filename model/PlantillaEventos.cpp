@@ -9,9 +9,12 @@ t_datos_plantilla_eventos DatosPlantillaEventos(const t_tablero& tablero) {
   d.columnas = d.filas ? static_cast<int32_t>(tablero[0].size()) : 0;
   for (const auto& fila : tablero) {
     for (const t_celda& c : fila) {
-      if (c.marca == MARCA_ORIGEN) d.origen = c;
-      else if (c.marca == MARCA_DESTINO) d.destino = c;
-      else if (c.marca == MARCA_ENEMIGO) d.enemigos.push_back(c);
+      if (c.marca == MARCA_ORIGEN)
+        d.origen = c;
+      else if (c.marca == MARCA_DESTINO)
+        d.destino = c;
+      else if (c.marca == MARCA_ENEMIGO)
+        d.enemigos.push_back(c);
     }
   }
   return d;
@@ -48,11 +51,12 @@ std::vector<std::string> LineasPlantillaEventos(const std::string& nombre_mapa, 
     l.push_back("X = " + std::to_string(d.enemigos[k].x));
     l.push_back("Y = " + std::to_string(d.enemigos[k].y));
   }
-  for (const char* t : {"", "", ";--- LISTA DE EVENTOS POSIBLES ---", ";- (A completar por el usuario) -", "",
-                        ";- indicar número de eventos que hay (etiquetas) y nombrarlos 'EVENTO_N', con N un número entero",
-                        ";- para deshabilitar un evento, asignarle la iteración = -1", "",
-                        "Posibles Acciones = IE -> insertar enemigo", "                    DE -> eliminar enemigo",
-                        "                    ME -> mover enemigo", "                    MD -> mover destino)", ""})
+  for (const char* t :
+       {"", "", ";--- LISTA DE EVENTOS POSIBLES ---", ";- (A completar por el usuario) -", "",
+        ";- indicar número de eventos que hay (etiquetas) y nombrarlos 'EVENTO_N', con N un número entero",
+        ";- para deshabilitar un evento, asignarle la iteración = -1", "", "Posibles Acciones = IE -> insertar enemigo",
+        "                    DE -> eliminar enemigo", "                    ME -> mover enemigo",
+        "                    MD -> mover destino)", ""})
     l.emplace_back(t);
   l.push_back(std::string("[") + SECCION_DATOS_EVENTOS + "]");
   l.push_back(std::string(CLAVE_NUMERO_EVENTOS) + " = " + std::to_string(EVENTOS_PLANTILLA));

@@ -70,7 +70,8 @@ constexpr unsigned MAX_HILOS_ZONA = 8;
 
 void CalcularZVO(t_escenario& e) {
   const std::size_t celdas = std::size_t(std::max(e.filas, 0)) * std::size_t(std::max(e.columnas, 0));
-  const unsigned hilos = celdas < CELDAS_ZONA_EN_HILOS ? 1 : std::min(MAX_HILOS_ZONA, std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned hilos =
+      celdas < CELDAS_ZONA_EN_HILOS ? 1 : std::min(MAX_HILOS_ZONA, std::max(1u, std::thread::hardware_concurrency()));
   CalcularZVO(e, hilos);
 }
 

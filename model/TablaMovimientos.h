@@ -27,14 +27,17 @@ class t_tabla_movimientos {
   double Mov(const t_celda& a, const t_celda& b) const { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
 
   // Place of the move from a to b in Valores().
-  std::size_t IndiceMov(const t_celda& a, const t_celda& b) const { return Indice(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
+  std::size_t IndiceMov(const t_celda& a, const t_celda& b) const {
+    return Indice(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1);
+  }
 
   std::vector<double>& Valores() { return v_; }
   const std::vector<double>& Valores() const { return v_; }
 
  private:
   std::size_t Indice(int32_t fila, int32_t columna, int k, int l) const {
-    return ((std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 + std::size_t(l);
+    return ((std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 +
+           std::size_t(l);
   }
   std::vector<double> v_;
   int32_t columnas_ = 0;

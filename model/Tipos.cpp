@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 t_tablero NuevoTablero(int32_t filas, int32_t columnas) {
-  return t_tablero(static_cast<std::size_t>(filas), std::vector<t_celda>(static_cast<std::size_t>(columnas), t_celda{}));
+  return t_tablero(static_cast<std::size_t>(filas),
+                   std::vector<t_celda>(static_cast<std::size_t>(columnas), t_celda{}));
 }
 
 bool SonVecinas(int32_t fila, int32_t columna, int32_t fila2, int32_t columna2, int32_t filas, int32_t columnas) {

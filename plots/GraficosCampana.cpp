@@ -90,7 +90,8 @@ t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& m
       if (std::isfinite(r.minimo) && std::isfinite(r.maximo)) {
         p.drawLine(QPointF(x, m.A(0, r.minimo).y()), QPointF(x, m.A(0, r.q1).y()));
         p.drawLine(QPointF(x, m.A(0, r.q3).y()), QPointF(x, m.A(0, r.maximo).y()));
-        for (double v : {r.minimo, r.maximo}) p.drawLine(QPointF(x - media_caja / 2, m.A(0, v).y()), QPointF(x + media_caja / 2, m.A(0, v).y()));
+        for (double v : {r.minimo, r.maximo})
+          p.drawLine(QPointF(x - media_caja / 2, m.A(0, v).y()), QPointF(x + media_caja / 2, m.A(0, v).y()));
       }
       p.setBrush(relleno);
       p.drawRect(QRectF(QPointF(x - media_caja, m.A(0, r.q3).y()), QPointF(x + media_caja, m.A(0, r.q1).y())));
@@ -118,7 +119,8 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
   if (x.Vacio()) x.a = x.b = y.a = y.b = 0;
 
   std::vector<t_entrada_leyenda> leyenda;
-  if (exacto != a.exactos.end()) leyenda.push_back({a.opciones.etiqueta_exacto, Qt::black, t_entrada_leyenda::Linea, Qt::DotLine, 2});
+  if (exacto != a.exactos.end())
+    leyenda.push_back({a.opciones.etiqueta_exacto, Qt::black, t_entrada_leyenda::Linea, Qt::DotLine, 2});
   std::vector<std::string> vistas;
   int32_t ejecuciones = 0;
   if (sups != a.superficies.end())
@@ -126,7 +128,8 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
       ejecuciones = std::max(ejecuciones, s.nivel);
       if (std::find(vistas.begin(), vistas.end(), s.configuracion) != vistas.end()) continue;
       vistas.push_back(s.configuracion);
-      leyenda.push_back({a.opciones.Nombre(s.configuracion), ColorConfiguracion(Indice(a, s.configuracion)), t_entrada_leyenda::Linea});
+      leyenda.push_back({a.opciones.Nombre(s.configuracion), ColorConfiguracion(Indice(a, s.configuracion)),
+                         t_entrada_leyenda::Linea});
     }
   // Line styles of the levels, named by their count of runs so the key needs no words.
   const std::vector<int32_t> niveles = NivelesAlcance(ejecuciones);
@@ -134,7 +137,8 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
     return nivel == niveles.front() ? Qt::DashLine : nivel == niveles.back() ? Qt::DashDotLine : Qt::SolidLine;
   };
   for (int32_t n : niveles)
-    leyenda.push_back({std::to_string(n) + "/" + std::to_string(ejecuciones), QColor(0x555555), t_entrada_leyenda::Linea, estilo(n), 1.5});
+    leyenda.push_back({std::to_string(n) + "/" + std::to_string(ejecuciones), QColor(0x555555),
+                       t_entrada_leyenda::Linea, estilo(n), 1.5});
   g.marco = DisponerMarco(leyenda, x.a, x.b, y.a, y.b);
   const t_marco& m = g.marco;
   if (sups != a.superficies.end())
@@ -174,7 +178,8 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
   std::vector<t_entrada_leyenda> leyenda;
   if (curvas != a.convergencia.end())
     for (const t_curva_convergencia& c : curvas->second) {
-      leyenda.push_back({a.opciones.Nombre(c.configuracion), ColorConfiguracion(Indice(a, c.configuracion)), t_entrada_leyenda::Banda});
+      leyenda.push_back({a.opciones.Nombre(c.configuracion), ColorConfiguracion(Indice(a, c.configuracion)),
+                         t_entrada_leyenda::Banda});
       for (const t_punto_convergencia& q : c.puntos) x.Ver(double(q.iteracion)), y.Ver(q.q3);
     }
   if (x.Vacio()) x.a = x.b = 0;

@@ -12,7 +12,7 @@
 #include "analysis/AnalisisCampana.h"
 
 struct t_grafico_campana {
-  std::string base;             // path without extension
+  std::string base;  // path without extension
   t_marco marco;
   std::vector<QPointF> puntos;  // every data point drawn, in pixels
 };

@@ -101,7 +101,8 @@ void PintarMarco(QPainter& p, const t_marco& m, const std::string& titulo, const
     for (double v : mx) {
       const double x = m.A(v, 0).x();
       p.drawLine(QPointF(x, m.area.bottom()), QPointF(x, m.area.bottom() + 4));
-      p.drawText(QRectF(x - 40, m.area.bottom() + 6, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, Q(FormatoCortoC(v, 4)));
+      p.drawText(QRectF(x - 40, m.area.bottom() + 6, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                 Q(FormatoCortoC(v, 4)));
     }
   for (double v : my) {
     const double y = m.A(0, v).y();
@@ -109,11 +110,13 @@ void PintarMarco(QPainter& p, const t_marco& m, const std::string& titulo, const
     p.drawText(QRectF(0, y - fm.height() / 2, m.area.left() - 7, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                Q(FormatoCortoC(v, 4)));
   }
-  p.drawText(QRectF(m.area.left(), m.area.bottom() + 8 + fm.height(), m.area.width(), fm.height() * 1.5), Qt::AlignCenter, Q(etiqueta_x));
+  p.drawText(QRectF(m.area.left(), m.area.bottom() + 8 + fm.height(), m.area.width(), fm.height() * 1.5),
+             Qt::AlignCenter, Q(etiqueta_x));
   p.save();
   p.translate(14, m.area.center().y());
   p.rotate(-90);
-  p.drawText(QRectF(-m.area.height() / 2, -fm.height() / 2, m.area.height(), fm.height() * 1.3), Qt::AlignCenter, Q(etiqueta_y));
+  p.drawText(QRectF(-m.area.height() / 2, -fm.height() / 2, m.area.height(), fm.height() * 1.3), Qt::AlignCenter,
+             Q(etiqueta_y));
   p.restore();
   QFont negrita = f;
   negrita.setBold(true);

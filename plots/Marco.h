@@ -22,8 +22,8 @@ struct t_entrada_leyenda {
 
 struct t_marco {
   QSize tamano;
-  QRectF area;     // where data is drawn
-  QRectF leyenda;  // empty when there is no legend
+  QRectF area;                            // where data is drawn
+  QRectF leyenda;                         // empty when there is no legend
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;  // data ranges of the area
   QPointF A(double x, double y) const;
 };

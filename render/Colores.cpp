@@ -13,27 +13,27 @@ struct ColorSistema {
 };
 
 constexpr ColorSistema COLORES_SISTEMA[] = {
-    {4, QPalette::Active, QPalette::Window, 0xF0F0F0},             // menu
-    {5, QPalette::Active, QPalette::Base, 0xFFFFFF},               // window
-    {6, QPalette::Active, QPalette::Shadow, 0x646464},             // window frame
-    {7, QPalette::Active, QPalette::WindowText, 0x000000},         // menu text
-    {8, QPalette::Active, QPalette::Text, 0x000000},               // window text
-    {10, QPalette::Active, QPalette::Window, 0xB4B4B4},            // active border
+    {4, QPalette::Active, QPalette::Window, 0xF0F0F0},      // menu
+    {5, QPalette::Active, QPalette::Base, 0xFFFFFF},        // window
+    {6, QPalette::Active, QPalette::Shadow, 0x646464},      // window frame
+    {7, QPalette::Active, QPalette::WindowText, 0x000000},  // menu text
+    {8, QPalette::Active, QPalette::Text, 0x000000},        // window text
+    {10, QPalette::Active, QPalette::Window, 0xB4B4B4},     // active border
     // Distinct from the window's background, as a border is; the window colour made texts and bands
     // drawn in it vanish.
-    {11, QPalette::Inactive, QPalette::Mid, 0xF4F7FC},             // inactive border
-    {12, QPalette::Active, QPalette::Dark, 0xABABAB},              // application workspace
-    {13, QPalette::Active, QPalette::Highlight, 0x0078D7},         // highlight
-    {14, QPalette::Active, QPalette::HighlightedText, 0xFFFFFF},   // highlighted text
-    {15, QPalette::Active, QPalette::Button, 0xF0F0F0},            // button face
-    {16, QPalette::Active, QPalette::Mid, 0xA0A0A0},               // button shadow
-    {17, QPalette::Disabled, QPalette::Text, 0x6D6D6D},            // grey text
-    {18, QPalette::Active, QPalette::ButtonText, 0x000000},        // button text
-    {20, QPalette::Active, QPalette::Light, 0xFFFFFF},             // button highlight
-    {21, QPalette::Active, QPalette::Shadow, 0x696969},            // 3-D dark shadow
-    {22, QPalette::Active, QPalette::Midlight, 0xE3E3E3},          // 3-D light
-    {23, QPalette::Active, QPalette::ToolTipText, 0x000000},       // info text
-    {24, QPalette::Active, QPalette::ToolTipBase, 0xFFFFE1},       // info background
+    {11, QPalette::Inactive, QPalette::Mid, 0xF4F7FC},            // inactive border
+    {12, QPalette::Active, QPalette::Dark, 0xABABAB},             // application workspace
+    {13, QPalette::Active, QPalette::Highlight, 0x0078D7},        // highlight
+    {14, QPalette::Active, QPalette::HighlightedText, 0xFFFFFF},  // highlighted text
+    {15, QPalette::Active, QPalette::Button, 0xF0F0F0},           // button face
+    {16, QPalette::Active, QPalette::Mid, 0xA0A0A0},              // button shadow
+    {17, QPalette::Disabled, QPalette::Text, 0x6D6D6D},           // grey text
+    {18, QPalette::Active, QPalette::ButtonText, 0x000000},       // button text
+    {20, QPalette::Active, QPalette::Light, 0xFFFFFF},            // button highlight
+    {21, QPalette::Active, QPalette::Shadow, 0x696969},           // 3-D dark shadow
+    {22, QPalette::Active, QPalette::Midlight, 0xE3E3E3},         // 3-D light
+    {23, QPalette::Active, QPalette::ToolTipText, 0x000000},      // info text
+    {24, QPalette::Active, QPalette::ToolTipBase, 0xFFFFE1},      // info background
 };
 
 QColor ColorDeSistema(std::uint8_t indice) {
@@ -56,8 +56,7 @@ QColor ColorQt(TColor color) {
 
 TColor TColorDe(const QColor& color) {
   const QRgb rgb = color.rgb();
-  return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 |
-         static_cast<TColor>(qBlue(rgb)) << 16;
+  return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 | static_cast<TColor>(qBlue(rgb)) << 16;
 }
 
 Qt::BrushStyle PatronQt(TBrushStyle estilo) {

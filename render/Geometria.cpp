@@ -61,6 +61,5 @@ QSize GeometriaHex::TamanoMapa(int columnas, int filas) const {
 }
 
 TamanoRejilla GeometriaHex::RejillaDeImagen(QSize imagen) const {
-  return {static_cast<int>(Trunc(imagen.width() / (1.5L * r))),
-          static_cast<int>(Trunc(imagen.height() / (2.0L * h)))};
+  return {static_cast<int>(Trunc(imagen.width() / (1.5L * r))), static_cast<int>(Trunc(imagen.height() / (2.0L * h)))};
 }

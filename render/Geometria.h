@@ -18,10 +18,10 @@ struct GeometriaHex {
   static constexpr int RADIO_MINIMO = 2;
   static constexpr int RADIO_MAXIMO = 32766;
 
-  int r = 30;        // centre to the left and right vertices
-  int h = 26;        // centre to the flat top and bottom edges
-  int medio = 15;    // Round(r/2): centre to the ends of the top and bottom edges
-  int paso = 45;     // Round(1.5·r): between centres of neighbouring columns
+  int r = 30;      // centre to the left and right vertices
+  int h = 26;      // centre to the flat top and bottom edges
+  int medio = 15;  // Round(r/2): centre to the ends of the top and bottom edges
+  int paso = 45;   // Round(1.5·r): between centres of neighbouring columns
 
   // The radius actually stored for a written one: odd values go to the next even value.
   static int RadioValido(int radio);

@@ -17,14 +17,11 @@ struct PuntosBorde {
 };
 
 PuntosBorde BordeInterior(const std::array<QPoint, 6>& v) {
-  return {QPoint(v[4].x() + 1, v[4].y() - 1), QPoint(v[5].x() + 1, v[5].y()),
-          QPoint(v[0].x() + 1, v[0].y() + 1), QPoint(v[1].x() - 1, v[1].y() + 1),
-          QPoint(v[2].x() - 1, v[2].y()),     QPoint(v[3].x() - 1, v[3].y() - 1)};
+  return {QPoint(v[4].x() + 1, v[4].y() - 1), QPoint(v[5].x() + 1, v[5].y()), QPoint(v[0].x() + 1, v[0].y() + 1),
+          QPoint(v[1].x() - 1, v[1].y() + 1), QPoint(v[2].x() - 1, v[2].y()), QPoint(v[3].x() - 1, v[3].y() - 1)};
 }
 
-bool HayAplicacionGrafica() {
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
+bool HayAplicacionGrafica() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
 
@@ -46,8 +43,7 @@ QFont THexMapRenderer::LabelFont() {
 }
 
 void THexMapRenderer::CheckLabelFont() const {
-  if (!HayAplicacionGrafica())
-    throw std::logic_error("Las etiquetas del mapa hexagonal necesitan una QGuiApplication");
+  if (!HayAplicacionGrafica()) throw std::logic_error("Las etiquetas del mapa hexagonal necesitan una QGuiApplication");
 }
 
 void THexMapRenderer::Repaint(bool inmediato) {
@@ -203,8 +199,8 @@ void THexMapRenderer::Draw3dEdge(QPainter& p, const std::array<QPoint, 6>& v, in
   p.drawPolyline(oscuro, 4);
 }
 
-void THexMapRenderer::DrawHexagon(QPainter& p, TBrushStyle estilo_brocha, TColor color_brocha,
-                                  TPenStyle estilo_pluma, TColor color_pluma, QPoint centro, bool tres_d) {
+void THexMapRenderer::DrawHexagon(QPainter& p, TBrushStyle estilo_brocha, TColor color_brocha, TPenStyle estilo_pluma,
+                                  TColor color_pluma, QPoint centro, bool tres_d) {
   const auto v = FGeometria.Vertices(centro);
   p.setPen(PlumaQt(color_pluma, estilo_pluma, 1));
   p.setBrush(BrochaQt(color_brocha, estilo_brocha));
@@ -337,9 +333,8 @@ void THexMapRenderer::LoadImageBitmap() {
 
 // --- cell painting ---
 
-void THexMapRenderer::PaintCell(TColor color_relleno, TBrushStyle estilo_brocha, QPoint celda,
-                                TPenStyle estilo_pluma, TColor color_pluma, int ancho_pluma, bool pintar,
-                                bool refrescar) {
+void THexMapRenderer::PaintCell(TColor color_relleno, TBrushStyle estilo_brocha, QPoint celda, TPenStyle estilo_pluma,
+                                TColor color_pluma, int ancho_pluma, bool pintar, bool refrescar) {
   if (!FMapGridOn || FUseSavedMap || !pintar) return;
   if (CellStyle(celda.x(), celda.y()) == nullptr) return;
   const QPoint centro = FGeometria.CentroCelda(celda);
@@ -362,8 +357,8 @@ void THexMapRenderer::PaintCellEdges(QPoint celda, const THexEdges& bordes, bool
 }
 
 void THexMapRenderer::PaintCellEdges(QPoint celda, TColor color_no, int ancho_no, TColor color_n, int ancho_n,
-                                     TColor color_ne, int ancho_ne, TColor color_se, int ancho_se,
-                                     TColor color_s, int ancho_s, TColor color_so, int ancho_so, bool refrescar) {
+                                     TColor color_ne, int ancho_ne, TColor color_se, int ancho_se, TColor color_s,
+                                     int ancho_s, TColor color_so, int ancho_so, bool refrescar) {
   PaintCellEdges(celda,
                  THexEdges{THexEdge{color_no, ancho_no}, THexEdge{color_n, ancho_n}, THexEdge{color_ne, ancho_ne},
                            THexEdge{color_se, ancho_se}, THexEdge{color_s, ancho_s}, THexEdge{color_so, ancho_so}},

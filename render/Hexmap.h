@@ -107,9 +107,9 @@ class THexMapRenderer {
   void PaintCell(TColor color_relleno, TBrushStyle estilo_brocha, QPoint celda, TPenStyle estilo_pluma,
                  TColor color_pluma, int ancho_pluma, bool pintar, bool refrescar);
   // Draws the six edges of one cell, each in its own colour and width; records nothing.
-  void PaintCellEdges(QPoint celda, TColor color_no, int ancho_no, TColor color_n, int ancho_n,
-                      TColor color_ne, int ancho_ne, TColor color_se, int ancho_se, TColor color_s,
-                      int ancho_s, TColor color_so, int ancho_so, bool refrescar);
+  void PaintCellEdges(QPoint celda, TColor color_no, int ancho_no, TColor color_n, int ancho_n, TColor color_ne,
+                      int ancho_ne, TColor color_se, int ancho_se, TColor color_s, int ancho_s, TColor color_so,
+                      int ancho_so, bool refrescar);
   void PaintCellEdges(QPoint celda, const THexEdges& bordes, bool refrescar);
   // Repaints at once from the map bitmap.
   void RefreshMap();

@@ -148,7 +148,8 @@ std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& 
     const auto guion = t.find('-', 1);
     const auto barra = t.find('/');
     const auto a = Entero(Recortar(t.substr(0, guion)));
-    const auto b = Entero(Recortar(t.substr(guion + 1, barra == std::string::npos ? std::string::npos : barra - guion - 1)));
+    const auto b =
+        Entero(Recortar(t.substr(guion + 1, barra == std::string::npos ? std::string::npos : barra - guion - 1)));
     const auto d = barra == std::string::npos ? std::optional<int32_t>(1) : Entero(Recortar(t.substr(barra + 1)));
     if (!a || !b || !d) {
       motivo = "se esperaba a-b, a-b/paso o una lista 1,5,9 y no \"" + t + "\"";
@@ -241,7 +242,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       auto fin = texto.find('\n', pos);
       if (fin == std::string::npos) fin = texto.size();
       const std::string linea = Recortar(texto.substr(pos, fin - pos));
-      const std::string limpia = linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
+      const std::string limpia =
+          linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
       pos = fin + 1;
       if (limpia.empty() || limpia[0] == ';' || limpia[0] == '[' || leidas.count(n) || ajenas.count(n)) continue;
       error(n, "se esperaba clave = valor, o [sección], y no \"" + limpia + "\"");
@@ -311,7 +313,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     std::set<std::string> vistos;
     for (const std::string& ruta : c.mapas)
       if (!vistos.insert(NombreSinExtension(ruta)).second)
-        error(linea_mapas, "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
+        error(linea_mapas,
+              "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
   }
   if (salida.empty()) salida = NombreSinExtension(fichero);
   c.salida = Relativa(base, salida);
@@ -332,7 +335,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
         hay_algoritmo = true;
         continue;
       }
-      const auto clave = std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
+      const auto clave =
+          std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
       if (clave == Claves().end()) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
       if (const std::string motivo = clave->aplicar(conf.opciones, v); !motivo.empty())
         error(e.linea, e.clave + ": " + motivo);

@@ -22,8 +22,8 @@ struct t_configuracion_campana {
 };
 
 struct t_campana {
-  std::string fichero;  // as given
-  std::string texto;    // its bytes
+  std::string fichero;             // as given
+  std::string texto;               // its bytes
   std::vector<std::string> mapas;  // paths, in glob order then sorted within each glob
   std::vector<int32_t> semillas;
   std::string salida;  // output folder

@@ -55,7 +55,9 @@ std::string Anfitrion() {
   return buf;
 }
 
-std::string NombreParte(int32_t k, int32_t n) { return "partes/" + std::to_string(k) + "-de-" + std::to_string(n) + ".json"; }
+std::string NombreParte(int32_t k, int32_t n) {
+  return "partes/" + std::to_string(k) + "-de-" + std::to_string(n) + ".json";
+}
 
 void CargarConfiguracion(const t_campana& c) {
   LeerConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
@@ -85,9 +87,7 @@ std::string BytesReferencia(const t_campana& c, std::size_t mapa, std::size_t co
   if (!ExtremosDefinidos(st->escenario)) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
     return BytesSoluciones(FrenteExacto(st->escenario, p.salud_unidad, p.recursos_unidad), 0.0f);
-  } catch (const ExactoNoAplicable& e) {
-    throw ErrorES(c.mapas[mapa] + ": " + e.what());
-  }
+  } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
 }
 
 // Runs fn(i) for i in 0..n-1 on up to `hilos` threads while seguir() holds; the first failure
@@ -166,7 +166,8 @@ std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta) {
 
 // True when the run's folder holds exactly the files of its record, unchanged, for the same run.
 bool Vigente(const t_json& guardado, const t_json& registro, const std::string& carpeta) {
-  if (!guardado.contains("clave") || guardado["clave"] != registro["clave"] || !guardado.contains("ficheros")) return false;
+  if (!guardado.contains("clave") || guardado["clave"] != registro["clave"] || !guardado.contains("ficheros"))
+    return false;
   if (!guardado.contains("segundos") || !guardado["segundos"].is_number()) return false;
   return fs::is_directory(carpeta) && HuellasCarpeta(carpeta) == guardado["ficheros"];
 }
@@ -235,19 +236,15 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
 }
 
 t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
-  return t_json{{"version", o.version},
-                {"orden", o.orden},
-                {"campana_fichero", c.fichero},
-                {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},
-                {"constantes", ConstantesConfiguracion()},
-                {"anfitrion", Anfitrion()},
-                {"inicio", inicio}};
+  return t_json{{"version", o.version},         {"orden", o.orden},
+                {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
+                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
+                {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
 // The whole campaign's files from the records of every run, in order.
-void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto, const std::vector<t_json>& registros,
-                   const t_json& referencias, bool completa) {
+void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto,
+                   const std::vector<t_json>& registros, const t_json& referencias, bool completa) {
   t_json ficheros = referencias;
   t_json ejecuciones = t_json::array();
   for (const t_json& r : registros) {
@@ -306,7 +303,8 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     }
   }
 
-  t_progreso_campana progreso(o.silencio, static_cast<int64_t>(mias.size()), static_cast<int64_t>(mias.size() - pendientes.size()));
+  t_progreso_campana progreso(o.silencio, static_cast<int64_t>(mias.size()),
+                              static_cast<int64_t>(mias.size() - pendientes.size()));
   std::mutex m, escritura;
   bool cancelada = false;
   std::exception_ptr error;
@@ -323,12 +321,11 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
       registros[std::size_t(e.indice)] = std::move(r);
       progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
     });
-  } catch (...) {
-    error = std::current_exception();
-  }
+  } catch (...) { error = std::current_exception(); }
   progreso.Fin();
-  const bool completa = !error && !cancelada &&
-                        std::all_of(mias.begin(), mias.end(), [&](const auto& e) { return !registros[std::size_t(e.indice)].is_null(); });
+  const bool completa = !error && !cancelada && std::all_of(mias.begin(), mias.end(), [&](const auto& e) {
+    return !registros[std::size_t(e.indice)].is_null();
+  });
 
   t_json manifiesto = Cabecera(c, o, inicio);
   if (o.partes > 0) {
@@ -355,14 +352,15 @@ bool CampanaTerminada(const t_campana& c) {
   if (!ExisteFichero(fichero)) return false;
   const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("completa") || j["completa"] != true) return false;
-  if (!j.contains("ejecuciones") || !j["ejecuciones"].is_array() || !j.contains("ficheros") || !j["ficheros"].is_object())
+  if (!j.contains("ejecuciones") || !j["ejecuciones"].is_array() || !j.contains("ficheros") ||
+      !j["ficheros"].is_object())
     return false;
   const t_json& ficheros = j["ficheros"];
   if (!ficheros.contains("resultados.csv")) return false;
   // The runs' files are checked with their records below.
   for (const auto& [nombre, huella] : ficheros.items())
-    if (nombre.rfind("ejecuciones/", 0) != 0 &&
-        (!huella.is_string() || !ExisteFichero(c.salida + "/" + nombre) || Sha256Fichero(c.salida + "/" + nombre) != huella))
+    if (nombre.rfind("ejecuciones/", 0) != 0 && (!huella.is_string() || !ExisteFichero(c.salida + "/" + nombre) ||
+                                                 Sha256Fichero(c.salida + "/" + nombre) != huella))
       return false;
   const t_contexto x = Contexto(c);
   const t_json& guardadas = j["ejecuciones"];
@@ -401,9 +399,13 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
       if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
         throw ErrorES("\"" + f + "\" no es el fichero de una parte de campaña");
       if (j.value("campana_sha256", "") != huella_campana)
-        throw ErrorES("\"" + f + "\" es de otra campaña (su fichero de campaña no es \"" + c.fichero + "\" tal como está)");
-      partes.push_back(t_json{{"fichero", f}, {"parte", j.value("parte", 0)}, {"partes", j.value("partes", 0)},
-                              {"anfitrion", j.value("anfitrion", "")}, {"inicio", j.value("inicio", "")},
+        throw ErrorES("\"" + f + "\" es de otra campaña (su fichero de campaña no es \"" + c.fichero +
+                      "\" tal como está)");
+      partes.push_back(t_json{{"fichero", f},
+                              {"parte", j.value("parte", 0)},
+                              {"partes", j.value("partes", 0)},
+                              {"anfitrion", j.value("anfitrion", "")},
+                              {"inicio", j.value("inicio", "")},
                               {"fin", j.value("fin", "")}});
       for (const t_json& e : j["ejecuciones"])
         if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string())
@@ -423,7 +425,8 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     }
     const t_json& g = h->second.first;
     if (!g.contains("clave") || g["clave"] != r["clave"])
-      throw ErrorES("La ejecución " + rel + " de \"" + h->second.second + "\" se hizo con otros parámetros, mapa o configuración");
+      throw ErrorES("La ejecución " + rel + " de \"" + h->second.second +
+                    "\" se hizo con otros parámetros, mapa o configuración");
     const std::string origen = h->second.second + "/" + rel;
     if (!g.contains("ficheros") || !fs::is_directory(origen) || HuellasCarpeta(origen) != g["ficheros"])
       throw ErrorES("Los ficheros de " + origen + " no coinciden con las huellas SHA-256 de su parte");

@@ -9,13 +9,13 @@
 #include "run/Campana.h"
 
 struct t_opciones_campana {
-  int32_t hilos = 0;               // 0: one per core
-  int32_t parte = 0, partes = 0;   // part k of n; 0 of 0: the whole campaign
-  bool rehacer = false;            // redo runs whose files are already there
-  bool silencio = false;           // no progress on standard error
-  std::string version;             // of the program, for the manifest
-  std::string orden;               // the command line, for the manifest
-  std::function<bool()> seguir;    // false: stop (the runs in progress are cancelled)
+  int32_t hilos = 0;              // 0: one per core
+  int32_t parte = 0, partes = 0;  // part k of n; 0 of 0: the whole campaign
+  bool rehacer = false;           // redo runs whose files are already there
+  bool silencio = false;          // no progress on standard error
+  std::string version;            // of the program, for the manifest
+  std::string orden;              // the command line, for the manifest
+  std::function<bool()> seguir;   // false: stop (the runs in progress are cancelled)
 };
 
 // How the work ended.

@@ -26,7 +26,9 @@ std::string CarpetaEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
          std::to_string(e.semilla);
 }
 
-std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e) { return NombreMapa(c, e.mapa) + ".sol"; }
+std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
+  return NombreMapa(c, e.mapa) + ".sol";
+}
 
 std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t configuracion) {
   const t_opciones_ejecucion& o = c.configuraciones[configuracion].opciones;

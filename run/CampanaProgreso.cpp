@@ -5,7 +5,11 @@
 #include <cstdio>
 
 t_progreso_campana::t_progreso_campana(bool silencio, int64_t total, int64_t hechas)
-    : silencio_(silencio), terminal_(::isatty(2) == 1), total_(total), hechas_(hechas), inicio_hechas_(hechas),
+    : silencio_(silencio),
+      terminal_(::isatty(2) == 1),
+      total_(total),
+      hechas_(hechas),
+      inicio_hechas_(hechas),
       inicio_(std::chrono::steady_clock::now()) {}
 
 void t_progreso_campana::Terminada(const std::string& configuracion, const std::string& mapa, int32_t semilla) {

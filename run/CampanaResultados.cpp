@@ -43,8 +43,8 @@ t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_eje
     for (const auto& [nombre, valor] : valores) t.resultados += fila + nombre + "," + FormatoExacto(valor) + "\n";
     const t_json& reg = registros[std::size_t(e.indice)];
     const double segundos = reg.is_object() && reg.contains("segundos") ? reg["segundos"].get<double>() : 0.0;
-    t.tiempos += CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," + std::to_string(e.semilla) +
-                 "," + FormatoExacto(segundos) + "\n";
+    t.tiempos += CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +
+                 std::to_string(e.semilla) + "," + FormatoExacto(segundos) + "\n";
   }
   return t;
 }

@@ -127,9 +127,7 @@ t_resultado_serie SerieSecuencial(t_algoritmo a, int64_t total,
       }
       if (avisos.terminada) avisos.terminada(k, p, n);
     }
-  } catch (...) {
-    r.error = std::current_exception();
-  }
+  } catch (...) { r.error = std::current_exception(); }
   for (int u = 0; u < 2; ++u) {
     contextos[u]->continuar = antes[u];
     contextos[u]->detenida = false;
@@ -205,9 +203,7 @@ t_resultado_serie EjecutarSerie(t_algoritmo a, int64_t total,
           h->resultado = EjecutarAlgoritmo(a, h->p, st, st4);
           h->detenida = c.detenida;
         }
-      } catch (...) {
-        h->error = std::current_exception();
-      }
+      } catch (...) { h->error = std::current_exception(); }
       {
         std::lock_guard<std::mutex> l(m);
         h->listo = true;

@@ -99,7 +99,7 @@ void Ejecucion(benchmark::State& state, t_algoritmo a, const char* mapa, bool li
   }
 }
 
-#define EJECUCION(alg, mapa, nombre)                                                          \
+#define EJECUCION(alg, mapa, nombre)                                                             \
   void BM_##alg##_##nombre(benchmark::State& s) { Ejecucion(s, t_algoritmo::alg, mapa, false); } \
   BENCHMARK(BM_##alg##_##nombre)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -153,7 +153,7 @@ void Grande(benchmark::State& state, t_algoritmo a) {
     benchmark::DoNotOptimize(EjecutarAlgoritmo(a, p, st, st4));
   }
 }
-#define GRANDE(alg)                                                             \
+#define GRANDE(alg)                                                               \
   void BM_##alg##_m1024_5it(benchmark::State& s) { Grande(s, t_algoritmo::alg); } \
   BENCHMARK(BM_##alg##_m1024_5it)->Unit(benchmark::kMillisecond)->Iterations(1);
 GRANDE(KOLV)
@@ -206,7 +206,8 @@ void BM_UnaHormiga_m45x45(benchmark::State& state) {
     benchmark::DoNotOptimize(ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino));
     pasos += int64_t(h.solucion.camino.size()) - 1;
   }
-  state.counters["s_por_paso"] = benchmark::Counter(double(pasos), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s_por_paso"] =
+      benchmark::Counter(double(pasos), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UnaHormiga_m45x45)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -274,6 +275,13 @@ void BM_Serie30_KOLV_m30x30(benchmark::State& state) {
   }
   state.counters["hilos"] = hilos > 0 ? hilos : double(std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_Serie30_KOLV_m30x30)->ArgName("hilos")->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Serie30_KOLV_m30x30)
+    ->ArgName("hilos")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

@@ -26,7 +26,8 @@ int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool
   const auto app = AplicacionGrafica();
   DibujarGraficosCampana(a, mensajes);
   if (!silencio)
-    std::fprintf(stderr, "Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n", a.resultados.mapas.size(),
-                 a.resultados.configuraciones.size(), a.resultados.indicadores.size(), a.carpeta.c_str());
+    std::fprintf(stderr, "Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n",
+                 a.resultados.mapas.size(), a.resultados.configuraciones.size(), a.resultados.indicadores.size(),
+                 a.carpeta.c_str());
   return SALIDA_OK;
 }

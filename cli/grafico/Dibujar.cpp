@@ -29,14 +29,15 @@ int Dibujar(const OpcionesDibujar& o) {
     for (const int32_t k : elegidas)
       if (k >= leidas.frente.num)
         throw ErrorES("El fichero de soluciones \"" + o.soluciones + "\" tiene " + std::to_string(leidas.frente.num) +
-                      (leidas.frente.num == 1 ? " solución" : " soluciones") + " (de 0 en adelante): no existe la solución " +
-                      std::to_string(k));
+                      (leidas.frente.num == 1 ? " solución" : " soluciones") +
+                      " (de 0 en adelante): no existe la solución " + std::to_string(k));
     const t_lista_enemigos enemigos = EnemigosDelMapa(d.mapa);
     for (const int32_t k : elegidas)
       DibujarCamino(mapa, leidas.frente.soluciones[std::size_t(k)].camino, ++dibujadas, d.mapa, enemigos, false);
   }
   EscribirFicheroSeguro(o.salida, BytesPng(mapa.MapBitmap()));
-  std::printf("Mapa de %d x %d celdas (radio %d) dibujado en %s", d.filas, d.columnas, mapa.HexRadius(), o.salida.c_str());
+  std::printf("Mapa de %d x %d celdas (radio %d) dibujado en %s", d.filas, d.columnas, mapa.HexRadius(),
+              o.salida.c_str());
   if (dibujadas > 0) std::printf(" con %d %s", dibujadas, dibujadas == 1 ? "solución" : "soluciones");
   std::printf("\n");
   return SALIDA_OK;

@@ -56,14 +56,17 @@ void MismaTabla(const std::string& obtenido, const std::string& esperado) {
   for (std::size_t i = 1; i < a.size(); ++i) {
     ASSERT_EQ(a[i].size(), b[i].size()) << obtenido << ":" << i + 1;
     for (std::size_t j = 0; j < a[i].size(); ++j) {
-      const bool numero = !b[i][j].empty() && (std::isdigit(static_cast<unsigned char>(b[i][j][0])) || b[i][j] == "nan");
+      const bool numero =
+          !b[i][j].empty() && (std::isdigit(static_cast<unsigned char>(b[i][j][0])) || b[i][j] == "nan");
       if (!numero || a[0][j] == "a" || a[0][j] == "b") {
         EXPECT_EQ(a[i][j], b[i][j]) << obtenido << ":" << i + 1 << " " << a[0][j];
         continue;
       }
       const double x = Numero(a[i][j]), y = Numero(b[i][j]);
-      if (std::isnan(y)) EXPECT_TRUE(std::isnan(x)) << obtenido << ":" << i + 1 << " " << a[0][j];
-      else EXPECT_NEAR(x, y, 1e-9 * std::max(1.0, std::fabs(y))) << obtenido << ":" << i + 1 << " " << a[0][j];
+      if (std::isnan(y))
+        EXPECT_TRUE(std::isnan(x)) << obtenido << ":" << i + 1 << " " << a[0][j];
+      else
+        EXPECT_NEAR(x, y, 1e-9 * std::max(1.0, std::fabs(y))) << obtenido << ":" << i + 1 << " " << a[0][j];
     }
   }
 }
@@ -115,7 +118,8 @@ TEST_F(Campana, TablasConNegritaDagaYRangos) {
   EXPECT_EQ(rangos, "| rango medio | 2 | 1.5 | 2.5 |");
 
   const std::string tex = LeerFicheroTexto(Analisis("tablas/hv.tex"));
-  for (const char* parte : {"\\toprule", "\\midrule", "\\bottomrule", "\\textbf{", "$^\\dagger$", "rango medio & 2 & 1.5 & 2.5"})
+  for (const char* parte :
+       {"\\toprule", "\\midrule", "\\bottomrule", "\\textbf{", "$^\\dagger$", "rango medio & 2 & 1.5 & 2.5"})
     EXPECT_NE(tex.find(parte), std::string::npos) << parte;
   EXPECT_EQ(tex.find("\\usepackage"), std::string::npos);
 }
@@ -128,7 +132,8 @@ TEST_F(Campana, SuperficiesYConvergencia) {
     EXPECT_EQ(filas[0], (std::vector<std::string>{"configuracion", "nivel", "fr", "fs"}));
     std::map<std::string, std::set<int>> niveles;
     for (std::size_t i = 1; i < filas.size(); ++i) niveles[filas[i][0]].insert(std::stoi(filas[i][1]));
-    for (const std::string c : {"KOLV-RT", "KOLV-RD", "MOACS"}) EXPECT_EQ(niveles[c], (std::set<int>{1, 4, 8})) << mapa << c;
+    for (const std::string c : {"KOLV-RT", "KOLV-RD", "MOACS"})
+      EXPECT_EQ(niveles[c], (std::set<int>{1, 4, 8})) << mapa << c;
 
     const auto conv = Csv(Analisis("convergencia/" + mapa + ".csv"));
     EXPECT_EQ(conv[0], (std::vector<std::string>{"configuracion", "iteracion", "mediana", "q1", "q3"}));
@@ -194,38 +199,49 @@ TEST_F(Campana, RechazaFicherosMalos) {
     std::function<void(const std::string& dir)> estropear;
     const char* mensaje;
   } casos[] = {
-      {"cabecera", [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,conf\n"); }, "resultados.csv:1:"},
+      {"cabecera", [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,conf\n"); },
+       "resultados.csv:1:"},
       {"valor",
-       [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,x1\n"); },
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,x1\n");
+       },
        "resultados.csv:2: valor no válido"},
       {"repetida",
        [](const std::string& d) {
          EscribirBytes(d + "/salida/resultados.csv",
-                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,1\nm,c,KOLV,2,hv,1\nm,c,KOLV,1,hv,2\n");
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,hv,1\nm,c,KOLV,2,hv,1\nm,c,"
+                       "KOLV,1,hv,2\n");
        },
        "resultados.csv:4: la ejecución m c s1 ya tiene una fila de hv"},
       {"mapa_fuera",
        [](const std::string& d) {
-         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n../../x,c,KOLV,1,hv,1\n");
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\n../../x,c,KOLV,1,hv,1\n");
        },
        "resultados.csv:2: nombre de mapa no válido"},
       {"configuracion_rara",
        [](const std::string& d) {
-         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,a/b,KOLV,1,hv,1\n");
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,a/b,KOLV,1,hv,1\n");
        },
        "resultados.csv:2: nombre de configuración no válido"},
       {"indicador_raro",
        [](const std::string& d) {
-         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,h v,1\n");
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\nm,c,KOLV,1,h v,1\n");
        },
        "resultados.csv:2: nombre de indicador no válido"},
       {"comillas",
        [](const std::string& d) {
-         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n\"m,c,KOLV,1,hv,1\n");
+         EscribirBytes(d + "/salida/resultados.csv",
+                       "mapa,configuracion,algoritmo,semilla,indicador,valor\n\"m,c,KOLV,1,hv,1\n");
        },
        "resultados.csv:2: comillas sin cerrar"},
       {"vacia",
-       [](const std::string& d) { EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n"); },
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/resultados.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n");
+       },
        "no tiene ninguna fila"},
       {"nombres",
        [](const std::string& d) {
@@ -233,8 +249,12 @@ TEST_F(Campana, RechazaFicherosMalos) {
          EscribirBytes(d + "/campana.ini", t.substr(0, t.find("nombres = ")) + "nombres = KOLV-RT\n");
        },
        "campana.ini:31: cada entrada"},
-      {"solucion", [](const std::string& d) { fs::remove(d + "/salida/ejecuciones/m20x20/MOACS/s3/m20x20.sol"); }, "s3/m20x20.sol"},
-      {"traza", [](const std::string& d) { EscribirBytes(d + "/salida/ejecuciones/m10x10/MOACS/s1/traza.csv", "iteracion,fr,fs\n1,2\n"); },
+      {"solucion", [](const std::string& d) { fs::remove(d + "/salida/ejecuciones/m20x20/MOACS/s3/m20x20.sol"); },
+       "s3/m20x20.sol"},
+      {"traza",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/ejecuciones/m10x10/MOACS/s1/traza.csv", "iteracion,fr,fs\n1,2\n");
+       },
        "traza.csv:2:"},
   };
   for (const Caso& c : casos) {
@@ -269,8 +289,9 @@ namespace {
 TEST(ResultadosCampana, UnMapaConComaLlegaEntreComillas) {
   // The campaign quotes a map name with a comma or a quote; the analysis reads it back whole.
   DirectorioTemporal d;
-  EscribirBytes(d / "r.csv", "mapa,configuracion,algoritmo,semilla,indicador,valor\n\"m,1\",A,KOLV,1,hv,2\n"
-                             "\"m \"\"b\"\"\",A,KOLV,1,hv,3\n");
+  EscribirBytes(d / "r.csv",
+                "mapa,configuracion,algoritmo,semilla,indicador,valor\n\"m,1\",A,KOLV,1,hv,2\n"
+                "\"m \"\"b\"\"\",A,KOLV,1,hv,3\n");
   const t_resultados_campana r = LeerResultadosCampana(d / "r.csv");
   EXPECT_EQ(r.mapas, (std::vector<std::string>{"m,1", "m \"b\""}));
   EXPECT_EQ(r.Valores("m,1", "A", "hv").size(), 1u);
@@ -279,7 +300,8 @@ TEST(ResultadosCampana, UnMapaConComaLlegaEntreComillas) {
 TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
   DirectorioTemporal d;
   EscribirBytes(d / "c.ini",
-                "[Campaña]\nsalida = res   ; carpeta\n[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fr = Cost; of resources  ; nota\n"
+                "[Campaña]\nsalida = res   ; carpeta\n[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fr = Cost; of "
+                "resources  ; nota\n"
                 "titulo = Fig. 3\nnombres = A:Ant colony (RT) , B:B;2\n");
   const t_opciones_analisis o = LeerOpcionesAnalisis(d / "c.ini");
   EXPECT_EQ(o.etiqueta_fr, "Cost; of resources");
@@ -305,7 +327,8 @@ TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
     LeerOpcionesAnalisis(d / "mal.ini");
     ADD_FAILURE() << "una clave desconocida de [Análisis] no se rechaza";
   } catch (const ErrorES& e) {
-    EXPECT_NE(std::string(e.what()).find("mal.ini:4: clave desconocida \"etiqueta_fx\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("mal.ini:4: clave desconocida \"etiqueta_fx\""), std::string::npos)
+        << e.what();
   }
 }
 

@@ -115,8 +115,10 @@ TEST(Holm, FamiliasResueltasAMano) {
     const std::vector<double> r = AjusteHolm(c.p);
     ASSERT_EQ(r.size(), c.esperado.size());
     for (std::size_t i = 0; i < r.size(); ++i) {
-      if (std::isnan(c.esperado[i])) EXPECT_TRUE(std::isnan(r[i]));
-      else EXPECT_NEAR(r[i], c.esperado[i], 1e-15) << i;
+      if (std::isnan(c.esperado[i]))
+        EXPECT_TRUE(std::isnan(r[i]));
+      else
+        EXPECT_NEAR(r[i], c.esperado[i], 1e-15) << i;
     }
   }
 }

@@ -46,8 +46,10 @@ TEST(Secuencia, TresPulsacionesEnUnProgramaComoLaReferencia) {
   const std::regex fila("^[0-9]+\t.*"), resultado("^Resultado: (.*)$");
   for (const std::string& l : LineasDe(salida)) {
     std::smatch m;
-    if (std::regex_match(l, m, resultado)) resultados.push_back(m[1]);
-    else if (l.rfind("Pulsación ", 0) != 0 && l.rfind("Nº\t", 0) != 0 && !std::regex_match(l, fila)) mensajes.push_back(l);
+    if (std::regex_match(l, m, resultado))
+      resultados.push_back(m[1]);
+    else if (l.rfind("Pulsación ", 0) != 0 && l.rfind("Nº\t", 0) != 0 && !std::regex_match(l, fila))
+      mensajes.push_back(l);
   }
   EXPECT_EQ(resultados, LineasDe(LeerBytes(dir_caso + "/resultado.txt")));
   EXPECT_EQ(mensajes, LineasDe(LeerBytes(dir_caso + "/mensajes.txt")));

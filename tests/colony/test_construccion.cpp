@@ -450,13 +450,9 @@ TEST_F(Construccion, NingunCaminoRepiteCelda) {
       const bool llega = ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       const t_camino& p = h.solucion.camino;
       EXPECT_TRUE(MismaPosicion(p.front(), st.escenario.origen));
-      if (llega) {
-        EXPECT_TRUE(MismaPosicion(p.back(), st.escenario.destino));
-      }
+      if (llega) { EXPECT_TRUE(MismaPosicion(p.back(), st.escenario.destino)); }
       for (std::size_t i = 0; i < p.size(); ++i) {
-        if (i > 0) {
-          EXPECT_TRUE(SonVecinas(p[i - 1].y, p[i - 1].x, p[i].y, p[i].x, 6, 6));
-        }
+        if (i > 0) { EXPECT_TRUE(SonVecinas(p[i - 1].y, p[i - 1].x, p[i].y, p[i].x, 6, 6)); }
         EXPECT_EQ(PosicionEnCamino(p[i], p, static_cast<int32_t>(p.size())), static_cast<int32_t>(i));
       }
     }

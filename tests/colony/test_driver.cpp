@@ -84,8 +84,8 @@ TEST_F(Ejecucion, MapaSinDestinoAvisaYNoEscribeNada) {
   EscribirMapa("m.mpc", t);
   p_.varias_ejecuciones = true;  // shown during a series too
   EXPECT_EQ(EjecutarKOLV(st_, p_), 0);
-  EXPECT_EQ(mensajes_.textos,
-            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_EQ(mensajes_.textos, std::vector<std::string>{
+                                  "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
 }
 
@@ -115,7 +115,13 @@ TEST_F(Ejecucion, MapaNoValidoLanzaErrorYLiberaLasTablas) {
   EscribirBytes("m.mpc", std::string(40, '\0'));
   EXPECT_THROW(EjecutarKOLV(st_, p_), MapaNoValido);
   EXPECT_TRUE(st_.escenario.tablero.empty());
-  EXPECT_THROW(EjecutarKOLV(st_, [&] { auto q = p_; q.fichero_mapa = "no-existe.mpc"; return q; }()), ErrorES);
+  EXPECT_THROW(EjecutarKOLV(st_,
+                            [&] {
+                              auto q = p_;
+                              q.fichero_mapa = "no-existe.mpc";
+                              return q;
+                            }()),
+               ErrorES);
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"m.mpc"});
 }
 
@@ -228,8 +234,19 @@ TEST(ParametrosQueElFormularioAceptaSeEjecutan, SoloSeRechazaLoQueNingunaEjecuci
       {"iteraciones negativas", [](auto& p) { p.num_iteraciones = -3; }, false},
       {"radio cero", [](auto& p) { p.radio_zvo = 0; }, true},
       {"radio negativo", [](auto& p) { p.radio_zvo = -4; }, true},
-      {"intentos de búsqueda local negativos", [](auto& p) { p.busqueda_local = true; p.iteraciones_bl = -2; }, true},
-      {"RD y pLBD con una hormiga", [](auto& p) { p.regla = "RD"; p.orden_lambda = "pLBD"; p.num_hormigas = 1; }, true},
+      {"intentos de búsqueda local negativos",
+       [](auto& p) {
+         p.busqueda_local = true;
+         p.iteraciones_bl = -2;
+       },
+       true},
+      {"RD y pLBD con una hormiga",
+       [](auto& p) {
+         p.regla = "RD";
+         p.orden_lambda = "pLBD";
+         p.num_hormigas = 1;
+       },
+       true},
   };
   for (const auto& c : casos) {
     for (t_algoritmo a : todos) {
@@ -252,7 +269,8 @@ TEST(ParametrosQueElFormularioAceptaSeEjecutan, SoloSeRechazaLoQueNingunaEjecuci
       const bool hay = c.soluciones || (a == t_algoritmo::GreedyMO && std::string(c.nombre) == "cero hormigas");
       EXPECT_EQ(n > 0, hay) << c.nombre << ", " << NombreAlgoritmo(a);
       if (!hay) {
-        EXPECT_EQ(mensajes.textos, std::vector<std::string>{"No se ha encontrado solución"}) << c.nombre << ", " << NombreAlgoritmo(a);
+        EXPECT_EQ(mensajes.textos, std::vector<std::string>{"No se ha encontrado solución"})
+            << c.nombre << ", " << NombreAlgoritmo(a);
       }
     }
   }
@@ -261,7 +279,8 @@ TEST(ParametrosQueElFormularioAceptaSeEjecutan, SoloSeRechazaLoQueNingunaEjecuci
 TEST(MensajesQueSeRepiten, LaVentanaMuestraCadaTextoUnaVezConSuCuenta) {
   MensajesRegistrados ventana;
   MensajesAgrupados agrupados(ventana);
-  for (const char* t : {TEXTO_SIN_NODO, "1 Soluciones Encontradas y Guardadas", TEXTO_SIN_NODO, TEXTO_SIN_NODO}) agrupados.Mostrar(t);
+  for (const char* t : {TEXTO_SIN_NODO, "1 Soluciones Encontradas y Guardadas", TEXTO_SIN_NODO, TEXTO_SIN_NODO})
+    agrupados.Mostrar(t);
   EXPECT_TRUE(ventana.textos.empty()) << "nothing before the run ends";
   agrupados.Vaciar();
   EXPECT_EQ(ventana.textos, (std::vector<std::string>{std::string(TEXTO_SIN_NODO) + " (3 veces)",

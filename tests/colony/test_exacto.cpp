@@ -61,8 +61,8 @@ class Enumerador {
     using ld = long double;
     t_alcanzables lista;
     const int32_t n = static_cast<int32_t>(camino_.size());
-    AlcanzablesSi(e_, actual, salud, recursos, [&](const t_celda& c) { return PosicionEnCamino(c, camino_, n) == -1; },
-                  lista);
+    AlcanzablesSi(
+        e_, actual, salud, recursos, [&](const t_celda& c) { return PosicionEnCamino(c, camino_, n) == -1; }, lista);
     for (const t_celda& c : lista) {
       camino_.push_back(c);
       if (c.x == e_.destino.x && c.y == e_.destino.y) {
@@ -94,7 +94,11 @@ t_escenario EscenarioAleatorio(uint32_t semilla, int32_t filas, int32_t columnas
   for (int32_t y = 0; y < filas; ++y)
     for (int32_t x = 0; x < columnas; ++x) {
       const double t = u(g);
-      PonerTerreno(e.tablero, y, x, t < obstaculos ? TIPO_OBSTACULO : t < 0.45 ? TIPO_BOSQUE : t < 0.55 ? TIPO_AGUA : TIPO_NORMAL);
+      PonerTerreno(e.tablero, y, x,
+                   t < obstaculos ? TIPO_OBSTACULO
+                   : t < 0.45     ? TIPO_BOSQUE
+                   : t < 0.55     ? TIPO_AGUA
+                                  : TIPO_NORMAL);
       e.tablero[y][x].altura = static_cast<int32_t>(g() % 3) - 1 + (u(g) < 0.08 ? 2 : 0);
       const double m = u(g);
       if (m < 0.12) {
@@ -155,38 +159,39 @@ TEST(Exacto, IgualAlFrenteDeTodosLosCaminosSimples) {
   int con_presupuestos = 0, comparados = 0, mayores = 0;
   // The default weights, and weights that set the two objectives against each other.
   for (int pesos = 0; pesos < 2; ++pesos) {
-  if (pesos == 1) {
-    cf.c.CTEPOND_EV1_ZVO = 4;
-    cf.c.CTEPOND_EV2_ZVO = 0.5f;
-    cf.Aplicar();
-  }
-  for (const t_caso& caso : casos)
-    for (uint32_t semilla = 1; semilla <= 10; ++semilla) {
-      const t_escenario e = EscenarioAleatorio(semilla * 977 + uint32_t(caso.filas * 10 + caso.columnas), caso.filas,
-                                               caso.columnas, caso.obstaculos);
-      for (const auto& [salud, recursos] : limites) {
-        SCOPED_TRACE(std::to_string(caso.filas) + "x" + std::to_string(caso.columnas) + " semilla " +
-                     std::to_string(semilla) + " salud " + std::to_string(salud) + " recursos " + std::to_string(recursos));
-        Enumerador todos(e, salud, recursos);
-        t_estadisticas_exacto est;
-        const t_frente_pareto f = FrenteExacto(e, salud, recursos, &est);
-        ASSERT_EQ(ValoresDe(f), ParetoDe(todos.valores));
-        ASSERT_EQ(f.num, static_cast<int32_t>(f.soluciones.size()));
-        for (const t_solucion& s : f.soluciones) {
-          ASSERT_TRUE(CaminoTransitable(e, s.camino, salud, recursos));
-          t_solucion otra;
-          otra.camino = s.camino;
-          Evaluar(e, otra);
-          ASSERT_EQ(otra.Fr, s.Fr);
-          ASSERT_EQ(otra.Fs, s.Fs);
-          ASSERT_EQ(otra.suma_recursos, s.suma_recursos);
-          ASSERT_EQ(otra.suma_salud, s.suma_salud);
-        }
-        con_presupuestos += est.con_presupuestos;
-        comparados += !f.soluciones.empty();
-        mayores += f.num >= 3;
-      }
+    if (pesos == 1) {
+      cf.c.CTEPOND_EV1_ZVO = 4;
+      cf.c.CTEPOND_EV2_ZVO = 0.5f;
+      cf.Aplicar();
     }
+    for (const t_caso& caso : casos)
+      for (uint32_t semilla = 1; semilla <= 10; ++semilla) {
+        const t_escenario e = EscenarioAleatorio(semilla * 977 + uint32_t(caso.filas * 10 + caso.columnas), caso.filas,
+                                                 caso.columnas, caso.obstaculos);
+        for (const auto& [salud, recursos] : limites) {
+          SCOPED_TRACE(std::to_string(caso.filas) + "x" + std::to_string(caso.columnas) + " semilla " +
+                       std::to_string(semilla) + " salud " + std::to_string(salud) + " recursos " +
+                       std::to_string(recursos));
+          Enumerador todos(e, salud, recursos);
+          t_estadisticas_exacto est;
+          const t_frente_pareto f = FrenteExacto(e, salud, recursos, &est);
+          ASSERT_EQ(ValoresDe(f), ParetoDe(todos.valores));
+          ASSERT_EQ(f.num, static_cast<int32_t>(f.soluciones.size()));
+          for (const t_solucion& s : f.soluciones) {
+            ASSERT_TRUE(CaminoTransitable(e, s.camino, salud, recursos));
+            t_solucion otra;
+            otra.camino = s.camino;
+            Evaluar(e, otra);
+            ASSERT_EQ(otra.Fr, s.Fr);
+            ASSERT_EQ(otra.Fs, s.Fs);
+            ASSERT_EQ(otra.suma_recursos, s.suma_recursos);
+            ASSERT_EQ(otra.suma_salud, s.suma_salud);
+          }
+          con_presupuestos += est.con_presupuestos;
+          comparados += !f.soluciones.empty();
+          mayores += f.num >= 3;
+        }
+      }
   }
   // The cases must reach both searches and mostly have a path.
   EXPECT_GT(con_presupuestos, 10);
@@ -237,7 +242,8 @@ long double MejorPonderado(const t_escenario& e, long double lambda) {
     if (du > d[std::size_t(u)]) continue;
     if (u == fin) return du;
     const t_celda& a = e.tablero[u / e.columnas][u % e.columnas];
-    AlcanzablesSi(e, a, 1e300, 1e300, [](const t_celda&) { return true; }, lista);
+    AlcanzablesSi(
+        e, a, 1e300, 1e300, [](const t_celda&) { return true; }, lista);
     for (const t_celda& c : lista) {
       const long double x = 1.0L - e.Zvo(c.y, c.x);
       const long double paso = lambda * (CosteRecursos(a, c) + x * cf.CTEPOND_EV1_ZVO) +
@@ -274,7 +280,8 @@ TEST(Exacto, SusExtremosYSoportadosCoincidenConDijkstra) {
       const long double lambda = i / 20.0L;
       long double mejor = std::numeric_limits<long double>::infinity();
       for (const t_solucion& s : f.soluciones) mejor = std::min(mejor, lambda * s.Fr + (1 - lambda) * s.Fs);
-      EXPECT_NEAR(double(mejor), double(MejorPonderado(st.escenario, lambda)), 1e-9 * double(mejor)) << "lambda " << double(lambda);
+      EXPECT_NEAR(double(mejor), double(MejorPonderado(st.escenario, lambda)), 1e-9 * double(mejor))
+          << "lambda " << double(lambda);
     }
   }
   EXPECT_GE(puntos, 40);

@@ -33,8 +33,7 @@ TEST(Frente, NoDominadaFrenteAUnMiembro) {
     bool entra;
   } casos[] = {
       {5, 5, false},  // same pair, whatever the path
-      {5, 6, false}, {6, 5, false}, {6, 6, false},
-      {4, 5, true},  {5, 4, true},  {4, 6, true}, {6, 4, true}, {4, 4, true},
+      {5, 6, false}, {6, 5, false}, {6, 6, false}, {4, 5, true}, {5, 4, true}, {4, 6, true}, {6, 4, true}, {4, 4, true},
   };
   for (const Caso& c : casos) EXPECT_EQ(NoDominada(st, Sol(c.Fr, c.Fs, 9)), c.entra) << c.Fr << " " << c.Fs;
 }

@@ -76,8 +76,12 @@ TEST_F(RamaCiega, DosRetrocesosDevuelvenCadaUnoLoQueCostoSuPaso) {
   // O->P 2, P->X 4 (forest, one up), X->Y 6 (water, one up), both given back, P->D 1.5.
   EXPECT_EQ(in.recursos, 2000 - 3.5);
   ld s = 1000;
-  for (auto [signo, coste] : {std::pair{-1, CosteSalud(O, P)}, {-1, CosteSalud(P, X)}, {-1, CosteSalud(X, Y)},
-                              {+1, CosteSalud(X, Y)}, {+1, CosteSalud(P, X)}, {-1, CosteSalud(P, D)}})
+  for (auto [signo, coste] : {std::pair{-1, CosteSalud(O, P)},
+                              {-1, CosteSalud(P, X)},
+                              {-1, CosteSalud(X, Y)},
+                              {+1, CosteSalud(X, Y)},
+                              {+1, CosteSalud(P, X)},
+                              {-1, CosteSalud(P, D)}})
     s = static_cast<double>(s + signo * ld(coste));
   EXPECT_EQ(in.salud, static_cast<double>(s));
   // Four forward steps (O->P, P->X, X->Y, P->D), one draw each; the fourth empties the list.

@@ -66,7 +66,6 @@ TEST(Indicadores, NoDominadosOrdenaYQuitaRepetidos) {
   EXPECT_EQ(p, (t_puntos{{1, 4}, {2, 2}, {3, 1}}));
 }
 
-
 // A random front: values on a coarse grid so that ties and repeated points are common, a
 // staircase shape most of the time (as real fronts), and now and then a NaN, an infinity, a
 // negative zero or a value near the end of the range.
@@ -102,7 +101,8 @@ TEST(Indicadores, LasFormasRapidasDanLosMismosBitsQueLaDefinicion) {
     const std::string caso = "ronda " + std::to_string(ronda);
     for (const auto& [x, y] : {std::pair{&a, &r}, std::pair{&r, &a}, std::pair{&a, &a}}) {
       EXPECT_TRUE(MismosBits(IGDMas(*x, *y), directo::IGDMas(*x, *y))) << caso << ": " << IGDMas(*x, *y);
-      EXPECT_TRUE(MismosBits(EpsilonAditivo(*x, *y), directo::EpsilonAditivo(*x, *y))) << caso << ": " << EpsilonAditivo(*x, *y);
+      EXPECT_TRUE(MismosBits(EpsilonAditivo(*x, *y), directo::EpsilonAditivo(*x, *y)))
+          << caso << ": " << EpsilonAditivo(*x, *y);
       EXPECT_TRUE(MismosBits(ProporcionExactos(*x, *y), directo::ProporcionExactos(*x, *y))) << caso;
       EXPECT_TRUE(MismosBits(Cobertura(*x, *y), directo::Cobertura(*x, *y))) << caso;
     }

@@ -45,9 +45,9 @@ TEST_F(ColoniaMOACSPrueba, FeromonaInicialSegunLambda) {
     float tau0;
   };
   const ld N = 120;
-  for (const t_caso& c : {t_caso{0.5f, static_cast<float>(1.0L / (sqrtl(40.0L) * N))},
-                          t_caso{1.0f, static_cast<float>(1.0L / (5.0L * N))},
-                          t_caso{0.0f, static_cast<float>(1.0L / (8.0L * N))}}) {
+  for (const t_caso& c :
+       {t_caso{0.5f, static_cast<float>(1.0L / (sqrtl(40.0L) * N))},
+        t_caso{1.0f, static_cast<float>(1.0L / (5.0L * N))}, t_caso{0.0f, static_cast<float>(1.0L / (8.0L * N))}}) {
     st_.lambda = c.lambda;
     ColoniaMOACS(st_);
     EXPECT_EQ(st_.tau0_unica, c.tau0) << c.lambda;

@@ -81,10 +81,12 @@ TEST_F(EjecucionMono, ElFicheroLlevaElCosteUnicoYLaLineaCincoCampos) {
     const auto [fr, fs] = DosObjetivos(sol.camino);
     EXPECT_EQ(sol.Fr, mono_);
     const std::vector<std::string> c = Campos(UltimaLinea(LeerBytes("[m] MejoresF_KOLVmono___15it6h_rs.txt")));
-    EXPECT_EQ(c, (std::vector<std::string>{"7777", FormatoGeneral(mono_), "-1", FormatoGeneral(fr), FormatoGeneral(fs)}));
+    EXPECT_EQ(c,
+              (std::vector<std::string>{"7777", FormatoGeneral(mono_), "-1", FormatoGeneral(fr), FormatoGeneral(fs)}));
   }
   // The header follows the flag of the run that created the file: off.
-  EXPECT_NE(LeerBytes("[m] MejoresF_KOLVmono___15it6h_rs.txt").find("Semilla\tCoste Fr\tCoste Fs\r\n"), std::string::npos);
+  EXPECT_NE(LeerBytes("[m] MejoresF_KOLVmono___15it6h_rs.txt").find("Semilla\tCoste Fr\tCoste Fs\r\n"),
+            std::string::npos);
   EXPECT_TRUE(st_.escenario.modo_mono) << "until the next driver of the unit";
   t_parametros_ejecucion k = p_;
   k.fichero_soluciones = "k.sol";

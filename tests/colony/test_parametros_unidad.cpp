@@ -62,14 +62,22 @@ TEST(ParametrosUnidad, CadaCampoGuardaElSuyoYNingunOtro) {
     uint32_t campo;
     const char* nombre;
   } casos[] = {
-      {P_FICHERO_MAPA, "fichero_mapa"},     {P_ORDEN_LAMBDA, "orden_lambda"},
-      {P_LAMBDA, "lambda"},                 {P_REGLA, "regla"},
-      {P_SALUD, "salud_unidad"},            {P_RECURSOS, "recursos_unidad"},
-      {P_ITERACIONES, "num_iteraciones"},   {P_HORMIGAS, "num_hormigas"},
-      {P_BUSQUEDA_LOCAL, "busqueda_local"}, {P_ITERACIONES_BL, "iteraciones_bl"},
-      {P_REFINAR, "refinar"},               {P_SEMILLA, "semilla"},
-      {P_PASOS_ENEMIGOS, "pasos_busqueda_enemigos"}, {P_FICHERO_SOLUCIONES, "fichero_soluciones"},
-      {P_VARIAS_EJECUCIONES, "varias_ejecuciones"},  {P_ESTADISTICAS, "estadisticas"},
+      {P_FICHERO_MAPA, "fichero_mapa"},
+      {P_ORDEN_LAMBDA, "orden_lambda"},
+      {P_LAMBDA, "lambda"},
+      {P_REGLA, "regla"},
+      {P_SALUD, "salud_unidad"},
+      {P_RECURSOS, "recursos_unidad"},
+      {P_ITERACIONES, "num_iteraciones"},
+      {P_HORMIGAS, "num_hormigas"},
+      {P_BUSQUEDA_LOCAL, "busqueda_local"},
+      {P_ITERACIONES_BL, "iteraciones_bl"},
+      {P_REFINAR, "refinar"},
+      {P_SEMILLA, "semilla"},
+      {P_PASOS_ENEMIGOS, "pasos_busqueda_enemigos"},
+      {P_FICHERO_SOLUCIONES, "fichero_soluciones"},
+      {P_VARIAS_EJECUCIONES, "varias_ejecuciones"},
+      {P_ESTADISTICAS, "estadisticas"},
   };
   const t_parametros_ejecucion p = Pulsacion();
   uint32_t todos = 0;

@@ -15,8 +15,8 @@ bool MismosBits(long double a, long double b) { return std::memcmp(&a, &b, 10) =
 
 TEST(CachePotencias, DaLoMismoQuePotencia) {
   const long double exponentes[] = {0, 1, 2, -3, 0.5L, 1.5L, 0.3L * 2, 1e10L, 3e9L, -0.25L};
-  std::vector<double> bases = {0.0, -0.0, 1.0, 2.0, -2.0, 0.1, 1e-300, 5e-324, 1e300,
-                               std::numeric_limits<double>::infinity(), 7.0 / 3.0};
+  std::vector<double> bases = {
+      0.0, -0.0, 1.0, 2.0, -2.0, 0.1, 1e-300, 5e-324, 1e300, std::numeric_limits<double>::infinity(), 7.0 / 3.0};
   // Many distinct values, so that the shared level evicts some of them.
   for (int k = 1; k < 20000; ++k) bases.push_back(1.0 / (k * 1.37));
   t_cache_potencias cache;

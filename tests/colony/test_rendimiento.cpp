@@ -44,7 +44,7 @@ struct t_rastro {
 std::map<std::string, std::string> Ficheros(const DirectorioTemporal& dir, const std::string& mapa) {
   std::map<std::string, std::string> f;
   for (const std::string& n : dir.Entradas()) {
-    struct stat e{};
+    struct stat e {};
     if (n == mapa || ::stat((dir / n).c_str(), &e) != 0) continue;
     f[n] = S_ISDIR(e.st_mode) ? "<carpeta>" : LeerBytes(dir / n);
   }
@@ -218,7 +218,8 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
       for (const t_variante& v : {corta, por_hormiga, dominancia}) {
         // GreedyMO measures the hidden zone against every cell: one case, one seed.
         if (a == t_algoritmo::GreedyMO && v.nombre != corta.nombre) continue;
-        const std::vector<int32_t> semillas = a == t_algoritmo::GreedyMO ? std::vector<int32_t>{5} : std::vector<int32_t>{5, 6};
+        const std::vector<int32_t> semillas =
+            a == t_algoritmo::GreedyMO ? std::vector<int32_t>{5} : std::vector<int32_t>{5, 6};
         SCOPED_TRACE(NombreSinDirectorio(m) + " " + NombreAlgoritmo(a) + " " + v.nombre);
         const t_rastro rapida = Ejecuciones(a, v, m, semillas, false);
         EXPECT_EQ(rapida, Ejecuciones(a, v, m, semillas, true));
@@ -285,28 +286,61 @@ std::string Bits(double v) {
 
 // What the process-wide state of unit KOLV keeps from a series, as text.
 std::vector<std::string> Conservado(const t_estado_KOLV& st) {
-  std::vector<std::string> v{st.fichero_mapa, st.orden_lambda, Bits(st.lambda), st.regla, Bits(st.salud_unidad),
-                             Bits(st.recursos_unidad), std::to_string(st.num_iteraciones),
-                             std::to_string(st.num_hormigas), std::to_string(st.busqueda_local),
-                             std::to_string(st.iteraciones_bl), std::to_string(st.refinar),
-                             std::to_string(st.semilla), st.fichero_soluciones, std::to_string(st.varias_ejecuciones),
-                             std::to_string(st.estadisticas), std::to_string(st.escenario.enemigos_conocidos),
-                             std::to_string(st.escenario.radio_zvo), std::to_string(st.escenario.modo_mono),
-                             std::to_string(st.escenario.filas), std::to_string(st.escenario.num_enemigos),
-                             std::to_string(st.hormiga_actual), std::to_string(st.iteracion_actual),
-                             Bits(st.tau0_r), Bits(st.tau0_s), Bits(st.tau0_unica), Bits(st.mejor_mono.Fr),
-                             Bits(st.mejor_mono.Fs), std::to_string(st.mejor_mono.camino.size()),
-                             Bits(st.elegida_Fr), Bits(st.elegida_Fs), Bits(st.min_r_Fr), Bits(st.min_r_Fs),
-                             Bits(st.min_s_Fr), Bits(st.min_s_Fs), Bits(st.media_Fr), Bits(st.media_Fs),
-                             std::to_string(st.rnd.Estado()), std::to_string(st.frente.num),
-                             std::to_string(st.hormigas.size()), std::to_string(st.detenida)};
+  std::vector<std::string> v{st.fichero_mapa,
+                             st.orden_lambda,
+                             Bits(st.lambda),
+                             st.regla,
+                             Bits(st.salud_unidad),
+                             Bits(st.recursos_unidad),
+                             std::to_string(st.num_iteraciones),
+                             std::to_string(st.num_hormigas),
+                             std::to_string(st.busqueda_local),
+                             std::to_string(st.iteraciones_bl),
+                             std::to_string(st.refinar),
+                             std::to_string(st.semilla),
+                             st.fichero_soluciones,
+                             std::to_string(st.varias_ejecuciones),
+                             std::to_string(st.estadisticas),
+                             std::to_string(st.escenario.enemigos_conocidos),
+                             std::to_string(st.escenario.radio_zvo),
+                             std::to_string(st.escenario.modo_mono),
+                             std::to_string(st.escenario.filas),
+                             std::to_string(st.escenario.num_enemigos),
+                             std::to_string(st.hormiga_actual),
+                             std::to_string(st.iteracion_actual),
+                             Bits(st.tau0_r),
+                             Bits(st.tau0_s),
+                             Bits(st.tau0_unica),
+                             Bits(st.mejor_mono.Fr),
+                             Bits(st.mejor_mono.Fs),
+                             std::to_string(st.mejor_mono.camino.size()),
+                             Bits(st.elegida_Fr),
+                             Bits(st.elegida_Fs),
+                             Bits(st.min_r_Fr),
+                             Bits(st.min_r_Fs),
+                             Bits(st.min_s_Fr),
+                             Bits(st.min_s_Fs),
+                             Bits(st.media_Fr),
+                             Bits(st.media_Fs),
+                             std::to_string(st.rnd.Estado()),
+                             std::to_string(st.frente.num),
+                             std::to_string(st.hormigas.size()),
+                             std::to_string(st.detenida)};
   return v;
 }
 
 std::vector<std::string> Conservado4(const t_estado_KOLV4& st) {
-  return {st.fichero_mapa, st.regla, Bits(st.lambda), std::to_string(st.num_hormigas), std::to_string(st.semilla),
-          st.fichero_soluciones, std::to_string(st.rnd.Estado()), std::to_string(st.frente4.num),
-          std::to_string(st.hormiga_actual), std::to_string(st.iteracion_actual), Bits(st.tau0_4[0]),
+  return {st.fichero_mapa,
+          st.regla,
+          Bits(st.lambda),
+          std::to_string(st.num_hormigas),
+          std::to_string(st.semilla),
+          st.fichero_soluciones,
+          std::to_string(st.rnd.Estado()),
+          std::to_string(st.frente4.num),
+          std::to_string(st.hormiga_actual),
+          std::to_string(st.iteracion_actual),
+          Bits(st.tau0_4[0]),
           std::to_string(st.detenida)};
 }
 

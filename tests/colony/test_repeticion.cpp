@@ -127,18 +127,20 @@ TEST_P(Repeticion, SinDestinoAvisaAunEnSerieYNoEscribeNada) {
   st.mensajes = &mensajes_;
   p_.varias_ejecuciones = true;
   EXPECT_EQ(GetParam().driver(st, p_), 0);
-  EXPECT_EQ(mensajes_.textos,
-            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_EQ(mensajes_.textos, std::vector<std::string>{
+                                  "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
   EXPECT_EQ(dir.Entradas(), std::vector<std::string>{"m.mpc"});
   EXPECT_TRUE(st.escenario.tablero.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Algoritmos, Repeticion,
-    ::testing::Values(t_caso{"GreedyMO", EjecutarGreedyMO, "aLBD", false}, t_caso{"MOACS_a", EjecutarMOACS, "aLBD", false},
-                      t_caso{"MOACS_p_bl", EjecutarMOACS, "pLBD", true}, t_caso{"BiAnt_a_bl", EjecutarBiAnt, "aLBD", true},
-                      t_caso{"BiAnt_p", EjecutarBiAnt, "pLBD", false}, t_caso{"mono", EjecutarKOLVmono, "aLBD", false},
-                      t_caso{"mono_bl", EjecutarKOLVmono, "aLBD", true}),
-    [](const ::testing::TestParamInfo<t_caso>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Algoritmos, Repeticion,
+                         ::testing::Values(t_caso{"GreedyMO", EjecutarGreedyMO, "aLBD", false},
+                                           t_caso{"MOACS_a", EjecutarMOACS, "aLBD", false},
+                                           t_caso{"MOACS_p_bl", EjecutarMOACS, "pLBD", true},
+                                           t_caso{"BiAnt_a_bl", EjecutarBiAnt, "aLBD", true},
+                                           t_caso{"BiAnt_p", EjecutarBiAnt, "pLBD", false},
+                                           t_caso{"mono", EjecutarKOLVmono, "aLBD", false},
+                                           t_caso{"mono_bl", EjecutarKOLVmono, "aLBD", true}),
+                         [](const ::testing::TestParamInfo<t_caso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST(FicheroSoluciones, LambdaFueraDe01a09SeLeeComoCero) {
 
 TEST(FicheroSoluciones, CuentasQueElFicheroNoPuedeContenerSeRecortan) {
   DirectorioTemporal dir;
-  auto cuenta = [](std::string& bytes, std::size_t registro, int32_t n) { std::memcpy(bytes.data() + 40 * registro, &n, 4); };
+  auto cuenta = [](std::string& bytes, std::size_t registro, int32_t n) {
+    std::memcpy(bytes.data() + 40 * registro, &n, 4);
+  };
   // Three solutions announced, one held: it reads as one.
   std::string una = BytesSoluciones(Frente({Solucion(1, 2, 3)}), 0.5f);
   cuenta(una, 0, 3);
@@ -177,7 +179,8 @@ TEST(FicheroSoluciones, UnFicheroQueNoEsDeSolucionesSeRechaza) {
       ADD_FAILURE() << c.nombre << ": leído como fichero de soluciones";
     } catch (const ErrorES& e) {
       const std::string m = e.what();
-      EXPECT_EQ(m.rfind("El fichero \"" + dir / "x.sol" + "\" no es un fichero de soluciones: ", 0), 0u) << c.nombre << ": " << m;
+      EXPECT_EQ(m.rfind("El fichero \"" + dir / "x.sol" + "\" no es un fichero de soluciones: ", 0), 0u)
+          << c.nombre << ": " << m;
       EXPECT_NE(m.find(c.motivo), std::string::npos) << c.nombre << ": " << m;
     }
   }
@@ -319,7 +322,8 @@ TEST(Serie, Semillas) {
 
 TEST(Serie, NombresDeFichero) {
   t_textos_serie t{"RT", ",BL(10)", "500", "20", EtiquetaPeso(50), "aLBD"};
-  EXPECT_EQ(FicheroSerie("/m/m1.sol", EtiquetaSerie(t_algoritmo::KOLV, t, 3)), "/m/m1 [RT,BL(10),s3,500it,20h,rs_aLBD].sol");
+  EXPECT_EQ(FicheroSerie("/m/m1.sol", EtiquetaSerie(t_algoritmo::KOLV, t, 3)),
+            "/m/m1 [RT,BL(10),s3,500it,20h,rs_aLBD].sol");
   EXPECT_EQ(FicheroSerie("/m/m1.sol", EtiquetaSerie(t_algoritmo::GreedyMO, t, 3)), "/m/m1 [GRDYMO,s3,500it].sol");
   t = {"RD", "", "500", "20", EtiquetaPeso(49), "pLBD"};
   EXPECT_EQ(EtiquetaSerie(t_algoritmo::KOLV, t, 1), " [RD,s1,500it,20h,+r_pLBD].sol");

@@ -47,6 +47,6 @@ TEST_F(EjecucionTabla, LaEtiquetaDeInformeEsLaDeLosFicherosDeSuDriver) {
     // Each run's context is its own unit's state.
     t_estados_unidades e{st_, st4};
     EXPECT_EQ(&f.contexto(e), f.algoritmo == t_algoritmo::KOLV4 ? static_cast<t_contexto_ejecucion*>(&st4)
-                                                                 : static_cast<t_contexto_ejecucion*>(&st_));
+                                                                : static_cast<t_contexto_ejecucion*>(&st_));
   }
 }

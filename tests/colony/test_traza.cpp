@@ -105,8 +105,8 @@ TEST_P(Traza, DevuelveElAvisoQueHabiaYLoRespeta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Algoritmos, Traza,
-                         ::testing::Values(t_algoritmo::KOLV, t_algoritmo::KOLV4, t_algoritmo::monoKOLV, t_algoritmo::GreedyMO,
-                                           t_algoritmo::MOACS, t_algoritmo::BiAnt),
+                         ::testing::Values(t_algoritmo::KOLV, t_algoritmo::KOLV4, t_algoritmo::monoKOLV,
+                                           t_algoritmo::GreedyMO, t_algoritmo::MOACS, t_algoritmo::BiAnt),
                          [](const auto& info) { return std::string(NombreAlgoritmo(info.param)); });
 
 }  // namespace

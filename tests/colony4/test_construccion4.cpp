@@ -201,9 +201,12 @@ TEST(ConstruirCamino4, PasilloHastaElDestino) {
   ASSERT_EQ(h.solucion.camino.size(), 4u);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(h.solucion.camino[std::size_t(x)].x, x);
   EXPECT_EQ(h.recursos, 1997.0);
-  EXPECT_EQ(h.salud, static_cast<double>(ld(static_cast<double>(ld(static_cast<double>(1000.0L - ld(0.1f))) - ld(0.1f))) - ld(0.1f)));
+  EXPECT_EQ(h.salud, static_cast<double>(
+                         ld(static_cast<double>(ld(static_cast<double>(1000.0L - ld(0.1f))) - ld(0.1f))) - ld(0.1f)));
   // Each move was pulled towards tau0 once: here it already is tau0.
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(m.Tau(k, 0, 0, 1, 0), static_cast<double>((1.0L - ld(0.1f)) * ld(m.st.tau0_4[k]) + ld(0.1f) * ld(m.st.tau0_4[k])));
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(m.Tau(k, 0, 0, 1, 0),
+              static_cast<double>((1.0L - ld(0.1f)) * ld(m.st.tau0_4[k]) + ld(0.1f) * ld(m.st.tau0_4[k])));
 }
 
 TEST(ConstruirCamino4, HormigaAtascadaPenalizaSuCamino) {

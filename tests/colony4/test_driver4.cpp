@@ -47,7 +47,8 @@ std::vector<std::string> UltimaLinea(const std::string& texto) {
   const std::string linea = texto.substr(ini + 2, fin - ini - 2);
   std::vector<std::string> campos;
   std::size_t p = 0;
-  for (std::size_t t; (t = linea.find('\t', p)) != std::string::npos; p = t + 1) campos.push_back(linea.substr(p, t - p));
+  for (std::size_t t; (t = linea.find('\t', p)) != std::string::npos; p = t + 1)
+    campos.push_back(linea.substr(p, t - p));
   campos.push_back(linea.substr(p));
   return campos;
 }
@@ -135,8 +136,8 @@ TEST_F(Ejecucion4, MapaSinDestinoAvisaYNoEscribeNada) {
   EscribirMapa("m.mpc", t);
   p_.varias_ejecuciones = true;  // shown during a series too
   EXPECT_EQ(EjecutarKOLV4(st_, p_), 0);
-  EXPECT_EQ(mensajes_.textos,
-            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_EQ(mensajes_.textos, std::vector<std::string>{
+                                  "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
   EXPECT_EQ(Ficheros(), std::vector<std::string>{"m.mpc"});
   EXPECT_TRUE(st_.escenario.tablero.empty());
 }

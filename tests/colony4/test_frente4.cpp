@@ -65,8 +65,8 @@ TEST(Frente4, EquilibrioEnFrYFsNoCuenta) {
 }
 
 TEST(Frente4, InsertarPoneLaNuevaDelanteYQuitaLasDominadas) {
-  t_frente_pareto4 f = FrenteDe({ConObjetivos(5, 1, 5, 5), ConObjetivos(2, 6, 6, 6), ConObjetivos(1, 9, 1, 9),
-                                 ConObjetivos(3, 7, 7, 7)});
+  t_frente_pareto4 f = FrenteDe(
+      {ConObjetivos(5, 1, 5, 5), ConObjetivos(2, 6, 6, 6), ConObjetivos(1, 9, 1, 9), ConObjetivos(3, 7, 7, 7)});
   f.soluciones[1].camino.resize(4);
   InsertarEnFrente4(f, ConObjetivos(2, 5, 5, 6));  // dominates the second and the fourth only
   ASSERT_EQ(f.num, 3);

@@ -43,7 +43,8 @@ struct Campo {
 TEST(Evaluar4, FrYFsSonLosDeKOLVBitABit) {
   for (auto [ev1, ev2] : {std::pair{0.5f, 10.0f}, std::pair{0.37f, 7.3f}, std::pair{0.1f, 0.3f}}) {
     Campo campo(ev1, ev2);
-    const t_solucion4 s4base = SolucionEn(campo.st, {{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 3}, {4, 4}, {5, 5}, {6, 5}});
+    const t_solucion4 s4base =
+        SolucionEn(campo.st, {{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 3}, {4, 4}, {5, 5}, {6, 5}});
     for (std::size_t largo = 1; largo <= s4base.camino.size(); ++largo) {
       t_solucion4 s4;
       s4.camino.assign(s4base.camino.begin(), s4base.camino.begin() + long(largo));
@@ -105,7 +106,7 @@ TEST(CalcularHeuristicas4, CadaTablaSuTermino) {
   t[0][0].marca = MARCA_ORIGEN;
   t[2][3].marca = MARCA_DESTINO;  // (3, 2), a neighbour of (2, 2)
   // Around (2, 2), an even column: neighbours (2,1) (2,3) (1,1) (1,2) (3,1) (3,2).
-  t[1][2].coste_salud = 0;        // (2, 1): no danger at all
+  t[1][2].coste_salud = 0;          // (2, 1): no danger at all
   t[3][2].marca = MARCA_LETALIDAD;  // (2, 3): lethality 50
   t[3][2].letalidad = 50;
   PonerTerreno(t, 1, 1, TIPO_BOSQUE);  // (1, 1): forest two levels up

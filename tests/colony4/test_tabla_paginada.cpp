@@ -54,7 +54,8 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx)
             for (int k = 0; k < 2; ++k)
-              ASSERT_EQ(solo_lectura[k].Mov(C(x, y), C(x + dx, y + dy)), t[k].Mov(C(x, y), C(x + dx, y + dy))) << x << ", " << y;
+              ASSERT_EQ(solo_lectura[k].Mov(C(x, y), C(x + dx, y + dy)), t[k].Mov(C(x, y), C(x + dx, y + dy)))
+                  << x << ", " << y;
     // A copy (a series runs each seed on its own) holds its own pages.
     t_tablas_paginadas<2> copia = p;
     copia[0].Mov(C(0, 0), C(1, 0)) = 99;

@@ -48,9 +48,11 @@ class DirectorioTemporal {
         const std::string n = e->d_name;
         if (n == "." || n == "..") continue;
         const std::string hijo = ruta + "/" + n;
-        struct stat st{};
-        if (::lstat(hijo.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Borrar(hijo);
-        else ::unlink(hijo.c_str());
+        struct stat st {};
+        if (::lstat(hijo.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+          Borrar(hijo);
+        else
+          ::unlink(hijo.c_str());
       }
       ::closedir(d);
     }

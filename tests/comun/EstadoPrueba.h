@@ -109,7 +109,8 @@ inline bool MismaPosicion(const t_celda& a, const t_celda& b) { return a.x == b.
 // The whole-run fixtures' map: a lado x lado generated map with two enemies and attack zones,
 // written as "m.mpc" in the current directory; returns the parameters of a run on it that writes
 // "m.sol", with `iteraciones` and `hormigas`.
-inline t_parametros_ejecucion EscribirMapaGenerado(int32_t lado, int32_t semilla, int32_t iteraciones, int32_t hormigas) {
+inline t_parametros_ejecucion EscribirMapaGenerado(int32_t lado, int32_t semilla, int32_t iteraciones,
+                                                   int32_t hormigas) {
   t_parametros_generador g;
   g.filas = lado;
   g.columnas = lado;

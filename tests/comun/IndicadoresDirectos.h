@@ -52,11 +52,14 @@ inline double Cobertura(const t_puntos& cubridor, const t_puntos& cubierto) {
   if (cubierto.empty()) return std::nan("");
   std::size_t n = 0;
   for (const t_punto_frente& b : cubierto)
-    n += std::any_of(cubridor.begin(), cubridor.end(), [&](const t_punto_frente& a) { return a.fr <= b.fr && a.fs <= b.fs; });
+    n += std::any_of(cubridor.begin(), cubridor.end(),
+                     [&](const t_punto_frente& a) { return a.fr <= b.fr && a.fs <= b.fs; });
   return double(n) / double(cubierto.size());
 }
 
 }  // namespace directo
 
 // The same double, or NaN both.
-inline bool MismosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+inline bool MismosBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}

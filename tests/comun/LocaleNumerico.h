@@ -18,7 +18,8 @@ class LocaleNumerico {
   // test that asked is about to skip: that is noted in the file named by KOLV_SALTOS_LOCALE, so
   // that scripts/probar.sh fails a run whose comma tests did not run.
   bool PonerConComa() {
-    for (const char* n : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "es_ES@euro", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8"})
+    for (const char* n :
+         {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "es_ES@euro", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8"})
       if (Poner(n) && std::localeconv()->decimal_point[0] == ',') return true;
     Poner(anterior_.c_str());
     if (const char* f = std::getenv("KOLV_SALTOS_LOCALE"); f && *f)

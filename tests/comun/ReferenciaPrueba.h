@@ -66,18 +66,27 @@ inline t_pulsacion Pulsacion(const std::string& linea, const std::string& mapa_p
       continue;
     }
     const std::string v = w.at(++i);
-    if (o == "--regla") p.regla = v;
-    else if (o == "--orden") p.orden_lambda = v;
-    else if (o == "--barra") p.lambda = LambdaDeBarra(std::stoi(v));
-    else if (o == "--iteraciones") p.num_iteraciones = std::stoi(v);
-    else if (o == "--hormigas") p.num_hormigas = std::stoi(v);
-    else if (o == "--semilla") p.semilla = std::stoi(v);
-    else if (o == "--mapa") p.fichero_mapa = v;
-    else if (o == "--soluciones") soluciones = v;
+    if (o == "--regla")
+      p.regla = v;
+    else if (o == "--orden")
+      p.orden_lambda = v;
+    else if (o == "--barra")
+      p.lambda = LambdaDeBarra(std::stoi(v));
+    else if (o == "--iteraciones")
+      p.num_iteraciones = std::stoi(v);
+    else if (o == "--hormigas")
+      p.num_hormigas = std::stoi(v);
+    else if (o == "--semilla")
+      p.semilla = std::stoi(v);
+    else if (o == "--mapa")
+      p.fichero_mapa = v;
+    else if (o == "--soluciones")
+      soluciones = v;
     else if (o == "--busqueda-local") {
       p.busqueda_local = true;
       p.iteraciones_bl = std::stoi(v);
-    } else ADD_FAILURE() << "opción sin traducir: " << o;
+    } else
+      ADD_FAILURE() << "opción sin traducir: " << o;
   }
   p.fichero_soluciones = soluciones.empty() ? CambiarExtension(p.fichero_mapa, ".sol") : soluciones;
   return r;

@@ -99,7 +99,8 @@ class PruebaDibujar : public QObject {
     QFETCH(QList<int>, elegidas);
     QFETCH(int, radio);
     QFETCH(int, capacidad);
-    const QString nombre = QString("m%1x%2_%3.mpc").arg(filas).arg(columnas).arg(QTest::currentDataTag()[0] == 'c' ? "c" : "n");
+    const QString nombre =
+        QString("m%1x%2_%3.mpc").arg(filas).arg(columnas).arg(QTest::currentDataTag()[0] == 'c' ? "c" : "n");
     const QString mapa = Mapa(nombre.toUtf8().constData(), filas, columnas, enemigos, true);
     const QString sol = QString(mapa).replace(".mpc", ".sol");
     const QString png = QString(mapa).replace(".mpc", ".png");
@@ -174,20 +175,22 @@ class PruebaDibujar : public QObject {
     QTest::newRow("sin mapa") << QStringList{"-o", png} << "mapa es obligatorio";
     QTest::newRow("sin salida") << QStringList{mapa} << "--salida es obligatorio";
     QTest::newRow("salida no png") << QStringList{mapa, "-o", Ruta(dir_, "errores.jpg")} << "-o debe terminar en .png";
-    QTest::newRow("solucion sin soluciones") << QStringList{mapa, "--solucion", "1", "-o", png}
-                                             << "--solucion necesita --soluciones";
+    QTest::newRow("solucion sin soluciones")
+        << QStringList{mapa, "--solucion", "1", "-o", png} << "--solucion necesita --soluciones";
     QTest::newRow("solucion negativa") << QStringList{mapa, "--soluciones", sol, "--solucion", "-1", "-o", png}
                                        << "los números de solución empiezan en 0";
     QTest::newRow("solucion que no existe") << QStringList{mapa, "--soluciones", sol, "--solucion", "3", "-o", png}
                                             << "tiene 3 soluciones (de 0 en adelante): no existe la solución 3";
     QTest::newRow("radio 1") << QStringList{mapa, "--radio", "1", "-o", png} << "no está entre 2 y 32766";
     QTest::newRow("radio no numérico") << QStringList{mapa, "--radio", "doce", "-o", png} << "--radio";
-    QTest::newRow("mapa que falta") << QStringList{Ruta(dir_, "no-existe.mpc"), "-o", png} << "No se puede abrir el fichero";
+    QTest::newRow("mapa que falta") << QStringList{Ruta(dir_, "no-existe.mpc"), "-o", png}
+                                    << "No se puede abrir el fichero";
     QTest::newRow("mapa vacío") << QStringList{Ruta(dir_, "vacio.mpc"), "-o", png} << "El fichero de mapa no es válido";
-    QTest::newRow("soluciones que faltan") << QStringList{mapa, "--soluciones", Ruta(dir_, "no.sol"), "-o", png}
-                                           << "No se puede abrir el fichero";
-    QTest::newRow("mapa sin destino") << QStringList{Ruta(dir_, "sin_destino.mpc"), "--soluciones", sol, "-o", png}
-                                      << "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
+    QTest::newRow("soluciones que faltan")
+        << QStringList{mapa, "--soluciones", Ruta(dir_, "no.sol"), "-o", png} << "No se puede abrir el fichero";
+    QTest::newRow("mapa sin destino")
+        << QStringList{Ruta(dir_, "sin_destino.mpc"), "--soluciones", sol, "-o", png}
+        << "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero";
     QTest::newRow("carpeta que falta") << QStringList{mapa, "-o", Ruta(dir_, "no/hay/carpeta.png")}
                                        << "No se puede escribir el fichero";
   }

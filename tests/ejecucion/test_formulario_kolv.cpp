@@ -85,15 +85,24 @@ class PruebaFormularioKolv : public QObject {
     QTest::addColumn<int>("busqueda_local");  // 0: off
     QTest::addColumn<bool>("estadisticas");
     QTest::addColumn<bool>("serie");
-    QTest::newRow("KOLV") << "btnEjecutarKOLV" << "KOLV" << 50 << false << 0 << false << false;
-    QTest::newRow("KOLV RD pLBD BL estadísticas") << "btnEjecutarKOLV" << "KOLV" << 20 << true << 3 << true << false;
-    QTest::newRow("KOLV 4") << "btnEjecutarKOLV4" << "KOLV4" << 70 << false << 0 << true << false;
-    QTest::newRow("monoKOLV") << "btnEjecutarKOLVmono" << "monoKOLV" << 40 << false << 0 << true << false;
-    QTest::newRow("GreedyMO") << "btnEjecutarGreedy" << "GreedyMO" << 60 << false << 0 << false << false;
-    QTest::newRow("MOACS") << "btnEjecutarMOACS" << "MOACS" << 50 << true << 0 << true << false;
-    QTest::newRow("BiAnt") << "btnEjecutarBiAnt" << "BiAnt" << 80 << false << 2 << false << false;
-    QTest::newRow("serie KOLV") << "btnEjecutarKOLV" << "KOLV" << 30 << false << 0 << true << true;
-    QTest::newRow("serie MOACS") << "btnEjecutarMOACS" << "MOACS" << 50 << false << 2 << false << true;
+    QTest::newRow("KOLV") << "btnEjecutarKOLV"
+                          << "KOLV" << 50 << false << 0 << false << false;
+    QTest::newRow("KOLV RD pLBD BL estadísticas") << "btnEjecutarKOLV"
+                                                  << "KOLV" << 20 << true << 3 << true << false;
+    QTest::newRow("KOLV 4") << "btnEjecutarKOLV4"
+                            << "KOLV4" << 70 << false << 0 << true << false;
+    QTest::newRow("monoKOLV") << "btnEjecutarKOLVmono"
+                              << "monoKOLV" << 40 << false << 0 << true << false;
+    QTest::newRow("GreedyMO") << "btnEjecutarGreedy"
+                              << "GreedyMO" << 60 << false << 0 << false << false;
+    QTest::newRow("MOACS") << "btnEjecutarMOACS"
+                           << "MOACS" << 50 << true << 0 << true << false;
+    QTest::newRow("BiAnt") << "btnEjecutarBiAnt"
+                           << "BiAnt" << 80 << false << 2 << false << false;
+    QTest::newRow("serie KOLV") << "btnEjecutarKOLV"
+                                << "KOLV" << 30 << false << 0 << true << true;
+    QTest::newRow("serie MOACS") << "btnEjecutarMOACS"
+                                 << "MOACS" << 50 << false << 2 << false << true;
   }
   void mismosFicheros() {
     QFETCH(QString, boton);
@@ -133,15 +142,35 @@ class PruebaFormularioKolv : public QObject {
     QVERIFY(f.NumSoluciones > 0);
 
     const QString b = Carpeta("kolv_" + tag);
-    QStringList argumentos{serie ? "serie" : "ejecutar", algoritmo, "--mapa", b + "/m.mpc", "--barra", QString::number(barra),
-                           "--iteraciones", "12", "--hormigas", "5", "--config", config_};
-    if (rd_plbd) argumentos << "--regla" << "RD" << "--orden" << "pLBD";
+    QStringList argumentos{serie ? "serie" : "ejecutar",
+                           algoritmo,
+                           "--mapa",
+                           b + "/m.mpc",
+                           "--barra",
+                           QString::number(barra),
+                           "--iteraciones",
+                           "12",
+                           "--hormigas",
+                           "5",
+                           "--config",
+                           config_};
+    if (rd_plbd)
+      argumentos << "--regla"
+                 << "RD"
+                 << "--orden"
+                 << "pLBD";
     if (busqueda_local > 0) argumentos << "--busqueda-local" << QString::number(busqueda_local);
     if (estadisticas) argumentos << "--estadisticas";
     if (serie)
-      argumentos << "--semilla-inicial" << "4" << "--semilla-final" << "6" << "--incremento" << "3";
+      argumentos << "--semilla-inicial"
+                 << "4"
+                 << "--semilla-final"
+                 << "6"
+                 << "--incremento"
+                 << "3";
     else
-      argumentos << "--semilla" << "321";
+      argumentos << "--semilla"
+                 << "321";
     QProcess kolv;
     kolv.setWorkingDirectory(b);
     kolv.start(KOLV_EXE, argumentos);

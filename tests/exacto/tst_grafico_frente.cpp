@@ -109,7 +109,8 @@ class TestGraficoFrente : public QObject {
     while (!xml.atEnd()) {
       if (xml.readNext() != QXmlStreamReader::StartElement) continue;
       for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == u"x" || a.name() == u"cx" || a.name() == u"y1") QVERIFY2(!a.value().contains(u','), qPrintable(a.value().toString()));
+        if (a.name() == u"x" || a.name() == u"cx" || a.name() == u"y1")
+          QVERIFY2(!a.value().contains(u','), qPrintable(a.value().toString()));
       if (xml.name() == u"circle") ++circulos;
       if (xml.name() == u"text") {
         ++textos;

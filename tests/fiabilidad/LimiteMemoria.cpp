@@ -16,8 +16,7 @@ std::atomic<std::size_t> g_vivos{0};
 void* Reservar(std::size_t n) {
   if (n > LIMITE_BLOQUE) {
     std::size_t anterior = g_rechazado.load();
-    while (n > anterior && !g_rechazado.compare_exchange_weak(anterior, n)) {
-    }
+    while (n > anterior && !g_rechazado.compare_exchange_weak(anterior, n)) {}
     throw std::bad_alloc();
   }
   if (void* p = std::malloc(n ? n : 1)) {
@@ -42,16 +41,12 @@ void* operator new[](std::size_t n) { return Reservar(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
   try {
     return Reservar(n);
-  } catch (...) {
-    return nullptr;
-  }
+  } catch (...) { return nullptr; }
 }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
   try {
     return Reservar(n);
-  } catch (...) {
-    return nullptr;
-  }
+  } catch (...) { return nullptr; }
 }
 void operator delete(void* p) noexcept { Liberar(p); }
 void operator delete[](void* p) noexcept { Liberar(p); }

@@ -84,13 +84,15 @@ const std::vector<t_mapa_malo> kMapas = {
     {"el bueno", [] { return BytesMapa(Base()); }},
     {"sin origen", [] { return Con([](t_tablero& t) { QuitarMarca(t, MARCA_ORIGEN); }); }},
     {"sin destino", [] { return Con([](t_tablero& t) { QuitarMarca(t, MARCA_DESTINO); }); }},
-    {"sin origen ni destino", [] {
+    {"sin origen ni destino",
+     [] {
        return Con([](t_tablero& t) {
          QuitarMarca(t, MARCA_ORIGEN);
          QuitarMarca(t, MARCA_DESTINO);
        });
      }},
-    {"destino en la celda del origen", [] {
+    {"destino en la celda del origen",
+     [] {
        return Con([](t_tablero& t) {
          t_celda* o = Buscar(t, MARCA_ORIGEN);
          t_celda* d = Buscar(t, MARCA_DESTINO);
@@ -98,30 +100,34 @@ const std::vector<t_mapa_malo> kMapas = {
          d->y = o->y;
        });
      }},
-    {"alturas extremas", [] {
-       return Salpicado([](t_celda& c) { c.altura = (c.x + c.y) % 2 ? INT32_MIN : INT32_MAX; });
-     }},
-    {"todo sin editar", [] { return Con([](t_tablero& t) { CadaCelda(t, [](t_celda& c) { c.altura = ALTURA_SIN_EDITAR; }); }); }},
-    {"tipos y marcas absurdos", [] {
+    {"alturas extremas",
+     [] { return Salpicado([](t_celda& c) { c.altura = (c.x + c.y) % 2 ? INT32_MIN : INT32_MAX; }); }},
+    {"todo sin editar",
+     [] { return Con([](t_tablero& t) { CadaCelda(t, [](t_celda& c) { c.altura = ALTURA_SIN_EDITAR; }); }); }},
+    {"tipos y marcas absurdos",
+     [] {
        return Salpicado([](t_celda& c) {
          c.tipo = static_cast<uint8_t>(200 + c.x);
          c.marca = static_cast<uint8_t>(77 + c.y);
        });
      }},
-    {"costes NaN", [] {
+    {"costes NaN",
+     [] {
        return Salpicado([](t_celda& c) {
          c.coste_salud = kNaN;
          c.coste_recursos = kNaN;
          c.letalidad = kNaN;
        });
      }},
-    {"costes infinitos", [] {
+    {"costes infinitos",
+     [] {
        return Salpicado([](t_celda& c) {
          c.coste_salud = kInf;
          c.coste_recursos = -kInf;
        });
      }},
-    {"costes negativos", [] {
+    {"costes negativos",
+     [] {
        return Con([](t_tablero& t) {
          CadaCelda(t, [](t_celda& c) {
            c.coste_salud = -1e6;
@@ -129,7 +135,8 @@ const std::vector<t_mapa_malo> kMapas = {
          });
        });
      }},
-    {"costes cero y diminutos", [] {
+    {"costes cero y diminutos",
+     [] {
        return Con([](t_tablero& t) {
          CadaCelda(t, [](t_celda& c) {
            c.coste_salud = 0;
@@ -138,7 +145,8 @@ const std::vector<t_mapa_malo> kMapas = {
          });
        });
      }},
-    {"letalidad enorme", [] {
+    {"letalidad enorme",
+     [] {
        return Con([](t_tablero& t) {
          CadaCelda(t, [](t_celda& c) {
            if (c.marca != MARCA_ORIGEN && c.marca != MARCA_DESTINO) {
@@ -148,21 +156,24 @@ const std::vector<t_mapa_malo> kMapas = {
          });
        });
      }},
-    {"todo enemigos", [] {
+    {"todo enemigos",
+     [] {
        return Con([](t_tablero& t) {
          CadaCelda(t, [](t_celda& c) {
            if (c.marca != MARCA_ORIGEN && c.marca != MARCA_DESTINO) c.marca = MARCA_ENEMIGO;
          });
        });
      }},
-    {"celdas fuera de su sitio", [] {
+    {"celdas fuera de su sitio",
+     [] {
        return Salpicado([](t_celda& c) {
          c.x = c.x * 1000 + 7;
          c.y = -c.y - 1;
        });
      }},
     {"celdas en el sitio de otra", [] { return Salpicado([](t_celda& c) { std::swap(c.x, c.y); }); }},
-    {"celdas con posiciones extremas", [] {
+    {"celdas con posiciones extremas",
+     [] {
        return Salpicado([](t_celda& c) {
          c.x = INT32_MIN;
          c.y = INT32_MAX;
@@ -170,42 +181,49 @@ const std::vector<t_mapa_malo> kMapas = {
      }},
     {"origen fuera de la rejilla", [] { return Con([](t_tablero& t) { Buscar(t, MARCA_ORIGEN)->x = -1; }); }},
     {"destino fuera de la rejilla", [] { return Con([](t_tablero& t) { Buscar(t, MARCA_DESTINO)->y = 1 << 30; }); }},
-    {"enemigo fuera de la rejilla", [] {
+    {"enemigo fuera de la rejilla",
+     [] {
        return Con([](t_tablero& t) {
          t_celda* e = Buscar(t, MARCA_ENEMIGO);
          e->x = INT32_MAX;
          e->y = INT32_MIN;
        });
      }},
-    {"fichero corto", [] {
+    {"fichero corto",
+     [] {
        const std::string b = BytesMapa(Base());
        return b.substr(0, b.size() / 2 + 13);
      }},
-    {"registros sobrantes", [] {
+    {"registros sobrantes",
+     [] {
        const std::string b = BytesMapa(Base());
        return b + b.substr(40) + b.substr(40, 40 * 7);
      }},
-    {"tamano mayor que el fichero", [] {
+    {"tamano mayor que el fichero",
+     [] {
        std::string b = BytesMapa(Base());
        const int32_t columnas = 300, filas = 200;
        std::memcpy(b.data(), &columnas, 4);
        std::memcpy(b.data() + 4, &filas, 4);
        return b;
      }},
-    {"uno por uno", [] {
+    {"uno por uno",
+     [] {
        t_tablero t = NuevoTablero(1, 1);
        t[0][0].marca = MARCA_ORIGEN;
        t[0][0].tipo = TIPO_NORMAL;
        return BytesMapa(t);
      }},
-    {"origen y destino vecinos", [] {
+    {"origen y destino vecinos",
+     [] {
        t_tablero t = NuevoTablero(1, 2);
        t[0][1].x = 1;
        t[0][0].marca = MARCA_ORIGEN;
        t[0][1].marca = MARCA_DESTINO;
        return BytesMapa(t);
      }},
-    {"fila larga", [] {
+    {"fila larga",
+     [] {
        t_tablero t = NuevoTablero(1, 300);
        for (int32_t x = 0; x < 300; ++x) {
          t[0][x].x = x;
@@ -217,7 +235,8 @@ const std::vector<t_mapa_malo> kMapas = {
        return BytesMapa(t);
      }},
     {"vacio", [] { return std::string(); }},
-    {"tamano negativo", [] {
+    {"tamano negativo",
+     [] {
        std::string b = BytesMapa(Base());
        const int32_t v = -9;
        std::memcpy(b.data(), &v, 4);
@@ -269,7 +288,8 @@ std::string ComprobarSoluciones(int32_t n, const std::string& fichero, const std
       const t_celda& b = sol.camino[k];
       if (a.x == b.x && a.y == b.y) return "un paso que no se mueve";
       if (!SonVecinas(a.y, a.x, b.y, b.x, filas, columnas)) return "un paso entre celdas que no son vecinas";
-      if (std::memcmp(&t[std::size_t(b.y)][std::size_t(b.x)], &b, sizeof b) != 0) return "un paso a una celda que no es la del mapa";
+      if (std::memcmp(&t[std::size_t(b.y)][std::size_t(b.x)], &b, sizeof b) != 0)
+        return "un paso a una celda que no es la del mapa";
     }
   }
   return {};
@@ -295,9 +315,7 @@ TEST_P(EjecucionMala, CadaMapaMaloTerminaConUnResultadoDefinido) {
       std::string error;
       try {
         n = EjecutarAlgoritmo(a, p, mensajes);
-      } catch (const ErrorES& e) {
-        error = e.what();
-      } catch (const std::exception& e) {
+      } catch (const ErrorES& e) { error = e.what(); } catch (const std::exception& e) {
         ADD_FAILURE() << caso << ": excepción inesperada: " << e.what();
         continue;
       }
@@ -311,9 +329,7 @@ TEST_P(EjecucionMala, CadaMapaMaloTerminaConUnResultadoDefinido) {
       }
       EXPECT_EQ(ComprobarSoluciones(n, "m.sol", "m.mpc"), "") << caso;
       // The matrix is only worth something if the sound map does reach the destination.
-      if (std::string(m.nombre) == "el bueno") {
-        EXPECT_GT(n, 0) << caso;
-      }
+      if (std::string(m.nombre) == "el bueno") { EXPECT_GT(n, 0) << caso; }
       if (n == 0 && !ExisteFichero("m.sol")) {
         // No solution: the run said why.
         EXPECT_FALSE(mensajes.textos.empty()) << caso;
@@ -334,8 +350,9 @@ TEST_P(EjecucionMala, LosMapasQueSeRechazanOSeQuedanSinExtremosLoDicen) {
       if (std::string(m.nombre) == nombre) EscribirBytes("m.mpc", m.bytes());
     MensajesRegistrados mensajes;
     EXPECT_EQ(EjecutarAlgoritmo(a, p, mensajes), 0) << nombre;
-    EXPECT_EQ(mensajes.textos,
-              std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"})
+    EXPECT_EQ(
+        mensajes.textos,
+        std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"})
         << nombre;
     EXPECT_FALSE(ExisteFichero("m.sol")) << nombre;
   }
@@ -368,7 +385,7 @@ TEST_P(EjecucionMala, MapasGrandesAntesDeLasComprobaciones) {
   BloqueRechazado();
   EXPECT_EQ(EjecutarAlgoritmo(GetParam(), p, mensajes), 0);
   EXPECT_EQ(BloqueRechazado(), 0u);
-  EXPECT_EQ(mensajes.textos,
-            std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
+  EXPECT_EQ(mensajes.textos, std::vector<std::string>{
+                                 "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});
   EXPECT_FALSE(ExisteFichero("m.sol"));
 }

@@ -87,9 +87,7 @@ const std::vector<t_escritor> kEscritores = {
 std::string Fallo(const std::function<void()>& f) {
   try {
     f();
-  } catch (const ErrorES& e) {
-    return e.what();
-  }
+  } catch (const ErrorES& e) { return e.what(); }
   return {};
 }
 
@@ -111,7 +109,8 @@ TEST_P(Escritura, UnDiscoLlenoDejaElFicheroAnteriorByteAByte) {
     error = Fallo([&] { w.escribir(f); });
   }
   EXPECT_EQ(error, "No se puede escribir el fichero \"" + f +
-                       "\": fichero demasiado grande (supera el tamaño máximo de fichero permitido)") << w.nombre;
+                       "\": fichero demasiado grande (supera el tamaño máximo de fichero permitido)")
+      << w.nombre;
   EXPECT_EQ(LeerBytes(f), viejo) << w.nombre;
   // No temporary file is left beside it.
   EXPECT_EQ(dir_.Entradas(), std::vector<std::string>{"fichero"}) << w.nombre;
@@ -151,7 +150,7 @@ TEST_P(Escritura, UnEnlaceSeEscribeAtravesYLoQueNoEsUnFicheroNormalSeRechaza) {
   }
   w.escribir(dir_ / "colgante");
   EXPECT_EQ(LeerBytes(dir_ / "colgante"), LeerBytes(dir_ / "real")) << w.nombre;
-  struct stat st{};
+  struct stat st {};
   for (const char* enlace : {"relativo", "absoluto", "colgante"}) {
     ASSERT_EQ(::lstat((dir_ / enlace).c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << w.nombre << ", " << enlace;
@@ -192,7 +191,8 @@ TEST_P(Escritura, LosTemporalesDeUnProcesoMuertoSeBorranAlEscribirElMismoFichero
   ::close(vivo);
   std::vector<std::string> entradas = dir_.Entradas();
   std::sort(entradas.begin(), entradas.end());
-  EXPECT_EQ(entradas, (std::vector<std::string>{".fichero.a1B2c3d", ".fichero.vIvO99", ".otro.a1B2c3", "fichero"})) << w.nombre;
+  EXPECT_EQ(entradas, (std::vector<std::string>{".fichero.a1B2c3d", ".fichero.vIvO99", ".otro.a1B2c3", "fichero"}))
+      << w.nombre;
 }
 
 TEST_P(Escritura, EnUnaCarpetaSinPermisoDeEscrituraSeSobrescribeElFicheroEnSuSitio) {
@@ -211,9 +211,7 @@ TEST_P(Escritura, EnUnaCarpetaSinPermisoDeEscrituraSeSobrescribeElFicheroEnSuSit
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
     try {
       w.escribir(f);
-    } catch (const ErrorES&) {
-      ::_exit(1);
-    }
+    } catch (const ErrorES&) { ::_exit(1); }
     ::_exit(0);
   }
   int estado = 0;
@@ -246,7 +244,9 @@ TEST_P(Escritura, UnaSenalDeTerminarNoDejaTemporales) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritores, Escritura, ::testing::ValuesIn(kEscritores),
-                         [](const ::testing::TestParamInfo<t_escritor>& i) { return "Escritor" + std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<t_escritor>& i) {
+                           return "Escritor" + std::to_string(i.index);
+                         });
 
 TEST(AnadirAFichero, UnDiscoLlenoEsUnError) {
   const std::string error = Fallo([] { AnadirAFichero("/dev/full", "línea\r\n"); });
@@ -314,7 +314,8 @@ TEST_F(EscrituraDeEjecucion, RTConElInformeLlenoTerminaConElErrorYConservaLasSol
   const t_soluciones_leidas s = LeerSoluciones("m.sol");
   ASSERT_GT(s.frente.num, 0);
   EXPECT_NE(LeerBytes("m.sol"), viejo_);
-  EXPECT_EQ(mensajes_.textos, std::vector<std::string>{std::to_string(s.frente.num) + " Soluciones Encontradas y Guardadas"});
+  EXPECT_EQ(mensajes_.textos,
+            std::vector<std::string>{std::to_string(s.frente.num) + " Soluciones Encontradas y Guardadas"});
   EXPECT_TRUE(st_.escenario.tablero.empty()) << "the tables are freed on the way out";
 }
 

@@ -113,44 +113,61 @@ std::vector<t_caso> CasosTexto() {
       {"tamano 4097", "[AlgoritmoKOLV]\nALPHA=4097\nBETA=0x1001\n"},
       {"tamano 2^31-1", "[Unidad]\nCapacidad_Adquisicion=2147483647\n[Enemigos]\nCapacidad_Adquisicion=2147483648\n"},
       {"hexadecimal largo", "[AlgoritmoKOLV]\nALPHA=0x123456789\nBETA=0x\n"},
-      {"reales absurdos", "[AlgoritmoKOLV]\nRHO=1e39\nq0=-1e-60\nPHI=nan\nCTEPOND_EV1_ZVO=inf\nCTEPOND_EV2_ZVO=0x1p3\n"},
+      {"reales absurdos",
+       "[AlgoritmoKOLV]\nRHO=1e39\nq0=-1e-60\nPHI=nan\nCTEPOND_EV1_ZVO=inf\nCTEPOND_EV2_ZVO=0x1p3\n"},
       {"no UTF-8", "\xff\xfe[\xc0\xc1Unidad]\n\xf5\x80=\xfe\xff\n[Unidad]\nCapacidad_Adquisicion=\xff\x32\n"},
-      {"Windows-1252", "[Unidad]\r\nCapacidad_Adquisici\xf3n=5\r\nCapacidad_Adquisicion=25\r\n;Comentario \xe1\xe9\xed\r\n"},
+      {"Windows-1252",
+       "[Unidad]\r\nCapacidad_Adquisici\xf3n=5\r\nCapacidad_Adquisicion=25\r\n;Comentario \xe1\xe9\xed\r\n"},
       {"BOM UTF-8", "\xef\xbb\xbf[Unidad]\nCapacidad_Adquisicion=25\n"},
-      {"bytes nulos", std::string("[Unidad]\nCapacidad_\0Adquisicion=25\n[AlgoritmoKOLV]\nALPHA=\0" "3\n", 56)},
+      {"bytes nulos", std::string("[Unidad]\nCapacidad_\0Adquisicion=25\n[AlgoritmoKOLV]\nALPHA=\0"
+                                  "3\n",
+                                  56)},
       {"solo retornos de carro", "[Unidad]\rCapacidad_Adquisicion=25\r"},
-      {"linea muy larga", "[AlgoritmoKOLV]\nALPHA=" + std::string(1 << 20, '1') + "\nBETA=" + std::string(1 << 20, ' ') + "7\n"},
-      {"clave muy larga", "[AlgoritmoKOLV]\n" + std::string(1 << 20, 'K') + "=1\n[" + std::string(1 << 20, 'S') + "]\nq0=0.5\n"},
-      {"muchas secciones", [] {
+      {"linea muy larga",
+       "[AlgoritmoKOLV]\nALPHA=" + std::string(1 << 20, '1') + "\nBETA=" + std::string(1 << 20, ' ') + "7\n"},
+      {"clave muy larga",
+       "[AlgoritmoKOLV]\n" + std::string(1 << 20, 'K') + "=1\n[" + std::string(1 << 20, 'S') + "]\nq0=0.5\n"},
+      {"muchas secciones",
+       [] {
          std::string s;
          for (int i = 0; i < 20000; ++i) s += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
          return s;
        }()},
-      {"lineas raras", "=\n[]\n]\n[ ]\n= =\n;[Unidad]\nCapacidad_Adquisicion=3\n  [Unidad]  \n  Capacidad_Adquisicion  =  30  \n"},
+      {"lineas raras",
+       "=\n[]\n]\n[ ]\n= =\n;[Unidad]\nCapacidad_Adquisicion=3\n  [Unidad]  \n  Capacidad_Adquisicion  =  30  \n"},
       // Events files: counts beyond the sections, more events than a byte counts, positions off the map or missing.
-      {"eventos 2^31-1", "[DATOS_EVENTOS]\nNumero_eventos=2147483647\n[EVENTO_2147483647]\nIteracion=1\nAccion=IE\n"
-                         "Xactual=1\nYactual=1\n[EVENTO_1]\nIteracion=0\nAccion=DE\nXactual=0\nYactual=0\n"},
-      {"eventos negativos", "[DATOS_EVENTOS]\nNumero_eventos=-5\n[EVENTO_1]\nIteracion=0\nAccion=IE\nXactual=1\nYactual=1\n"},
+      {"eventos 2^31-1",
+       "[DATOS_EVENTOS]\nNumero_eventos=2147483647\n[EVENTO_2147483647]\nIteracion=1\nAccion=IE\n"
+       "Xactual=1\nYactual=1\n[EVENTO_1]\nIteracion=0\nAccion=DE\nXactual=0\nYactual=0\n"},
+      {"eventos negativos",
+       "[DATOS_EVENTOS]\nNumero_eventos=-5\n[EVENTO_1]\nIteracion=0\nAccion=IE\nXactual=1\nYactual=1\n"},
       {"eventos sin posiciones", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=ME\n"},
-      {"eventos fuera del mapa", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=MD\nXactual=1\n"
-                                 "Yactual=1\nXsiguiente=2147483647\nYsiguiente=-2147483648\n"},
-      {"300 eventos", [] {
+      {"eventos fuera del mapa",
+       "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=3\nAccion=MD\nXactual=1\n"
+       "Yactual=1\nXsiguiente=2147483647\nYsiguiente=-2147483648\n"},
+      {"300 eventos",
+       [] {
          std::string s = "[DATOS_EVENTOS]\nNumero_eventos=300\n";
-         for (int i = 1; i <= 300; ++i) s += "[EVENTO_" + std::to_string(i) + "]\nIteracion=" + std::to_string(i) + "\nAccion=IE\nXactual=1\nYactual=1\n";
+         for (int i = 1; i <= 300; ++i)
+           s += "[EVENTO_" + std::to_string(i) + "]\nIteracion=" + std::to_string(i) +
+                "\nAccion=IE\nXactual=1\nYactual=1\n";
          return s;
        }()},
-      {"eventos raros", "[datos_eventos]\nnumero_eventos=0x3\n[evento_1]\niteracion=0\naccion=ie\n[EVENTO_01]\nIteracion=1\n"
-                        "Accion=IE\nXactual=0\nYactual=0\n[EVENTO_3]\nIteracion=2\nIteracion=-1\nAccion=DE\nXactual=9\nYactual=9\n"},
+      {"eventos raros",
+       "[datos_eventos]\nnumero_eventos=0x3\n[evento_1]\niteracion=0\naccion=ie\n[EVENTO_01]\nIteracion=1\n"
+       "Accion=IE\nXactual=0\nYactual=0\n[EVENTO_3]\nIteracion=2\nIteracion=-1\nAccion=DE\nXactual=9\nYactual=9\n"},
   };
   std::mt19937 g(7);
   for (int k = 0; k < 48; ++k) c.push_back({"aleatorio " + std::to_string(k), Aleatorios(g, g() % 3000)});
   // Random bytes among real section and key names, so that the parser gets past the first line.
-  const char* trozos[] = {"[Unidad]", "[Enemigos]", "[AlgoritmoKOLV]", "\n", "\r\n", "=", ";", "ALPHA", "RHO", "0x",
-                          "Capacidad_Adquisicion", "-", "0,5", "0.5", " ", "\t", "[", "]"};
+  const char* trozos[] = {"[Unidad]", "[Enemigos]", "[AlgoritmoKOLV]",       "\n", "\r\n", "=",   ";", "ALPHA",
+                          "RHO",      "0x",         "Capacidad_Adquisicion", "-",  "0,5",  "0.5", " ", "\t",
+                          "[",        "]"};
   for (int k = 0; k < 32; ++k) {
     std::string s;
     const int n = int(g() % 200);
-    for (int i = 0; i < n; ++i) s += g() % 4 ? std::string(trozos[g() % std::size(trozos)]) : Aleatorios(g, 1 + g() % 3);
+    for (int i = 0; i < n; ++i)
+      s += g() % 4 ? std::string(trozos[g() % std::size(trozos)]) : Aleatorios(g, 1 + g() % 3);
     c.push_back({"trozos " + std::to_string(k), s});
   }
   return c;
@@ -179,7 +196,7 @@ std::string SiNo(bool ok, const std::string& texto) { return ok ? std::string() 
 
 bool MapaQueSeRechaza(const std::string& caso) {
   static const std::set<std::string> rechazados = {
-      "vacio",           "un byte",          "un registro a medias", "tamano 0",    "tamano 0 x 5",
+      "vacio",           "un byte",          "un registro a medias", "tamano 0",      "tamano 0 x 5",
       "tamano negativo", "tamano INT32_MIN", "tamano 4097",          "tamano 2^31-1", "mas de 1048576 celdas"};
   return rechazados.count(caso) > 0;
 }
@@ -219,7 +236,8 @@ std::string LeerMapaEjecucion(const std::string& ruta, const std::string& bytes)
   // Both readers place every record in the same cell.
   const t_tablero t = LeerTablero(ruta);
   for (std::size_t f = 0; f < t.size(); ++f)
-    if (std::memcmp(t[f].data(), e.tablero[f].data(), t[f].size() * TAM_REGISTRO) != 0) return "los dos lectores difieren";
+    if (std::memcmp(t[f].data(), e.tablero[f].data(), t[f].size() * TAM_REGISTRO) != 0)
+      return "los dos lectores difieren";
   return {};
 }
 
@@ -238,7 +256,8 @@ std::string LeerMapaEditor(const std::string& ruta, const std::string& bytes) {
     const uint64_t ultimo = leidos - 1;
     const uint64_t sitio = ultimo % celdas;
     const t_celda& c = t[sitio / t[0].size()][sitio % t[0].size()];
-    if (std::memcmp(&c, bytes.data() + TAM_REGISTRO * (1 + ultimo), TAM_REGISTRO) != 0) return "el último registro no está en su sitio";
+    if (std::memcmp(&c, bytes.data() + TAM_REGISTRO * (1 + ultimo), TAM_REGISTRO) != 0)
+      return "el último registro no está en su sitio";
   }
   return {};
 }
@@ -246,7 +265,8 @@ std::string LeerMapaEditor(const std::string& ruta, const std::string& bytes) {
 std::string LeerFicheroSoluciones(const std::string& ruta, const std::string& bytes) {
   const t_soluciones_leidas s = LeerSoluciones(ruta);
   const uint64_t registros = bytes.size() / TAM_REGISTRO;
-  if (s.frente.num < 0 || std::size_t(s.frente.num) != s.frente.soluciones.size()) return "num no es el tamaño de la lista";
+  if (s.frente.num < 0 || std::size_t(s.frente.num) != s.frente.soluciones.size())
+    return "num no es el tamaño de la lista";
   if (registros == 0) return SiNo(s.frente.num == 0 && s.lambda == 0, "un fichero vacío da soluciones");
   int32_t anunciadas;
   std::memcpy(&anunciadas, bytes.data(), 4);
@@ -262,8 +282,9 @@ std::string LeerFicheroSoluciones(const std::string& ruta, const std::string& by
 
 std::string LeerConfiguracionFichero(const std::string& ruta, const std::string&) {
   const t_configuracion c = LeerFicheroConfiguracion(ruta);
-  for (float v : {c.RHO, c.q0, c.PHI, c.CTEPOND_N1_RECURSOS, c.CTEPOND_N1_VO, c.CTEPOND_N1_DISTANCIA_OBJ, c.CTEPOND_N2_DANIO,
-                  c.CTEPOND_N2_VO, c.CTEPOND_N2_DISTANCIA_OBJ, c.CTEPOND_EV1_ZVO, c.CTEPOND_EV2_ZVO})
+  for (float v :
+       {c.RHO, c.q0, c.PHI, c.CTEPOND_N1_RECURSOS, c.CTEPOND_N1_VO, c.CTEPOND_N1_DISTANCIA_OBJ, c.CTEPOND_N2_DANIO,
+        c.CTEPOND_N2_VO, c.CTEPOND_N2_DISTANCIA_OBJ, c.CTEPOND_EV1_ZVO, c.CTEPOND_EV2_ZVO})
     if (!std::isfinite(v)) return "un real no finito";
   return {};
 }
@@ -343,9 +364,7 @@ t_lectura Leer(const t_lector& l, const std::string& ruta, const std::string& by
   } catch (const ErrorES& e) {
     r.rechazado = true;
     r.mensaje = e.what();
-  } catch (const std::exception& e) {
-    r.fallo = std::string("excepción inesperada: ") + e.what();
-  }
+  } catch (const std::exception& e) { r.fallo = std::string("excepción inesperada: ") + e.what(); }
   if (const std::size_t b = BloqueRechazado()) r.fallo += " bloque de " + std::to_string(b) + " bytes";
   return r;
 }
@@ -365,14 +384,13 @@ TEST_P(Matriz, CadaFicheroMaloDaUnResultadoDefinidoOUnMensaje) {
     EscribirBytes(ruta, caso.bytes);
     const t_lectura r = Leer(l, ruta, caso.bytes);
     EXPECT_EQ(r.fallo, "") << l.nombre << ", " << caso.nombre;
-    if (r.rechazado) {
-      EXPECT_FALSE(r.mensaje.empty()) << l.nombre << ", " << caso.nombre;
-    }
+    if (r.rechazado) { EXPECT_FALSE(r.mensaje.empty()) << l.nombre << ", " << caso.nombre; }
     if (const auto rechaza = l.rechaza(caso.nombre)) {
       EXPECT_EQ(r.rechazado, *rechaza) << l.nombre << ", " << caso.nombre << ": " << r.mensaje;
       if (r.rechazado && l.formato == t_formato::registros) {
         if (std::string(l.nombre).rfind("soluciones", 0) == 0)
-          EXPECT_NE(r.mensaje.find("no es un fichero de soluciones"), std::string::npos) << caso.nombre << ": " << r.mensaje;
+          EXPECT_NE(r.mensaje.find("no es un fichero de soluciones"), std::string::npos)
+              << caso.nombre << ": " << r.mensaje;
         else
           EXPECT_EQ(r.mensaje, "El fichero de mapa no es válido") << l.nombre << ", " << caso.nombre;
       }
@@ -411,7 +429,8 @@ TEST_P(Matriz, LoQueNoEsUnFicheroNormalSeRechazaEnElActo) {
   const std::string fifo = dir_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   ::alarm(60);
-  for (const std::string& ruta : {fifo, std::string("/dev/zero"), std::string("/dev/urandom"), std::string("/dev/null")}) {
+  for (const std::string& ruta :
+       {fifo, std::string("/dev/zero"), std::string("/dev/urandom"), std::string("/dev/null")}) {
     const t_lectura r = Leer(l, ruta, "");
     EXPECT_EQ(r.fallo, "") << l.nombre << ", " << ruta;
     EXPECT_TRUE(r.rechazado) << l.nombre << ", " << ruta;
@@ -421,7 +440,9 @@ TEST_P(Matriz, LoQueNoEsUnFicheroNormalSeRechazaEnElActo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lectores, Matriz, ::testing::ValuesIn(kLectores),
-                         [](const ::testing::TestParamInfo<t_lector>& i) { return "Lector" + std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<t_lector>& i) {
+                           return "Lector" + std::to_string(i.index);
+                         });
 
 // What the conventions fix for some of the cases, beyond "defined".
 
@@ -478,15 +499,17 @@ TEST(MatrizConfiguracion, LaPrimeraClaveGanaYLoIlegibleDaElValorPorDefecto) {
   };
   EXPECT_EQ(leer("[AlgoritmoKOLV]\nALPHA=3\nalpha=5\n[algoritmokolv]\nALPHA=7\n").ALPHA, 3);
   // A key name in another code page is another key.
-  EXPECT_EQ(leer("[Unidad]\r\nCapacidad_Adquisici\xf3n=5\r\nCapacidad_Adquisicion=25\r\n").capacidad_adquisicion_unidad, 25);
+  EXPECT_EQ(leer("[Unidad]\r\nCapacidad_Adquisici\xf3n=5\r\nCapacidad_Adquisicion=25\r\n").capacidad_adquisicion_unidad,
+            25);
   // Bytes that are no number give the default.
   EXPECT_EQ(leer("[Unidad]\nCapacidad_Adquisicion=\xff\x32\n").capacidad_adquisicion_unidad, 18);
   EXPECT_EQ(leer("[AlgoritmoKOLV]\nRHO=0,3\xba\n").RHO, 0.1f);
   // A value of a million characters is cut to 2047 and is then no number.
   EXPECT_EQ(leer("[AlgoritmoKOLV]\nALPHA=" + std::string(1 << 20, '1') + "\n").ALPHA, 1);
   // Counts kept in 32 bits and taken modulo 256 where the setting is a byte.
-  const t_configuracion c = leer("[AlgoritmoKOLV]\nALPHA=4097\nBETA=0xFFFFFFFF\n[Unidad]\nCapacidad_Adquisicion=2147483648\n"
-                                 "Maxima_Diferencia_Altura_Puede_Atravesar=-2147483648\n");
+  const t_configuracion c = leer(
+      "[AlgoritmoKOLV]\nALPHA=4097\nBETA=0xFFFFFFFF\n[Unidad]\nCapacidad_Adquisicion=2147483648\n"
+      "Maxima_Diferencia_Altura_Puede_Atravesar=-2147483648\n");
   EXPECT_EQ(c.ALPHA, 1);
   EXPECT_EQ(c.BETA, 255);
   EXPECT_EQ(c.capacidad_adquisicion_unidad, 18);

@@ -25,9 +25,7 @@ namespace {
 std::string Fallo(uint64_t necesarios, uint64_t disponibles) {
   try {
     ComprobarMemoriaEjecucion(necesarios, disponibles);
-  } catch (const ErrorES& e) {
-    return e.what();
-  }
+  } catch (const ErrorES& e) { return e.what(); }
   return {};
 }
 
@@ -59,7 +57,8 @@ TEST(MemoriaEjecucion, SeRechazaLoQueNoCabeYSeDiceCuantoHaria) {
 TEST(MemoriaEjecucion, LaCuentaEsLaDeLoQueSeReserva) {
   CarpetaDeTrabajoTemporal dir;
   EstablecerConfiguracion(ConfiguracionPorDefecto());
-  for (const auto& [filas, columnas, hormigas] : {std::tuple{10, 10, 5}, std::tuple{30, 20, 40}, std::tuple{64, 64, 3}}) {
+  for (const auto& [filas, columnas, hormigas] :
+       {std::tuple{10, 10, 5}, std::tuple{30, 20, 40}, std::tuple{64, 64, 3}}) {
     EscribirMapaDe("m.mpc", filas, columnas);
     {
       t_estado_KOLV st;
@@ -102,9 +101,7 @@ TEST(MemoriaEjecucion, UnaEjecucionQueNoCabeSeRechazaAntesDeReservarNada) {
     std::string error;
     try {
       EjecutarAlgoritmo(a, p, mensajes);
-    } catch (const ErrorES& e) {
-      error = e.what();
-    }
+    } catch (const ErrorES& e) { error = e.what(); }
     EXPECT_EQ(error.rfind("La ejecución necesitaría ", 0), 0u) << NombreAlgoritmo(a) << ": " << error;
     EXPECT_EQ(BloqueRechazado(), 0u) << NombreAlgoritmo(a) << ": no table was tried";
     EXPECT_EQ(LeerBytes("m.sol"), "anterior");

@@ -39,8 +39,8 @@ struct t_resultado {
 };
 
 // Runs kolv with `args` in `dir`, its stderr in `err`, killed after `limite` seconds.
-t_resultado Kolv(const std::string& dir, const std::string& err, const std::vector<std::string>& args, rlim_t limite_fichero,
-                 int limite = 60) {
+t_resultado Kolv(const std::string& dir, const std::string& err, const std::vector<std::string>& args,
+                 rlim_t limite_fichero, int limite = 60) {
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t hijo = ::fork();
   if (hijo == 0) {
@@ -88,7 +88,7 @@ std::map<std::string, std::string> Contenido(const DirectorioTemporal& d) {
   std::map<std::string, std::string> c;
   for (const std::string& n : d.Entradas()) {
     const std::string ruta = d / n;
-    struct stat st{};
+    struct stat st {};
     ::lstat(ruta.c_str(), &st);
     if (S_ISLNK(st.st_mode)) {
       char destino[4096];
@@ -129,8 +129,8 @@ struct t_caso {
   std::function<void(const DirectorioTemporal&)> preparar;
   std::vector<std::string> args;
   int estado;
-  std::string mensaje;            // part of what stderr must say
-  std::vector<std::string> cambian;  // entries (by prefix) that may appear, change or go
+  std::string mensaje;                // part of what stderr must say
+  std::vector<std::string> cambian;   // entries (by prefix) that may appear, change or go
   std::vector<std::string> ausentes;  // entries that must be gone afterwards
   rlim_t limite_fichero = RLIM_INFINITY;
   std::function<void(const DirectorioTemporal&)> comprobar = {};  // what the output must hold
@@ -161,89 +161,195 @@ const std::vector<t_caso> kCasos = {
        f.soluciones[1].Fs = 4;
        EscribirSoluciones(d / "ulp.sol", f, 0.5f);
      },
-     {"frente", "ulp.sol", "-o", "f.svg"}, 0, "", {"f.svg"}, {}, RLIM_INFINITY,
+     {"frente", "ulp.sol", "-o", "f.svg"},
+     0,
+     "",
+     {"f.svg"},
+     {},
+     RLIM_INFINITY,
      [](const DirectorioTemporal& d) { EXPECT_EQ(LeerBytes(d / "f.svg").rfind("<?xml", 0), 0u); }},
     {"info de un FIFO", {}, {"info", "fifo"}, 2, "\"fifo\": no es un fichero normal", {}, {}},
     {"info con la configuración en un FIFO", {}, {"info", "m.mpc", "--zvo", "--config", "fifo"}, 2, "fifo", {}, {}},
     {"ejecutar con el mapa en un FIFO", {}, {"ejecutar", "KOLV", "--mapa", "fifo"}, 2, "fifo", {}, {}},
     {"frente de /dev/zero", {}, {"frente", "/dev/zero", "-o", "f.svg"}, 2, "no es un fichero normal", {}, {}},
-    {"comparar con la referencia en /dev/urandom", [](const DirectorioTemporal& d) { EscribirFrente(d / "a.sol", 3, 1, 1); },
-     {"comparar", "--referencia", "/dev/urandom", "a.sol"}, 2, "no es un fichero normal", {}, {}},
-    {"soluciones a un FIFO", {}, Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "fifo"}, kRapida), 2,
-     "\"fifo\": no es un fichero normal", {}, {}},
+    {"comparar con la referencia en /dev/urandom",
+     [](const DirectorioTemporal& d) { EscribirFrente(d / "a.sol", 3, 1, 1); },
+     {"comparar", "--referencia", "/dev/urandom", "a.sol"},
+     2,
+     "no es un fichero normal",
+     {},
+     {}},
+    {"soluciones a un FIFO",
+     {},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "fifo"}, kRapida),
+     2,
+     "\"fifo\": no es un fichero normal",
+     {},
+     {}},
     {"soluciones a un dispositivo",
      [](const DirectorioTemporal& d) {
        // /dev/full's numbers where this user may make a device; a FIFO elsewhere.
        if (::mknod((d / "lleno").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) ::mkfifo((d / "lleno").c_str(), 0600);
      },
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "lleno"}, kRapida), 2, "\"lleno\": no es un fichero normal",
-     {}, {}},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "lleno"}, kRapida),
+     2,
+     "\"lleno\": no es un fichero normal",
+     {},
+     {}},
     {"soluciones por un enlace",
      [](const DirectorioTemporal& d) {
        EscribirBytes(d / "real.sol", "anterior");
        ASSERT_EQ(::symlink("real.sol", (d / "enlace.sol").c_str()), 0);
      },
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "enlace.sol"}, kRapida), 0, "", {"real.sol", kInforme}, {},
-     RLIM_INFINITY, [](const DirectorioTemporal& d) { EXPECT_GT(LeerSoluciones(d / "real.sol").frente.num, 0); }},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "enlace.sol"}, kRapida),
+     0,
+     "",
+     {"real.sol", kInforme},
+     {},
+     RLIM_INFINITY,
+     [](const DirectorioTemporal& d) { EXPECT_GT(LeerSoluciones(d / "real.sol").frente.num, 0); }},
     {"el mapa es el fichero de soluciones por defecto",
      [](const DirectorioTemporal& d) { EscribirMapa(d / "campo.sol", Mapa(10, 10)); },
-     Con({"ejecutar", "KOLV", "--mapa", "campo.sol"}, kRapida), 2, "es el mismo que el de entrada \"campo.sol\"", {}, {}},
-    {"soluciones sobre el mapa", {}, Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "./m.mpc"}, kRapida), 2,
-     "es el mismo que el de entrada \"m.mpc\"", {}, {}},
+     Con({"ejecutar", "KOLV", "--mapa", "campo.sol"}, kRapida),
+     2,
+     "es el mismo que el de entrada \"campo.sol\"",
+     {},
+     {}},
+    {"soluciones sobre el mapa",
+     {},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "./m.mpc"}, kRapida),
+     2,
+     "es el mismo que el de entrada \"m.mpc\"",
+     {},
+     {}},
     {"soluciones sobre un enlace duro del mapa",
      [](const DirectorioTemporal& d) { ASSERT_EQ(::link((d / "m.mpc").c_str(), (d / "duro.sol").c_str()), 0); },
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "duro.sol"}, kRapida), 2, "es el mismo que el de entrada",
-     {}, {}},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "duro.sol"}, kRapida),
+     2,
+     "es el mismo que el de entrada",
+     {},
+     {}},
     {"soluciones por un enlace al mapa",
      [](const DirectorioTemporal& d) { ASSERT_EQ(::symlink("m.mpc", (d / "enlace.sol").c_str()), 0); },
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "enlace.sol"}, kRapida), 2, "es el mismo que el de entrada",
-     {}, {}},
-    {"serie sobre el mapa", {},
-     Con({"serie", "KOLV", "--mapa", "m.mpc", "--soluciones", "m.mpc", "--semilla-inicial", "1", "--semilla-final", "2"},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "enlace.sol"}, kRapida),
+     2,
+     "es el mismo que el de entrada",
+     {},
+     {}},
+    {"serie sobre el mapa",
+     {},
+     Con({"serie", "KOLV", "--mapa", "m.mpc", "--soluciones", "m.mpc", "--semilla-inicial", "1", "--semilla-final",
+          "2"},
          kRapida),
-     0, "", {"m [", kInforme}, {}},
-    {"exacto sobre el mapa", {}, {"exacto", "--mapa", "m.mpc", "--soluciones", "m.mpc"}, 2,
-     "es el mismo que el de entrada \"m.mpc\"", {}, {}},
-    {"comparar con el csv sobre la referencia", [](const DirectorioTemporal& d) {
+     0,
+     "",
+     {"m [", kInforme},
+     {}},
+    {"exacto sobre el mapa",
+     {},
+     {"exacto", "--mapa", "m.mpc", "--soluciones", "m.mpc"},
+     2,
+     "es el mismo que el de entrada \"m.mpc\"",
+     {},
+     {}},
+    {"comparar con el csv sobre la referencia",
+     [](const DirectorioTemporal& d) {
        EscribirFrente(d / "ref.sol", 5, 1, 1);
        EscribirFrente(d / "a.sol", 5, 2, 1);
      },
-     {"comparar", "--referencia", "ref.sol", "a.sol", "--csv", "ref.sol"}, 2, "es el mismo que el de entrada \"ref.sol\"", {}, {}},
-    {"comparar con el csv sobre un fichero comparado", [](const DirectorioTemporal& d) {
+     {"comparar", "--referencia", "ref.sol", "a.sol", "--csv", "ref.sol"},
+     2,
+     "es el mismo que el de entrada \"ref.sol\"",
+     {},
+     {}},
+    {"comparar con el csv sobre un fichero comparado",
+     [](const DirectorioTemporal& d) {
        EscribirFrente(d / "ref.sol", 5, 1, 1);
        EscribirFrente(d / "a.sol", 5, 2, 1);
      },
-     {"comparar", "--referencia", "ref.sol", "a.sol", "--csv", "a.sol"}, 2, "es el mismo que el de entrada \"a.sol\"", {}, {}},
-    {"frente sobre su entrada", [](const DirectorioTemporal& d) { EscribirFrente(d / "a.svg", 5, 2, 1); },
-     {"frente", "a.svg", "-o", "a.svg"}, 2, "es el mismo que el de entrada \"a.svg\"", {}, {}},
-    {"dibujar sobre sus soluciones", [](const DirectorioTemporal& d) { EscribirFrente(d / "s.png", 1, 2, 1); },
-     {"dibujar", "m.mpc", "--soluciones", "s.png", "-o", "s.png"}, 2, "es el mismo que el de entrada \"s.png\"", {}, {}},
-    {"la traza sobre el mapa", {}, Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--traza", "m.mpc"}, kRapida), 2,
-     "es el mismo que el de entrada \"m.mpc\"", {}, {}},
-    {"la traza sobre las soluciones", {},
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "s.sol", "--traza", "./s.sol"}, kRapida), 2,
-     "es el mismo que el de entrada \"s.sol\"", {}, {}},
-    {"exportar sobre su entrada", [](const DirectorioTemporal& d) { EscribirFrente(d / "a.sol", 5, 2, 1); },
-     {"exportar", "a.sol", "--formato", "json", "-o", "a.sol"}, 2, "es el mismo que el de entrada \"a.sol\"", {}, {}},
-    {"generar con un límite de tamaño de fichero", {}, {"generar", "-o", "m.mpc", "--filas", "60", "--columnas", "60"}, 2,
-     "\"m.mpc\": fichero demasiado grande", {}, {}, 20000},
-    {"ejecutar con un límite de tamaño de fichero", {},
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "g.sol"}, kRapida), 2, "\"g.sol\": fichero demasiado grande",
-     {}, {}, 200},
+     {"comparar", "--referencia", "ref.sol", "a.sol", "--csv", "a.sol"},
+     2,
+     "es el mismo que el de entrada \"a.sol\"",
+     {},
+     {}},
+    {"frente sobre su entrada",
+     [](const DirectorioTemporal& d) { EscribirFrente(d / "a.svg", 5, 2, 1); },
+     {"frente", "a.svg", "-o", "a.svg"},
+     2,
+     "es el mismo que el de entrada \"a.svg\"",
+     {},
+     {}},
+    {"dibujar sobre sus soluciones",
+     [](const DirectorioTemporal& d) { EscribirFrente(d / "s.png", 1, 2, 1); },
+     {"dibujar", "m.mpc", "--soluciones", "s.png", "-o", "s.png"},
+     2,
+     "es el mismo que el de entrada \"s.png\"",
+     {},
+     {}},
+    {"la traza sobre el mapa",
+     {},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--traza", "m.mpc"}, kRapida),
+     2,
+     "es el mismo que el de entrada \"m.mpc\"",
+     {},
+     {}},
+    {"la traza sobre las soluciones",
+     {},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "s.sol", "--traza", "./s.sol"}, kRapida),
+     2,
+     "es el mismo que el de entrada \"s.sol\"",
+     {},
+     {}},
+    {"exportar sobre su entrada",
+     [](const DirectorioTemporal& d) { EscribirFrente(d / "a.sol", 5, 2, 1); },
+     {"exportar", "a.sol", "--formato", "json", "-o", "a.sol"},
+     2,
+     "es el mismo que el de entrada \"a.sol\"",
+     {},
+     {}},
+    {"generar con un límite de tamaño de fichero",
+     {},
+     {"generar", "-o", "m.mpc", "--filas", "60", "--columnas", "60"},
+     2,
+     "\"m.mpc\": fichero demasiado grande",
+     {},
+     {},
+     20000},
+    {"ejecutar con un límite de tamaño de fichero",
+     {},
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc", "--soluciones", "g.sol"}, kRapida),
+     2,
+     "\"g.sol\": fichero demasiado grande",
+     {},
+     {},
+     200},
     {"un temporal de un proceso muerto",
      [](const DirectorioTemporal& d) {
        EscribirBytes(d / ".m.sol.Ab12Cd", "a medias");
        EscribirBytes(d / ".m.sol.Ab12C", "no es un temporal");
      },
-     Con({"ejecutar", "KOLV", "--mapa", "m.mpc"}, kRapida), 0, "", {"m.sol", kInforme, ".m.sol.Ab12Cd"}, {".m.sol.Ab12Cd"}},
-    {"cien millones de hormigas", {},
-     {"ejecutar", "KOLV", "--mapa", "m.mpc", "--hormigas", "100000000", "--iteraciones", "1"}, 2,
-     "La ejecución necesitaría ", {}, {}},
-    {"comparar 100000 soluciones con 100000", [](const DirectorioTemporal& d) {
+     Con({"ejecutar", "KOLV", "--mapa", "m.mpc"}, kRapida),
+     0,
+     "",
+     {"m.sol", kInforme, ".m.sol.Ab12Cd"},
+     {".m.sol.Ab12Cd"}},
+    {"cien millones de hormigas",
+     {},
+     {"ejecutar", "KOLV", "--mapa", "m.mpc", "--hormigas", "100000000", "--iteraciones", "1"},
+     2,
+     "La ejecución necesitaría ",
+     {},
+     {}},
+    {"comparar 100000 soluciones con 100000",
+     [](const DirectorioTemporal& d) {
        EscribirFrente(d / "ref.sol", 100000, 1, 0.5);
        EscribirFrente(d / "a.sol", 100000, 1.25, 0.5);
      },
-     {"comparar", "--referencia", "ref.sol", "a.sol"}, 0, "", {}, {}},
+     {"comparar", "--referencia", "ref.sol", "a.sol"},
+     0,
+     "",
+     {},
+     {}},
 };
 
 class Programa : public ::testing::TestWithParam<t_caso> {};

@@ -16,8 +16,8 @@ std::string g_carpeta;
 void PrepararCarpeta() {
   if (!g_carpeta.empty()) return;
   const char* base = std::getenv("TMPDIR");
-  std::string plantilla = std::string(base && *base ? base : (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp")) +
-                          "/kolv-fuzz-XXXXXX";
+  std::string plantilla =
+      std::string(base && *base ? base : (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp")) + "/kolv-fuzz-XXXXXX";
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   if (!mkdtemp(nombre.data()) || chdir(nombre.data()) != 0) {

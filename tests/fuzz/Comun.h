@@ -15,7 +15,7 @@ void VaciarCarpeta();
 
 // Stops the fuzzer with the broken property in the crash report.
 [[noreturn]] void Fallo(const char* que);
-#define COMPROBAR(cond) \
-  do {                  \
+#define COMPROBAR(cond)        \
+  do {                         \
     if (!(cond)) Fallo(#cond); \
   } while (0)

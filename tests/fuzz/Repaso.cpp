@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     if (DIR* d = opendir(carpeta.c_str())) {
       while (const dirent* e = readdir(d)) {
         const std::string ruta = carpeta + "/" + e->d_name;
-        struct stat st{};
+        struct stat st {};
         if (stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ficheros.push_back(ruta);
       }
       closedir(d);
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     }
   }
   LLVMFuzzerInitialize(&argc, &argv);
-  for (const auto& bytes : entradas) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  for (const auto& bytes : entradas)
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   std::printf("%zu entradas repasadas\n", ficheros.size());
   return 0;
 }

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
     COMPROBAR(t.iteraciones.size() == t.puntos.size());
     for (std::size_t i = 1; i < t.iteraciones.size(); ++i) COMPROBAR(t.iteraciones[i - 1] < t.iteraciones[i]);
     for (const t_puntos& p : t.puntos) COMPROBAR(!p.empty());
-  } catch (const ErrorES&) {
-  }
+  } catch (const ErrorES&) {}
 
   namespace fs = std::filesystem;
   fs::create_directories("salida");
@@ -45,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
     }
     // Everything it wrote is under the output folder.
     for (const auto& e : fs::directory_iterator("."))
-      COMPROBAR(e.path().filename() == "salida" || e.path().filename() == "traza.csv" || e.path().filename() == "c.ini");
-  } catch (const ErrorES&) {
-  }
+      COMPROBAR(e.path().filename() == "salida" || e.path().filename() == "traza.csv" ||
+                e.path().filename() == "c.ini");
+  } catch (const ErrorES&) {}
   fs::remove_all("salida");
   return 0;
 }

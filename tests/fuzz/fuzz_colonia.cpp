@@ -34,12 +34,32 @@ constexpr t_algoritmo kAlgoritmos[] = {t_algoritmo::KOLV,     t_algoritmo::KOLV4
 t_configuracion ConfiguracionDe(uint8_t b) {
   t_configuracion c = ConfiguracionPorDefecto();
   switch (b % 8) {
-    case 1: c.RHO = 0.5f; c.PHI = 0.9f; break;  // penalties below zero
-    case 2: c.ALPHA = 0; c.BETA = 255; break;
-    case 3: c.maxima_diferencia_altura = 0; c.capacidad_adquisicion_enemigos = 0; break;
-    case 4: c.maxima_diferencia_altura = INT32_MAX; c.capacidad_adquisicion_unidad = 1000; break;
-    case 5: c.q0 = 1.0f; c.CTEPOND_EV1_ZVO = 0; c.CTEPOND_EV2_ZVO = 0; break;
-    case 6: c.q0 = 0; c.CTEPOND_N1_DISTANCIA_OBJ = 0; c.CTEPOND_N2_DANIO = 1e30f; break;
+    case 1:
+      c.RHO = 0.5f;
+      c.PHI = 0.9f;
+      break;  // penalties below zero
+    case 2:
+      c.ALPHA = 0;
+      c.BETA = 255;
+      break;
+    case 3:
+      c.maxima_diferencia_altura = 0;
+      c.capacidad_adquisicion_enemigos = 0;
+      break;
+    case 4:
+      c.maxima_diferencia_altura = INT32_MAX;
+      c.capacidad_adquisicion_unidad = 1000;
+      break;
+    case 5:
+      c.q0 = 1.0f;
+      c.CTEPOND_EV1_ZVO = 0;
+      c.CTEPOND_EV2_ZVO = 0;
+      break;
+    case 6:
+      c.q0 = 0;
+      c.CTEPOND_N1_DISTANCIA_OBJ = 0;
+      c.CTEPOND_N2_DANIO = 1e30f;
+      break;
     default: break;
   }
   return c;

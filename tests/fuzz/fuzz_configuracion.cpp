@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
   const std::string texto(reinterpret_cast<const char*>(datos), n);
   const std::string ruta = EscribirEntrada("qtv_VIZI.ini", datos, n);
   const t_configuracion c = LeerFicheroConfiguracion(ruta);
-  for (float v : {c.RHO, c.q0, c.PHI, c.CTEPOND_N1_RECURSOS, c.CTEPOND_N1_VO, c.CTEPOND_N1_DISTANCIA_OBJ, c.CTEPOND_N2_DANIO,
-                  c.CTEPOND_N2_VO, c.CTEPOND_N2_DISTANCIA_OBJ, c.CTEPOND_EV1_ZVO, c.CTEPOND_EV2_ZVO})
+  for (float v :
+       {c.RHO, c.q0, c.PHI, c.CTEPOND_N1_RECURSOS, c.CTEPOND_N1_VO, c.CTEPOND_N1_DISTANCIA_OBJ, c.CTEPOND_N2_DANIO,
+        c.CTEPOND_N2_VO, c.CTEPOND_N2_DISTANCIA_OBJ, c.CTEPOND_EV1_ZVO, c.CTEPOND_EV2_ZVO})
     COMPROBAR(std::isfinite(v));
 
   const FicheroIni ini = FicheroIni::DesdeTexto(texto);

@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
     COMPROBAR((p.fila_enemigo == -1 && p.columna_enemigo == -1) ||
               (p.fila_enemigo >= 0 && std::size_t(p.fila_enemigo) < filas && p.columna_enemigo >= 0 &&
                std::size_t(p.columna_enemigo) < columnas));
-  } catch (const MapaNoValido&) {
-    COMPROBAR(n >= TAM_REGISTRO);
-  }
+  } catch (const MapaNoValido&) { COMPROBAR(n >= TAM_REGISTRO); }
   t_escenario e;
   e.enemigos_conocidos = n % 2 == 0;
   MarcarExtremosIndefinidos(e);
@@ -33,9 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
     bool rechazado = false;
     try {
       LeerTablero(ruta);
-    } catch (const MapaNoValido&) {
-      rechazado = true;
-    }
+    } catch (const MapaNoValido&) { rechazado = true; }
     COMPROBAR(rechazado);
     return 0;
   }

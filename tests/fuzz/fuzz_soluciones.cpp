@@ -28,7 +28,8 @@ bool Iguales(const t_frente_pareto& a, const t_frente_pareto& b) {
     const t_solucion& y = b.soluciones[i];
     if (std::memcmp(&x.Fr, &y.Fr, sizeof x.Fr) != 0 || std::memcmp(&x.Fs, &y.Fs, sizeof x.Fs) != 0) return false;
     if (x.camino.size() != y.camino.size()) return false;
-    if (!x.camino.empty() && std::memcmp(x.camino.data(), y.camino.data(), x.camino.size() * TAM_REGISTRO) != 0) return false;
+    if (!x.camino.empty() && std::memcmp(x.camino.data(), y.camino.data(), x.camino.size() * TAM_REGISTRO) != 0)
+      return false;
   }
   return true;
 }

@@ -83,14 +83,17 @@ struct VentanaPrueba {
   }
 
   // Centre of the map cell of a battlefield cell (0-based column and row).
-  QPoint Centro(int columna, int fila) const { return w->MapaHEX()->ConvertCoords({columna + 1, fila + 1}, hcCellToPixel); }
+  QPoint Centro(int columna, int fila) const {
+    return w->MapaHEX()->ConvertCoords({columna + 1, fila + 1}, hcCellToPixel);
+  }
 
   void Clic(int columna, int fila) { QTest::mouseClick(w->MapaHEX(), Qt::LeftButton, {}, Centro(columna, fila)); }
 
   // A press on the first cell, moves over the others with the button held, a release on the last.
   void Arrastrar(const std::vector<std::pair<int, int>>& celdas) {
     QTest::mousePress(w->MapaHEX(), Qt::LeftButton, {}, Centro(celdas.front().first, celdas.front().second));
-    for (std::size_t k = 1; k < celdas.size(); ++k) QTest::mouseMove(w->MapaHEX(), Centro(celdas[k].first, celdas[k].second));
+    for (std::size_t k = 1; k < celdas.size(); ++k)
+      QTest::mouseMove(w->MapaHEX(), Centro(celdas[k].first, celdas[k].second));
     QTest::mouseRelease(w->MapaHEX(), Qt::LeftButton, {}, Centro(celdas.back().first, celdas.back().second));
   }
 

@@ -133,8 +133,8 @@ class TestParametros : public QObject {
       QCOMPARE(b->geometry(), QRect(fila.boton.x, fila.boton.y, fila.boton.ancho, fila.boton.alto));
       QCOMPARE(b->font().bold(), fila.boton.negrita);
     }
-    const char* orden[] = {"btnEjecutarKOLV", "btnEjecutarKOLVmono", "btnEjecutarMOACS", "chkDatosEstadisticas",
-                           "btnEjecutarKOLV4", "btnEjecutarGreedy", "btnEjecutarBiAnt", "btnVariasItKOLV"};
+    const char* orden[] = {"btnEjecutarKOLV",  "btnEjecutarKOLVmono", "btnEjecutarMOACS", "chkDatosEstadisticas",
+                           "btnEjecutarKOLV4", "btnEjecutarGreedy",   "btnEjecutarBiAnt", "btnVariasItKOLV"};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
       QCOMPARE(Hijo<QWidget>(f, orden[i])->nextInFocusChain()->objectName(), QString(orden[i + 1]));
   }
@@ -146,9 +146,10 @@ class TestParametros : public QObject {
     QCOMPARE(f.NumSoluciones, 0);
     QVERIFY(f.FicheroSoluciones.isEmpty());
     const std::pair<const char*, const char*> textos[] = {
-        {"edRecursosCIA", "2000"}, {"edSaludCIA", "1000"},   {"edNumIteraciones", "500"}, {"edNumHormigas", "20"},
-        {"edIteracsBL", "10"},     {"edTmpoLimite", "0"},    {"edDistanciaZVO", "18"},    {"edSemilla", "7777"},
-        {"edPasosBusquedaEnemigos", "1"}, {"edSemillaIni", "1"}, {"edSemillaFin", "30"}, {"edSemillaInc", "1"},
+        {"edRecursosCIA", "2000"}, {"edSaludCIA", "1000"},     {"edNumIteraciones", "500"},
+        {"edNumHormigas", "20"},   {"edIteracsBL", "10"},      {"edTmpoLimite", "0"},
+        {"edDistanciaZVO", "18"},  {"edSemilla", "7777"},      {"edPasosBusquedaEnemigos", "1"},
+        {"edSemillaIni", "1"},     {"edSemillaFin", "30"},     {"edSemillaInc", "1"},
         {"edFicheroMapa", ""},     {"edFicheroSoluciones", ""}};
     for (auto [nombre, texto] : textos) QCOMPARE(Hijo<QLineEdit>(f, nombre)->text(), QString(texto));
     QCOMPARE(Hijo<QLabel>(f, "lblRapidoSeguro")->text(), QString("[ 50%  |  50% ]"));
@@ -159,12 +160,14 @@ class TestParametros : public QObject {
     QCOMPARE(tr->pageStep(), 1);
     for (const char* n : {"rbtnANTLBD", "rbtnRT", "rbtnEnemConocido"}) QVERIFY(Hijo<QRadioButton>(f, n)->isChecked());
     QVERIFY(Hijo<QCheckBox>(f, "chkRefinarSols")->isChecked());
-    for (const char* n : {"chkBL", "chkVariasEjecuciones", "chkDatosEstadisticas"}) QVERIFY(!Hijo<QCheckBox>(f, n)->isChecked());
+    for (const char* n : {"chkBL", "chkVariasEjecuciones", "chkDatosEstadisticas"})
+      QVERIFY(!Hijo<QCheckBox>(f, n)->isChecked());
     QCOMPARE(Hijo<QPushButton>(f, "btnEjecutarKOLV4")->text(), QString("KOLV 4"));
     QVERIFY(Hijo<QPushButton>(f, "btnEjecutarKOLV")->font().bold());
     // Never enabled by anything, and disabled until something enables them.
-    for (const char* n : {"edTmpoLimite", "grboxDinamismo", "rbtnBuscarEnemigo", "edPasosBusquedaEnemigos", "btnVariasItKOLV",
-                          "edIteracsBL", "lblIteracionesBL", "grboxVariasEjecuciones", "edSemillaIni", "edDistanciaZVO"})
+    for (const char* n :
+         {"edTmpoLimite", "grboxDinamismo", "rbtnBuscarEnemigo", "edPasosBusquedaEnemigos", "btnVariasItKOLV",
+          "edIteracsBL", "lblIteracionesBL", "grboxVariasEjecuciones", "edSemillaIni", "edDistanciaZVO"})
       QVERIFY2(!Hijo<QWidget>(f, n)->isEnabled(), n);
     QVERIFY(Hijo<QCheckBox>(f, "chkVariasEjecuciones")->isEnabled());
     // Every opening starts from the defaults.
@@ -188,9 +191,12 @@ class TestParametros : public QObject {
   void activacion_data() {
     QTest::addColumn<QString>("mapa");
     QTest::addColumn<QString>("soluciones");
-    QTest::newRow("con extensión") << "/datos/mapas/m1.mpc" << "/datos/mapas/m1.sol";
-    QTest::newRow("sin mapa") << "" << ".sol";
-    QTest::newRow("sin extensión") << "/datos/m.x/m1" << "/datos/m.x/m1.sol";
+    QTest::newRow("con extensión") << "/datos/mapas/m1.mpc"
+                                   << "/datos/mapas/m1.sol";
+    QTest::newRow("sin mapa") << ""
+                              << ".sol";
+    QTest::newRow("sin extensión") << "/datos/m.x/m1"
+                                   << "/datos/m.x/m1.sol";
   }
   void activacion() {
     QFETCH(QString, mapa);
@@ -219,7 +225,8 @@ class TestParametros : public QObject {
 
   void barra() {
     TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
-    const std::pair<int, const char*> casos[] = {{30, "[ 70%  |  30% ]"}, {0, "[ 100%  |  0% ]"}, {100, "[ 0%  |  100% ]"}};
+    const std::pair<int, const char*> casos[] = {
+        {30, "[ 70%  |  30% ]"}, {0, "[ 100%  |  0% ]"}, {100, "[ 0%  |  100% ]"}};
     for (auto [pos, texto] : casos) {
       f.trLH->setValue(pos);
       QCOMPARE(f.lblRapidoSeguro->text(), QString(texto));
@@ -236,8 +243,8 @@ class TestParametros : public QObject {
 
     QTest::mouseClick(f.chkVariasEjecuciones, Qt::LeftButton);
     QVERIFY(f.chkVariasEjecuciones->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{f.grboxVariasEjecuciones, f.edSemillaIni, f.lblInicial, f.edSemillaFin,
-                                                       f.lblFinal, f.edSemillaInc, f.lblIncremento})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.grboxVariasEjecuciones, f.edSemillaIni, f.lblInicial,
+                                                      f.edSemillaFin, f.lblFinal, f.edSemillaInc, f.lblIncremento})
       QVERIFY(w->isEnabled());
     QVERIFY(!f.edSemilla->isEnabled() && !f.lblSemilla->isEnabled());
     f.chkVariasEjecuciones->setChecked(false);
@@ -293,13 +300,27 @@ class TestParametros : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("iteraciones") << false << "edNumIteraciones" << "50a" << "\"50a\" no es un número entero válido (Número de Iteraciones)";
-    QTest::newRow("semilla") << false << "edSemilla" << "" << "\"\" no es un número entero válido (Semilla Aleats)";
-    QTest::newRow("hexadecimal") << false << "edNumIteraciones" << "0x10" << "\"0x10\" no es un número entero válido (Número de Iteraciones)";
-    QTest::newRow("fuera de 32 bits") << false << "edSaludCIA" << "3000000000" << "\"3000000000\" no es un número entero válido (Límite Salud Unidad)";
-    QTest::newRow("final de la serie") << true << "edSemillaFin" << "x" << "\"x\" no es un número entero válido (final)";
-    QTest::newRow("hormigas de la serie") << true << "edNumHormigas" << "veinte" << "\"veinte\" no es un número entero válido (Número de Hormigas)";
-    QTest::newRow("hormigas negativas") << false << "edNumHormigas" << "-1" << "El número de hormigas no puede ser negativo";
+    QTest::newRow("iteraciones") << false << "edNumIteraciones"
+                                 << "50a"
+                                 << "\"50a\" no es un número entero válido (Número de Iteraciones)";
+    QTest::newRow("semilla") << false << "edSemilla"
+                             << ""
+                             << "\"\" no es un número entero válido (Semilla Aleats)";
+    QTest::newRow("hexadecimal") << false << "edNumIteraciones"
+                                 << "0x10"
+                                 << "\"0x10\" no es un número entero válido (Número de Iteraciones)";
+    QTest::newRow("fuera de 32 bits") << false << "edSaludCIA"
+                                      << "3000000000"
+                                      << "\"3000000000\" no es un número entero válido (Límite Salud Unidad)";
+    QTest::newRow("final de la serie") << true << "edSemillaFin"
+                                       << "x"
+                                       << "\"x\" no es un número entero válido (final)";
+    QTest::newRow("hormigas de la serie") << true << "edNumHormigas"
+                                          << "veinte"
+                                          << "\"veinte\" no es un número entero válido (Número de Hormigas)";
+    QTest::newRow("hormigas negativas") << false << "edNumHormigas"
+                                        << "-1"
+                                        << "El número de hormigas no puede ser negativo";
   }
   void conversionSinEjecucion() {
     QFETCH(bool, serie);
@@ -493,7 +514,8 @@ class TestParametros : public QObject {
     QTest::mouseClick(f.btnEjecutarKOLV, Qt::LeftButton);
     EstablecerConfiguracion(ConfiguracionPorDefecto());
     QVERIFY(!mensajes_.textos.isEmpty());
-    const QRegularExpression repetido("^ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos \\(\\d+ veces\\)$");
+    const QRegularExpression repetido(
+        "^ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos \\(\\d+ veces\\)$");
     QVERIFY2(repetido.match(mensajes_.textos[0]).hasMatch(), qPrintable(mensajes_.textos.join(" | ")));
     QCOMPARE(mensajes_.textos.filter("ERROR:").size(), 1);
   }

@@ -226,8 +226,8 @@ class PruebaAnalisis : public QObject {
       QCOMPARE(v.Estilo(c, f).PenColor, clGray);
       QCOMPARE(v.Estilo(c, f).PenWidth, 1);
     }
-    QCOMPARE(v.mensajes.Ultimo(), "Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = " + std::to_string(capacidad) +
-                                      " celdas\nCA Enemigo = 3 celdas");
+    QCOMPARE(v.mensajes.Ultimo(), "Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = " +
+                                      std::to_string(capacidad) + " celdas\nCA Enemigo = 3 celdas");
   }
 
   void areas_de_los_enemigos_sin_origen() {
@@ -243,7 +243,8 @@ class PruebaAnalisis : public QObject {
     const auto rojas = CeldasConTrama(v, bsCross, clRed);
     QCOMPARE(int(rojas.size()), 10);
     QVERIFY(rojas.count({5, 5}) && rojas.count({6, 5}));
-    QCOMPARE(v.mensajes.Ultimo(), std::string("Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = 1 celdas\nCA Enemigo = 1 celdas"));
+    QCOMPARE(v.mensajes.Ultimo(),
+             std::string("Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = 1 celdas\nCA Enemigo = 1 celdas"));
     // Cells never edited get no hatch.
     v.preguntas.respuestas = {t_respuesta::No};
     w.btnRedimensionarMapa()->click();
@@ -331,7 +332,8 @@ class PruebaAnalisis : public QObject {
     w.btnLimpiarMarcasMapa()->click();
     const QImage antes = w.MapaHEX()->MapBitmap();
     v.Pulsar("btnMarcarVOEnemigos");
-    QCOMPARE(v.mensajes.Ultimo(), std::string("Celdas ocultas a los enemigos marcadas. Distancia de Adquisición = 3 celdas"));
+    QCOMPARE(v.mensajes.Ultimo(),
+             std::string("Celdas ocultas a los enemigos marcadas. Distancia de Adquisición = 3 celdas"));
     const auto ocultas = CeldasConTrama(v, bsDiagCross, clBlack);
     // Everything beyond 3 cells, and the forest; the enemy itself never.
     QCOMPARE(int(ocultas.size()), 900 - 1 - 36 + 1);

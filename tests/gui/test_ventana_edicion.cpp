@@ -31,7 +31,8 @@ class PruebaEdicion : public QObject {
     std::set<std::tuple<int, int, int>> z;
     for (int i = 0; i < w.Documento().mapa_filas; ++i)
       for (int j = 0; j < w.Documento().mapa_columnas; ++j)
-        if (w.Documento().mapa[i][j].marca == MARCA_LETALIDAD) z.insert({j, i, int(w.Documento().mapa[i][j].letalidad)});
+        if (w.Documento().mapa[i][j].marca == MARCA_LETALIDAD)
+          z.insert({j, i, int(w.Documento().mapa[i][j].letalidad)});
     return z;
   }
 
@@ -135,7 +136,8 @@ class PruebaEdicion : public QObject {
     QCOMPARE(c.altura, 2);
     // A terrain button clears the unit buttons and the lethality label.
     w.rbtnCeldaNormal()->click();
-    for (QRadioButton* r : {w.rbtnSituacionEnemigo(), w.rbtnLetalidad(), w.rbtnCIAOrigen(), w.rbtnCIADestino()}) QVERIFY(!r->isChecked());
+    for (QRadioButton* r : {w.rbtnSituacionEnemigo(), w.rbtnLetalidad(), w.rbtnCIAOrigen(), w.rbtnCIADestino()})
+      QVERIFY(!r->isChecked());
     QCOMPARE(w.lblLetalidad()->text(), QString("[ ]"));
     // The lethality bar changes nothing while "Letalidad" is not checked.
     w.trLetalidad()->setValue(10);
@@ -155,7 +157,8 @@ class PruebaEdicion : public QObject {
         for (int x = 0; x < i.width(); ++x) maximo = std::max(maximo, std::abs(i.pixelColor(x, y).lightness() - fondo));
       return maximo;
     };
-    for (QWidget* c : std::initializer_list<QWidget*>{w.lblEnemigo(), w.lblPropia(), w.rbtnCIAOrigen(), w.chkMarcarZonaAtaque()}) {
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.lblEnemigo(), w.lblPropia(), w.rbtnCIAOrigen(), w.chkMarcarZonaAtaque()}) {
       w.rbtnCeldaNormal()->click();
       const int activo = contraste(c);
       w.rbtnCeldaOBSTACULO()->click();
@@ -257,10 +260,14 @@ class PruebaEdicion : public QObject {
     QTest::newRow("normal") << "" << 0 << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  |  (d0=0.1-r0=1)";
     QTest::newRow("agua") << "rbtnCeldaAgua" << 3 << "[6,2]  AGUA  ,  Alt = -3  |  (d0=0.5-r0=5)";
     QTest::newRow("obstaculo") << "rbtnCeldaOBSTACULO" << 0 << "[6,2]  OBSTÁCULO  ,  Alt = 0  |  (d0=0-r0=0)";
-    QTest::newRow("origen") << "rbtnCIAOrigen" << 0 << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  ,  [Punto de ORIGEN de Unidad]  |  (d0=0.1-r0=1)";
-    QTest::newRow("destino") << "rbtnCIADestino" << 0 << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  ,  [Punto de DESTINO]  |  (d0=0.1-r0=1)";
-    QTest::newRow("enemigo") << "rbtnSituacionEnemigo" << -2 << "[6,2]  NORMAL (TIERRA)  ,  Alt = 2  ,  [ENEMIGO]  |  (d0=0.1-r0=1)";
-    QTest::newRow("impacto") << "rbtnLetalidad" << 0 << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  ,  [IMPACTO ARMA (50)]  |  (d0=0.1-r0=1)";
+    QTest::newRow("origen") << "rbtnCIAOrigen" << 0
+                            << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  ,  [Punto de ORIGEN de Unidad]  |  (d0=0.1-r0=1)";
+    QTest::newRow("destino") << "rbtnCIADestino" << 0
+                             << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  ,  [Punto de DESTINO]  |  (d0=0.1-r0=1)";
+    QTest::newRow("enemigo") << "rbtnSituacionEnemigo" << -2
+                             << "[6,2]  NORMAL (TIERRA)  ,  Alt = 2  ,  [ENEMIGO]  |  (d0=0.1-r0=1)";
+    QTest::newRow("impacto") << "rbtnLetalidad" << 0
+                             << "[6,2]  NORMAL (TIERRA)  ,  Alt = 0  ,  [IMPACTO ARMA (50)]  |  (d0=0.1-r0=1)";
   }
 
   void linea_de_informacion() {
@@ -341,8 +348,10 @@ class PruebaEdicion : public QObject {
     QCOMPARE(w.MapaHEX()->size(), QSize(527, 609));
     QVERIFY(MismoTablero(w.Documento().mapa, TableroVacio(10, 10)));
     QCOMPARE(w.txtInfoDimensiones()->text(), QString(" 10 Fils x 10 Cols | Radio = 34"));
-    for (auto [boton, lado, radio, tamano] : std::vector<std::tuple<QRadioButton*, int, int, QSize>>{
-             {w.rbtn15x15(), 15, 22, {506, 589}}, {w.rbtn45x45(), 45, 8, {544, 637}}, {w.rbtn30x30(), 30, 12, {546, 610}}}) {
+    for (auto [boton, lado, radio, tamano] :
+         std::vector<std::tuple<QRadioButton*, int, int, QSize>>{{w.rbtn15x15(), 15, 22, {506, 589}},
+                                                                 {w.rbtn45x45(), 45, 8, {544, 637}},
+                                                                 {w.rbtn30x30(), 30, 12, {546, 610}}}) {
       boton->click();
       v.Pulsar("btnRedimensionarMapa");
       QCOMPARE(w.Documento().mapa_filas, lado);
@@ -371,24 +380,24 @@ class PruebaEdicion : public QObject {
     };
     // Enemy in an odd template column (0, 1): at an odd map column no shift; at an even map
     // column the cells falling into odd columns move one row up.
-    QTest::newRow("impar en impar") << false << 7 << "S"
-                                    << z({{6, 10, 10}, {8, 10, 30}, {6, 11, 40}, {7, 11, 50}, {8, 11, 60},
-                                          {6, 12, 70}, {7, 12, 80}, {8, 12, 90}});
-    QTest::newRow("impar en par") << false << 8 << "S"
-                                  << z({{7, 9, 10}, {9, 9, 30}, {7, 10, 40}, {8, 11, 50}, {9, 10, 60},
-                                        {7, 11, 70}, {8, 12, 80}, {9, 11, 90}});
+    QTest::newRow("impar en impar")
+        << false << 7 << "S"
+        << z({{6, 10, 10}, {8, 10, 30}, {6, 11, 40}, {7, 11, 50}, {8, 11, 60}, {6, 12, 70}, {7, 12, 80}, {8, 12, 90}});
+    QTest::newRow("impar en par")
+        << false << 8 << "S"
+        << z({{7, 9, 10}, {9, 9, 30}, {7, 10, 40}, {8, 11, 50}, {9, 10, 60}, {7, 11, 70}, {8, 12, 80}, {9, 11, 90}});
     // Enemy in an even template column (1, 0): at an odd map column the cells falling into even
     // columns move one row down.
-    QTest::newRow("par en impar") << true << 7 << "S"
-                                  << z({{7, 9, 10}, {8, 10, 20}, {9, 9, 30}, {8, 11, 50}, {9, 10, 60},
-                                        {7, 11, 70}, {8, 12, 80}, {9, 11, 90}});
-    QTest::newRow("par en par") << true << 8 << "S"
-                                << z({{8, 9, 10}, {9, 9, 20}, {10, 9, 30}, {9, 10, 50}, {10, 10, 60},
-                                      {8, 11, 70}, {9, 11, 80}, {10, 11, 90}});
+    QTest::newRow("par en impar")
+        << true << 7 << "S"
+        << z({{7, 9, 10}, {8, 10, 20}, {9, 9, 30}, {8, 11, 50}, {9, 10, 60}, {7, 11, 70}, {8, 12, 80}, {9, 11, 90}});
+    QTest::newRow("par en par")
+        << true << 8 << "S"
+        << z({{8, 9, 10}, {9, 9, 20}, {10, 9, 30}, {9, 10, 50}, {10, 10, 60}, {8, 11, 70}, {9, 11, 80}, {10, 11, 90}});
     // North: the template turned by half a turn, its enemy now at (row 2, column 1).
-    QTest::newRow("norte") << false << 7 << "N"
-                           << z({{6, 8, 90}, {7, 8, 80}, {8, 8, 70}, {6, 9, 60}, {7, 9, 50}, {8, 9, 40},
-                                 {6, 10, 30}, {8, 10, 10}});
+    QTest::newRow("norte")
+        << false << 7 << "N"
+        << z({{6, 8, 90}, {7, 8, 80}, {8, 8, 70}, {6, 9, 60}, {7, 9, 50}, {8, 9, 40}, {6, 10, 30}, {8, 10, 10}});
     // South-east: one row down; the bottom row of the template is dropped.
     QTest::newRow("sureste") << false << 7 << "SE"
                              << z({{6, 10, 10}, {8, 10, 30}, {6, 11, 40}, {7, 11, 50}, {8, 11, 60}});

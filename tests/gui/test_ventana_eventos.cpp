@@ -19,7 +19,8 @@ struct t_ev {
 
 // An events file as the user writes it: sections EVENTO_1 onwards.
 std::string Eventos(const std::vector<t_ev>& evs, int numero = -1) {
-  std::string s = "[DATOS_EVENTOS]\r\nNumero_eventos = " + std::to_string(numero < 0 ? int(evs.size()) : numero) + "\r\n";
+  std::string s =
+      "[DATOS_EVENTOS]\r\nNumero_eventos = " + std::to_string(numero < 0 ? int(evs.size()) : numero) + "\r\n";
   for (std::size_t k = 0; k < evs.size(); ++k) {
     const t_ev& e = evs[k];
     s += "[EVENTO_" + std::to_string(k + 1) + "]\r\nIteracion = " + std::to_string(e.it) + "\r\nAccion = " + e.accion +
@@ -56,7 +57,7 @@ t_tablero MapaDePrueba() {
 
 // The panel as the user reads it: number, iteration, action, sign, positions.
 QStringList Panel(TfrmMapaKOLV& w) {
-  return {w.edNumEvento()->text(),   w.edITEvento()->text(),   w.edAccionEvento()->text(), w.lblAccionEvento()->text(),
+  return {w.edNumEvento()->text(),  w.edITEvento()->text(),   w.edAccionEvento()->text(), w.lblAccionEvento()->text(),
           w.edXactEvento()->text(), w.edYactEvento()->text(), w.edXsigEvento()->text(),   w.edYsigEvento()->text()};
 }
 
@@ -95,10 +96,10 @@ class PruebaEventos : public PruebaEnCarpeta {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
     QCOMPARE(w.PanelDinamismo()->geometry(), QRect(8, 488, 225, 202));
-    for (QWidget* c : std::initializer_list<QWidget*>{w.btnCargarEventos(), w.btnDInicio(), w.btnDRetroceder(), w.btnDAvanzar(),
-                                                      w.btnDFin(), w.edNumEvento(), w.edITEvento(), w.edAccionEvento(),
-                                                      w.lblAccionEvento(), w.edXactEvento(), w.edYactEvento(),
-                                                      w.edXsigEvento(), w.edYsigEvento()}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{w.btnCargarEventos(), w.btnDInicio(), w.btnDRetroceder(),
+                                                      w.btnDAvanzar(), w.btnDFin(), w.edNumEvento(), w.edITEvento(),
+                                                      w.edAccionEvento(), w.lblAccionEvento(), w.edXactEvento(),
+                                                      w.edYactEvento(), w.edXsigEvento(), w.edYsigEvento()}) {
       QCOMPARE(c->parentWidget(), static_cast<QWidget*>(w.PanelDinamismo()));
       QVERIFY(w.PanelDinamismo()->rect().contains(c->geometry()));
     }
@@ -339,10 +340,12 @@ class PruebaEventos : public PruebaEnCarpeta {
     };
     const std::vector<t_caso> casos = {
         {"fuera.eve", Eventos({{"IE", 1, 1, 1}, {"IE", 2, 10, 3}}),
-         "El evento de la sección EVENTO_2 (IE) tiene una posición fuera del mapa: X = 10, Y = 3 (el mapa tiene 10 columnas "
+         "El evento de la sección EVENTO_2 (IE) tiene una posición fuera del mapa: X = 10, Y = 3 (el mapa tiene 10 "
+         "columnas "
          "y 10 filas). No se ha cargado ningún evento"},
         {"siguiente.eve", Eventos({{"ME", 1, 6, 6, 3, -2}}),
-         "El evento de la sección EVENTO_1 (ME) tiene una posición fuera del mapa: X = 3, Y = -2 (el mapa tiene 10 columnas "
+         "El evento de la sección EVENTO_1 (ME) tiene una posición fuera del mapa: X = 3, Y = -2 (el mapa tiene 10 "
+         "columnas "
          "y 10 filas). No se ha cargado ningún evento"},
         {"sin_posicion.eve", "[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=0\nAccion=DE\n",
          "El evento de la sección EVENTO_1 (DE) tiene una posición fuera del mapa: X = -1, Y = -1 (el mapa tiene 10 "
@@ -492,12 +495,19 @@ class PruebaEventos : public PruebaEnCarpeta {
     const QString eve = Ruta(dir_, "escenario.eve");
     QString texto = QString::fromLatin1(Leer(eve));
     const auto rellenar = [&](int n, const QString& accion, int it, int xa, int ya, int xs, int ys) {
-      const QString viejo = QString("[EVENTO_%1]\r\nIteracion = -1\r\nAccion = \r\nXactual = \r\nYactual = \r\n"
-                                    "Xsiguiente = \r\nYsiguiente = \r\n").arg(n);
+      const QString viejo = QString(
+                                "[EVENTO_%1]\r\nIteracion = -1\r\nAccion = \r\nXactual = \r\nYactual = \r\n"
+                                "Xsiguiente = \r\nYsiguiente = \r\n")
+                                .arg(n);
       QVERIFY(texto.contains(viejo));
-      const QString nuevo = QString("[EVENTO_%1]\r\nIteracion = %2\r\nAccion = %3\r\nXactual = %4\r\nYactual = %5\r\n"
-                                    "Xsiguiente = %6\r\nYsiguiente = %7\r\n")
-                                .arg(n).arg(it).arg(accion).arg(xa).arg(ya)
+      const QString nuevo = QString(
+                                "[EVENTO_%1]\r\nIteracion = %2\r\nAccion = %3\r\nXactual = %4\r\nYactual = %5\r\n"
+                                "Xsiguiente = %6\r\nYsiguiente = %7\r\n")
+                                .arg(n)
+                                .arg(it)
+                                .arg(accion)
+                                .arg(xa)
+                                .arg(ya)
                                 .arg(xs < 0 ? QString() : QString::number(xs))
                                 .arg(ys < 0 ? QString() : QString::number(ys));
       texto.replace(viejo, nuevo);

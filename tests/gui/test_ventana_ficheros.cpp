@@ -100,7 +100,8 @@ class PruebaFicheros : public PruebaEnCarpeta {
     QCOMPARE(w.MapaHEX()->HexRows(), filas);
     QCOMPARE(w.MapaHEX()->HexColumns(), columnas);
     QCOMPARE(w.MapaHEX()->HexRadius(), radio);
-    QCOMPARE(w.txtInfoDimensiones()->text(), QString(" %1 Fils x %2 Cols | Radio = %3").arg(filas).arg(columnas).arg(radio));
+    QCOMPARE(w.txtInfoDimensiones()->text(),
+             QString(" %1 Fils x %2 Cols | Radio = %3").arg(filas).arg(columnas).arg(radio));
     QVERIFY(MismoTablero(w.Documento().mapa, t));
     QVERIFY(w.chkModoInfo()->isChecked());
     QCOMPARE(w.txtInfoCelda()->text(), QString(" "));
@@ -195,8 +196,10 @@ class PruebaFicheros : public PruebaEnCarpeta {
     v.dialogos.respuestas.push_back(ruta);
     v.Pulsar("btnCargarMapa");
     QCOMPARE(v.mensajes.textos.size(), std::size_t(1));
-    if (existe) QCOMPARE(v.mensajes.textos[0], std::string("El fichero de mapa no es válido"));
-    else QVERIFY(v.mensajes.textos[0].find("mala.mpc") != std::string::npos);
+    if (existe)
+      QCOMPARE(v.mensajes.textos[0], std::string("El fichero de mapa no es válido"));
+    else
+      QVERIFY(v.mensajes.textos[0].find("mala.mpc") != std::string::npos);
     QVERIFY(MismoTablero(w.Documento().mapa, antes));
     QCOMPARE(w.Documento().mapa_filas, 30);
     QCOMPARE(w.MapaHEX()->HexColumns(), 30);
@@ -219,11 +222,13 @@ class PruebaFicheros : public PruebaEnCarpeta {
     w.rbtnSituacionEnemigo()->click();
     v.Clic(1, 6);
     v.Clic(4, 4);
-    EscribirBytes(Ruta(dir_, "prueba.eve"), "contenido anterior, más largo que nada de lo que se escriba ahora" + std::string(5000, 'x'));
+    EscribirBytes(Ruta(dir_, "prueba.eve"),
+                  "contenido anterior, más largo que nada de lo que se escriba ahora" + std::string(5000, 'x'));
 
     v.dialogos.respuestas.push_back(Ruta(dir_, "prueba.mpc"));
     v.Pulsar("btnGuardarMapa");
-    QCOMPARE(v.mensajes.textos, std::vector<std::string>{"Fichero Guardado Correctamente (se ha creado el fichero de eventos)"});
+    QCOMPARE(v.mensajes.textos,
+             std::vector<std::string>{"Fichero Guardado Correctamente (se ha creado el fichero de eventos)"});
     QCOMPARE(v.dialogos.pedidos[0].titulo, QString("Guardar Fichero de Mapa"));
     QCOMPARE(v.dialogos.pedidos[0].filtro, QString("Fichero de Mapa KOLV|*.mpc"));
     QCOMPARE(v.dialogos.pedidos[0].extension, QString("*.mpc"));
@@ -239,28 +244,51 @@ class PruebaFicheros : public PruebaEnCarpeta {
         ";*****************************************************************************",
         ";     Fichero de Eventos del mapa: prueba.mpc",
         ";*****************************************************************************",
-        "", "",
+        "",
+        "",
         ";--- Datos iniciales del mapa ---",
-        "[MAPA_INICIAL]", "TamX = 30", "TamY = 30", "Enemigos = 2", "",
-        ";- Situación inicial de la Unidad", "[UNIDAD]", "X = 2", "Y = 3", "",
-        ";- Destino a alcanzar", "[DESTINO]", "X = 7", "Y = 8", "",
+        "[MAPA_INICIAL]",
+        "TamX = 30",
+        "TamY = 30",
+        "Enemigos = 2",
+        "",
+        ";- Situación inicial de la Unidad",
+        "[UNIDAD]",
+        "X = 2",
+        "Y = 3",
+        "",
+        ";- Destino a alcanzar",
+        "[DESTINO]",
+        "X = 7",
+        "Y = 8",
+        "",
         ";- Enemigos iniciales en el mapa",
-        "[ENEMIGO_0]", "X = 4", "Y = 4",
-        "[ENEMIGO_1]", "X = 1", "Y = 6",
-        "", "",
+        "[ENEMIGO_0]",
+        "X = 4",
+        "Y = 4",
+        "[ENEMIGO_1]",
+        "X = 1",
+        "Y = 6",
+        "",
+        "",
         ";--- LISTA DE EVENTOS POSIBLES ---",
-        ";- (A completar por el usuario) -", "",
+        ";- (A completar por el usuario) -",
+        "",
         ";- indicar número de eventos que hay (etiquetas) y nombrarlos 'EVENTO_N', con N un número entero",
-        ";- para deshabilitar un evento, asignarle la iteración = -1", "",
+        ";- para deshabilitar un evento, asignarle la iteración = -1",
+        "",
         "Posibles Acciones = IE -> insertar enemigo",
         "                    DE -> eliminar enemigo",
         "                    ME -> mover enemigo",
-        "                    MD -> mover destino)", "",
-        "[DATOS_EVENTOS]", "Numero_eventos = 10", ""};
+        "                    MD -> mover destino)",
+        "",
+        "[DATOS_EVENTOS]",
+        "Numero_eventos = 10",
+        ""};
     for (int k = 1; k <= 10; ++k)
-      for (const std::string& s : {"[EVENTO_" + std::to_string(k) + "]", std::string("Iteracion = -1"), std::string("Accion = "),
-                                   std::string("Xactual = "), std::string("Yactual = "), std::string("Xsiguiente = "),
-                                   std::string("Ysiguiente = "), std::string()})
+      for (const std::string& s : {"[EVENTO_" + std::to_string(k) + "]", std::string("Iteracion = -1"),
+                                   std::string("Accion = "), std::string("Xactual = "), std::string("Yactual = "),
+                                   std::string("Xsiguiente = "), std::string("Ysiguiente = "), std::string()})
         l.push_back(s);
     const std::string eve = Leer(Ruta(dir_, "prueba.eve"));
     QCOMPARE(QString::fromStdString(Cp1252AUtf8(eve)), QString::fromStdString(Cp1252AUtf8(LineasWindows(l))));
@@ -374,7 +402,8 @@ class PruebaFicheros : public PruebaEnCarpeta {
       QProcess proceso;
       proceso.setWorkingDirectory(dir_.path());
       proceso.start(QStringLiteral(KOLV_CLI), argumentos);
-      if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) return QString("fallo: ") + proceso.readAllStandardError();
+      if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0)
+        return QString("fallo: ") + proceso.readAllStandardError();
       return QString::fromUtf8(proceso.readAllStandardOutput());
     };
     const QString info = kolv({"info", "dibujo.mpc"});

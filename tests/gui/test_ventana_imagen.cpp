@@ -73,15 +73,18 @@ class PruebaImagen : public PruebaEnCarpeta {
     for (int i = 0; i < 20; ++i) {
       QCOMPARE(int(w.Documento().mapa[i].size()), 33);
       for (int j = 0; j < 33; ++j) {
-        if (j < 30) QVERIFY(MismaCelda(w.Documento().mapa[i][j], antes[i][j]));
-        else QCOMPARE(w.Documento().mapa[i][j].altura, ALTURA_SIN_EDITAR);
+        if (j < 30)
+          QVERIFY(MismaCelda(w.Documento().mapa[i][j], antes[i][j]));
+        else
+          QCOMPARE(w.Documento().mapa[i][j].altura, ALTURA_SIN_EDITAR);
       }
     }
     // Plain cells are not painted over the image; units get thick edges.
     QCOMPARE(TColorDe(v.Pixel(0, 0)), VERDE);
     QCOMPARE(TColorDe(v.Pixel(12, 12)), VERDE);
     const QPoint origen = v.Centro(5, 5);
-    QCOMPARE(TColorDe(w.MapaHEX()->MapBitmap().pixelColor(origen.x(), origen.y() - w.MapaHEX()->HexApothem() + 1)), clBlack);
+    QCOMPARE(TColorDe(w.MapaHEX()->MapBitmap().pixelColor(origen.x(), origen.y() - w.MapaHEX()->HexApothem() + 1)),
+             clBlack);
     // Editing over the image writes the cell and paints nothing.
     w.rbtnCeldaNormal()->click();
     v.Clic(15, 15);
@@ -91,7 +94,8 @@ class PruebaImagen : public PruebaEnCarpeta {
     w.DibujarCelda(w.Documento().mapa[12][12]);
     const QPoint impacto = v.Centro(12, 12);
     QCOMPARE(TColorDe(v.Pixel(12, 12)), VERDE);
-    QCOMPARE(TColorDe(w.MapaHEX()->MapBitmap().pixelColor(impacto.x(), impacto.y() - w.MapaHEX()->HexApothem() + 1)), clGray);
+    QCOMPARE(TColorDe(w.MapaHEX()->MapBitmap().pixelColor(impacto.x(), impacto.y() - w.MapaHEX()->HexApothem() + 1)),
+             clGray);
 
     // Back to the plain map at the grid of the image, every cell drawn.
     w.chkVerImagen()->click();

@@ -27,7 +27,9 @@ class PruebaInicio : public QObject {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QRect>("lugar");  // width or height 0: not fixed
     QTest::addColumn<QString>("texto");
-    auto fila = [](const char* n, QRect r, const char* t) { QTest::newRow(n) << QString(n) << r << QString::fromUtf8(t); };
+    auto fila = [](const char* n, QRect r, const char* t) {
+      QTest::newRow(n) << QString(n) << r << QString::fromUtf8(t);
+    };
     fila("btnImagenFondo", {6, 4, 24, 21}, "IMG");
     // The check boxes take the room their captions need from the edits beside them.
     fila("edImagenFondo", {32, 4, 0, 0}, "");
@@ -74,7 +76,8 @@ class PruebaInicio : public QObject {
     fila("btnCargarSoluciones", {}, "Cargar");
     fila("btnMostrarSolucion", {}, "Mostrar Solución");
     fila("btnLimpiarSoluciones", {}, "Limpiar Soluciones");
-    for (const char* n : {"rbtn_dir_N", "rbtn_dir_NO", "rbtn_dir_NE", "rbtn_dir_SO", "rbtn_dir_SE", "rbtn_dir_S"}) fila(n, {}, "");
+    for (const char* n : {"rbtn_dir_N", "rbtn_dir_NO", "rbtn_dir_NE", "rbtn_dir_SO", "rbtn_dir_SE", "rbtn_dir_S"})
+      fila(n, {}, "");
   }
 
   void controles() {
@@ -85,13 +88,19 @@ class PruebaInicio : public QObject {
     QWidget* c = v.w->findChild<QWidget*>(nombre);
     QVERIFY2(c, qPrintable(nombre));
     QVERIFY(c->isVisible());
-    if (lugar.width() > 0) QCOMPARE(c->geometry(), lugar);
-    else if (!lugar.isNull()) QCOMPARE(c->pos(), lugar.topLeft());
+    if (lugar.width() > 0)
+      QCOMPARE(c->geometry(), lugar);
+    else if (!lugar.isNull())
+      QCOMPARE(c->pos(), lugar.topLeft());
     QString actual;
-    if (auto* b = qobject_cast<QAbstractButton*>(c)) actual = b->text();
-    else if (auto* l = qobject_cast<QLabel*>(c)) actual = l->text();
-    else if (auto* g = qobject_cast<QGroupBox*>(c)) actual = g->title();
-    else if (auto* e = qobject_cast<QLineEdit*>(c)) actual = e->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+      actual = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(c))
+      actual = l->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(c))
+      actual = g->title();
+    else if (auto* e = qobject_cast<QLineEdit*>(c))
+      actual = e->text();
     QCOMPARE(actual, texto);
     // Every control fits inside the window.
     QVERIFY(QRect(QPoint(0, 0), v.w->size()).contains(QRect(c->mapTo(v.w.get(), QPoint(0, 0)), c->size())));
@@ -119,7 +128,8 @@ class PruebaInicio : public QObject {
       if (necesario > c->width() || c->geometry().right() >= c->parentWidget()->width())
         cortados << QString("%1 (%2 > %3)").arg(c->objectName()).arg(necesario).arg(c->width());
       const int tamano = c->font().pixelSize();
-      if (tamano < 11 && c != v.w->lblDirecFrente()) cortados << QString("%1 at %2 px").arg(c->objectName()).arg(tamano);
+      if (tamano < 11 && c != v.w->lblDirecFrente())
+        cortados << QString("%1 at %2 px").arg(c->objectName()).arg(tamano);
     }
     QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     QCOMPARE(v.w->btnEjecutar()->font().pixelSize(), 13);
@@ -127,7 +137,8 @@ class PruebaInicio : public QObject {
     // The longest info line, that of an impact cell, shows whole.
     t_celda c = CeldaEditada(44, 44, TIPO_NORMAL, -3, MARCA_LETALIDAD, 100);
     const QString linea = QString::fromStdString(TextoInfoCelda(c));
-    QVERIFY2(v.w->txtInfoCelda()->fontMetrics().horizontalAdvance(linea) + 6 <= v.w->txtInfoCelda()->width(), qPrintable(linea));
+    QVERIFY2(v.w->txtInfoCelda()->fontMetrics().horizontalAdvance(linea) + 6 <= v.w->txtInfoCelda()->width(),
+             qPrintable(linea));
   }
 
   // The same for the parameters form.
@@ -136,9 +147,10 @@ class PruebaInicio : public QObject {
     QStringList cortados;
     for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
       if (b->text().isEmpty()) continue;
-      const int necesario = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 2
-                                                          : b->sizeHint().width();
-      if (necesario > b->width()) cortados << QString("%1 (%2 > %3)").arg(b->objectName()).arg(necesario).arg(b->width());
+      const int necesario =
+          qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 2 : b->sizeHint().width();
+      if (necesario > b->width())
+        cortados << QString("%1 (%2 > %3)").arg(b->objectName()).arg(necesario).arg(b->width());
     }
     QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
   }
@@ -153,7 +165,8 @@ class PruebaInicio : public QObject {
     QVERIFY(w.Documento().fichero_mapa.isEmpty());
     QVERIFY(w.rbtnCeldaNormal()->isChecked());
     QVERIFY(w.rbtn30x30()->isChecked());
-    for (QRadioButton* r : {w.rbtnSituacionEnemigo(), w.rbtnLetalidad(), w.rbtnCIAOrigen(), w.rbtnCIADestino()}) QVERIFY(!r->isChecked());
+    for (QRadioButton* r : {w.rbtnSituacionEnemigo(), w.rbtnLetalidad(), w.rbtnCIAOrigen(), w.rbtnCIADestino()})
+      QVERIFY(!r->isChecked());
     QCOMPARE(w.txtInfoDimensiones()->text(), QString(" 30 Fils x 30 Cols | Radio = 12"));
     QVERIFY(!w.txtInfoDimensiones()->isEnabled());
     QVERIFY(!w.edImagenFondo()->isEnabled());
@@ -266,7 +279,7 @@ class PruebaInicio : public QObject {
     v.Pulsar("btnTodoMapaIgual");
     v.Pulsar("btnLimpiarMapa");
     QCOMPARE(v.mensajes.textos, (std::vector<std::string>{"En Modo Info no se puede editar el mapa",
-                                                           "En Modo Info no se puede editar el mapa"}));
+                                                          "En Modo Info no se puede editar el mapa"}));
     v.w->chkModoInfo()->click();
     QCOMPARE(v.w->PanelMapa()->cursor().shape(), Qt::DragMoveCursor);
   }

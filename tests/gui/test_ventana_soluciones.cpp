@@ -135,7 +135,8 @@ class PruebaSoluciones : public QObject {
     QTest::addColumn<QStringList>("recursos");
     QTest::addColumn<QStringList>("salud");
     QTest::newRow("C") << false << QStringList{"1234.568", "12.5", "3"} << QStringList{"1.234568e-05", "7.25", "2000"};
-    QTest::newRow("coma") << true << QStringList{"1234,568", "12,5", "3"} << QStringList{"1,234568e-05", "7,25", "2000"};
+    QTest::newRow("coma") << true << QStringList{"1234,568", "12,5", "3"}
+                          << QStringList{"1,234568e-05", "7,25", "2000"};
   }
   void listaYDetalle() {
     QFETCH(bool, coma);
@@ -428,13 +429,16 @@ class PruebaSoluciones : public QObject {
       MapaYSoluciones(v2);
       const QImage liso = v2.w->MapaHEX()->MapBitmap();
       Cargar(v2, ruta);
-      QCOMPARE(v2.mensajes.Ultimo(),
-               std::string("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa"));
+      QCOMPARE(
+          v2.mensajes.Ultimo(),
+          std::string("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa"));
       QCOMPARE(v2.w->sgSoluciones()->rowCount(), 2);
       v2.Pulsar("btnMostrarSolucion");
       QCOMPARE(v2.w->soluciones_dibujadas, 1);
-      if (todo_fuera) QCOMPARE(v2.w->MapaHEX()->MapBitmap(), liso);
-      else QVERIFY(v2.w->MapaHEX()->MapBitmap() != liso);
+      if (todo_fuera)
+        QCOMPARE(v2.w->MapaHEX()->MapBitmap(), liso);
+      else
+        QVERIFY(v2.w->MapaHEX()->MapBitmap() != liso);
     }
     // The map's own solutions bring no warning.
     const std::size_t mensajes = v.mensajes.textos.size();
@@ -517,8 +521,10 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(v.w->frente_cargado.num, num);
     for (int k = 0; k < num; ++k) {
       QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 0), QString::number(k));
-      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 1), QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fr, 7)));
-      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 2), QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fs, 7)));
+      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 1),
+               QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fr, 7)));
+      QCOMPARE(Texto(v.w->sgSoluciones(), k + 1, 2),
+               QString::fromStdString(FormatoGeneral(leidas.frente.soluciones[k].Fs, 7)));
     }
     QCOMPARE(v.w->txtInfoLAMBDASol()->text(), QString(" 50% rapidez  -  50% seguridad"));
     QVERIFY(v.w->soluciones_cargadas);
@@ -569,7 +575,8 @@ class PruebaSoluciones : public QObject {
       });
       v.Pulsar("btnEjecutar");
       QCOMPARE(v.preguntas.preguntas,
-               std::vector<std::string>{"Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?"});
+               std::vector<std::string>{
+                   "Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?"});
       QCOMPARE(usado, r == t_respuesta::Cancelar ? QString() : r == t_respuesta::No ? mapa : guardada);
       QCOMPARE(v.w->HayCambiosSinGuardar(), r != t_respuesta::Si);
       if (r == t_respuesta::Si) QCOMPARE(LeerTablero(guardada.toStdString())[5][5].tipo, uint8_t(TIPO_AGUA));

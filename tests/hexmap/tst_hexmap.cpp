@@ -41,8 +41,8 @@ QImage Etiqueta(const QString& texto, TColor fondo) {
 
 // The map's pixels where the label of a cell centred at `centro` stands.
 QImage ZonaEtiqueta(const QImage& mapa, QPoint centro, const QImage& etiqueta) {
-  return mapa.copy(centro.x() - etiqueta.width() / 2, centro.y() - etiqueta.height(), etiqueta.width(),
-                   etiqueta.height())
+  return mapa
+      .copy(centro.x() - etiqueta.width() / 2, centro.y() - etiqueta.height(), etiqueta.width(), etiqueta.height())
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -98,7 +98,8 @@ class TestHexMap : public QObject {
 void TestHexMap::apotema_data() {
   QTest::addColumn<int>("r");
   QTest::addColumn<int>("h");
-  for (auto [r, h] : {std::pair{8, 7}, {12, 10}, {14, 12}, {22, 19}, {30, 26}, {34, 29}}) QTest::addRow("r%d", r) << r << h;
+  for (auto [r, h] : {std::pair{8, 7}, {12, 10}, {14, 12}, {22, 19}, {30, 26}, {34, 29}})
+    QTest::addRow("r%d", r) << r << h;
 }
 
 void TestHexMap::apotema() {
@@ -268,9 +269,9 @@ void TestHexMap::colores() {
   QVERIFY(ColorQt(clInactiveBorder) != QGuiApplication::palette().color(QPalette::Inactive, QPalette::Window));
 
   const std::pair<int, Qt::BrushStyle> brochas[] = {
-      {0, Qt::SolidPattern},  {1, Qt::NoBrush},      {2, Qt::HorPattern},   {3, Qt::VerPattern},
-      {4, Qt::FDiagPattern},  {5, Qt::BDiagPattern}, {6, Qt::CrossPattern}, {7, Qt::DiagCrossPattern},
-      {99, Qt::SolidPattern}};
+      {0, Qt::SolidPattern}, {1, Qt::NoBrush},          {2, Qt::HorPattern},
+      {3, Qt::VerPattern},   {4, Qt::FDiagPattern},     {5, Qt::BDiagPattern},
+      {6, Qt::CrossPattern}, {7, Qt::DiagCrossPattern}, {99, Qt::SolidPattern}};
   for (auto [numero, patron] : brochas) QCOMPARE(PatronQt(static_cast<TBrushStyle>(numero)), patron);
   QCOMPARE(EstiloLineaQt(psSolid), Qt::SolidLine);
   QCOMPARE(EstiloLineaQt(psClear), Qt::NoPen);
@@ -330,13 +331,18 @@ void TestHexMap::sinReconstruirConValorIgual() {
   QCoreApplication::processEvents();
   contador.veces = 0;
 
-  const std::function<void()> escrituras[] = {
-      [&] { mapa.SetUseSavedMap(false); },      [&] { mapa.SetMapGridOn(true); },
-      [&] { mapa.SetMapImageName("Rome.bmp"); }, [&] { mapa.SetNoMapImage(true); },
-      [&] { mapa.SetHexColumns(8); },           [&] { mapa.SetHexRows(8); },
-      [&] { mapa.SetHexRadius(30); },           [&] { mapa.SetHexShowLabels(false); },
-      [&] { mapa.SetHex3d(true); },             [&] { mapa.SetHexColor(clGray); },
-      [&] { mapa.SetBackColor(clTeal); },       [&] { mapa.SetLineColor(clBlack); }};
+  const std::function<void()> escrituras[] = {[&] { mapa.SetUseSavedMap(false); },
+                                              [&] { mapa.SetMapGridOn(true); },
+                                              [&] { mapa.SetMapImageName("Rome.bmp"); },
+                                              [&] { mapa.SetNoMapImage(true); },
+                                              [&] { mapa.SetHexColumns(8); },
+                                              [&] { mapa.SetHexRows(8); },
+                                              [&] { mapa.SetHexRadius(30); },
+                                              [&] { mapa.SetHexShowLabels(false); },
+                                              [&] { mapa.SetHex3d(true); },
+                                              [&] { mapa.SetHexColor(clGray); },
+                                              [&] { mapa.SetBackColor(clTeal); },
+                                              [&] { mapa.SetLineColor(clBlack); }};
   for (const auto& escribir : escrituras) escribir();
   QCoreApplication::processEvents();
   QCOMPARE(contador.veces, 0);
@@ -467,7 +473,8 @@ void TestHexMap::estilosTrasReconstruir() {
 
   mapa.SetHexColor(clSilver);
   for (int dy = -8; dy < 8; ++dy)
-    for (int dx = -8; dx < 8; ++dx) QCOMPARE(Pixel(mapa.MapBitmap(), centro.x() + dx, centro.y() + dy), ColorQt(clSilver));
+    for (int dx = -8; dx < 8; ++dx)
+      QCOMPARE(Pixel(mapa.MapBitmap(), centro.x() + dx, centro.y() + dy), ColorQt(clSilver));
   QCOMPARE(mapa.GetCellStyle(3, 4), esperado);
 }
 
@@ -627,9 +634,7 @@ void TestHexMap::imagenQueNoCarga() {
   try {
     mapa.SetNoMapImage(false);
     QFAIL("a missing image must raise the input/output error");
-  } catch (const ErrorES& e) {
-    QVERIFY(QString::fromUtf8(e.what()).contains("no_existe.bmp"));
-  }
+  } catch (const ErrorES& e) { QVERIFY(QString::fromUtf8(e.what()).contains("no_existe.bmp")); }
   QVERIFY(!mapa.NoMapImage());
   QCOMPARE(mapa.MapBitmap(), antes);
   QCOMPARE(mapa.size(), QSize(375, 442));
@@ -697,8 +702,8 @@ void TestHexMap::raton() {
   QCOMPARE(abajo[1][3].toInt(), 12);
 
   // Moves arrive without a button held, for the info line.
-  QMouseEvent mover(QEvent::MouseMove, QPointF(100, 50), mapa.mapToGlobal(QPointF(100, 50)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
+  QMouseEvent mover(QEvent::MouseMove, QPointF(100, 50), mapa.mapToGlobal(QPointF(100, 50)), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(&mapa, &mover);
   QCOMPARE(movido.count(), 1);
   QCOMPARE(movido[0][0].value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::NoButton));

@@ -116,7 +116,8 @@ TEST(EjemploConfiguracion, CadaAjusteUnaVezConSuValorPorDefecto) {
     }
   }
   EXPECT_EQ(claves, 16) << "el ejemplo debe listar cada uno de los 16 ajustes una sola vez";
-  ExpectConfiguracionesIguales(LeerComoConfiguracion(activo, "qtv_VIZI.ini sin comentarios"), ConfiguracionPorDefecto());
+  ExpectConfiguracionesIguales(LeerComoConfiguracion(activo, "qtv_VIZI.ini sin comentarios"),
+                               ConfiguracionPorDefecto());
 }
 
 // The example is installed with every key commented out: a real value with a decimal point would not

@@ -68,9 +68,9 @@ TEST(LadoVecino, LosSeisLadosPorParidadDeColumna) {
                           t_caso{4, 6, LADO_S}, t_caso{3, 5, LADO_SO}, t_caso{3, 6, LADO_NINGUNO},
                           t_caso{5, 6, LADO_NINGUNO}, t_caso{6, 5, LADO_NINGUNO}, t_caso{4, 7, LADO_NINGUNO}})
     EXPECT_EQ(LadoVecino(4, 5, c.nx, c.ny, 10, 10), c.lado) << c.nx << "," << c.ny;
-  for (const t_caso& c : {t_caso{2, 5, LADO_NO}, t_caso{3, 4, LADO_N}, t_caso{4, 5, LADO_NE}, t_caso{4, 6, LADO_SE},
-                          t_caso{3, 6, LADO_S}, t_caso{2, 6, LADO_SO}, t_caso{2, 4, LADO_NINGUNO},
-                          t_caso{4, 4, LADO_NINGUNO}})
+  for (const t_caso& c :
+       {t_caso{2, 5, LADO_NO}, t_caso{3, 4, LADO_N}, t_caso{4, 5, LADO_NE}, t_caso{4, 6, LADO_SE}, t_caso{3, 6, LADO_S},
+        t_caso{2, 6, LADO_SO}, t_caso{2, 4, LADO_NINGUNO}, t_caso{4, 4, LADO_NINGUNO}})
     EXPECT_EQ(LadoVecino(3, 5, c.nx, c.ny, 10, 10), c.lado) << c.nx << "," << c.ny;
   // Off the grid.
   EXPECT_EQ(LadoVecino(0, 0, -1, 0, 10, 10), LADO_NINGUNO);
@@ -85,9 +85,7 @@ TEST(LadoVecino, LosSeisLadosPorParidadDeColumna) {
           if (nx == cx && ny == cy) continue;
           const int32_t lado = LadoVecino(cx, cy, nx, ny, 6, 6);
           EXPECT_EQ(lado != LADO_NINGUNO, SonVecinas(cy, cx, ny, nx, 6, 6));
-          if (lado != LADO_NINGUNO) {
-            EXPECT_EQ(LadoVecino(nx, ny, cx, cy, 6, 6), (lado + 2) % 6 + 1);
-          }
+          if (lado != LADO_NINGUNO) { EXPECT_EQ(LadoVecino(nx, ny, cx, cy, 6, 6), (lado + 2) % 6 + 1); }
         }
 }
 
@@ -103,8 +101,7 @@ TEST(CeldasArea, HexagonoRecortadoAlMapa) {
     }
   }
   // Capacity 1 in an odd column is its six neighbours, column by column, each from the top.
-  EXPECT_EQ(CeldasArea(3, 5, 1, 10, 10),
-            (std::vector<t_posicion>{{5, 2}, {6, 2}, {4, 3}, {6, 3}, {5, 4}, {6, 4}}));
+  EXPECT_EQ(CeldasArea(3, 5, 1, 10, 10), (std::vector<t_posicion>{{5, 2}, {6, 2}, {4, 3}, {6, 3}, {5, 4}, {6, 4}}));
   // The top-left corner keeps the part on the map: distances 1 and 2 from (0, 0).
   const auto esquina = CeldasArea(0, 0, 2, 10, 10);
   std::set<std::pair<int, int>> vistas;
@@ -139,8 +136,10 @@ TEST_F(ConConfiguracion, ObstaculosNaturales) {
       t[0][0].altura = 3;
       t[1][0].altura = -3;
       t_celda& c = t[quien][0];
-      if (enemigo) c.marca = MARCA_ENEMIGO;
-      else c.tipo = TIPO_OBSTACULO;
+      if (enemigo)
+        c.marca = MARCA_ENEMIGO;
+      else
+        c.tipo = TIPO_OBSTACULO;
       EXPECT_TRUE(BordesObstaculo(t).empty()) << quien << enemigo;
     }
   }
@@ -149,7 +148,8 @@ TEST_F(ConConfiguracion, ObstaculosNaturales) {
   t[1][1].altura = -3;
   const auto bordes = BordesObstaculo(t);
   EXPECT_EQ(bordes.size(), 12u);
-  EXPECT_EQ(std::count_if(bordes.begin(), bordes.end(), [](const t_borde& b) { return b.fila == 1 && b.columna == 1; }), 6);
+  EXPECT_EQ(std::count_if(bordes.begin(), bordes.end(), [](const t_borde& b) { return b.fila == 1 && b.columna == 1; }),
+            6);
   // Nor next to a cell never edited, which sits 10000 levels down.
   t_tablero con_vacia = Llano(2, 1);
   con_vacia[1][0].altura = ALTURA_SIN_EDITAR;
@@ -214,8 +214,8 @@ TEST(PlantillaZona, TamanoEnemigoYVueltaAlPrincipio) {
   EXPECT_EQ(p.fila_enemigo, 0);
   EXPECT_EQ(p.columna_enemigo, 0);
   // Two enemies: the one read last is the reference; 3 columns by 2 rows.
-  EscribirBytes(dir / "p.mpc", Registro(3, 2) + Registro(0, 0, MARCA_ENEMIGO) + Registro(1, 0, 0, 50) +
-                                   Registro(2, 0) + Registro(0, 1) + Registro(1, 1, MARCA_ENEMIGO) + Registro(2, 1));
+  EscribirBytes(dir / "p.mpc", Registro(3, 2) + Registro(0, 0, MARCA_ENEMIGO) + Registro(1, 0, 0, 50) + Registro(2, 0) +
+                                   Registro(0, 1) + Registro(1, 1, MARCA_ENEMIGO) + Registro(2, 1));
   p = LeerPlantillaZona(dir / "p.mpc");
   ASSERT_EQ(p.celdas.size(), 2u);
   ASSERT_EQ(p.celdas[0].size(), 3u);
@@ -278,11 +278,8 @@ TEST(PlantillaZona, FicherosMalos) {
     EscribirBytes(dir / "p.mpc", b);
     try {
       const auto p = LeerPlantillaZona(dir / "p.mpc");
-      if (p.fila_enemigo >= 0) {
-        EXPECT_LT(std::size_t(p.fila_enemigo), p.celdas.size());
-      }
-    } catch (const MapaNoValido&) {
-    }
+      if (p.fila_enemigo >= 0) { EXPECT_LT(std::size_t(p.fila_enemigo), p.celdas.size()); }
+    } catch (const MapaNoValido&) {}
   }
   EXPECT_THROW(LeerPlantillaZona(dir / "no_existe.mpc"), ErrorES);
   EXPECT_THROW(LeerPlantillaZona(dir.Ruta()), ErrorES);

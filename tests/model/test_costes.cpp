@@ -173,9 +173,8 @@ TEST_F(Costes, HeuristicasExactas) {
   EXPECT_EQ(HeuristicaRecursos(e, 2, 2, 1, 2),
             double(ld(cf.CTEPOND_N1_RECURSOS) * recursos + ld(cf.CTEPOND_N1_DISTANCIA_OBJ) * distancia +
                    ld(cf.CTEPOND_N1_VO) * 0.25L));
-  EXPECT_EQ(HeuristicaSalud(e, 2, 2, 1, 2),
-            double(ld(cf.CTEPOND_N2_DANIO) * peligro + ld(cf.CTEPOND_N2_VO) * 0.25L +
-                   ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * distancia));
+  EXPECT_EQ(HeuristicaSalud(e, 2, 2, 1, 2), double(ld(cf.CTEPOND_N2_DANIO) * peligro + ld(cf.CTEPOND_N2_VO) * 0.25L +
+                                                   ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * distancia));
   EXPECT_EQ(HeuristicaMono(e, 2, 2, 1, 2),
             double(ld(cf.CTEPOND_N1_RECURSOS) * recursos + ld(cf.CTEPOND_N2_DANIO) * peligro +
                    ((ld(cf.CTEPOND_N1_VO) + ld(cf.CTEPOND_N2_VO)) / 2) * 0.25L +
@@ -193,13 +192,15 @@ TEST_F(Costes, TerminosEnElDestinoYSinCosteDeRecursos) {
   // (1,1) -> (2,1) enters the destination: distance term 2.0 for resources, 1.0 for health.
   EXPECT_EQ(HeuristicaRecursos(e, 1, 1, 2, 1),
             double(ld(cf.CTEPOND_N1_RECURSOS) * recursos + ld(cf.CTEPOND_N1_DISTANCIA_OBJ) * 2.0L));
-  EXPECT_EQ(HeuristicaSalud(e, 1, 1, 2, 1), double(ld(cf.CTEPOND_N2_DANIO) * peligro + ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * 1.0L));
+  EXPECT_EQ(HeuristicaSalud(e, 1, 1, 2, 1),
+            double(ld(cf.CTEPOND_N2_DANIO) * peligro + ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * 1.0L));
 
   // A cell without danger gives the danger term 2.0; one that costs no resources gives the resources term 0.
   e.tablero[2][1].coste_salud = 0;
   e.tablero[2][1].coste_recursos = 0;
   RellenarPeligro(e);
-  EXPECT_EQ(HeuristicaSalud(e, 1, 1, 2, 1), double(ld(cf.CTEPOND_N2_DANIO) * 2.0L + ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * 1.0L));
+  EXPECT_EQ(HeuristicaSalud(e, 1, 1, 2, 1),
+            double(ld(cf.CTEPOND_N2_DANIO) * 2.0L + ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * 1.0L));
   const double r = HeuristicaRecursos(e, 1, 1, 2, 1);
   EXPECT_TRUE(std::isfinite(r));
   EXPECT_EQ(r, double(ld(cf.CTEPOND_N1_DISTANCIA_OBJ) * 2.0L));

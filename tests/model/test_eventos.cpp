@@ -116,9 +116,9 @@ TEST(LeerEventos, AccionDesconocidaQuedaComoEventoNoValido) {
     const char* accion;
     bool valido;
   };
-  for (const t_caso& c : {t_caso{"ie", false}, t_caso{"IE", true}, t_caso{"Ie", false}, t_caso{"\"IE\"", false},
-                          t_caso{"XXX", false}, t_caso{"", false}, t_caso{"MD", true}, t_caso{"ME ", true},
-                          t_caso{"IE;", false}, t_caso{"M", false}}) {
+  for (const t_caso& c :
+       {t_caso{"ie", false}, t_caso{"IE", true}, t_caso{"Ie", false}, t_caso{"\"IE\"", false}, t_caso{"XXX", false},
+        t_caso{"", false}, t_caso{"MD", true}, t_caso{"ME ", true}, t_caso{"IE;", false}, t_caso{"M", false}}) {
     const auto e = Leer(Fichero({{c.accion, "4"}}));
     ASSERT_EQ(e.size(), 1u) << c.accion;
     EXPECT_EQ(EventoValido(e[0]), c.valido) << c.accion;
@@ -174,13 +174,13 @@ TEST(LeerEventos, TodosLosEventosCuentan) {
   // Far past what a byte counts: every enabled event is read, in section order, the last one too.
   // Disabled sections are left out; invalid ones stay, as in a short file.
   std::vector<t_ev> evs;
-  for (int k = 0; k < 300; ++k) evs.push_back({"IE", std::to_string(k), std::to_string(k % 10), std::to_string(k / 10 % 10)});
+  for (int k = 0; k < 300; ++k)
+    evs.push_back({"IE", std::to_string(k), std::to_string(k % 10), std::to_string(k / 10 % 10)});
   evs.insert(evs.begin() + 10, 40, t_ev{"IE", "-1"});
   evs.push_back(t_ev{"nada", "7"});
   const t_lista_eventos e = Leer(Fichero(evs));
   ASSERT_EQ(e.size(), 301u);
-  for (int k = 0; k < 300; ++k)
-    ASSERT_TRUE(Igual(e[std::size_t(k)], {k, ACCION_IE, k % 10, k / 10 % 10, 2, 2})) << k;
+  for (int k = 0; k < 300; ++k) ASSERT_TRUE(Igual(e[std::size_t(k)], {k, ACCION_IE, k % 10, k / 10 % 10, 2, 2})) << k;
   EXPECT_FALSE(EventoValido(e[300]));
   EXPECT_EQ(Leer(Fichero(std::vector<t_ev>(5000, t_ev{"DE"}))).size(), 5000u);
   // The count only bounds the sections read: 300 announced, 256 in the file, 256 read; 256
@@ -196,18 +196,18 @@ TEST(LeerEventos, PosicionesFueraDelMapaSeRechazan) {
   };
   // A 10-row, 8-column map: columns 0..7, rows 0..9.
   const std::vector<t_caso> casos = {
-      {{"IE", "0", "7", "9", "-1", "-1"}, true},   // IE and DE use only the current position
+      {{"IE", "0", "7", "9", "-1", "-1"}, true},  // IE and DE use only the current position
       {{"DE", "0", "0", "0", "99", "99"}, true},
       {{"IE", "0", "8", "0"}, false},
       {{"IE", "0", "0", "10"}, false},
       {{"DE", "0", "-1", "0"}, false},
-      {{"IE", "0", "", "3"}, false},               // a missing position is -1
+      {{"IE", "0", "", "3"}, false},  // a missing position is -1
       {{"ME", "0", "1", "1", "7", "9"}, true},
       {{"ME", "0", "1", "1", "8", "9"}, false},
       {{"MD", "0", "1", "1", "3", "-1"}, false},
       {{"MD", "0", "0x7FFFFFFF", "1", "3", "3"}, false},
       {{"ME", "0", "1", "1", "1", "1"}, true},
-      {{"zz", "0", "-40", "-40", "-40", "-40"}, true},  // never applied
+      {{"zz", "0", "-40", "-40", "-40", "-40"}, true},   // never applied
       {{"ME", "-1", "-40", "-40", "-40", "-40"}, true},  // disabled, not loaded
   };
   for (const t_caso& c : casos) {
@@ -222,9 +222,10 @@ TEST(LeerEventos, PosicionesFueraDelMapaSeRechazan) {
     Leer(Fichero({{"IE", "0", "0", "0"}, {"ME", "3", "1", "1", "12", "4"}}), 10, 8);
     FAIL();
   } catch (const EventosNoValidos& e) {
-    EXPECT_STREQ(e.what(),
-                 "El evento de la sección EVENTO_2 (ME) tiene una posición fuera del mapa: X = 12, Y = 4 (el mapa tiene "
-                 "8 columnas y 10 filas). No se ha cargado ningún evento");
+    EXPECT_STREQ(
+        e.what(),
+        "El evento de la sección EVENTO_2 (ME) tiene una posición fuera del mapa: X = 12, Y = 4 (el mapa tiene "
+        "8 columnas y 10 filas). No se ha cargado ningún evento");
   }
 }
 
@@ -238,8 +239,8 @@ TEST(LeerEventos, FicherosMalos) {
   std::string muchas_secciones = "[DATOS_EVENTOS]\nNumero_eventos=2147483647\n";
   for (int k = 1; k <= 150000; ++k) muchas_secciones += "[EVENTO_" + std::to_string(k) + "]\nIteracion=-1\n";
   muchas_secciones += "[EVENTO_150001]\nIteracion=1\nAccion=IE\nXactual=2\nYactual=2\n";
-  const std::string linea_larga =
-      "[EVENTO_1]\nAccion=" + std::string(100000, 'M') + "\nXactual=" + std::string(5000, '7') + "\n" + Fichero({{"IE"}});
+  const std::string linea_larga = "[EVENTO_1]\nAccion=" + std::string(100000, 'M') +
+                                  "\nXactual=" + std::string(5000, '7') + "\n" + Fichero({{"IE"}});
   std::string truncado = Fichero({{"IE"}, {"MD", "3", "1", "1", "4", "4"}});
   truncado.resize(truncado.size() - 20);  // cut before "Ysiguiente": the move has no next row
   struct t_caso {
@@ -256,10 +257,14 @@ TEST(LeerEventos, FicherosMalos) {
       {"sin saltos de línea", std::string(300000, '='), 0},
       {"línea larga", linea_larga, 1},
       {"muchas secciones", muchas_secciones, 1},
-      {"Windows-1252", "\xEF\xBB\xBF;\xF1\xE1\xE9 Situaci\xF3n\r\n[DATOS_EVENTOS]\r\nNumero_eventos=1\r\n[EVENTO_1]\r\n"
-                       "Iteracion=1\r\nAccion=IE\xA0\r\nXactual=1\r\nYactual=1\r\n[\xD1]\r\nX=\xFF\r\n", 1},
-      {"NUL dentro", std::string("[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=1\nAccion=IE") + '\0' +
-                         "x\nXactual=1\nYactual=1\n", 1},
+      {"Windows-1252",
+       "\xEF\xBB\xBF;\xF1\xE1\xE9 Situaci\xF3n\r\n[DATOS_EVENTOS]\r\nNumero_eventos=1\r\n[EVENTO_1]\r\n"
+       "Iteracion=1\r\nAccion=IE\xA0\r\nXactual=1\r\nYactual=1\r\n[\xD1]\r\nX=\xFF\r\n",
+       1},
+      {"NUL dentro",
+       std::string("[DATOS_EVENTOS]\nNumero_eventos=1\n[EVENTO_1]\nIteracion=1\nAccion=IE") + '\0' +
+           "x\nXactual=1\nYactual=1\n",
+       1},
       {"claves repetidas", Fichero({{"IE"}}) + Fichero({{"DE", "3", "500", "500"}}, "9"), 1},
   };
   for (const t_caso& c : casos) {
@@ -334,10 +339,10 @@ TEST(AplicarEvento, MoverASuMismaCeldaVuelveComoEstaba) {
 
 TEST(AplicarEvento, FueraDelMapaONoValidoNoEscribeNada) {
   const t_tablero antes = Tablero(5, 4);
-  for (const t_evento& e : {t_evento{0, ACCION_IE, 4, 0, 0, 0}, t_evento{0, ACCION_DE, 0, 5, 0, 0},
-                            t_evento{0, ACCION_ME, 1, 1, -1, 0}, t_evento{0, ACCION_MD, 1, 1, 0, 5},
-                            t_evento{0, ACCION_IE, INT32_MIN, INT32_MAX, 0, 0}, t_evento{-1, ACCION_IE, 1, 1, 1, 1},
-                            t_evento{0, 9, 1, 1, 1, 1}}) {
+  for (const t_evento& e :
+       {t_evento{0, ACCION_IE, 4, 0, 0, 0}, t_evento{0, ACCION_DE, 0, 5, 0, 0}, t_evento{0, ACCION_ME, 1, 1, -1, 0},
+        t_evento{0, ACCION_MD, 1, 1, 0, 5}, t_evento{0, ACCION_IE, INT32_MIN, INT32_MAX, 0, 0},
+        t_evento{-1, ACCION_IE, 1, 1, 1, 1}, t_evento{0, 9, 1, 1, 1, 1}}) {
     t_tablero t = antes;
     EXPECT_FALSE(AplicarEvento(t, e));
     EXPECT_FALSE(DeshacerEvento(t, e));

@@ -54,7 +54,7 @@ TEST(EscribirFicheroSeguro, UnReemplazoConservaLosPermisosDelFichero) {
   EscribirBytes(f, "viejo");
   ::chmod(f.c_str(), 0640);
   EscribirFicheroSeguro(f, "nuevo");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(f.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 
@@ -114,9 +114,7 @@ TEST(EscribirFicheroSeguro, VariosEscritoresDelMismoFicheroTerminanTodosBien) {
       for (int i = 0; i < 100 && errores[h].empty(); ++i) {
         try {
           EscribirFicheroSeguro(f, "el mismo frente\n");
-        } catch (const ErrorES& e) {
-          errores[h] = e.what();
-        }
+        } catch (const ErrorES& e) { errores[h] = e.what(); }
       }
     });
   for (std::thread& t : hilos) t.join();

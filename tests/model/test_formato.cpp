@@ -52,7 +52,8 @@ TEST(FormatoGeneral, ComaDecimalEnUnLocaleQueLaUsa) {
 // Files that scripts read: the shortest text that reads back to the very same double, with '.'
 // whatever the locale.
 TEST(FormatoExacto, VuelveAlMismoDoubleConPuntoEnCualquierIdioma) {
-  const double casos[] = {0.1, 1.0 / 3, 2000, -1, 0, 5e-324, 1.7976931348623157e308, 123456.789, static_cast<double>(0.1f)};
+  const double casos[] = {
+      0.1, 1.0 / 3, 2000, -1, 0, 5e-324, 1.7976931348623157e308, 123456.789, static_cast<double>(0.1f)};
   for (const bool con_coma : {false, true}) {
     LocaleNumerico l;
     if (con_coma ? !l.PonerConComa() : !l.Poner("C")) continue;

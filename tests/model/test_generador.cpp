@@ -103,9 +103,7 @@ TEST(GenerarMapa, CadaCeldaComoLaEscribeElEditor) {
           } else {
             EXPECT_EQ(c.letalidad, 0);
           }
-          if (c.marca == MARCA_ORIGEN || c.marca == MARCA_DESTINO) {
-            EXPECT_EQ(c.tipo, TIPO_NORMAL);
-          }
+          if (c.marca == MARCA_ORIGEN || c.marca == MARCA_DESTINO) { EXPECT_EQ(c.tipo, TIPO_NORMAL); }
         }
       }
       const Recuento r = Contar(t);
@@ -164,8 +162,8 @@ TEST(GenerarMapa, PideMasEnemigosDeLosQueCabenSinFallar) {
 }
 
 TEST(GenerarMapa, RechazaRejillasSinSitioParaOrigenYDestino) {
-  for (const auto& [filas, columnas] : {std::pair{1, 1}, std::pair{0, 5}, std::pair{-3, 4}, std::pair{4097, 1},
-                                        std::pair{2048, 2048}}) {
+  for (const auto& [filas, columnas] :
+       {std::pair{1, 1}, std::pair{0, 5}, std::pair{-3, 4}, std::pair{4097, 1}, std::pair{2048, 2048}}) {
     t_parametros_generador p;
     p.filas = filas;
     p.columnas = columnas;

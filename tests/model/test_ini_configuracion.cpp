@@ -44,21 +44,35 @@ TEST(ConvertirEntero, ReglasDeLosEnteros) {
     int32_t valor;
   };
   const Caso casos[] = {
-      {"0x3", true, 3},          {"0X1f", true, 31},          {"0xFFFFFFFF", true, -1},
-      {"0x80000000", true, INT32_MIN}, {"0x123456789", false, 0}, {"0x", false, 0},
-      {"0xG", false, 0},         {"0x-1", false, 0},          {"25", true, 25},
-      {"+5", true, 5},           {"-1", true, -1},            {"007", true, 7},
-      {"2147483647", true, INT32_MAX}, {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN},
-      {"-2147483649", false, 0}, {"99999999999999999999", false, 0}, {"", false, 0},
-      {"-", false, 0},           {"abc", false, 0},           {"12abc", false, 0},
-      {"1.5", false, 0},         {"\"3\"", false, 0},         {"3 ; comentario", false, 0},
+      {"0x3", true, 3},
+      {"0X1f", true, 31},
+      {"0xFFFFFFFF", true, -1},
+      {"0x80000000", true, INT32_MIN},
+      {"0x123456789", false, 0},
+      {"0x", false, 0},
+      {"0xG", false, 0},
+      {"0x-1", false, 0},
+      {"25", true, 25},
+      {"+5", true, 5},
+      {"-1", true, -1},
+      {"007", true, 7},
+      {"2147483647", true, INT32_MAX},
+      {"2147483648", false, 0},
+      {"-2147483648", true, INT32_MIN},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"abc", false, 0},
+      {"12abc", false, 0},
+      {"1.5", false, 0},
+      {"\"3\"", false, 0},
+      {"3 ; comentario", false, 0},
   };
   for (const auto& k : casos) {
     const auto v = ConvertirEntero(k.texto);
     EXPECT_EQ(v.has_value(), k.valido) << "\"" << k.texto << "\"";
-    if (v && k.valido) {
-      EXPECT_EQ(*v, k.valor) << "\"" << k.texto << "\"";
-    }
+    if (v && k.valido) { EXPECT_EQ(*v, k.valor) << "\"" << k.texto << "\""; }
   }
 }
 
@@ -81,7 +95,7 @@ TEST(FicheroIni, SemanticaDeLosPerfilesDeWindows) {
       "Otra=solo aqui");
   EXPECT_EQ(ini.Valor("Primera", "Nombre"), "valor con espacios");
   EXPECT_EQ(ini.Valor("primera", "NOMBRE"), "valor con espacios");  // the first occurrence wins
-  EXPECT_EQ(ini.Valor("Primera", "Otra"), "solo aqui");              // a repeated section adds keys
+  EXPECT_EQ(ini.Valor("Primera", "Otra"), "solo aqui");             // a repeated section adds keys
   EXPECT_EQ(ini.Valor("Segunda", "Nombre"), "de la segunda");
   EXPECT_EQ(ini.Valor("Primera", "Igualdad"), "a=b");
   EXPECT_EQ(ini.Valor("Primera", "Vacia"), "");
@@ -103,8 +117,8 @@ TEST(FicheroIni, UnaMarcaDeOrdenDeBytesNoEscondeLaPrimeraSeccion) {
 TEST(FicheroIni, CadaClaveYCabeceraConSuLinea) {
   for (const std::string fin : {"\n", "\r\n"})
     for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
-      const std::string texto = bom + "[A]" + fin + "; nota" + fin + fin + "x = 1" + fin + "basura" + fin + "[B]" + fin +
-                                "y=2" + fin + "[a]" + fin + "x = 3";
+      const std::string texto = bom + "[A]" + fin + "; nota" + fin + fin + "x = 1" + fin + "basura" + fin + "[B]" +
+                                fin + "y=2" + fin + "[a]" + fin + "x = 3";
       const FicheroIni ini = FicheroIni::DesdeTexto(texto);
       ASSERT_EQ(ini.Entradas().size(), 3u);
       EXPECT_EQ(ini.Entradas()[0].linea, 4);
@@ -153,8 +167,8 @@ TEST(Configuracion, EnterosDeAlphaYBeta) {
     int esperado_alpha, esperado_beta;
   };
   const Caso casos[] = {
-      {"0x3", "letras", 3, 2}, {"257", "", 1, 2}, {"300", "-1", 44, 255}, {"0xFF", "0x100", 255, 0},
-      {"2147483648", "0", 1, 0}, {"-256", "511", 0, 255},
+      {"0x3", "letras", 3, 2},   {"257", "", 1, 2},         {"300", "-1", 44, 255},
+      {"0xFF", "0x100", 255, 0}, {"2147483648", "0", 1, 0}, {"-256", "511", 0, 255},
   };
   for (const auto& k : casos) {
     const t_configuracion c =
@@ -183,8 +197,8 @@ TEST(Configuracion, LasDosCapacidadesSonAjustesDistintos) {
 TEST(Configuracion, NombresEnMinusculasYRealesEnFloat) {
   LocaleNumerico l;
   ASSERT_TRUE(l.Poner("C"));
-  const t_configuracion c = ConfiguracionDeTexto(
-      "[algoritmokolv]\nrho=0.3\nQ0 = 0.75\nctepond_ev2_zvo=1e1\nCTEPOND_N1_VO=-0.5\n;PHI=0.9\n");
+  const t_configuracion c =
+      ConfiguracionDeTexto("[algoritmokolv]\nrho=0.3\nQ0 = 0.75\nctepond_ev2_zvo=1e1\nCTEPOND_N1_VO=-0.5\n;PHI=0.9\n");
   EXPECT_EQ(c.RHO, 0.3f);
   EXPECT_EQ(static_cast<double>(c.RHO), static_cast<double>(0.3f));
   EXPECT_EQ(c.q0, 0.75f);
@@ -257,6 +271,6 @@ TEST(ConvertirReal, NumerosDecimalesSolamente) {
   EXPECT_FALSE(ConvertirReal("").has_value());
   EXPECT_EQ(ConvertirRealFloat("3.4e38"), 3.4e38f);
   EXPECT_FALSE(ConvertirRealFloat("3.5e38").has_value());  // beyond the float range
-  EXPECT_EQ(ConvertirRealFloat("1e-40"), 1e-40f);         // tiny, still a number
+  EXPECT_EQ(ConvertirRealFloat("1e-40"), 1e-40f);          // tiny, still a number
   EXPECT_FALSE(ConvertirRealFloat("infinity").has_value());
 }

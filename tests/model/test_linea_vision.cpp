@@ -39,8 +39,7 @@ bool Ve(const t_tablero& t, const t_celda& objetivo, const t_celda& observador) 
 // by cell, the rounding of the numeric core and no shortcut: what the fast versions must match.
 bool LineaVisionReferencia(const t_celda& T, const t_celda& O, const t_tablero& tablero, int32_t max_x, int32_t max_y) {
   const t_configuracion& cfg = Configuracion();
-  if (O.marca == MARCA_ENEMIGO &&
-      !EnAlcance(T, O, cfg.capacidad_adquisicion_enemigos, tablero, max_x + 1, max_y + 1))
+  if (O.marca == MARCA_ENEMIGO && !EnAlcance(T, O, cfg.capacidad_adquisicion_enemigos, tablero, max_x + 1, max_y + 1))
     return false;
   if (O.marca == MARCA_ORIGEN && !EnAlcance(T, O, cfg.capacidad_adquisicion_unidad, tablero, max_x + 1, max_y + 1))
     return false;
@@ -107,8 +106,8 @@ TEST_F(LineaVisionTest, RecorridoDeCeroCeroACuatroDosDesdeElObjetivo) {
     int32_t x, y;
     bool bloquea;
   };
-  for (const Caso& k : {Caso{3, 2, true}, Caso{2, 1, true}, Caso{1, 0, true}, Caso{3, 1, false},
-                        Caso{1, 1, false}, Caso{2, 2, false}, Caso{2, 0, false}}) {
+  for (const Caso& k : {Caso{3, 2, true}, Caso{2, 1, true}, Caso{1, 0, true}, Caso{3, 1, false}, Caso{1, 1, false},
+                        Caso{2, 2, false}, Caso{2, 0, false}}) {
     t_tablero t = base;
     t[k.y][k.x].altura = 2;
     EXPECT_EQ(Ve(t, t[2][4], t[0][0]), !k.bloquea) << k.x << "," << k.y;
@@ -218,7 +217,8 @@ TEST_F(LineaVisionTest, PerfilComoElRepartoCeldaACelda) {
       PerfilAlturas(Celda(0, 0, 2), Celda(n, 0, 2 - D), n, perfil);
       ASSERT_EQ(perfil, esperado) << "D=" << D << " n=" << n;
     }
-  const std::vector<std::vector<int32_t>> ciclos{{0}, {0, 1}, {1, 0, 2}, {1, 2, 0, 3}, {2, 1, 3, 0, 4}, {2, 3, 1, 4, 0, 5}};
+  const std::vector<std::vector<int32_t>> ciclos{{0},          {0, 1},          {1, 0, 2},
+                                                 {1, 2, 0, 3}, {2, 1, 3, 0, 4}, {2, 3, 1, 4, 0, 5}};
   for (std::size_t D = 1; D <= 6; ++D) {
     // One cell fewer than levels leaves out exactly the last place of the cycle.
     t_alt_max_VO perfil;
@@ -297,13 +297,17 @@ t_tablero Aleatorio(uint32_t semilla, int32_t filas, int32_t columnas) {
     for (int32_t x = 0; x < columnas; ++x) {
       const uint32_t r = g() % 100;
       int32_t altura = r < 55 ? 0 : int32_t(g() % 7) - 3;
-      if (r < 2) altura = ALTURA_SIN_EDITAR;
-      else if (r < 3) altura = 40 + int32_t(g() % 10);
+      if (r < 2)
+        altura = ALTURA_SIN_EDITAR;
+      else if (r < 3)
+        altura = 40 + int32_t(g() % 10);
       const uint8_t tipo = g() % 12 == 0 ? uint8_t(TIPO_BOSQUE) : uint8_t(g() % 2);
       uint8_t marca = MARCA_NINGUNA;
       const uint32_t m = g() % 40;
-      if (m == 0) marca = MARCA_ENEMIGO;
-      else if (m == 1) marca = MARCA_ORIGEN;
+      if (m == 0)
+        marca = MARCA_ENEMIGO;
+      else if (m == 1)
+        marca = MARCA_ORIGEN;
       t[y][x] = Celda(x, y, altura, tipo, marca);
     }
   return t;
@@ -327,7 +331,8 @@ TEST_F(LineaVisionTest, LasVersionesRapidasDanLoMismoQueElRecorridoLiteral) {
         const t_celda& T = t[a / columnas][a % columnas];
         const t_celda& O = t[b / columnas][b % columnas];
         const bool esperado = LineaVisionReferencia(T, O, t, columnas - 1, filas - 1);
-        ASSERT_EQ(LineaVision(T, O, t, columnas - 1, filas - 1), esperado) << T.x << "," << T.y << " <- " << O.x << "," << O.y;
+        ASSERT_EQ(LineaVision(T, O, t, columnas - 1, filas - 1), esperado)
+            << T.x << "," << T.y << " <- " << O.x << "," << O.y;
         ASSERT_EQ(completa.LineaVision(T, O), esperado) << T.x << "," << T.y << " <- " << O.x << "," << O.y;
         ASSERT_EQ(corta.LineaVision(T, O), esperado) << T.x << "," << T.y << " <- " << O.x << "," << O.y;
         vistas += esperado;

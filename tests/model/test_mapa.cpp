@@ -128,8 +128,8 @@ TEST(FicheroMapa, UnMapaDeReferenciaSeReescribeByteAByte) {
 
 TEST(LeerMapa, TresColumnasPorDosFilasSeLeenEnOrden) {
   DirectorioTemporal dir;
-  EscribirBytes(dir / "m.mpc", Registros({Tam(3, 2), Numerada(0), Numerada(1), Numerada(2), Numerada(3), Numerada(4),
-                                          Numerada(5)}));
+  EscribirBytes(dir / "m.mpc",
+                Registros({Tam(3, 2), Numerada(0), Numerada(1), Numerada(2), Numerada(3), Numerada(4), Numerada(5)}));
   const t_escenario e = LeerConMarcadores(dir / "m.mpc");
   EXPECT_EQ(e.columnas, 3);
   EXPECT_EQ(e.filas, 2);
@@ -244,9 +244,7 @@ TEST(LeerMapa, LosFicherosNoValidosSeRechazanSinTocarNada) {
     try {
       LeerMapa(f, e);
       ADD_FAILURE() << k.nombre << ": aceptado";
-    } catch (const MapaNoValido& m) {
-      EXPECT_STREQ(m.what(), "El fichero de mapa no es válido") << k.nombre;
-    }
+    } catch (const MapaNoValido& m) { EXPECT_STREQ(m.what(), "El fichero de mapa no es válido") << k.nombre; }
     EXPECT_EQ(e.filas, 1) << k.nombre;
     EXPECT_EQ(e.columnas, 2) << k.nombre;
     EXPECT_EQ(e.tablero.size(), 1u) << k.nombre;
@@ -259,8 +257,8 @@ TEST(LeerMapa, LosFicherosNoValidosSeRechazanSinTocarNada) {
 
 TEST(LeerMapa, LosLimitesDeTamanoSeAceptan) {
   DirectorioTemporal dir;
-  for (const auto& [columnas, filas] : {std::pair{1, 1}, std::pair{4096, 1}, std::pair{1, 4096}, std::pair{1024, 1024},
-                                        std::pair{4096, 256}}) {
+  for (const auto& [columnas, filas] :
+       {std::pair{1, 1}, std::pair{4096, 1}, std::pair{1, 4096}, std::pair{1024, 1024}, std::pair{4096, 256}}) {
     EscribirBytes(dir / "m.mpc", Registros({Tam(columnas, filas)}));
     LectorMapa l(dir / "m.mpc");
     EXPECT_EQ(l.Columnas(), columnas);

@@ -88,8 +88,9 @@ TEST(Round, LasMitadesVanAlPar) {
     long double v;
     int64_t r;
   };
-  const Caso casos[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-                        {2.4999999999L, 2}, {2.5000000001L, 3}, {-2.5000000001L, -3}, {7.0L, 7}};
+  const Caso casos[] = {{0.5L, 0},   {1.5L, 2},   {2.5L, 2},          {3.5L, 4},          {-0.5L, 0},
+                        {-1.5L, -2}, {-2.5L, -2}, {2.4999999999L, 2}, {2.5000000001L, 3}, {-2.5000000001L, -3},
+                        {7.0L, 7}};
   for (const auto& k : casos) EXPECT_EQ(Round(k.v), k.r) << static_cast<double>(k.v);
   // Decided in extended precision: 0.5 plus a little less than half a double's step is not a tie.
   EXPECT_EQ(Round(0.5L + 0x1p-60L), 1);

@@ -74,7 +74,8 @@ std::string Tabla(const std::vector<double>& v, int32_t filas, int32_t columnas)
   for (int32_t f = 0; f < filas; ++f) {
     for (int32_t c = 0; c < columnas; ++c) {
       char buf[32];
-      const auto r = std::to_chars(buf, buf + sizeof buf, v[std::size_t(f) * columnas + c], std::chars_format::general, 17);
+      const auto r =
+          std::to_chars(buf, buf + sizeof buf, v[std::size_t(f) * columnas + c], std::chars_format::general, 17);
       if (c) s += ' ';
       s.append(buf, r.ptr);
     }

@@ -71,11 +71,11 @@ TEST(SonVecinas, CasosDeLaVecindadHexagonal) {
     bool vecinas;
   };
   const Caso casos[] = {
-      {5, 4, 4, 3, true},   {5, 4, 6, 3, false},  // even column 4
-      {5, 3, 6, 2, true},   {5, 3, 4, 2, false},  // odd column 3
-      {5, 5, 5, 5, true},                         // the cell itself
-      {0, 0, -1, 0, false}, {9, 9, 9, 10, false}, // off the grid
-      {5, 4, 7, 4, false},  {5, 4, 5, 6, false},  // two steps away
+      {5, 4, 4, 3, true},   {5, 4, 6, 3, false},   // even column 4
+      {5, 3, 6, 2, true},   {5, 3, 4, 2, false},   // odd column 3
+      {5, 5, 5, 5, true},                          // the cell itself
+      {0, 0, -1, 0, false}, {9, 9, 9, 10, false},  // off the grid
+      {5, 4, 7, 4, false},  {5, 4, 5, 6, false},   // two steps away
       {0, 0, 0, 1, true},   {0, 1, 1, 0, true},   {0, 1, -1, 0, false},
   };
   for (const auto& k : casos)
@@ -96,9 +96,7 @@ TEST(SonVecinas, CoincideConLaTablaEnTodaLaRejilla) {
           const bool esperado = en_rejilla && ((x2 == x && y2 == y) || tabla.count({x2, y2}) == 1);
           ASSERT_EQ(SonVecinas(y, x, y2, x2, filas, columnas), esperado)
               << "(" << x << "," << y << ") -> (" << x2 << "," << y2 << ")";
-          if (en_rejilla) {
-            ASSERT_EQ(SonVecinas(y2, x2, y, x, filas, columnas), esperado);
-          }
+          if (en_rejilla) { ASSERT_EQ(SonVecinas(y2, x2, y, x, filas, columnas), esperado); }
         }
     }
 }
@@ -150,9 +148,7 @@ TEST(DistanciaHex, EsElNumeroDePasosEntreVecinas) {
       for (int x = 0; x < N; ++x) {
         const int d = DistanciaHex(x0, y0, x, y);
         if (x0 == 15 || x0 == 14) {
-          if (d <= 14) {
-            ASSERT_EQ(d, pasos[y * N + x]) << x0 << "," << y0 << " -> " << x << "," << y;
-          }
+          if (d <= 14) { ASSERT_EQ(d, pasos[y * N + x]) << x0 << "," << y0 << " -> " << x << "," << y; }
         } else {
           ASSERT_LE(d, pasos[y * N + x]);
         }

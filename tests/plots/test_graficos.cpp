@@ -37,7 +37,8 @@ class Graficos : public ::testing::Test {
 // The legend's width fits its longest entry beside the sample.
 void LeyendaCabe(const t_grafico_campana& g, const std::vector<std::string>& nombres) {
   const QFontMetricsF fm(FuentePlots());
-  for (const std::string& n : nombres) EXPECT_GE(g.marco.leyenda.width(), fm.horizontalAdvance(QString::fromStdString(n)) + 30) << n;
+  for (const std::string& n : nombres)
+    EXPECT_GE(g.marco.leyenda.width(), fm.horizontalAdvance(QString::fromStdString(n)) + 30) << n;
 }
 
 TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
@@ -72,7 +73,8 @@ TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
 }
 
 TEST_F(Graficos, ElSvgPintaLoMismoQueElPng) {
-  for (const t_grafico_campana& g : {GraficoSuperficies(a_, "m20x20"), GraficoConvergencia(a_, "m10x10"), GraficoCajas(a_, "m10x10", "hv")}) {
+  for (const t_grafico_campana& g :
+       {GraficoSuperficies(a_, "m20x20"), GraficoConvergencia(a_, "m10x10"), GraficoCajas(a_, "m10x10", "hv")}) {
     const QImage png = QImage(QString::fromStdString(g.base + ".png")).convertToFormat(QImage::Format_ARGB32);
     QSvgRenderer svg(QString::fromStdString(g.base + ".svg"));
     ASSERT_TRUE(svg.isValid()) << g.base;
@@ -88,7 +90,8 @@ TEST_F(Graficos, ElSvgPintaLoMismoQueElPng) {
     for (int y = 0; y < png.height(); ++y)
       for (int x = 0; x < png.width(); ++x) {
         const QColor a = png.pixelColor(x, y), b = dibujada.pixelColor(x, y);
-        distintos += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150;
+        distintos +=
+            std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150;
       }
     EXPECT_LT(distintos, png.width() * png.height() / 50) << g.base;
   }
@@ -114,7 +117,8 @@ TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
     const t_resumen& r = a_.Resumen("m20x20", confs[j], "hv_ratio");
     const QPointF c = g.marco.A(double(j + 1), r.mediana);
     bool visto = false;
-    for (int dy = -2; dy <= 2; ++dy) visto |= png.pixelColor(int(c.x() + 10), int(c.y()) + dy).rgb() == ColorConfiguracion(j).rgb();
+    for (int dy = -2; dy <= 2; ++dy)
+      visto |= png.pixelColor(int(c.x() + 10), int(c.y()) + dy).rgb() == ColorConfiguracion(j).rgb();
     EXPECT_TRUE(visto) << confs[j];
   }
 }

@@ -38,8 +38,10 @@ void PrepararDialogo(QFileDialog& dlg, const t_dialogo_fichero& d, const TTiposF
   dlg.setIconProvider(const_cast<TTiposFichero*>(&tipos));
   dlg.setNameFilters(FiltrosQt(d.filtro));
   QString ext = d.extension;
-  if (ext.startsWith("*.")) ext = ext.mid(2);
-  else if (ext.startsWith('.')) ext = ext.mid(1);
+  if (ext.startsWith("*."))
+    ext = ext.mid(2);
+  else if (ext.startsWith('.'))
+    ext = ext.mid(1);
   dlg.setDefaultSuffix(ext);
   if (d.guardar) {
     dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -61,8 +63,8 @@ std::optional<QString> DialogosFicheroQt::Elegir(QWidget* padre, const t_dialogo
 }
 
 void MensajesQt::Mostrar(const std::string& texto) {
-  QMessageBox caja(QMessageBox::NoIcon, TITULO_APLICACION, QString::fromStdString(texto),
-                   QMessageBox::Ok, padre_.data());
+  QMessageBox caja(QMessageBox::NoIcon, TITULO_APLICACION, QString::fromStdString(texto), QMessageBox::Ok,
+                   padre_.data());
   caja.exec();
 }
 
@@ -72,8 +74,8 @@ std::string TextoError(const std::exception& e) {
   return std::string("Error: ") + e.what();
 }
 
-t_dialogo_fichero DialogoFichero(const QString& titulo, const QString& descripcion, const QString& patron,
-                                 bool guardar, bool debe_existir) {
+t_dialogo_fichero DialogoFichero(const QString& titulo, const QString& descripcion, const QString& patron, bool guardar,
+                                 bool debe_existir) {
   t_dialogo_fichero d;
   d.titulo = titulo;
   d.filtro = descripcion + "|" + patron;

@@ -16,16 +16,16 @@
 // One use of a file dialog.
 struct t_dialogo_fichero {
   QString titulo;
-  QString filtro;      // as "Fichero de Mapa KOLV|*.mpc" (description|patterns, pairs joined by '|')
-  QString extension;   // default extension, as "*.mpc"; added to a typed name that has none
-  QString carpeta;     // initial folder
-  bool guardar = false;       // a save dialog (else an open dialog)
-  bool debe_existir = true;   // the chosen file must exist (open dialogs only)
+  QString filtro;            // as "Fichero de Mapa KOLV|*.mpc" (description|patterns, pairs joined by '|')
+  QString extension;         // default extension, as "*.mpc"; added to a typed name that has none
+  QString carpeta;           // initial folder
+  bool guardar = false;      // a save dialog (else an open dialog)
+  bool debe_existir = true;  // the chosen file must exist (open dialogs only)
 };
 
 // A dialog for one kind of file: filter "descripcion|patron", default extension patron (as "*.mpc").
-t_dialogo_fichero DialogoFichero(const QString& titulo, const QString& descripcion, const QString& patron,
-                                 bool guardar, bool debe_existir);
+t_dialogo_fichero DialogoFichero(const QString& titulo, const QString& descripcion, const QString& patron, bool guardar,
+                                 bool debe_existir);
 // Opening a map file, in every window that does.
 t_dialogo_fichero DialogoAbrirMapa();
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* TITULO_PLANTILLA = "Seleccione un Fichero con la Plantilla de Zona de Ataque (Frente SUR) para Cargar";
+constexpr const char* TITULO_PLANTILLA =
+    "Seleccione un Fichero con la Plantilla de Zona de Ataque (Frente SUR) para Cargar";
 
 QPoint CeldaHex(const t_posicion& p) { return {p.columna + 1, p.fila + 1}; }
 
@@ -86,9 +87,12 @@ void TfrmMapaKOLV::btnMarcarObstaculosNatClick() {
 
 void TfrmMapaKOLV::MarcarArea(const t_celda& centro, int32_t radio) {
   TColor color;
-  if (centro.marca == MARCA_ORIGEN) color = clYellow;
-  else if (centro.marca == MARCA_ENEMIGO) color = clRed;
-  else return;
+  if (centro.marca == MARCA_ORIGEN)
+    color = clYellow;
+  else if (centro.marca == MARCA_ENEMIGO)
+    color = clRed;
+  else
+    return;
   for (const t_posicion& p : CeldasArea(centro.x, centro.y, radio, doc_.mapa_filas, doc_.mapa_columnas)) {
     if (doc_.mapa[std::size_t(p.fila)][std::size_t(p.columna)].altura == ALTURA_SIN_EDITAR) continue;
     MapaHEX_->PaintCell(color, bsCross, CeldaHex(p), psSolid, clGray, 1, true, false);
@@ -102,9 +106,9 @@ void TfrmMapaKOLV::btnMostrarAreaCAClick() {
   const t_configuracion& cfg = Configuracion();
   if (origen) MarcarArea(*origen, cfg.capacidad_adquisicion_unidad);
   for (const t_celda& e : doc_.enemigos_mapa) MarcarArea(e, cfg.capacidad_adquisicion_enemigos);
-  Mensajes().Mostrar("Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = " +
-                     std::to_string(cfg.capacidad_adquisicion_unidad) + " celdas" + "\n" + "CA Enemigo = " +
-                     std::to_string(cfg.capacidad_adquisicion_enemigos) + " celdas");
+  Mensajes().Mostrar(
+      "Áreas de Capacidad de Adquisición Marcadas:\nCA Unidad = " + std::to_string(cfg.capacidad_adquisicion_unidad) +
+      " celdas" + "\n" + "CA Enemigo = " + std::to_string(cfg.capacidad_adquisicion_enemigos) + " celdas");
 }
 
 void TfrmMapaKOLV::btnLimpiarMarcasMapaClick() { RedibujarMapa(); }

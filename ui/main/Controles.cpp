@@ -52,7 +52,8 @@ QLineEdit* Visor(const char* nombre, QWidget* padre, int x, int y, int w, int h)
 
 void PonerColorFondo(QWidget* w, TColor color) {
   QPalette pal = w->palette();
-  for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(grupo, QPalette::Base, ColorQt(color));
+  for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(grupo, QPalette::Base, ColorQt(color));
   w->setPalette(pal);
 }
 
@@ -207,7 +208,8 @@ void TfrmMapaKOLV::CrearUnidadesBatalla() {
   trLetalidad_->setSingleStep(1);
   trLetalidad_->setTickPosition(QSlider::NoTicks);
   lblLetalidad_ = Etiqueta("[ ]", "lblLetalidad", grbxUnidadesBatalla_, 116, 95, 38);
-  chkMarcarZonaAtaque_ = Control(new QCheckBox("Marcar Zona Ataque", grbxUnidadesBatalla_), "chkMarcarZonaAtaque", 6, 114, 148, 17);
+  chkMarcarZonaAtaque_ =
+      Control(new QCheckBox("Marcar Zona Ataque", grbxUnidadesBatalla_), "chkMarcarZonaAtaque", 6, 114, 148, 17);
   lblPropia_ = Etiqueta("Propia", "lblPropia", grbxUnidadesBatalla_, 6, 134, 70);
   rbtnCIAOrigen_ = Radio("Punto Origen", "rbtnCIAOrigen", grbxUnidadesBatalla_, 6, 148, 148);
   rbtnCIADestino_ = Radio("Punto Destino", "rbtnCIADestino", grbxUnidadesBatalla_, 6, 165, 148);
@@ -226,7 +228,8 @@ void TfrmMapaKOLV::CrearDimensiones() {
   rbtn30x30_ = Radio("30 x 30", "rbtn30x30", grbxDimensiones_, 88, 36, 74);
   rbtn15x15_ = Radio("15 x 15", "rbtn15x15", grbxDimensiones_, 10, 54, 74);
   rbtn10x10_ = Radio("10 x 10", "rbtn10x10", grbxDimensiones_, 88, 54, 74);
-  btnRedimensionarMapa_ = Boton("Limpiar y Redimensionar Mapa", "btnRedimensionarMapa", grbxDimensiones_, 6, 75, 157, 23);
+  btnRedimensionarMapa_ =
+      Boton("Limpiar y Redimensionar Mapa", "btnRedimensionarMapa", grbxDimensiones_, 6, 75, 157, 23);
 }
 
 void TfrmMapaKOLV::CrearFicheros() {
@@ -247,7 +250,8 @@ void TfrmMapaKOLV::CrearBotonesFinales() {
 void TfrmMapaKOLV::CrearAnalisis() {
   grbxAnalisis_ = Grupo("", "grbxAnalisis", this, 180, 668, 545, 35);
   btnMarcarVOEnemigos_ = Boton("Marcar VO Enemigos", "btnMarcarVOEnemigos", grbxAnalisis_, 5, 7, 122, 22);
-  btnMarcarObstaculosNat_ = Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis_, 129, 7, 172, 22);
+  btnMarcarObstaculosNat_ =
+      Boton("Marcar Obstáculos Naturales", "btnMarcarObstaculosNat", grbxAnalisis_, 129, 7, 172, 22);
   btnMostrarAreaCA_ = Boton("Marcar Área Cap. Adq.", "btnMostrarAreaCA", grbxAnalisis_, 303, 7, 132, 22);
   btnLimpiarMarcasMapa_ = Boton("Limpiar Marcas", "btnLimpiarMarcasMapa", grbxAnalisis_, 437, 7, 103, 22);
 }

@@ -53,11 +53,8 @@ void TfrmMapaKOLV::OfrecerRecuperacion() {
         });
         // One map at a time: the other copies wait for the next start.
         return;
-      case t_respuesta::No:
-        TRecuperacion::Descartar(c);
-        break;
-      case t_respuesta::Cancelar:
-        break;
+      case t_respuesta::No: TRecuperacion::Descartar(c); break;
+      case t_respuesta::Cancelar: break;
     }
   }
 }

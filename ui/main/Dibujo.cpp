@@ -91,16 +91,16 @@ void TfrmMapaKOLV::DibujarImpacto(int32_t fila, int32_t columna, float letalidad
   if (chkVerImagen_->isChecked())
     MapaHEX_->PaintCellEdges(celda, SeisBordes(CONTORNO_FINO.color, CONTORNO_FINO.ancho), false);
   else
-    MapaHEX_->PaintCell(ColorLetalidad(letalidad), bsSolid, celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho, true,
-                       false);
+    MapaHEX_->PaintCell(ColorLetalidad(letalidad), bsSolid, celda, psSolid, CONTORNO_FINO.color, CONTORNO_FINO.ancho,
+                        true, false);
 }
 
 void TfrmMapaKOLV::PintarMuestra() {
   ViziMuestra_->PaintCell(CeldaMuestra_->BrushColor, bsSolid, {1, 1}, psSolid, CeldaMuestra_->PenColor,
-                         CeldaMuestra_->PenWidth, true, true);
+                          CeldaMuestra_->PenWidth, true, true);
 }
 
 void TfrmMapaKOLV::PaintCellMuestra(QPoint celda, bool refrescar) {
-  MapaHEX_->PaintCell(CeldaMuestra_->BrushColor, bsSolid, celda, psSolid, CeldaMuestra_->PenColor, CeldaMuestra_->PenWidth,
-                     !chkVerImagen_->isChecked(), refrescar);
+  MapaHEX_->PaintCell(CeldaMuestra_->BrushColor, bsSolid, celda, psSolid, CeldaMuestra_->PenColor,
+                      CeldaMuestra_->PenWidth, !chkVerImagen_->isChecked(), refrescar);
 }

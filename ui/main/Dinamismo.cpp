@@ -39,8 +39,10 @@ class TPasoEventos : public QUndoCommand {
 
  private:
   void Poner(bool despues) {
-    if (mapa_antes) v_.RestaurarEstado(despues ? *mapa_despues : *mapa_antes);
-    else v_.RestaurarCeldas(celdas, despues);
+    if (mapa_antes)
+      v_.RestaurarEstado(despues ? *mapa_despues : *mapa_antes);
+    else
+      v_.RestaurarCeldas(celdas, despues);
     // After another events file was loaded the index belongs to that file's list.
     if (carga_ != v_.Documento().carga_eventos) return;
     v_.Documento().evento_actual = despues ? despues_ : antes_;
@@ -141,8 +143,8 @@ void TfrmMapaKOLV::CrearPanelDinamismo() {
 }
 
 t_dialogo_fichero TfrmMapaKOLV::dlgCargarEventos() {
-  return DialogoFichero("Seleccione un Fichero de Soluciones para Cargar", "Fichero de Eventos sobre Mapa KOLV", "*.eve",
-                        false, true);
+  return DialogoFichero("Seleccione un Fichero de Soluciones para Cargar", "Fichero de Eventos sobre Mapa KOLV",
+                        "*.eve", false, true);
 }
 
 void TfrmMapaKOLV::LeerEventos(const QString& nombre) {
@@ -211,7 +213,8 @@ void TfrmMapaKOLV::MostrarPasoEventos() {
     return;
   }
   const t_evento& e = doc_.eventos[std::size_t(doc_.evento_actual)];
-  edNumEvento_->setText(doc_.evento_actual == doc_.num_eventos - 1 ? QString("F") : QString::number(doc_.evento_actual));
+  edNumEvento_->setText(doc_.evento_actual == doc_.num_eventos - 1 ? QString("F")
+                                                                   : QString::number(doc_.evento_actual));
   if (EventoValido(e)) MostrarEvento(e);
 }
 
@@ -244,8 +247,10 @@ void TfrmMapaKOLV::IrAlMapaInicial() {
   t_estado_mapa mapa_antes = EstadoMapa();
   const bool hay_fichero = !doc_.fichero_mapa.isEmpty();
   // With no map file there is no initial map to go back to: the map is cleared instead.
-  if (hay_fichero) CargarMapaEnEditor(doc_.fichero_mapa);
-  else LimpiarMapa();
+  if (hay_fichero)
+    CargarMapaEnEditor(doc_.fichero_mapa);
+  else
+    LimpiarMapa();
   doc_.evento_actual = -1;
   PanelMapaInicial();
   // Loading started a new history; the map that was left can still be brought back.
@@ -282,7 +287,8 @@ void TfrmMapaKOLV::btnDAvanzarClick() {
   TCeldasPaso celdas(doc_.mapa);
   celdas.Anotar(e);
   AplicarEvento(e);
-  edNumEvento_->setText(doc_.evento_actual == doc_.num_eventos - 1 ? QString("F") : QString::number(doc_.evento_actual));
+  edNumEvento_->setText(doc_.evento_actual == doc_.num_eventos - 1 ? QString("F")
+                                                                   : QString::number(doc_.evento_actual));
   MostrarEvento(e);
   RedibujarMapa();
   RegistrarPaso(QString("Evento %1").arg(doc_.evento_actual), antes, celdas.Cambios());

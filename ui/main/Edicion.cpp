@@ -121,9 +121,12 @@ void TfrmMapaKOLV::rbtnLetalidadClick() {
 
 void TfrmMapaKOLV::trAlturaChange() {
   const int h = -trAltura_->value();
-  if (rbtnCeldaNormal_->isChecked()) CeldaMuestra_->BrushColor = ColorTerreno(TIPO_NORMAL, h);
-  else if (rbtnCeldaAgua_->isChecked()) CeldaMuestra_->BrushColor = ColorTerreno(TIPO_AGUA, h);
-  else if (rbtnCeldaBosque_->isChecked()) CeldaMuestra_->BrushColor = ColorTerreno(TIPO_BOSQUE, h);
+  if (rbtnCeldaNormal_->isChecked())
+    CeldaMuestra_->BrushColor = ColorTerreno(TIPO_NORMAL, h);
+  else if (rbtnCeldaAgua_->isChecked())
+    CeldaMuestra_->BrushColor = ColorTerreno(TIPO_AGUA, h);
+  else if (rbtnCeldaBosque_->isChecked())
+    CeldaMuestra_->BrushColor = ColorTerreno(TIPO_BOSQUE, h);
   lblValAltura_->setText(QString("[%1]").arg(h));
   color_muestra = CeldaMuestra_->BrushColor;
   PintarMuestra();
@@ -155,11 +158,16 @@ void TfrmMapaKOLV::ColocarCelda(int32_t fila, int32_t columna) {
   c.tipo = TipoElegido();
   c.coste_salud = CosteSaludTerreno(c.tipo);
   c.coste_recursos = CosteRecursosTerreno(c.tipo);
-  if (rbtnCIAOrigen_->isChecked()) c.marca = MARCA_ORIGEN;
-  else if (rbtnCIADestino_->isChecked()) c.marca = MARCA_DESTINO;
-  else if (rbtnLetalidad_->isChecked()) c.marca = MARCA_LETALIDAD;
-  else if (rbtnSituacionEnemigo_->isChecked()) c.marca = MARCA_ENEMIGO;
-  else c.marca = MARCA_NINGUNA;
+  if (rbtnCIAOrigen_->isChecked())
+    c.marca = MARCA_ORIGEN;
+  else if (rbtnCIADestino_->isChecked())
+    c.marca = MARCA_DESTINO;
+  else if (rbtnLetalidad_->isChecked())
+    c.marca = MARCA_LETALIDAD;
+  else if (rbtnSituacionEnemigo_->isChecked())
+    c.marca = MARCA_ENEMIGO;
+  else
+    c.marca = MARCA_NINGUNA;
   c.letalidad = rbtnLetalidad_->isChecked() ? trLetalidad_->value() : 0;
 }
 

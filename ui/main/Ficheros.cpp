@@ -9,9 +9,7 @@
 #include "model/Mapa.h"
 #include "model/PlantillaEventos.h"
 
-t_dialogo_fichero TfrmMapaKOLV::dlgAbrirMapa() {
-  return DialogoAbrirMapa();
-}
+t_dialogo_fichero TfrmMapaKOLV::dlgAbrirMapa() { return DialogoAbrirMapa(); }
 
 t_dialogo_fichero TfrmMapaKOLV::dlgGuardarMapa() {
   return DialogoFichero("Guardar Fichero de Mapa", "Fichero de Mapa KOLV", "*.mpc", true, false);

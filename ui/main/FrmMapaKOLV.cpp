@@ -81,7 +81,8 @@ void TfrmMapaKOLV::RellenarTablero(t_tablero& t, int32_t filas, int32_t columnas
 
 void TfrmMapaKOLV::SalirDeImagenSiOtraRejilla() {
   if (MapaHEX_->NoMapImage()) return;
-  if (MapaHEX_->HexColumns() == doc_.mapa_columnas && MapaHEX_->HexRows() == doc_.mapa_filas && MapaHEX_->HexRadius() == doc_.radio_hex)
+  if (MapaHEX_->HexColumns() == doc_.mapa_columnas && MapaHEX_->HexRows() == doc_.mapa_filas &&
+      MapaHEX_->HexRadius() == doc_.radio_hex)
     return;
   // The image fixes the grid: another grid is only possible on the plain map.
   const QSignalBlocker bloqueo(chkVerImagen_);
@@ -134,7 +135,8 @@ void TfrmMapaKOLV::LimpiarMapa() {
 }
 
 void TfrmMapaKOLV::TextoDimensiones() {
-  txtInfoDimensiones_->setText(QString(" %1 Fils x %2 Cols | Radio = %3").arg(doc_.mapa_filas).arg(doc_.mapa_columnas).arg(doc_.radio_hex));
+  txtInfoDimensiones_->setText(
+      QString(" %1 Fils x %2 Cols | Radio = %3").arg(doc_.mapa_filas).arg(doc_.mapa_columnas).arg(doc_.radio_hex));
   txtInfoDimensiones_->setCursorPosition(0);
 }
 
@@ -167,7 +169,8 @@ bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
     const int desde = std::min(doc_.historial.cleanIndex(), doc_.historial.index());
     const int hasta = std::max(doc_.historial.cleanIndex(), doc_.historial.index());
     bool solo_eventos = true;
-    for (int k = desde; k < hasta; ++k) solo_eventos = solo_eventos && doc_.historial.command(k)->id() == ID_PASO_EVENTOS;
+    for (int k = desde; k < hasta; ++k)
+      solo_eventos = solo_eventos && doc_.historial.command(k)->id() == ID_PASO_EVENTOS;
     if (solo_eventos) return true;
   }
   return GuardarSiSeQuiere("El mapa tiene cambios sin guardar. ¿Guardarlos?");
@@ -179,10 +182,8 @@ bool TfrmMapaKOLV::GuardarSiSeQuiere(const std::string& pregunta) {
       btnGuardarMapaClick();
       // Cancelling the save dialog keeps everything as it was.
       return !HayCambiosSinGuardar();
-    case t_respuesta::No:
-      return true;
-    case t_respuesta::Cancelar:
-      return false;
+    case t_respuesta::No: return true;
+    case t_respuesta::Cancelar: return false;
   }
   return false;
 }
@@ -207,9 +208,7 @@ void TfrmMapaKOLV::Comando(const std::function<void()>& f) {
   } nivel(profundidad_);
   try {
     f();
-  } catch (const std::exception& e) {
-    errores_->Error(e);
-  } catch (...) {
+  } catch (const std::exception& e) { errores_->Error(e); } catch (...) {
     errores_->Error(std::runtime_error("Error desconocido"));
   }
 }
@@ -227,5 +226,6 @@ std::array<TfrmMapaKOLV::t_tamano_mapa, 4> TfrmMapaKOLV::TamanosMapa() const {
 
 void TfrmMapaKOLV::MarcarBotonDeTamano() {
   for (const t_tamano_mapa& t : TamanosMapa())
-    if (doc_.mapa_filas == t.lado && doc_.mapa_columnas == t.lado && doc_.radio_hex == t.radio) t.boton->setChecked(true);
+    if (doc_.mapa_filas == t.lado && doc_.mapa_columnas == t.lado && doc_.radio_hex == t.radio)
+      t.boton->setChecked(true);
 }

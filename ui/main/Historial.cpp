@@ -27,8 +27,7 @@ constexpr int PASOS_MAXIMOS = 500;
 }  // namespace
 
 bool MismoEstado(const t_estado_mapa& a, const t_estado_mapa& b) {
-  return a.filas == b.filas && a.columnas == b.columnas && a.radio == b.radio &&
-         MismoTablero(a.mapa, b.mapa);
+  return a.filas == b.filas && a.columnas == b.columnas && a.radio == b.radio && MismoTablero(a.mapa, b.mapa);
 }
 
 // --- commands ---
@@ -102,7 +101,9 @@ void TfrmMapaKOLV::EmpezarCambioCeldas(const QString& texto) {
   registro_.Empezar(texto, doc_.mapa_filas, doc_.mapa_columnas);
 }
 
-void TfrmMapaKOLV::AnotarCelda(int32_t fila, int32_t columna) { registro_.Anotar(fila, columna, doc_.mapa[fila][columna]); }
+void TfrmMapaKOLV::AnotarCelda(int32_t fila, int32_t columna) {
+  registro_.Anotar(fila, columna, doc_.mapa[fila][columna]);
+}
 
 void TfrmMapaKOLV::TerminarCambioCeldas() {
   if (!registro_.Abierto()) return;
@@ -111,7 +112,9 @@ void TfrmMapaKOLV::TerminarCambioCeldas() {
   if (!cambios.empty()) doc_.historial.push(new TCambioCeldas(*this, texto, std::move(cambios)));
 }
 
-t_estado_mapa TfrmMapaKOLV::EstadoMapa() const { return {doc_.mapa_filas, doc_.mapa_columnas, doc_.radio_hex, doc_.mapa}; }
+t_estado_mapa TfrmMapaKOLV::EstadoMapa() const {
+  return {doc_.mapa_filas, doc_.mapa_columnas, doc_.radio_hex, doc_.mapa};
+}
 
 void TfrmMapaKOLV::RegistrarCambioMapa(const QString& texto, t_estado_mapa antes) {
   t_estado_mapa despues = EstadoMapa();
@@ -136,13 +139,16 @@ void TfrmMapaKOLV::RestaurarEstado(const t_estado_mapa& e) {
 
 void TfrmMapaKOLV::RestaurarCeldas(const std::vector<t_cambio_celda>& cambios, bool despues) {
   for (const t_cambio_celda& c : cambios)
-    if (c.fila < doc_.mapa_filas && c.columna < doc_.mapa_columnas) doc_.mapa[c.fila][c.columna] = despues ? c.despues : c.antes;
+    if (c.fila < doc_.mapa_filas && c.columna < doc_.mapa_columnas)
+      doc_.mapa[c.fila][c.columna] = despues ? c.despues : c.antes;
   RepintarTodo();
 }
 
 void TfrmMapaKOLV::EmpezarHistorialNuevo() {
   registro_.Terminar(doc_.mapa);
   doc_.historial.clear();
-  const std::size_t bytes = std::max<std::size_t>(1, 2 * std::size_t(doc_.mapa_filas) * std::size_t(doc_.mapa_columnas) * sizeof(t_celda));
-  doc_.historial.setUndoLimit(static_cast<int>(std::clamp<std::size_t>(MEMORIA_HISTORIAL / bytes, PASOS_MINIMOS, PASOS_MAXIMOS)));
+  const std::size_t bytes =
+      std::max<std::size_t>(1, 2 * std::size_t(doc_.mapa_filas) * std::size_t(doc_.mapa_columnas) * sizeof(t_celda));
+  doc_.historial.setUndoLimit(
+      static_cast<int>(std::clamp<std::size_t>(MEMORIA_HISTORIAL / bytes, PASOS_MINIMOS, PASOS_MAXIMOS)));
 }

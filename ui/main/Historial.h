@@ -70,7 +70,7 @@ class TRegistroCeldas {
   bool abierto_ = false;
   QString texto_;
   int32_t columnas_ = 0;
-  std::vector<int64_t> indices_;            // in the order first written
+  std::vector<int64_t> indices_;  // in the order first written
   std::vector<t_celda> antes_;
-  std::vector<bool> anotada_;               // one per cell of the map
+  std::vector<bool> anotada_;  // one per cell of the map
 };

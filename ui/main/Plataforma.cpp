@@ -7,8 +7,8 @@
 #include "ui/comun/Aplicacion.h"
 
 t_respuesta PreguntasQt::Preguntar(const std::string& texto) {
-  QMessageBox caja(QMessageBox::Question, TITULO_APLICACION, QString::fromStdString(texto),
-                   QMessageBox::NoButton, padre_.data());
+  QMessageBox caja(QMessageBox::Question, TITULO_APLICACION, QString::fromStdString(texto), QMessageBox::NoButton,
+                   padre_.data());
   QPushButton* si = caja.addButton("Sí", QMessageBox::YesRole);
   QPushButton* no = caja.addButton("No", QMessageBox::NoRole);
   QPushButton* cancelar = caja.addButton("Cancelar", QMessageBox::RejectRole);

@@ -48,7 +48,8 @@ void TRecuperacion::Guardar(const t_tablero& mapa, const QString& fichero) {
         cierre_ = std::move(cierre);
         break;
       }
-      if (n > 100) throw ErrorES("No se puede reservar una copia de recuperación en \"" + carpeta_.toStdString() + "\"");
+      if (n > 100)
+        throw ErrorES("No se puede reservar una copia de recuperación en \"" + carpeta_.toStdString() + "\"");
     }
     fichero_ = fichero;
   }

@@ -31,8 +31,10 @@ std::string TextoPaso(const t_celda& c) {
     case TIPO_AGUA: t += "AGUA, "; break;
     default: break;
   }
-  if (c.marca == MARCA_ORIGEN) t += "ORIGEN UNIDAD";
-  else if (c.marca == MARCA_DESTINO) t += "DESTINO UNIDAD";
+  if (c.marca == MARCA_ORIGEN)
+    t += "ORIGEN UNIDAD";
+  else if (c.marca == MARCA_DESTINO)
+    t += "DESTINO UNIDAD";
   return t;
 }
 
@@ -59,8 +61,8 @@ class TFiltroFilasFijas : public QObject {
 }  // namespace
 
 t_dialogo_fichero TfrmMapaKOLV::dlgAbrirSoluciones() {
-  return DialogoFichero("Seleccione un Fichero de Soluciones para Cargar", "Fichero de Soluciones de Mapa KOLV", "*.sol",
-                        false, true);
+  return DialogoFichero("Seleccione un Fichero de Soluciones para Cargar", "Fichero de Soluciones de Mapa KOLV",
+                        "*.sol", false, true);
 }
 
 void TfrmMapaKOLV::ConectarSoluciones() {
@@ -164,8 +166,8 @@ void TfrmMapaKOLV::RellenarListaSoluciones() {
   if (lambda_cargada != 0) {
     const long double b = (1.0L - static_cast<long double>(lambda_cargada)) * 100.0L;
     txtInfoLAMBDASol_->setText(QString::fromStdString(" " + FormatoGeneral(static_cast<double>(100.0L - b), 2) +
-                                                     "% rapidez  -  " + FormatoGeneral(static_cast<double>(b), 2) +
-                                                     "% seguridad"));
+                                                      "% rapidez  -  " + FormatoGeneral(static_cast<double>(b), 2) +
+                                                      "% seguridad"));
     txtInfoLAMBDASol_->setCursorPosition(0);
   } else {
     txtInfoLAMBDASol_->clear();
@@ -198,7 +200,8 @@ std::optional<int32_t> TfrmMapaKOLV::SolucionSeleccionada() const {
   if (!numero) return std::nullopt;
   bool ok = false;
   const int k = numero->text().toInt(&ok);
-  if (!ok || k < 0 || k >= frente_cargado.num || std::size_t(k) >= frente_cargado.soluciones.size()) return std::nullopt;
+  if (!ok || k < 0 || k >= frente_cargado.num || std::size_t(k) >= frente_cargado.soluciones.size())
+    return std::nullopt;
   return k;
 }
 
@@ -224,9 +227,9 @@ void TfrmMapaKOLV::sgSolucionesClick() {
   lbDetalleSoluciones_->clear();
   lbDetalleSoluciones_->addItem(QString::fromStdString("SOLUCIÓN " + std::to_string(*k)));
   lbDetalleSoluciones_->addItem(QString::fromStdString(kLineaDetalle));
-  lbDetalleSoluciones_->addItem(QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(s.camino, 0, ultimo), 7) +
-                                                      "  |  salud: " + FormatoGeneral(CosteCaminoSalud(s.camino, 0, ultimo), 7) +
-                                                      " ]"));
+  lbDetalleSoluciones_->addItem(
+      QString::fromStdString("[ recursos: " + FormatoGeneral(CosteCaminoRecursos(s.camino, 0, ultimo), 7) +
+                             "  |  salud: " + FormatoGeneral(CosteCaminoSalud(s.camino, 0, ultimo), 7) + " ]"));
   lbDetalleSoluciones_->addItem(QString::fromStdString(kLineaDetalle));
   for (const t_celda& c : s.camino) lbDetalleSoluciones_->addItem(QString::fromStdString(TextoPaso(c)));
 }
@@ -240,8 +243,8 @@ void TfrmMapaKOLV::btnMostrarSolucionClick() {
   if (!k) return;
   ++soluciones_dibujadas;
   // The enemies taken when the solutions were loaded, not those edited since.
-  DibujarCamino(MapaHEX_->Renderer(), frente_cargado.soluciones[std::size_t(*k)].camino, soluciones_dibujadas, doc_.mapa,
-                doc_.enemigos_mapa, chkVerImagen_->isChecked());
+  DibujarCamino(MapaHEX_->Renderer(), frente_cargado.soluciones[std::size_t(*k)].camino, soluciones_dibujadas,
+                doc_.mapa, doc_.enemigos_mapa, chkVerImagen_->isChecked());
   MapaHEX_->RefreshMap();
   btnLimpiarSoluciones_->setEnabled(true);
 }

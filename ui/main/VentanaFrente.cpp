@@ -181,7 +181,8 @@ t_datos_frente TfrmFrentePareto::Datos() const {
 void TfrmFrentePareto::btnCalcularExactoClick() {
   const QString fichero = principal_->Documento().fichero_mapa;
   if (fichero.isEmpty()) {
-    principal_->Mensajes().Mostrar("El mapa no está en ningún fichero: guárdelo o cárguelo antes de calcular su frente exacto");
+    principal_->Mensajes().Mostrar(
+        "El mapa no está en ningún fichero: guárdelo o cárguelo antes de calcular su frente exacto");
     return;
   }
   bool ok_salud = false, ok_recursos = false;
@@ -220,8 +221,9 @@ void TfrmFrentePareto::btnCalcularExactoClick() {
   for (const t_solucion& s : frente.soluciones) exacto_.push_back({s.Fr, s.Fs});
   fichero_exacto_ = fichero;
   hay_exacto_ = true;
-  lblExacto->setText(QString::fromStdString("Frente exacto de " + NombreSinDirectorio(fichero.toStdString()) + ": " +
-                                            std::to_string(frente.num) + (frente.num == 1 ? " solución (" : " soluciones (") + FormatoGeneral(ms, 3) + " ms)"));
+  lblExacto->setText(QString::fromStdString(
+      "Frente exacto de " + NombreSinDirectorio(fichero.toStdString()) + ": " + std::to_string(frente.num) +
+      (frente.num == 1 ? " solución (" : " soluciones (") + FormatoGeneral(ms, 3) + " ms)"));
   grfFrente->update();
   if (frente.num == 0) principal_->Mensajes().Mostrar("No se ha encontrado solución");
 }

@@ -79,13 +79,11 @@ T* Control(T* c, const char* nombre, int x, int y, int w, int h) {
 
 }  // namespace
 
-t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirMapa() {
-  return DialogoAbrirMapa();
-}
+t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirMapa() { return DialogoAbrirMapa(); }
 
 t_dialogo_fichero TfmrParametrosKOLV::dlgAbrirSoluciones() {
-  return DialogoFichero("Seleccione un Fichero de Soluciones para Guardar", "Fichero de Soluciones KOLV", "*.sol", false,
-                        false);
+  return DialogoFichero("Seleccione un Fichero de Soluciones para Guardar", "Fichero de Soluciones KOLV", "*.sol",
+                        false, false);
 }
 
 TfmrParametrosKOLV::TfmrParametrosKOLV(QWidget* padre, IMensajes* mensajes, IDialogosFichero* dialogos)
@@ -185,20 +183,23 @@ void TfmrParametrosKOLV::CrearParametrosKOLV() {
 
 void TfmrParametrosKOLV::CrearDinamismo() {
   grboxDinamismo = Control(new QGroupBox(" Dinamismo ", this), "grboxDinamismo", 8, 514, 305, 56);
-  rbtnEnemConocido = Control(new QRadioButton("Enemigos Conocidos (si existen)", grboxDinamismo), "rbtnEnemConocido", 10, 16, 230, 18);
+  rbtnEnemConocido =
+      Control(new QRadioButton("Enemigos Conocidos (si existen)", grboxDinamismo), "rbtnEnemConocido", 10, 16, 230, 18);
   rbtnBuscarEnemigo = Control(new QRadioButton("Buscar Enemigo", grboxDinamismo), "rbtnBuscarEnemigo", 10, 34, 120, 18);
   rbtnEnemConocido->setChecked(true);
   lblCada = Etiqueta("cada", "lblCada", grboxDinamismo, 140, 35);
   edPasosBusquedaEnemigos = Edicion("1", "edPasosBusquedaEnemigos", grboxDinamismo, 172, 33, 34);
   lblPasos = Etiqueta("pasos", "lblPasos", grboxDinamismo, 212, 35);
-  for (QWidget* w : std::initializer_list<QWidget*>{rbtnEnemConocido, rbtnBuscarEnemigo, lblCada, edPasosBusquedaEnemigos, lblPasos})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{rbtnEnemConocido, rbtnBuscarEnemigo, lblCada, edPasosBusquedaEnemigos, lblPasos})
     w->setEnabled(false);
   grboxDinamismo->setEnabled(false);
 }
 
 void TfmrParametrosKOLV::CrearVariasEjecuciones() {
-  grboxVariasEjecuciones = Control(new QGroupBox("                         Varias Ejecuciones (SEMILLA)                       ", this),
-                                   "grboxVariasEjecuciones", 8, 574, 305, 54);
+  grboxVariasEjecuciones =
+      Control(new QGroupBox("                         Varias Ejecuciones (SEMILLA)                       ", this),
+              "grboxVariasEjecuciones", 8, 574, 305, 54);
   lblInicial = Etiqueta("inicial", "lblInicial", grboxVariasEjecuciones, 10, 15);
   edSemillaIni = Edicion("1", "edSemillaIni", grboxVariasEjecuciones, 10, 29, 90);
   lblFinal = Etiqueta("final", "lblFinal", grboxVariasEjecuciones, 107, 15);
@@ -208,14 +209,15 @@ void TfmrParametrosKOLV::CrearVariasEjecuciones() {
   // Set into the frame of the group, outside it so that it stays usable while the group is disabled.
   chkVariasEjecuciones = Control(new QCheckBox(this), "chkVariasEjecuciones", 22, 573, 18, 16);
   chkVariasEjecuciones->raise();
-  for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin, lblFinal,
-                                                     edSemillaInc, lblIncremento})
+  for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin,
+                                                    lblFinal, edSemillaInc, lblIncremento})
     w->setEnabled(false);
 }
 
 void TfmrParametrosKOLV::CrearBotonesEjecucion() {
   // A radio pair of its own; sibling pairs nested in one group box would otherwise interfere.
-  for (auto [a, b] : {std::pair{rbtnANTLBD, rbtnPOSLBD}, std::pair{rbtnRT, rbtnRD}, std::pair{rbtnEnemConocido, rbtnBuscarEnemigo}}) {
+  for (auto [a, b] :
+       {std::pair{rbtnANTLBD, rbtnPOSLBD}, std::pair{rbtnRT, rbtnRD}, std::pair{rbtnEnemConocido, rbtnBuscarEnemigo}}) {
     auto* g = new QButtonGroup(this);
     g->addButton(a);
     g->addButton(b);
@@ -276,7 +278,8 @@ void TfmrParametrosKOLV::FormActivate() {
     edFicheroSoluciones->setText(QString::fromStdString(CambiarExtension(edFicheroMapa->text().toStdString(), ".sol")));
     FicheroSoluciones = edFicheroSoluciones->text();
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{lblZVO, lblRadioZVO, lblRadioZVO2, edDistanciaZVO}) w->setEnabled(!HayEnemigos);
+  for (QWidget* w : std::initializer_list<QWidget*>{lblZVO, lblRadioZVO, lblRadioZVO2, edDistanciaZVO})
+    w->setEnabled(!HayEnemigos);
 }
 
 bool TfmrParametrosKOLV::event(QEvent* e) {
@@ -312,8 +315,8 @@ void TfmrParametrosKOLV::chkBLClick() {
 
 void TfmrParametrosKOLV::chkVariasEjecucionesClick() {
   const bool on = chkVariasEjecuciones->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin, lblFinal,
-                                                     edSemillaInc, lblIncremento})
+  for (QWidget* w : std::initializer_list<QWidget*>{grboxVariasEjecuciones, edSemillaIni, lblInicial, edSemillaFin,
+                                                    lblFinal, edSemillaInc, lblIncremento})
     w->setEnabled(on);
   edSemilla->setEnabled(!on);
   lblSemilla->setEnabled(!on);
@@ -400,11 +403,13 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
     if (!chkVariasEjecuciones->isChecked()) {
       const t_parametros_ejecucion p = LeerParametros(a, true);
       ComprobarSalidaDistinta(p.fichero_soluciones, {p.fichero_mapa});
-      const t_resultado_ejecuciones r =
-          EjecutarConProgreso(this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
+      const t_resultado_ejecuciones r = EjecutarConProgreso(
+          this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
-      if (!r.error.empty()) mensajes_->Mostrar(r.error);
-      else if (r.cancelada) mensajes_->Mostrar("Ejecución cancelada");
+      if (!r.error.empty())
+        mensajes_->Mostrar(r.error);
+      else if (r.cancelada)
+        mensajes_->Mostrar("Ejecución cancelada");
       return;
     }
 
@@ -441,9 +446,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
       return;
     }
     mensajes_->Mostrar(r.cancelada ? "Ejecuciones canceladas" : "FIN de Ejecuciones");
-  } catch (const ErrorParametro& e) {
-    mensajes_->Mostrar(e.what());
-  } catch (const std::exception& e) {
+  } catch (const ErrorParametro& e) { mensajes_->Mostrar(e.what()); } catch (const std::exception& e) {
     mensajes_->Mostrar(TextoError(e));
   }
 }

@@ -25,7 +25,8 @@ class TfmrParametrosKOLV : public QDialog {
   Q_OBJECT
  public:
   // Messages and file dialogs go through `mensajes` and `dialogos`; null means the real modal ones.
-  explicit TfmrParametrosKOLV(QWidget* padre = nullptr, IMensajes* mensajes = nullptr, IDialogosFichero* dialogos = nullptr);
+  explicit TfmrParametrosKOLV(QWidget* padre = nullptr, IMensajes* mensajes = nullptr,
+                              IDialogosFichero* dialogos = nullptr);
   ~TfmrParametrosKOLV() override;
 
   // Number of solutions returned by the last run.

@@ -161,12 +161,11 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
       r.ultimo_resultado = s.ultimo_resultado;
       r.cancelada = s.cancelada;
       if (s.error) std::rethrow_exception(s.error);
-    } catch (const std::exception& e) {
-      r.error = TextoError(e);
-    } catch (...) {
+    } catch (const std::exception& e) { r.error = TextoError(e); } catch (...) {
       r.error = "Error inesperado durante la ejecución";
     }
-    QMetaObject::invokeMethod(&dlg, [&dlg] { dlg.Terminar(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &dlg, [&dlg] { dlg.Terminar(); }, Qt::QueuedConnection);
   });
 
   do dlg.exec();

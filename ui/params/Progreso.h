@@ -20,11 +20,11 @@ class QPushButton;
 
 // How a list of runs ended.
 struct t_resultado_ejecuciones {
-  int64_t iniciadas = 0;        // runs started (the last one may have been cancelled or failed)
-  int64_t terminadas = 0;       // runs that returned (a cancelled run returns 0)
-  int32_t ultimo_resultado = 0; // result of the last run that returned
-  bool cancelada = false;       // the user cancelled before the list was done
-  std::string error;            // text of the failure that ended the runs, if any
+  int64_t iniciadas = 0;         // runs started (the last one may have been cancelled or failed)
+  int64_t terminadas = 0;        // runs that returned (a cancelled run returns 0)
+  int32_t ultimo_resultado = 0;  // result of the last run that returned
+  bool cancelada = false;        // the user cancelled before the list was done
+  std::string error;             // text of the failure that ended the runs, if any
 };
 
 // The progress dialog: the algorithm, the seed of a series, the iteration reached and "Cancelar".
@@ -36,7 +36,7 @@ class TdlgProgreso : public QDialog {
 
   // Written by the worker thread.
   std::atomic<bool> cancelar{false};
-  std::atomic<int64_t> indice{-1};    // run in progress, from 0
+  std::atomic<int64_t> indice{-1};  // run in progress, from 0
   std::atomic<int32_t> semilla{0};
   std::atomic<int32_t> iteraciones{0};  // of that run
   std::atomic<int32_t> iteracion{0};    // iterations done in that run
