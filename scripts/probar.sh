@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Every test, after scripts/preparar.sh has built build/ (or $KOLV_DIR):
+#  0. the code style (.clang-format), checked by scripts/formato.sh --comprobar;
 #  1. the suite of build/;
 #  2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
 #     (leaks included; Qt's own are suppressed by tests/lsan.supp);
@@ -25,6 +26,9 @@ cuenta() {
   fallidas=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$linea")
   total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$linea")
 }
+
+echo "== Formato del código"
+scripts/formato.sh --comprobar
 
 echo "== Pruebas ($base/)"
 ctest --test-dir "$base" --output-on-failure | tee "$registros/normal.txt"
