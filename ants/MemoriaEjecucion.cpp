@@ -33,8 +33,6 @@ uint64_t BytesTablasEjecucion(const t_forma_tablas& forma, int64_t hormigas, int
   const uint64_t por_hormiga = Mas(forma.bytes_hormiga, Por(celdas, sizeof(t_celda)));
   uint64_t por_celda = 0;
   por_celda = Mas(por_celda, uint64_t(forma.tablas_movimiento) * 9 * sizeof(double));
-  por_celda = Mas(por_celda, uint64_t(forma.memos_potencia) * 9 * forma.bytes_entrada_memo);
-  por_celda = Mas(por_celda, forma.bytes_movimientos_celda);         // fixed moves
   por_celda = Mas(por_celda, sizeof(uint32_t));                      // path stamps
   por_celda = Mas(por_celda, sizeof(t_celda) + 2 * sizeof(double));  // grid, zvo, peligro
   return Mas(Por(n, por_hormiga), Por(celdas, por_celda));

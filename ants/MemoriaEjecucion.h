@@ -6,19 +6,17 @@
 #include <cstdint>
 #include <string>
 
-// What one unit allocates: per ant, and how many move tables and power memos per cell.
+// What one unit allocates before a run starts: per ant, and how many move tables it fills for the
+// whole map. Power memos, fixed moves and paged tables come a page at a time as the ants reach
+// their cells, so they are not counted.
 struct t_forma_tablas {
   std::size_t bytes_hormiga = 0;
   int tablas_movimiento = 0;
-  int memos_potencia = 0;
-  std::size_t bytes_entrada_memo = 0;
-  std::size_t bytes_movimientos_celda = 0;  // the fixed moves out of a cell, where the unit keeps them
 };
 
 // Bytes of the tables of a run with `hormigas` ants on a map of filas x columnas: the ants with
 // their paths at the longest a path can be (every cell once, the room each ant reserves), the move
-// tables, the power memos, the fixed moves, the path stamps and the battlefield grids. Saturates
-// instead of overflowing.
+// tables, the path stamps and the battlefield grids. Saturates instead of overflowing.
 uint64_t BytesTablasEjecucion(const t_forma_tablas& forma, int64_t hormigas, int32_t filas, int32_t columnas);
 
 // Memory this process may take: the machine's memory and swap, or less where a limit of the

@@ -4,11 +4,8 @@
 
 #include "model/Preparacion.h"
 #include "ants/MemoriaEjecucion.h"
-#include "ants/Vecindad.h"
 
-// The power memos and the fixed moves come a page at a time, as the ants reach their cells: what a
-// run must have before it starts is the rest.
-t_forma_tablas FormaTablas() { return {sizeof(t_hormiga), 4, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
+t_forma_tablas FormaTablas() { return {sizeof(t_hormiga), 4}; }
 
 void ReservarTablas(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;

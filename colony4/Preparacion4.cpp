@@ -9,10 +9,8 @@
 
 using ld = long double;
 
-// The power memos and the fixed moves come a page at a time, as the ants reach their cells: what a
-// run must have before it starts is the rest.
-// So do the pheromone pages.
-t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), NUM_OBJETIVOS, 0, sizeof(t_memo_entradas::t_entrada), 0}; }
+// The pheromone tables are paged: only the heuristic tables are filled for the whole map.
+t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), NUM_OBJETIVOS}; }
 
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
