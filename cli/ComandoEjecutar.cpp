@@ -91,27 +91,29 @@ void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
 }
 
 // Options that are not words of the form.
-void ValidarTextos(const OpcionesEjecucion& o) {
+// The options that are words of the form, before any number is read.
+t_opciones_ejecucion Textos(const OpcionesEjecucion& o) {
   t_opciones_ejecucion e;
   e.barra = o.barra;
   e.regla = o.regla;
   e.orden = o.orden;
-  if (const std::string motivo = MotivoOpciones(e); !motivo.empty()) throw CLI::ValidationError(motivo);
+  e.sin_refinar = o.sin_refinar;
+  e.estadisticas = o.estadisticas;
+  return e;
+}
+
+void ValidarTextos(const OpcionesEjecucion& o) {
+  if (const std::string motivo = MotivoOpciones(Textos(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
 }
 
 t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
-  t_opciones_ejecucion e;
-  e.barra = o.barra;
-  e.regla = o.regla;
-  e.orden = o.orden;
+  t_opciones_ejecucion e = Textos(o);
   e.salud = Entero(o.salud, "--salud");
   e.recursos = Entero(o.recursos, "--recursos");
   e.iteraciones = Entero(o.iteraciones, "--iteraciones");
   e.hormigas = Entero(o.hormigas, "--hormigas");
   if (o.busqueda_local) e.busqueda_local = Entero(*o.busqueda_local, "--busqueda-local");
-  e.sin_refinar = o.sin_refinar;
   if (o.radio_zvo) e.radio_zvo = Entero(*o.radio_zvo, "--radio-zvo");
-  e.estadisticas = o.estadisticas;
   return ParametrosEjecucion(e, o.mapa, o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones,
                              Entero(o.semilla, "--semilla"));
 }
