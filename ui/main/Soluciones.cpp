@@ -143,10 +143,11 @@ void TfrmMapaKOLV::btnCargarSolucionesClick() {
 std::string TfrmMapaKOLV::ProblemaSoluciones(const QString& fichero, const t_soluciones_leidas& leidas) {
   const qint64 bytes = QFileInfo(fichero).size();
   if (bytes == 0) return "El fichero de soluciones está vacío: no se ha cargado";
-  // The reader cuts what the file cannot hold; a solution left without a single cell is the sign.
+  // The reader refuses what is no solutions file and cuts what the file cannot hold; a solution
+  // left without a single cell is the sign of a cut.
   const bool recortado = std::any_of(leidas.frente.soluciones.begin(), leidas.frente.soluciones.end(),
                                      [](const t_solucion& s) { return s.camino.empty(); });
-  if (bytes % qint64(sizeof(t_celda)) != 0 || recortado)
+  if (recortado)
     return "El fichero no es un fichero de soluciones válido (está incompleto o anuncia más soluciones de las que "
            "contiene): no se ha cargado";
   return {};
