@@ -1,5 +1,7 @@
 #include "ants/Ruleta.h"
 
+#include <algorithm>
+
 using ld = long double;
 
 double FactorPenalizacion(float tasa) { return static_cast<double>(1.0L - 9.0L * ld(tasa)); }
@@ -16,10 +18,22 @@ int32_t IndiceMayor(const double* v, int32_t m) {
   return mejor;
 }
 
-int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor) {
+namespace {
+
+double NumeroRuleta(Aleatorio& rnd) {
   double r;
   do r = rnd.Real();
   while (!(r > 0));
+  return r;
+}
+
+}  // namespace
+
+int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor) {
+  return RuletaCon(NumeroRuleta(rnd), mensajes, v, m, divisor);
+}
+
+int32_t RuletaCon(double r, IMensajes* mensajes, const double* v, int32_t m, double divisor) {
   double suma = 0;
   for (int32_t k = 0; k < m; ++k) {
     suma = static_cast<double>(ld(suma) + ld(v[k]) / ld(divisor));
@@ -37,4 +51,56 @@ double Normalizar(double* p, int32_t m, double S) {
     T = static_cast<double>(ld(T) + ld(p[j]));
   }
   return T == 0 ? 1 : T;
+}
+
+t_sorteo SortearProporcional(Aleatorio& rnd, float q0) {
+  t_sorteo s;
+  s.ruleta = rnd.Real() > q0;
+  if (s.ruleta) s.r = NumeroRuleta(rnd);
+  return s;
+}
+
+t_sorteo SortearRuleta(Aleatorio& rnd) { return {true, NumeroRuleta(rnd)}; }
+
+int32_t DecidirProporcional(const t_sorteo& s, const double* a, int32_t m, double error) {
+  if (m <= 0) return -1;
+  // Far from both ends of the range, so that no step of either side overflows or loses relative
+  // precision to subnormals.
+  constexpr double MAXIMO = 0x1p990, MINIMO = 0x1p-990;
+  double A = 0;
+  for (int32_t k = 0; k < m; ++k) {
+    if (!(a[k] >= 0 && a[k] <= MAXIMO)) return -1;
+    A += a[k];
+  }
+  if (!(A >= MINIMO && A <= MAXIMO)) return -1;
+  if (s.ruleta) {
+    // The exact steps (sum, quotients, their sum, the running sum of the quotients over it) round
+    // at most 4m times at 2^-52 each on values of at most about 1; a and its sums move each
+    // running share by at most 2 error. Four times both, for the roundings of this side.
+    const double d = 4 * (2 * error + 4.0 * m * 0x1p-52) + 0x1p-46;
+    const double abajo = (s.r - d) * A, arriba = (s.r + d) * A;
+    double P = 0;
+    for (int32_t k = 0; k < m; ++k) {
+      P += a[k];
+      if (P >= arriba) return k;
+      if (P > abajo) return -1;
+    }
+    return -1;
+  }
+  // The largest must stay strictly the largest through the quotients' rounding: apart from every
+  // other by more than the bound on both and a few units in the last place.
+  int32_t mejor = 0;
+  for (int32_t k = 1; k < m; ++k)
+    if (a[k] > a[mejor]) mejor = k;
+  const double techo = a[mejor] * (1 - 4 * error - 0x1p-46);
+  for (int32_t k = 0; k < m; ++k)
+    if (k != mejor && a[k] > techo) return -1;
+  return mejor;
+}
+
+int32_t ElegirConSorteo(IMensajes* mensajes, const t_sorteo& s, double* p, int32_t m, double S) {
+  const double T = Normalizar(p, m, S);
+  if (s.ruleta) return RuletaCon(s.r, mensajes, p, m, T);
+  if (mensajes && std::none_of(p, p + m, [](double v) { return v > 0; })) mensajes->Mostrar(TEXTO_SIN_NODO);
+  return IndiceMayor(p, m);
 }

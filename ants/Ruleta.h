@@ -23,7 +23,34 @@ int32_t IndiceMayor(const double* v, int32_t m);
 // which the running sum reaches it. When rounding keeps the sum below it, shows TEXTO_SIN_NODO and
 // returns the last candidate (the message only when there is somewhere to show it).
 int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor);
+// The same walk for a number r drawn already.
+int32_t RuletaCon(double r, IMensajes* mensajes, const double* v, int32_t m, double divisor);
 
 // Turns the weights p[0..m-1], whose sum is S, into p[k] / S (a sum of 0 taken as 1); returns the
 // sum of the quotients (0 taken as 1), the divisor that Ruleta takes.
 double Normalizar(double* p, int32_t m, double S);
+
+// ---- The same choice decided before the weights are known exactly ----
+// A rule's weights are products of powers, and a power costs a hundred times a product; but a
+// choice seldom depends on a weight's last bits. So a rule may draw first, decide on weights known
+// to within a bound, and work out the exact weights only when that bound leaves the choice open.
+
+// The draws of a pseudo-random proportional choice (or of a plain roulette), in the order of
+// ElegirProporcional and Ruleta.
+struct t_sorteo {
+  bool ruleta = false;
+  double r = 0;
+};
+// q, then the roulette's number when q > q0.
+t_sorteo SortearProporcional(Aleatorio& rnd, float q0);
+// The roulette's number alone.
+t_sorteo SortearRuleta(Aleatorio& rnd);
+
+// The candidate that the draws s choose over weights whose exact values p[k] (the doubles the rule
+// computes) lie within a relative `error` of a[k]; -1 when the bound leaves the choice open, or a
+// message could be due. An exact 0 in a must be an exact 0 of the rule.
+int32_t DecidirProporcional(const t_sorteo& s, const double* a, int32_t m, double error);
+
+// The choice from the exact weights p[0..m-1] (sum S) and the draws s: Normalizar, then the
+// roulette or the largest, as ElegirProporcional does.
+int32_t ElegirConSorteo(IMensajes* mensajes, const t_sorteo& s, double* p, int32_t m, double S);

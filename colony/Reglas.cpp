@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
 #include "colony/Construccion.h"
 
@@ -12,6 +13,13 @@ int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
 }
 
 int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
+  if (!st.forma_literal) {
+    // Weights given exactly: the decision on them needs no division, and the exact steps run only
+    // where rounding could tip it.
+    const t_sorteo s = SortearProporcional(st.rnd, Configuracion().q0);
+    const int32_t k = DecidirProporcional(s, p, m, 0);
+    return k >= 0 ? k : ElegirConSorteo(st.mensajes, s, p, m, S);
+  }
   const double T = Normalizar(p, m, S);
   const double q = st.rnd.Real();
   if (q > Configuracion().q0) return Ruleta(st, p, m, T);
@@ -66,9 +74,63 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
   return S;
 }
 
+namespace {
+
+// One factor of an approximate weight: the memo's exact power when it holds one, else the power in
+// double precision.
+[[gnu::always_inline]] inline bool Factor(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
+                                          const t_cache_potencias::t_clave& x, double base, double& v, double& error) {
+  long double exacta;
+  if (c.Recordada(memo, i, x, base, exacta)) {
+    v = static_cast<double>(exacta);
+    return true;
+  }
+  return PotenciaAproximada(base, x.e, v, error);
+}
+
+}  // namespace
+
+bool PesosAproximadosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                        const t_alcanzables& candidatos, int32_t m, double* a, double& error) {
+  t_potencias& pot = st.potencias;
+  t_cache_potencias& c = pot.cache;
+  const t_cache_potencias::t_clave ar = c.Exponente(ex.alpha_r), as = c.Exponente(ex.alpha_s);
+  const t_cache_potencias::t_clave br = c.Exponente(ex.beta_r), bs = c.Exponente(ex.beta_s);
+  const double* fr = st.feromona_r.Valores().data();
+  const double* fs = st.feromona_s.Valores().data();
+  const double* hr = st.heuristica_r.Valores().data();
+  const double* hs = st.heuristica_s.Valores().data();
+  double mayor = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+    double v1, v2, v3, v4, e = 0;
+    if (!Factor(c, pot.feromona_r, i, ar, fr[i], v1, e) || !Factor(c, pot.feromona_s, i, as, fs[i], v2, e) ||
+        !Factor(c, pot.heuristica_r, i, br, hr[i], v3, e) || !Factor(c, pot.heuristica_s, i, bs, hs[i], v4, e))
+      return false;
+    a[j] = v1 * v2 * v3 * v4;
+    // An exact 0 must be the rule's: a product that fell below the range is not.
+    if (a[j] < 0x1p-900 && v1 != 0 && v2 != 0 && v3 != 0 && v4 != 0) return false;
+    // The roundings of both products and of the rule's weight to double.
+    e += 0x1p-50;
+    if (e > mayor) mayor = e;
+  }
+  error = mayor;
+  return true;
+}
+
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                               const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
+  if (PotenciasMemorizadas(st)) {
+    const t_sorteo s = SortearProporcional(st.rnd, Configuracion().q0);
+    double error = 0;
+    if (PesosAproximadosRT(st, ex, actual, candidatos, m, p.data(), error)) {
+      const int32_t k = DecidirProporcional(s, p.data(), m, error);
+      if (k >= 0) return k;
+    }
+    const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
+    return ElegirConSorteo(st.mensajes, s, p.data(), m, S);
+  }
   const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
   return ElegirProporcional(st, p.data(), m, S);
 }

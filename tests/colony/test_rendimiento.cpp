@@ -166,6 +166,34 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoQueLaLiteral) {
   EXPECT_GT(con_soluciones, 300);
 }
 
+// Other exponents and q0: whole powers above 2, roots and other fractions, always the roulette,
+// never the roulette; the choices decided before the exact weights must stay the exact ones.
+TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConOtrosExponentesYq0) {
+  struct t_config {
+    uint8_t alpha, beta;
+    float q0;
+  };
+  const t_config configs[] = {{3, 1, 0.4f}, {2, 5, 0.0f}, {1, 2, 1.0f}, {4, 3, 0.9f}, {0, 2, 0.4f}};
+  const t_variante variantes[] = {{"RT_aLBD", "RT", "aLBD", 50, 15, 6},
+                                  {"RT_barra30_pLBD", "RT", "pLBD", 30, 10, 6},
+                                  {"RD_barra70", "RD", "aLBD", 70, 10, 6}};
+  for (const t_config& c : configs) {
+    t_configuracion cf = ConfiguracionPorDefecto();
+    cf.ALPHA = c.alpha;
+    cf.BETA = c.beta;
+    cf.q0 = c.q0;
+    EstablecerConfiguracion(cf);
+    for (t_algoritmo a : kAlgoritmos) {
+      for (const t_variante& v : variantes) {
+        SCOPED_TRACE(std::to_string(c.alpha) + " " + std::to_string(c.beta) + " " + std::to_string(c.q0) + " " +
+                     NombreAlgoritmo(a) + " " + v.nombre);
+        EXPECT_EQ(Ejecuciones(a, v, Mapa("g2_20x20"), {1, 2}, false),
+                  Ejecuciones(a, v, Mapa("g2_20x20"), {1, 2}, true));
+      }
+    }
+  }
+}
+
 // The default KOLV run on the 45 x 45 example, the case the speed-up is measured on.
 TEST_F(Rendimiento, LaEjecucionPorDefectoDelEjemploGrandeEsLaMisma) {
   t_variante v{"por_defecto"};
