@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ants/Potencias.h"
 #include "model/Numeros.h"
 
 // base^e into v, adding to `error` a bound of |v - Potencia(base, e)| / Potencia(base, e); false
@@ -47,3 +48,20 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
   error += (y + 8) * 0x1p-50;
   return v >= 0x1p-900 && v <= 0x1p900;
 }
+
+// A factor of an approximate weight: the memo's exact power when it holds one for this base, else
+// PotenciaAproximada.
+[[gnu::always_inline]] inline bool FactorAproximado(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
+                                                    const t_cache_potencias::t_clave& x, double base, double& v,
+                                                    double& error) {
+  long double exacta;
+  if (c.Recordada(memo, i, x, base, exacta)) {
+    v = static_cast<double>(exacta);
+    return true;
+  }
+  return PotenciaAproximada(base, x.e, v, error);
+}
+
+// What a weight of n factors adds to their bounds: the n - 1 roundings of its double product, those
+// of the exact factors to double, and the rule's rounding of its long-double product.
+constexpr double CotaProducto(int n) { return (2 * n + 2) * 0x1p-53; }

@@ -74,22 +74,6 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
   return S;
 }
 
-namespace {
-
-// One factor of an approximate weight: the memo's exact power when it holds one, else the power in
-// double precision.
-[[gnu::always_inline]] inline bool Factor(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
-                                          const t_cache_potencias::t_clave& x, double base, double& v, double& error) {
-  long double exacta;
-  if (c.Recordada(memo, i, x, base, exacta)) {
-    v = static_cast<double>(exacta);
-    return true;
-  }
-  return PotenciaAproximada(base, x.e, v, error);
-}
-
-}  // namespace
-
 bool PesosAproximadosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                         const t_alcanzables& candidatos, int32_t m, double* a, double& error) {
   t_potencias& pot = st.potencias;
@@ -104,14 +88,15 @@ bool PesosAproximadosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_ce
   for (int32_t j = 0; j < m; ++j) {
     const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
     double v1, v2, v3, v4, e = 0;
-    if (!Factor(c, pot.feromona_r, i, ar, fr[i], v1, e) || !Factor(c, pot.feromona_s, i, as, fs[i], v2, e) ||
-        !Factor(c, pot.heuristica_r, i, br, hr[i], v3, e) || !Factor(c, pot.heuristica_s, i, bs, hs[i], v4, e))
+    if (!FactorAproximado(c, pot.feromona_r, i, ar, fr[i], v1, e) ||
+        !FactorAproximado(c, pot.feromona_s, i, as, fs[i], v2, e) ||
+        !FactorAproximado(c, pot.heuristica_r, i, br, hr[i], v3, e) ||
+        !FactorAproximado(c, pot.heuristica_s, i, bs, hs[i], v4, e))
       return false;
     a[j] = v1 * v2 * v3 * v4;
     // An exact 0 must be the rule's: a product that fell below the range is not.
     if (a[j] < 0x1p-900 && v1 != 0 && v2 != 0 && v3 != 0 && v4 != 0) return false;
-    // The roundings of both products and of the rule's weight to double.
-    e += 0x1p-50;
+    e += CotaProducto(4);
     if (e > mayor) mayor = e;
   }
   error = mayor;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
 #include "ants/Movimiento.h"
 #include "ants/Ruleta.h"
@@ -41,6 +42,43 @@ bool Memorizadas4(const t_estado_KOLV4& st) {
   return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4.Entradas());
 }
 
+namespace {
+
+// The choice of the draws s over the approximate weights of the rule, or -1 (DecidirProporcional).
+int32_t DecidirAproximada4(t_estado_KOLV4& st, const t_sorteo& s, const t_cache_potencias::t_clave* tau,
+                           const t_cache_potencias::t_clave* eta, const double* f, const t_celda& actual,
+                           const t_alcanzables& candidatos, int32_t m) {
+  double a[MAX_CANDIDATOS];
+  double error = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
+    const int kl = Movida(actual, candidatos[j]);
+    double producto = 1, e = 0;
+    bool cero = false;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      double v;
+      if (!FactorAproximado(st.potencias, st.memo_feromona[k], i, tau[k], f[k * E + kl], v, e)) return -1;
+      producto *= v;
+      cero |= v == 0;
+    }
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      double v;
+      if (!FactorAproximado(st.potencias, st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i], v, e))
+        return -1;
+      producto *= v;
+      cero |= v == 0;
+    }
+    // An exact 0 must be the rule's: a product that fell below the range is not.
+    if (producto < 0x1p-900 && !cero) return -1;
+    a[j] = producto;
+    e += CotaProducto(2 * NUM_OBJETIVOS);
+    if (e > error) error = e;
+  }
+  return DecidirProporcional(s, a, m, error);
+}
+
+}  // namespace
+
 int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   const t_configuracion& cf = Configuracion();
   ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
@@ -64,6 +102,9 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
       eta[k] = st.potencias.Exponente(exp_eta[k]);
     }
     const double* f = st.feromona4.Celda(actual);
+    // Drawn first and decided on approximate weights; the exact ones only when that leaves it open.
+    const t_sorteo s = SortearProporcional(st.rnd, cf.q0);
+    if (const int32_t k = DecidirAproximada4(st, s, tau, eta, f, actual, candidatos, m); k >= 0) return k;
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
       const int kl = Movida(actual, candidatos[j]);
@@ -75,6 +116,7 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
       w[j] = static_cast<double>(producto);
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
+    return ElegirConSorteo(st.mensajes, s, w, m, suma);
   } else {
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];

@@ -60,8 +60,8 @@ TEST(DecidirProporcional, NuncaContradiceALosPasosExactos) {
       switch (clase(g)) {
         case 0: v = u(g); break;
         case 1: v = std::ldexp(u(g), -int(g() % 900)); break;  // spread over the range
-        case 2: v = 0.25; break;                                // exact ties
-        case 3: v = std::nextafter(0.25, 1.0); break;           // one unit apart
+        case 2: v = 0.25; break;                               // exact ties
+        case 3: v = std::nextafter(0.25, 1.0); break;          // one unit apart
         case 4: v = 0; break;
         default: v = 1e-300 * u(g); break;
       }
@@ -137,8 +137,8 @@ TEST(DecidirProporcional, LosSorteosSonLosDeLaEleccionExacta) {
 TEST(PotenciaAproximada, DentroDeSuCota) {
   std::mt19937_64 g(5);
   std::uniform_real_distribution<double> u(0, 1);
-  const long double exponentes[] = {0, 1, 2, 3, 7, 0.5L, 0.25L, 1.5L, 0.7L, 1.4L, 0.300000011920928955078125L,
-                                    255 * 0.5L, -0.5L, -2};
+  const long double exponentes[] = {
+      0, 1, 2, 3, 7, 0.5L, 0.25L, 1.5L, 0.7L, 1.4L, 0.300000011920928955078125L, 255 * 0.5L, -0.5L, -2};
   int64_t aproximadas = 0;
   for (long double x : exponentes) {
     const t_exponente e(x);
