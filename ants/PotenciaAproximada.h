@@ -34,14 +34,14 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
   std::memcpy(&bits, &base, sizeof bits);
   const int32_t sesgado = static_cast<int32_t>(bits >> 52);
   if (sesgado == 0) return false;  // subnormal
-  const double y = std::fabs(static_cast<double>(e.valor)) * (std::abs(sesgado - 1023) + 1) * 0.6931471805599453;
+  const double y = std::fabs(e.valor_doble) * (std::abs(sesgado - 1023) + 1) * 0.6931471805599453;
   if (!(y < 650)) return false;
-  if (e.valor == 0.5L)
+  if (e.mitad)
     v = std::sqrt(base);
   else if (e.clase == t_clase::entero)
-    v = std::pow(base, static_cast<double>(e.valor));
+    v = std::pow(base, e.valor_doble);
   else
-    v = std::exp(static_cast<double>(e.valor) * std::log(base));
+    v = std::exp(e.valor_doble * std::log(base));
   // Each side is within a few units in the last place of the exact power, whose exponent y carries
   // the logarithm's relative error: a few units of |y| in the 53rd bit (the 64-bit side's error is
   // a thousandth of that).

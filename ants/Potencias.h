@@ -83,7 +83,7 @@ class t_cache_potencias {
   // The power that entry i's memo holds for this base and exponent, if it holds it.
   bool Recordada(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base, long double& v) {
     // A square root costs less than the lookup.
-    if (!Memorizable(x) || x.e.valor == 0.5L) return false;
+    if (!Memorizable(x) || x.e.mitad) return false;
     uint64_t bits;
     std::memcpy(&bits, &base, sizeof bits);
     const t_memo_entradas::t_entrada& f = memo.En(i);

@@ -6,7 +6,8 @@ int64_t Round(long double v) { return static_cast<int64_t>(std::nearbyintl(v)); 
 
 int64_t Trunc(long double v) { return static_cast<int64_t>(v); }
 
-t_exponente::t_exponente(long double exponente) : valor(exponente) {
+t_exponente::t_exponente(long double exponente)
+    : valor(exponente), valor_doble(static_cast<double>(exponente)), mitad(exponente == 0.5L) {
   if (exponente == 0)
     clase = t_clase::cero;
   else if (exponente == 1)

@@ -40,6 +40,9 @@ struct t_exponente {
   enum class t_clase : uint8_t { cero, uno, entero, real };
   long double valor = 0;
   t_clase clase = t_clase::cero;
+  // For the approximate powers: the value in double, and whether it is 1/2 (a square root).
+  double valor_doble = 0;
+  bool mitad = false;
   t_exponente() = default;
   explicit t_exponente(long double exponente);
 };
