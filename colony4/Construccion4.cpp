@@ -1,6 +1,7 @@
 #include "colony4/Construccion4.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/Configuracion.h"
 #include "ants/Movimiento.h"
@@ -38,10 +39,50 @@ constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::P
 // Whether the rules take their powers through the run's memos (sized for the tables, not the
 // literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4.Entradas());
+  return !st.forma_literal &&
+         st.memo_feromona4.Reservado(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas)) &&
+         st.memo_heuristica4.Reservado(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas)) &&
+         st.feromona4.Entradas() == std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas) * 9;
 }
 
-int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+namespace {
+
+using t_entrada = t_memo_celdas4::t_entrada;
+
+// One power of a rule, decided once per walk from its exponent: through the entry's memo only
+// where Potencia would take a logarithm (0, 1 and whole numbers cost less than a lookup).
+struct t_potencia4 {
+  t_cache_potencias::t_clave x;
+  bool memo = false;
+};
+
+t_potencia4 Potencia4(t_cache_potencias& c, long double exponente) {
+  t_potencia4 p;
+  p.x = c.Exponente(exponente);
+  p.memo = p.x.id != 0 && p.x.e.clase == t_exponente::t_clase::real;
+  return p;
+}
+
+// Potencia(base, p.x.e), the last one of entry `i` of the cell's memo m remembered.
+inline ld Poder(t_cache_potencias& c, t_entrada* m, std::size_t i, const t_potencia4& p, double base) {
+  if (!p.memo || base == 0) return PotenciaSencilla(base, p.x.e);
+  uint64_t bits;
+  std::memcpy(&bits, &base, sizeof bits);
+  t_entrada& f = m[i];
+  if (f.id == p.x.id && f.bits == bits) return f.valor;
+  f.valor = c.Valor(p.x, base);
+  f.bits = bits;
+  f.id = p.x.id;
+  return f.valor;
+}
+
+// The exponents of the "RT" rule: ALPHA and BETA, λ-weighted with "aLBD" (objectives 1 and 2 by λ,
+// 3 and 4 by 1 - λ).
+struct t_exponentes_rt4 {
+  ld tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
+};
+
+t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   const t_configuracion& cf = Configuracion();
   ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
   ld ea2 = cf.ALPHA, eb2 = cf.BETA;  // of objectives 3 and 4
@@ -52,26 +93,81 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
     ea2 = ld(cf.ALPHA) * (1.0L - lambda);
     eb2 = ld(cf.BETA) * (1.0L - lambda);
   }
-  const ld exp_tau[NUM_OBJETIVOS] = {ea, ea, ea2, ea2};
-  const ld exp_eta[NUM_OBJETIVOS] = {eb, eb, eb2, eb2};
+  return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
+}
 
+// What the rules take from the run that a walk cannot change: the exponents and how each power
+// is taken.
+struct t_plan4 {
+  bool memo = false;  // powers through the memos
+  bool rt = true;
+  t_exponentes_rt4 rt_exp;
+  t_potencia4 tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
+  bool memo_tau = false, memo_eta = false;             // some power through each memo
+  t_potencia4 alpha, beta;                             // "RD"
+  ld alpha_ld = 0, beta_ld = 0;
+};
+
+t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
+  t_plan4 p;
+  p.memo = Memorizadas4(st);
+  p.rt = rt;
+  if (rt) {
+    p.rt_exp = ExponentesRT4(st);
+    if (p.memo)
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+        p.tau[k] = Potencia4(st.potencias, p.rt_exp.tau[k]);
+        p.eta[k] = Potencia4(st.potencias, p.rt_exp.eta[k]);
+        p.memo_tau = p.memo_tau || p.tau[k].memo;
+        p.memo_eta = p.memo_eta || p.eta[k].memo;
+      }
+  } else {
+    const t_configuracion& cf = Configuracion();
+    p.alpha_ld = cf.ALPHA;
+    p.beta_ld = cf.BETA;
+    if (p.memo) {
+      p.alpha = Potencia4(st.potencias, p.alpha_ld);
+      p.beta = Potencia4(st.potencias, p.beta_ld);
+      p.memo_tau = p.alpha.memo;
+      p.memo_eta = p.beta.memo;
+    }
+  }
+  return p;
+}
+
+// The cell's rows of the run's tables, found once per step.
+struct t_fila4 {
+  const double* f;                 // pheromones, table k's move m at [k * E + m]
+  const double* h[NUM_OBJETIVOS];  // heuristics, move m at [m]
+  t_entrada* mf = nullptr;         // memos, objective k's move m at [m * 4 + k]
+  t_entrada* mh = nullptr;
+};
+
+t_fila4 Fila4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual) {
+  t_fila4 r;
+  const std::size_t c = Posicion(st.escenario, actual);
+  r.f = st.feromona4.Celda(actual);
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) r.h[k] = st.heuristica4[k].Valores().data() + c * 9;
+  if (p.memo_tau) r.mf = st.memo_feromona4.Celda(c);
+  if (p.memo_eta) r.mh = st.memo_heuristica4.Celda(c);
+  return r;
+}
+
+constexpr std::size_t K = t_memo_celdas4::OBJETIVOS;
+
+int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
+                  int32_t m) {
+  const t_configuracion& cf = Configuracion();
   double w[MAX_CANDIDATOS];
   double suma = 0;
-  if (Memorizadas4(st)) {
-    t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      tau[k] = st.potencias.Exponente(exp_tau[k]);
-      eta[k] = st.potencias.Exponente(exp_eta[k]);
-    }
-    const double* f = st.feromona4.Celda(actual);
+  if (p.memo) {
+    const t_fila4 r = Fila4(st, p, actual);
     for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
-      const int kl = Movida(actual, candidatos[j]);
+      const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k * E + kl]);
-      for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
+      for (std::size_t k = 0; k < K; ++k)
+        producto *= Poder(st.potencias, r.mf, kl * K + k, p.tau[k], r.f[std::ptrdiff_t(k) * E + std::ptrdiff_t(kl)]);
+      for (std::size_t k = 0; k < K; ++k) producto *= Poder(st.potencias, r.mh, kl * K + k, p.eta[k], r.h[k][kl]);
       w[j] = static_cast<double>(producto);
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
@@ -79,53 +175,47 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), exp_tau[k]);
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), exp_eta[k]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), p.rt_exp.tau[k]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), p.rt_exp.eta[k]);
       w[j] = static_cast<double>(producto);
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
   }
   if (suma == 0) suma = 1;
-  double p[MAX_CANDIDATOS];
+  double q[MAX_CANDIDATOS];
   double total = 0;
   for (int32_t j = 0; j < m; ++j) {
-    p[j] = static_cast<double>(ld(w[j]) / ld(suma));
-    total = static_cast<double>(ld(total) + ld(p[j]));
+    q[j] = static_cast<double>(ld(w[j]) / ld(suma));
+    total = static_cast<double>(ld(total) + ld(q[j]));
   }
   if (total == 0) total = 1;
 
-  const double q = st.rnd.Real();
-  if (q > cf.q0) return Ruleta(st.rnd, st.mensajes, p, m, total);
+  const double azar = st.rnd.Real();
+  if (azar > cf.q0) return Ruleta(st.rnd, st.mensajes, q, m, total);
   // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
-  if (std::none_of(p, p + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
-  return IndiceMayor(p, m);
+  if (std::none_of(q, q + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
+  return IndiceMayor(q, m);
 }
 
-int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
+                  int32_t m) {
   const t_configuracion& cf = Configuracion();
-  const ld alpha = cf.ALPHA, beta = cf.BETA;
-  const bool memo = Memorizadas4(st);
-  std::size_t i[MAX_CANDIDATOS];
-  int kl[MAX_CANDIDATOS];
-  const double* f = nullptr;
-  t_cache_potencias::t_clave a, b;
-  if (memo) {
-    a = st.potencias.Exponente(alpha);
-    b = st.potencias.Exponente(beta);
-    f = st.feromona4.Celda(actual);
-    for (int32_t j = 0; j < m; ++j) {
-      i[j] = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
-      kl[j] = Movida(actual, candidatos[j]);
-    }
-  }
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
-  for (int32_t j = 0; j < m; ++j)
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(
-                           st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k * E + kl[j]]) *
-                           st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
-                     : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
-                                           Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
+  if (p.memo) {
+    const t_fila4 r = Fila4(st, p, actual);
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
+      for (std::size_t k = 0; k < K; ++k)
+        P[j][k] = static_cast<double>(
+            Poder(st.potencias, r.mf, kl * K + k, p.alpha, r.f[std::ptrdiff_t(k) * E + std::ptrdiff_t(kl)]) *
+            Poder(st.potencias, r.mh, kl * K + k, p.beta, r.h[k][kl]));
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j)
+      for (int k = 0; k < NUM_OBJETIVOS; ++k)
+        P[j][k] = static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), p.alpha_ld) *
+                                      Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), p.beta_ld));
+  }
 
   // Dominance in the maximising sense: no smaller in all four, greater in at least one.
   auto domina = [&P](int32_t a, int32_t b) {
@@ -149,6 +239,16 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   const double q = st.rnd.Real();
   if (q > cf.q0) return Ruleta(st.rnd, st.mensajes, cuenta, m, static_cast<double>(total));
   return IndiceMayor(cuenta, m);
+}
+
+}  // namespace
+
+int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return IndiceRT4(st, Plan4(st, true), actual, candidatos, m);
+}
+
+int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return IndiceRD4(st, Plan4(st, false), actual, candidatos, m);
 }
 
 t_celda ReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
@@ -187,7 +287,8 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   int32_t n = 1;
   t_celda actual = origen;
   t_alcanzables candidatos;
-  const bool rt = st.regla == "RT";
+  // Nothing the walk changes decides how the rule takes its powers.
+  const t_plan4 plan = Plan4(st, st.regla == "RT");
   for (;;) {
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
     auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
@@ -201,7 +302,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
       return 0;
     }
     const int32_t elegido =
-        rt ? IndiceReglaTransicion4(st, actual, candidatos, m) : IndiceRuletaDominancia4(st, actual, candidatos, m);
+        plan.rt ? IndiceRT4(st, plan, actual, candidatos, m) : IndiceRD4(st, plan, actual, candidatos, m);
     const t_celda siguiente = candidatos[elegido];
     camino.push_back(siguiente);
     marcar(siguiente);

@@ -16,6 +16,7 @@
 #include "ants/TablaPaginada.h"
 #include "model/Numeros.h"
 #include "ants/Potencias.h"
+#include "colony4/Memo4.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 #include "ants/Vecindad.h"
@@ -78,7 +79,7 @@ struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   // Powers that the rules take: the last one of each entry, and each value once per exponent.
   // With forma_literal every power is computed where the rule writes it.
   t_cache_potencias potencias;
-  std::array<t_memo_entradas, NUM_OBJETIVOS> memo_feromona, memo_heuristica;
+  t_memo_celdas4 memo_feromona4, memo_heuristica4;
   // The fixed moves out of every cell, as in unit KOLV (sized by ReservarTablas4).
   t_vecindad vecindad;
   bool forma_literal = false;

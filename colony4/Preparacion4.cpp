@@ -23,10 +23,8 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.sello_camino = 0;
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.memo_feromona[k].Reservar(st.feromona4.Entradas());
-    st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
-  }
+  st.memo_feromona4.Reservar(std::size_t(e.filas) * std::size_t(e.columnas));
+  st.memo_heuristica4.Reservar(std::size_t(e.filas) * std::size_t(e.columnas));
   st.vecindad.Construir(e);
 }
 
@@ -40,10 +38,8 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.frente4.num = 0;
   st.potencias.Liberar();
   st.vecindad.Liberar();
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.memo_feromona[k].Liberar();
-    st.memo_heuristica[k].Liberar();
-  }
+  st.memo_feromona4.Liberar();
+  st.memo_heuristica4.Liberar();
 }
 
 void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
