@@ -36,45 +36,13 @@ constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::P
 
 }  // namespace
 
-// Whether the rules take their powers through the run's memos (sized for the tables, not the
-// literal form).
+// Whether the rules go through the run's memo (sized for the tables, not the literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal &&
-         st.memo_feromona4.Reservado(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas)) &&
-         st.memo_heuristica4.Reservado(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas)) &&
-         st.feromona4.Entradas() == std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas) * 9;
+  const std::size_t celdas = std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas);
+  return !st.forma_literal && st.movidas4.Reservado(celdas) && st.feromona4.Entradas() == celdas * 9;
 }
 
 namespace {
-
-using t_entrada = t_memo_celdas4::t_entrada;
-
-// One power of a rule, decided once per walk from its exponent: through the entry's memo only
-// where Potencia would take a logarithm (0, 1 and whole numbers cost less than a lookup).
-struct t_potencia4 {
-  t_cache_potencias::t_clave x;
-  bool memo = false;
-};
-
-t_potencia4 Potencia4(t_cache_potencias& c, long double exponente) {
-  t_potencia4 p;
-  p.x = c.Exponente(exponente);
-  p.memo = p.x.id != 0 && p.x.e.clase == t_exponente::t_clase::real;
-  return p;
-}
-
-// Potencia(base, p.x.e), the last one of entry `i` of the cell's memo m remembered.
-inline ld Poder(t_cache_potencias& c, t_entrada* m, std::size_t i, const t_potencia4& p, double base) {
-  if (!p.memo || base == 0) return PotenciaSencilla(base, p.x.e);
-  uint64_t bits;
-  std::memcpy(&bits, &base, sizeof bits);
-  t_entrada& f = m[i];
-  if (f.id == p.x.id && f.bits == bits) return f.valor;
-  f.valor = c.Valor(p.x, base);
-  f.bits = bits;
-  f.id = p.x.id;
-  return f.valor;
-}
 
 // The exponents of the "RT" rule: ALPHA and BETA, λ-weighted with "aLBD" (objectives 1 and 2 by λ,
 // 3 and 4 by 1 - λ).
@@ -96,79 +64,113 @@ t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
 }
 
-// What the rules take from the run that a walk cannot change: the exponents and how each power
-// is taken.
+// What the rules take from the run that a walk cannot change: the exponents, their keys in the
+// power cache, and the memo key of the rule and its exponents (0: no memo).
 struct t_plan4 {
-  bool memo = false;  // powers through the memos
   bool rt = true;
+  uint64_t clave = 0;
   t_exponentes_rt4 rt_exp;
-  t_potencia4 tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
-  bool memo_tau = false, memo_eta = false;             // some power through each memo
-  t_potencia4 alpha, beta;                             // "RD"
-  ld alpha_ld = 0, beta_ld = 0;
+  t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
+  ld alpha = 0, beta = 0;                                             // "RD"
+  t_cache_potencias::t_clave a, b;
 };
 
 t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   t_plan4 p;
-  p.memo = Memorizadas4(st);
   p.rt = rt;
+  const bool memo = Memorizadas4(st);
   if (rt) {
     p.rt_exp = ExponentesRT4(st);
-    if (p.memo)
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-        p.tau[k] = Potencia4(st.potencias, p.rt_exp.tau[k]);
-        p.eta[k] = Potencia4(st.potencias, p.rt_exp.eta[k]);
-        p.memo_tau = p.memo_tau || p.tau[k].memo;
-        p.memo_eta = p.memo_eta || p.eta[k].memo;
-      }
+    if (!memo) return p;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      p.tau[k] = st.potencias.Exponente(p.rt_exp.tau[k]);
+      p.eta[k] = st.potencias.Exponente(p.rt_exp.eta[k]);
+    }
+    // Ids below 2^16 (the cache keeps at most 1024), never 0 for a registered exponent: the top
+    // word tells "RT" from "RD".
+    const uint64_t ids[4] = {p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id};
+    if (std::find(ids, ids + 4, 0u) == ids + 4) p.clave = ids[0] | ids[1] << 16 | ids[2] << 32 | ids[3] << 48;
   } else {
     const t_configuracion& cf = Configuracion();
-    p.alpha_ld = cf.ALPHA;
-    p.beta_ld = cf.BETA;
-    if (p.memo) {
-      p.alpha = Potencia4(st.potencias, p.alpha_ld);
-      p.beta = Potencia4(st.potencias, p.beta_ld);
-      p.memo_tau = p.alpha.memo;
-      p.memo_eta = p.beta.memo;
-    }
+    p.alpha = cf.ALPHA;
+    p.beta = cf.BETA;
+    if (!memo) return p;
+    p.a = st.potencias.Exponente(p.alpha);
+    p.b = st.potencias.Exponente(p.beta);
+    if (p.a.id != 0 && p.b.id != 0) p.clave = uint64_t(p.a.id) | uint64_t(p.b.id) << 16;
   }
   return p;
+}
+
+// The eight values of a move: the four pheromones and the four heuristics.
+struct t_valores4 {
+  double tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
+};
+
+// Whether the move's memo was taken from the same bits with the same exponents.
+bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
+  uint64_t a[8], b[8];
+  std::memcpy(a, m.tau, sizeof a);
+  std::memcpy(b, v.tau, sizeof b);
+  uint64_t d = m.clave ^ clave;
+  for (int i = 0; i < 8; ++i) d |= a[i] ^ b[i];
+  return d == 0;
+}
+
+void Guardar(t_movida4& m, const t_valores4& v, uint64_t clave) {
+  std::memcpy(m.tau, v.tau, sizeof v.tau);
+  std::memcpy(m.eta, v.eta, sizeof v.eta);
+  m.clave = clave;
 }
 
 // The cell's rows of the run's tables, found once per step.
 struct t_fila4 {
   const double* f;                 // pheromones, table k's move m at [k * E + m]
   const double* h[NUM_OBJETIVOS];  // heuristics, move m at [m]
-  t_entrada* mf = nullptr;         // memos, objective k's move m at [m * 4 + k]
-  t_entrada* mh = nullptr;
+  t_movida4* memo;                 // move m at [m]
+  t_valores4 Valores(std::size_t m) const {
+    t_valores4 v;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      v.tau[k] = f[k * E + std::ptrdiff_t(m)];
+      v.eta[k] = h[k][m];
+    }
+    return v;
+  }
 };
 
-t_fila4 Fila4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual) {
+t_fila4 Fila4(t_estado_KOLV4& st, const t_celda& actual) {
   t_fila4 r;
   const std::size_t c = Posicion(st.escenario, actual);
   r.f = st.feromona4.Celda(actual);
   for (int k = 0; k < NUM_OBJETIVOS; ++k) r.h[k] = st.heuristica4[k].Valores().data() + c * 9;
-  if (p.memo_tau) r.mf = st.memo_feromona4.Celda(c);
-  if (p.memo_eta) r.mh = st.memo_heuristica4.Celda(c);
+  r.memo = st.movidas4.Celda(c);
   return r;
 }
 
-constexpr std::size_t K = t_memo_celdas4::OBJETIVOS;
+// A move's "RT" weight as the rule writes it, its powers through the run's cache.
+[[gnu::noinline]] double PesoRT4(t_cache_potencias& c, const t_plan4& p, const t_valores4& v) {
+  ld producto = 1.0L;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= c.Valor(p.tau[k], v.tau[k]);
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= c.Valor(p.eta[k], v.eta[k]);
+  return static_cast<double>(producto);
+}
 
 int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
                   int32_t m) {
   const t_configuracion& cf = Configuracion();
   double w[MAX_CANDIDATOS];
   double suma = 0;
-  if (p.memo) {
-    const t_fila4 r = Fila4(st, p, actual);
+  if (p.clave != 0) {
+    const t_fila4 r = Fila4(st, actual);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-      ld producto = 1.0L;
-      for (std::size_t k = 0; k < K; ++k)
-        producto *= Poder(st.potencias, r.mf, kl * K + k, p.tau[k], r.f[std::ptrdiff_t(k) * E + std::ptrdiff_t(kl)]);
-      for (std::size_t k = 0; k < K; ++k) producto *= Poder(st.potencias, r.mh, kl * K + k, p.eta[k], r.h[k][kl]);
-      w[j] = static_cast<double>(producto);
+      const t_valores4 v = r.Valores(kl);
+      t_movida4& memo = r.memo[kl];
+      if (!Vigente(memo, v, p.clave)) {
+        memo.valor[0] = PesoRT4(st.potencias, p, v);
+        Guardar(memo, v, p.clave);
+      }
+      w[j] = memo.valor[0];
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
   } else {
@@ -201,20 +203,24 @@ int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
                   int32_t m) {
   const t_configuracion& cf = Configuracion();
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
-  if (p.memo) {
-    const t_fila4 r = Fila4(st, p, actual);
+  if (p.clave != 0) {
+    const t_fila4 r = Fila4(st, actual);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-      for (std::size_t k = 0; k < K; ++k)
-        P[j][k] = static_cast<double>(
-            Poder(st.potencias, r.mf, kl * K + k, p.alpha, r.f[std::ptrdiff_t(k) * E + std::ptrdiff_t(kl)]) *
-            Poder(st.potencias, r.mh, kl * K + k, p.beta, r.h[k][kl]));
+      const t_valores4 v = r.Valores(kl);
+      t_movida4& memo = r.memo[kl];
+      if (!Vigente(memo, v, p.clave)) {
+        for (int k = 0; k < NUM_OBJETIVOS; ++k)
+          memo.valor[k] = static_cast<double>(st.potencias.Valor(p.a, v.tau[k]) * st.potencias.Valor(p.b, v.eta[k]));
+        Guardar(memo, v, p.clave);
+      }
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) P[j][k] = memo.valor[k];
     }
   } else {
     for (int32_t j = 0; j < m; ++j)
       for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        P[j][k] = static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), p.alpha_ld) *
-                                      Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), p.beta_ld));
+        P[j][k] = static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), p.alpha) *
+                                      Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), p.beta));
   }
 
   // Dominance in the maximising sense: no smaller in all four, greater in at least one.

@@ -1,21 +1,23 @@
-// The last power taken for each entry of the four pheromone (or heuristic) tables, by cell: a
-// cell's 36 entries lie together, the four objectives of a move side by side, so that one lookup
-// of the cell serves a whole step of a rule and a candidate's four powers share a cache line or
-// two. Pages of cells come when first touched, as the pheromone pages do.
+// What the KOLV4 rules last took for each move: the move's weight (or its four desirabilities)
+// and the eight values and exponents it came from. A rule's result for a move is a pure function
+// of those, and between two visits of a cell most of its moves keep their pheromones, so a move
+// whose values have the same bits gives back what was taken, without its eight powers. The nine
+// moves of a cell lie together; pages of cells come when first touched, as the pheromone pages do.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "ants/Potencias.h"
+struct t_movida4 {
+  double tau[4] = {}, eta[4] = {};  // compared by their bits
+  uint64_t clave = 0;               // the rule and its exponents; 0: nothing taken yet
+  double valor[4] = {};             // "RT": the weight in [0]; "RD": the four desirabilities
+};
 
-class t_memo_celdas4 {
+class t_memo_movidas4 {
  public:
-  using t_entrada = t_memo_entradas::t_entrada;
-  // Entry of objective k's move m (Movida's place) at [m * OBJETIVOS + k].
-  static constexpr std::size_t OBJETIVOS = 4;
-  static constexpr std::size_t ENTRADAS_CELDA = 9 * OBJETIVOS;
-  static constexpr std::size_t CELDAS_PAGINA = 64;  // 72 KB
+  static constexpr std::size_t CELDAS_PAGINA = 64;  // 59 KB
 
   // Room for the page list of `celdas` cells; the pages come when touched.
   void Reservar(std::size_t celdas) {
@@ -24,17 +26,16 @@ class t_memo_celdas4 {
     celdas_ = celdas;
   }
   void Liberar() {
-    paginas_ = std::vector<std::vector<t_entrada>>();
+    paginas_ = std::vector<std::vector<t_movida4>>();
     celdas_ = 0;
   }
   bool Reservado(std::size_t celdas) const { return celdas_ == celdas && !paginas_.empty(); }
 
-  // The entries of cell c (y * columnas + x), on a memo reserved for it; an entry never taken has
-  // id 0, which no exponent key has.
-  t_entrada* Celda(std::size_t c) {
-    std::vector<t_entrada>& p = paginas_[c / CELDAS_PAGINA];
-    if (p.empty()) p.resize(CELDAS_PAGINA * ENTRADAS_CELDA);
-    return p.data() + (c % CELDAS_PAGINA) * ENTRADAS_CELDA;
+  // The nine moves of cell c (y * columnas + x) in Movida's order, on a memo reserved for it.
+  t_movida4* Celda(std::size_t c) {
+    std::vector<t_movida4>& p = paginas_[c / CELDAS_PAGINA];
+    if (p.empty()) p.resize(CELDAS_PAGINA * 9);
+    return p.data() + (c % CELDAS_PAGINA) * 9;
   }
 
   std::size_t Paginas() const {
@@ -44,6 +45,6 @@ class t_memo_celdas4 {
   }
 
  private:
-  std::vector<std::vector<t_entrada>> paginas_;  // empty: not touched yet
+  std::vector<std::vector<t_movida4>> paginas_;  // empty: not touched yet
   std::size_t celdas_ = 0;
 };

@@ -23,8 +23,7 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.sello_camino = 0;
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
-  st.memo_feromona4.Reservar(std::size_t(e.filas) * std::size_t(e.columnas));
-  st.memo_heuristica4.Reservar(std::size_t(e.filas) * std::size_t(e.columnas));
+  st.movidas4.Reservar(std::size_t(e.filas) * std::size_t(e.columnas));
   st.vecindad.Construir(e);
 }
 
@@ -38,8 +37,7 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.frente4.num = 0;
   st.potencias.Liberar();
   st.vecindad.Liberar();
-  st.memo_feromona4.Liberar();
-  st.memo_heuristica4.Liberar();
+  st.movidas4.Liberar();
 }
 
 void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
