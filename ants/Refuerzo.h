@@ -33,7 +33,7 @@ void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino,
     const std::size_t mov = std::size_t(t_tablas_paginadas<N>::Movida(camino[j], camino[j + 1]));
     for (int k = 0; k < N; ++k)
       if (deposita[k]) {
-        double& t = celda[std::size_t(k) * t_tablas_paginadas<N>::PASO_TABLA + mov];
+        double& t = celda[t_tablas_paginadas<N>::Lugar(std::size_t(k), mov)];
         t = static_cast<double>(queda * static_cast<long double>(t) + deposito[k]);
       }
   }

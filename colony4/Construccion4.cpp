@@ -31,8 +31,10 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
 
 int Movida(const t_celda& a, const t_celda& b) { return t_tablas_paginadas<NUM_OBJETIVOS>::Movida(a, b); }
 
-// From an objective's pheromone entries of a cell to the next objective's.
-constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::PASO_TABLA);
+// Place of objective k's pheromone of move m among a cell's entries.
+constexpr std::size_t Lugar(int k, std::size_t m) {
+  return t_tablas_paginadas<NUM_OBJETIVOS>::Lugar(std::size_t(k), m);
+}
 
 }  // namespace
 
@@ -108,7 +110,7 @@ struct t_valores4 {
 };
 
 // Whether the move's memo was taken from the same bits with the same exponents.
-bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
+[[gnu::always_inline]] inline bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
   uint64_t a[8], b[8];
   std::memcpy(a, m.tau, sizeof a);
   std::memcpy(b, v.tau, sizeof b);
@@ -125,13 +127,13 @@ void Guardar(t_movida4& m, const t_valores4& v, uint64_t clave) {
 
 // The cell's rows of the run's tables, found once per step.
 struct t_fila4 {
-  const double* f;                 // pheromones, table k's move m at [k * E + m]
+  const double* f;                 // pheromones, table k's move m at [Lugar(k, m)]
   const double* h[NUM_OBJETIVOS];  // heuristics, move m at [m]
   t_movida4* memo;                 // move m at [m]
   t_valores4 Valores(std::size_t m) const {
     t_valores4 v;
     for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      v.tau[k] = f[k * E + std::ptrdiff_t(m)];
+      v.tau[k] = f[Lugar(k, m)];
       v.eta[k] = h[k][m];
     }
     return v;
@@ -266,9 +268,10 @@ t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alc
 }
 
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
-  double* celda = st.feromona4.Celda(a) + Movida(a, b);
+  double* celda = st.feromona4.Celda(a);
+  const std::size_t m = std::size_t(Movida(a, b));
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = celda[k * E];
+    double& tau = celda[Lugar(k, m)];
     tau = static_cast<double>(ld(factor) * ld(tau));
     if (tau <= 0) tau = FEROMONA_MINIMA;
   }
@@ -276,9 +279,10 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
   const ld rho = Configuracion().RHO;
-  double* celda = st.feromona4.Celda(a) + Movida(a, b);
+  double* celda = st.feromona4.Celda(a);
+  const std::size_t m = std::size_t(Movida(a, b));
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = celda[k * E];
+    double& tau = celda[Lugar(k, m)];
     tau = static_cast<double>((1.0L - rho) * ld(tau) + rho * ld(st.tau0_4[k]));
   }
 }
