@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "model/Configuracion.h"
 #include "ants/Movimiento.h"
@@ -77,6 +78,19 @@ struct t_plan4 {
   t_cache_potencias::t_clave a, b;
 };
 
+// The memo key of a rule's exponent ids, 16 bits each ("RT" four, never 0, "RD" two: the top word
+// tells them apart); 0, no memo, if one is unregistered or does not fit.
+uint64_t Clave(std::initializer_list<uint32_t> ids) {
+  uint64_t c = 0;
+  int desplazamiento = 0;
+  for (uint32_t id : ids) {
+    if (id == 0 || id > 0xFFFF) return 0;
+    c |= uint64_t(id) << desplazamiento;
+    desplazamiento += 16;
+  }
+  return c;
+}
+
 t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   t_plan4 p;
   p.rt = rt;
@@ -88,10 +102,7 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
       p.tau[k] = st.potencias.Exponente(p.rt_exp.tau[k]);
       p.eta[k] = st.potencias.Exponente(p.rt_exp.eta[k]);
     }
-    // Ids below 2^16 (the cache keeps at most 1024), never 0 for a registered exponent: the top
-    // word tells "RT" from "RD".
-    const uint64_t ids[4] = {p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id};
-    if (std::find(ids, ids + 4, 0u) == ids + 4) p.clave = ids[0] | ids[1] << 16 | ids[2] << 32 | ids[3] << 48;
+    p.clave = Clave({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
   } else {
     const t_configuracion& cf = Configuracion();
     p.alpha = cf.ALPHA;
@@ -99,7 +110,7 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
     if (!memo) return p;
     p.a = st.potencias.Exponente(p.alpha);
     p.b = st.potencias.Exponente(p.beta);
-    if (p.a.id != 0 && p.b.id != 0) p.clave = uint64_t(p.a.id) | uint64_t(p.b.id) << 16;
+    p.clave = Clave({p.a.id, p.b.id});
   }
   return p;
 }
