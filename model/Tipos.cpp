@@ -21,14 +21,7 @@ bool SonVecinas(int32_t fila, int32_t columna, int32_t fila2, int32_t columna2, 
   return true;
 }
 
-double DistanciaCeldas(const t_celda& a, const t_celda& b) {
-  // Differences below 2^31 (any grid a run can hold) give a sum of squares below 2^63, which a
-  // 64-bit integer holds and widens to long double exactly: the same value as the 128-bit form,
-  // without its slow conversion.
-  const int64_t x = int64_t(b.x) - a.x, y = int64_t(b.y) - a.y;
-  constexpr int64_t LIMITE = int64_t(1) << 31;
-  if (x < LIMITE && x > -LIMITE && y < LIMITE && y > -LIMITE)
-    return static_cast<double>(sqrtl(static_cast<long double>(x * x + y * y)));
+double DistanciaCeldasLejos(const t_celda& a, const t_celda& b) {
   // Positions are whatever a file holds: the squares of any two int32 differences fit in 128 bits.
   const __int128 dx = int64_t(b.x) - a.x;
   const __int128 dy = int64_t(b.y) - a.y;
