@@ -115,6 +115,9 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   return p;
 }
 
+static_assert(sizeof(t_movida4::tau) == NUM_OBJETIVOS * sizeof(double) &&
+              sizeof(t_movida4::eta) == sizeof(t_movida4::tau));
+
 // The eight values of a move: the four pheromones and the four heuristics.
 struct t_valores4 {
   double tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
@@ -123,8 +126,10 @@ struct t_valores4 {
 // Whether the move's memo was taken from the same bits with the same exponents.
 [[gnu::always_inline]] inline bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
   uint64_t a[8], b[8];
-  std::memcpy(a, m.tau, sizeof a);
-  std::memcpy(b, v.tau, sizeof b);
+  std::memcpy(a, m.tau, sizeof m.tau);
+  std::memcpy(a + 4, m.eta, sizeof m.eta);
+  std::memcpy(b, v.tau, sizeof v.tau);
+  std::memcpy(b + 4, v.eta, sizeof v.eta);
   uint64_t d = m.clave ^ clave;
   for (int i = 0; i < 8; ++i) d |= a[i] ^ b[i];
   return d == 0;
