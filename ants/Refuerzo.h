@@ -20,15 +20,21 @@ void Reforzar(t_tabla_movimientos& tabla, const t_camino& camino, long double di
 template <int N>
 void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino,
               const std::array<long double, std::size_t(N)>& divisores, long double rho) {
+  // The two terms that do not change along the path, each computed as the formula writes it.
   bool deposita[N];
-  for (int k = 0; k < N; ++k) deposita[k] = !(divisores[std::size_t(k)] == 0 || std::isnan(divisores[std::size_t(k)]));
+  long double deposito[N];
+  const long double queda = 1.0L - rho;
+  for (int k = 0; k < N; ++k) {
+    deposita[k] = !(divisores[std::size_t(k)] == 0 || std::isnan(divisores[std::size_t(k)]));
+    deposito[k] = deposita[k] ? rho / divisores[std::size_t(k)] : 0;
+  }
   for (std::size_t j = 0; j + 1 < camino.size(); ++j) {
     double* celda = tablas.Celda(camino[j]);
     const std::size_t mov = std::size_t(t_tablas_paginadas<N>::Movida(camino[j], camino[j + 1]));
     for (int k = 0; k < N; ++k)
       if (deposita[k]) {
-        double& t = celda[std::size_t(k) * t_tablas_paginadas<N>::PASO_TABLA + mov];
-        t = static_cast<double>((1.0L - rho) * static_cast<long double>(t) + rho / divisores[std::size_t(k)]);
+        double& t = celda[t_tablas_paginadas<N>::Lugar(std::size_t(k), mov)];
+        t = static_cast<double>(queda * static_cast<long double>(t) + deposito[k]);
       }
   }
 }

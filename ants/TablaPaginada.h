@@ -1,7 +1,7 @@
 // N move tables of one map (each in the layout of t_tabla_movimientos) whose entries start at one
 // value per table, kept in pages of cells that are made and filled the first time one of their cells
 // is asked for: on a large map a run holds only the pages its ants reach. The N tables' entries of a
-// cell lie side by side, so one test and one cache line serve all N at a move.
+// move lie side by side, so one test and one cache line serve all N at a move.
 #pragma once
 
 #include <algorithm>
@@ -16,9 +16,9 @@ template <int N>
 class t_tablas_paginadas {
  public:
   static constexpr std::size_t CELDAS_PAGINA = 512;
-  // From a table's entries of a cell to the next table's.
-  static constexpr std::size_t PASO_TABLA = 9;
-  static constexpr std::size_t ENTRADAS_CELDA = PASO_TABLA * std::size_t(N);
+  static constexpr std::size_t ENTRADAS_CELDA = 9 * std::size_t(N);
+  // Place of table k's entry of move `mov` among a cell's entries.
+  static constexpr std::size_t Lugar(std::size_t k, std::size_t mov) { return mov * std::size_t(N) + k; }
 
   // Place of the move from a to b among the nine of a's cell.
   static int Movida(const t_celda& a, const t_celda& b) { return (b.y - a.y + 1) * 3 + (b.x - a.x + 1); }
@@ -28,7 +28,7 @@ class t_tablas_paginadas {
    public:
     t_tabla(t_tablas_paginadas* t, int k) : t_(t), k_(k) {}
     double& Mov(const t_celda& a, const t_celda& b) {
-      return t_->Celda(a)[std::size_t(k_) * PASO_TABLA + std::size_t(Movida(a, b))];
+      return t_->Celda(a)[Lugar(std::size_t(k_), std::size_t(Movida(a, b)))];
     }
     double Mov(const t_celda& a, const t_celda& b) const { return t_->Leer(k_, a, b); }
     std::vector<double> Copia() const { return t_->Copia(k_); }
@@ -81,7 +81,7 @@ class t_tablas_paginadas {
     std::fill(llenas_.begin(), llenas_.end(), nullptr);
   }
 
-  // The entries of the moves out of a: table k's move to b at [k * PASO_TABLA + Movida(a, b)].
+  // The entries of the moves out of a: table k's move to b at [Lugar(k, Movida(a, b))].
   double* Celda(const t_celda& a) {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
     double* pagina = llenas_[c / CELDAS_PAGINA];
@@ -99,25 +99,23 @@ class t_tablas_paginadas {
   double Leer(int k, const t_celda& a, const t_celda& b) const {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
     const double* pagina = llenas_[c / CELDAS_PAGINA];
-    return pagina
-               ? pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA + std::size_t(Movida(a, b))]
-               : valor_[std::size_t(k)];
+    return pagina ? pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + Lugar(std::size_t(k), std::size_t(Movida(a, b)))]
+                  : valor_[std::size_t(k)];
   }
   // Table k's entries in the order of t_tabla_movimientos::Valores(), pages not yet made at their value.
   std::vector<double> Copia(int k) const {
     std::vector<double> v(Entradas(), valor_[std::size_t(k)]);
     for (std::size_t c = 0; c < celdas_; ++c)
       if (const double* pagina = llenas_[c / CELDAS_PAGINA])
-        std::copy_n(pagina + (c % CELDAS_PAGINA) * ENTRADAS_CELDA + std::size_t(k) * PASO_TABLA, 9,
-                    v.begin() + std::ptrdiff_t(c * 9));
+        for (std::size_t m = 0; m < 9; ++m)
+          v[c * 9 + m] = pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + Lugar(std::size_t(k), m)];
     return v;
   }
   [[gnu::noinline]] double* Llenar(std::size_t p) {
     std::vector<double>& pagina = paginas_[p];
     if (pagina.empty()) pagina.resize(CELDAS_PAGINA * ENTRADAS_CELDA);
-    for (std::size_t c = 0; c < CELDAS_PAGINA; ++c)
-      for (std::size_t k = 0; k < std::size_t(N); ++k)
-        std::fill_n(pagina.begin() + std::ptrdiff_t(c * ENTRADAS_CELDA + k * PASO_TABLA), PASO_TABLA, valor_[k]);
+    for (std::size_t e = 0; e < pagina.size(); e += std::size_t(N))
+      std::copy_n(valor_.begin(), N, pagina.begin() + std::ptrdiff_t(e));
     return llenas_[p] = pagina.data();
   }
   std::vector<std::vector<double>> paginas_;

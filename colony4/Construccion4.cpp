@@ -1,6 +1,8 @@
 #include "colony4/Construccion4.h"
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 
 #include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
@@ -31,55 +33,28 @@ std::size_t Posicion(const t_escenario& e, const t_celda& c) {
 
 int Movida(const t_celda& a, const t_celda& b) { return t_tablas_paginadas<NUM_OBJETIVOS>::Movida(a, b); }
 
-// From an objective's pheromone entries of a cell to the next objective's.
-constexpr std::ptrdiff_t E = std::ptrdiff_t(t_tablas_paginadas<NUM_OBJETIVOS>::PASO_TABLA);
+// Place of objective k's pheromone of move m among a cell's entries.
+constexpr std::size_t Lugar(int k, std::size_t m) {
+  return t_tablas_paginadas<NUM_OBJETIVOS>::Lugar(std::size_t(k), m);
+}
 
 }  // namespace
 
-// Whether the rules take their powers through the run's memos (sized for the tables, not the
-// literal form).
+// Whether the rules go through the run's memo (sized for the tables, not the literal form).
 bool Memorizadas4(const t_estado_KOLV4& st) {
-  return !st.forma_literal && st.memo_feromona[0].Reservado(st.feromona4.Entradas());
+  const std::size_t celdas = std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas);
+  return !st.forma_literal && st.movidas4.Reservado(celdas) && st.feromona4.Entradas() == celdas * 9;
 }
 
 namespace {
 
-// The choice of the draws s over the approximate weights of the rule, or -1 (DecidirProporcional).
-int32_t DecidirAproximada4(t_estado_KOLV4& st, const t_sorteo& s, const t_cache_potencias::t_clave* tau,
-                           const t_cache_potencias::t_clave* eta, const double* f, const t_celda& actual,
-                           const t_alcanzables& candidatos, int32_t m) {
-  double a[MAX_CANDIDATOS];
-  double error = 0;
-  for (int32_t j = 0; j < m; ++j) {
-    const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
-    const int kl = Movida(actual, candidatos[j]);
-    double producto = 1, e = 0;
-    bool cero = false;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      double v;
-      if (!FactorAproximado(st.potencias, st.memo_feromona[k], i, tau[k], f[k * E + kl], v, e)) return -1;
-      producto *= v;
-      cero |= v == 0;
-    }
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      double v;
-      if (!FactorAproximado(st.potencias, st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i], v, e))
-        return -1;
-      producto *= v;
-      cero |= v == 0;
-    }
-    // An exact 0 must be the rule's: a product that fell below the range is not.
-    if (producto < 0x1p-900 && !cero) return -1;
-    a[j] = producto;
-    e += CotaProducto(2 * NUM_OBJETIVOS);
-    if (e > error) error = e;
-  }
-  return DecidirProporcional(s, a, m, error);
-}
+// The exponents of the "RT" rule: ALPHA and BETA, λ-weighted with "aLBD" (objectives 1 and 2 by λ,
+// 3 and 4 by 1 - λ).
+struct t_exponentes_rt4 {
+  ld tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
+};
 
-}  // namespace
-
-int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   const t_configuracion& cf = Configuracion();
   ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
   ld ea2 = cf.ALPHA, eb2 = cf.BETA;  // of objectives 3 and 4
@@ -90,30 +65,173 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
     ea2 = ld(cf.ALPHA) * (1.0L - lambda);
     eb2 = ld(cf.BETA) * (1.0L - lambda);
   }
-  const ld exp_tau[NUM_OBJETIVOS] = {ea, ea, ea2, ea2};
-  const ld exp_eta[NUM_OBJETIVOS] = {eb, eb, eb2, eb2};
+  return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
+}
 
+// What the rules take from the run that a walk cannot change: the exponents, their keys in the
+// power cache, and the memo key of the rule and its exponents (0: no memo).
+struct t_plan4 {
+  bool rt = true;
+  uint64_t clave = 0;
+  t_exponentes_rt4 rt_exp;
+  t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
+  ld alpha = 0, beta = 0;                                             // "RD"
+  t_cache_potencias::t_clave a, b;
+};
+
+// The memo key of a rule's exponent ids, 16 bits each ("RT" four, never 0, "RD" two: the top word
+// tells them apart); 0, no memo, if one is unregistered or does not fit.
+uint64_t Clave(std::initializer_list<uint32_t> ids) {
+  uint64_t c = 0;
+  int desplazamiento = 0;
+  for (uint32_t id : ids) {
+    if (id == 0 || id > 0xFFFF) return 0;
+    c |= uint64_t(id) << desplazamiento;
+    desplazamiento += 16;
+  }
+  return c;
+}
+
+t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
+  t_plan4 p;
+  p.rt = rt;
+  const bool memo = Memorizadas4(st);
+  if (rt) {
+    p.rt_exp = ExponentesRT4(st);
+    if (!memo) return p;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      p.tau[k] = st.potencias.Exponente(p.rt_exp.tau[k]);
+      p.eta[k] = st.potencias.Exponente(p.rt_exp.eta[k]);
+    }
+    p.clave = Clave({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
+  } else {
+    const t_configuracion& cf = Configuracion();
+    p.alpha = cf.ALPHA;
+    p.beta = cf.BETA;
+    if (!memo) return p;
+    p.a = st.potencias.Exponente(p.alpha);
+    p.b = st.potencias.Exponente(p.beta);
+    p.clave = Clave({p.a.id, p.b.id});
+  }
+  return p;
+}
+
+static_assert(sizeof(t_movida4::tau) == NUM_OBJETIVOS * sizeof(double) &&
+              sizeof(t_movida4::eta) == sizeof(t_movida4::tau));
+
+// The eight values of a move: the four pheromones and the four heuristics.
+struct t_valores4 {
+  double tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
+};
+
+// Whether the move's memo was taken from the same bits with the same exponents.
+[[gnu::always_inline]] inline bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
+  uint64_t a[8], b[8];
+  std::memcpy(a, m.tau, sizeof m.tau);
+  std::memcpy(a + 4, m.eta, sizeof m.eta);
+  std::memcpy(b, v.tau, sizeof v.tau);
+  std::memcpy(b + 4, v.eta, sizeof v.eta);
+  uint64_t d = m.clave ^ clave;
+  for (int i = 0; i < 8; ++i) d |= a[i] ^ b[i];
+  return d == 0;
+}
+
+void Guardar(t_movida4& m, const t_valores4& v, uint64_t clave) {
+  std::memcpy(m.tau, v.tau, sizeof v.tau);
+  std::memcpy(m.eta, v.eta, sizeof v.eta);
+  m.clave = clave;
+}
+
+// The cell's rows of the run's tables, found once per step.
+struct t_fila4 {
+  const double* f;                 // pheromones, table k's move m at [Lugar(k, m)]
+  const double* h[NUM_OBJETIVOS];  // heuristics, move m at [m]
+  t_movida4* memo;                 // move m at [m]
+  t_valores4 Valores(std::size_t m) const {
+    t_valores4 v;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      v.tau[k] = f[Lugar(k, m)];
+      v.eta[k] = h[k][m];
+    }
+    return v;
+  }
+};
+
+t_fila4 Fila4(t_estado_KOLV4& st, const t_celda& actual) {
+  t_fila4 r;
+  const std::size_t c = Posicion(st.escenario, actual);
+  r.f = st.feromona4.Celda(actual);
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) r.h[k] = st.heuristica4[k].Valores().data() + c * 9;
+  r.memo = st.movidas4.Celda(c);
+  return r;
+}
+
+// A move's "RT" weight as the rule writes it, its powers through the run's cache.
+[[gnu::noinline]] double PesoRT4(t_cache_potencias& c, const t_plan4& p, const t_valores4& v) {
+  ld producto = 1.0L;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= c.Valor(p.tau[k], v.tau[k]);
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= c.Valor(p.eta[k], v.eta[k]);
+  return static_cast<double>(producto);
+}
+
+// The choice of the draws s over the "RT" weights as far as they are known (DecidirProporcional): a
+// move whose memo holds gives its weight exactly, the others are approximated; -1 when that leaves
+// the choice open.
+int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, const t_alcanzables& candidatos,
+                   int32_t m, const t_sorteo& s) {
+  double a[MAX_CANDIDATOS];
+  double error = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
+    const t_valores4 v = r.Valores(kl);
+    const t_movida4& memo = r.memo[kl];
+    if (Vigente(memo, v, p.clave)) {
+      a[j] = memo.valor[0];
+      continue;
+    }
+    double producto = 1, e = 0;
+    bool cero = false;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      double x;
+      if (!PotenciaAproximada(v.tau[k], p.tau[k].e, x, e)) return -1;
+      producto *= x;
+      cero |= x == 0;
+    }
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
+      double x;
+      if (!PotenciaAproximada(v.eta[k], p.eta[k].e, x, e)) return -1;
+      producto *= x;
+      cero |= x == 0;
+    }
+    // An exact 0 must be the rule's: a product that fell below the range is not.
+    if (producto < 0x1p-900 && !cero) return -1;
+    a[j] = producto;
+    e += CotaProducto(2 * NUM_OBJETIVOS);
+    if (e > error) error = e;
+  }
+  return DecidirProporcional(s, a, m, error);
+}
+
+int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
+                  int32_t m) {
+  const t_configuracion& cf = Configuracion();
   double w[MAX_CANDIDATOS];
   double suma = 0;
-  if (Memorizadas4(st)) {
-    t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      tau[k] = st.potencias.Exponente(exp_tau[k]);
-      eta[k] = st.potencias.Exponente(exp_eta[k]);
-    }
-    const double* f = st.feromona4.Celda(actual);
-    // Drawn first and decided on approximate weights; the exact ones only when that leaves it open.
+  if (p.clave != 0) {
+    const t_fila4 r = Fila4(st, actual);
+    // Drawn first and decided on the weights as far as they are known; the exact ones only when
+    // that leaves the choice open.
     const t_sorteo s = SortearProporcional(st.rnd, cf.q0);
-    if (const int32_t k = DecidirAproximada4(st, s, tau, eta, f, actual, candidatos, m); k >= 0) return k;
+    if (const int32_t k = DecidirRT4(p, r, actual, candidatos, m, s); k >= 0) return k;
     for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
-      const int kl = Movida(actual, candidatos[j]);
-      ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias.Valor(st.memo_feromona[k], i, tau[k], f[k * E + kl]);
-      for (int k = 0; k < NUM_OBJETIVOS; ++k)
-        producto *= st.potencias.Valor(st.memo_heuristica[k], i, eta[k], st.heuristica4[k].Valores()[i]);
-      w[j] = static_cast<double>(producto);
+      const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
+      const t_valores4 v = r.Valores(kl);
+      t_movida4& memo = r.memo[kl];
+      if (!Vigente(memo, v, p.clave)) {
+        memo.valor[0] = PesoRT4(st.potencias, p, v);
+        Guardar(memo, v, p.clave);
+      }
+      w[j] = memo.valor[0];
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
     return ElegirConSorteo(st.mensajes, s, w, m, suma);
@@ -121,53 +239,51 @@ int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const 
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
       ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), exp_tau[k]);
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), exp_eta[k]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), p.rt_exp.tau[k]);
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), p.rt_exp.eta[k]);
       w[j] = static_cast<double>(producto);
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
   }
   if (suma == 0) suma = 1;
-  double p[MAX_CANDIDATOS];
+  double q[MAX_CANDIDATOS];
   double total = 0;
   for (int32_t j = 0; j < m; ++j) {
-    p[j] = static_cast<double>(ld(w[j]) / ld(suma));
-    total = static_cast<double>(ld(total) + ld(p[j]));
+    q[j] = static_cast<double>(ld(w[j]) / ld(suma));
+    total = static_cast<double>(ld(total) + ld(q[j]));
   }
   if (total == 0) total = 1;
 
-  const double q = st.rnd.Real();
-  if (q > cf.q0) return Ruleta(st.rnd, st.mensajes, p, m, total);
+  const double azar = st.rnd.Real();
+  if (azar > cf.q0) return Ruleta(st.rnd, st.mensajes, q, m, total);
   // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
-  if (std::none_of(p, p + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
-  return IndiceMayor(p, m);
+  if (std::none_of(q, q + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
+  return IndiceMayor(q, m);
 }
 
-int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
+                  int32_t m) {
   const t_configuracion& cf = Configuracion();
-  const ld alpha = cf.ALPHA, beta = cf.BETA;
-  const bool memo = Memorizadas4(st);
-  std::size_t i[MAX_CANDIDATOS];
-  int kl[MAX_CANDIDATOS];
-  const double* f = nullptr;
-  t_cache_potencias::t_clave a, b;
-  if (memo) {
-    a = st.potencias.Exponente(alpha);
-    b = st.potencias.Exponente(beta);
-    f = st.feromona4.Celda(actual);
-    for (int32_t j = 0; j < m; ++j) {
-      i[j] = st.heuristica4[0].IndiceMov(actual, candidatos[j]);
-      kl[j] = Movida(actual, candidatos[j]);
-    }
-  }
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
-  for (int32_t j = 0; j < m; ++j)
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      P[j][k] = memo ? static_cast<double>(
-                           st.potencias.Valor(st.memo_feromona[k], i[j], a, f[k * E + kl[j]]) *
-                           st.potencias.Valor(st.memo_heuristica[k], i[j], b, st.heuristica4[k].Valores()[i[j]]))
-                     : static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), alpha) *
-                                           Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), beta));
+  if (p.clave != 0) {
+    const t_fila4 r = Fila4(st, actual);
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
+      const t_valores4 v = r.Valores(kl);
+      t_movida4& memo = r.memo[kl];
+      if (!Vigente(memo, v, p.clave)) {
+        for (int k = 0; k < NUM_OBJETIVOS; ++k)
+          memo.valor[k] = static_cast<double>(st.potencias.Valor(p.a, v.tau[k]) * st.potencias.Valor(p.b, v.eta[k]));
+        Guardar(memo, v, p.clave);
+      }
+      for (int k = 0; k < NUM_OBJETIVOS; ++k) P[j][k] = memo.valor[k];
+    }
+  } else {
+    for (int32_t j = 0; j < m; ++j)
+      for (int k = 0; k < NUM_OBJETIVOS; ++k)
+        P[j][k] = static_cast<double>(Potencia(st.feromona4[k].Mov(actual, candidatos[j]), p.alpha) *
+                                      Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), p.beta));
+  }
 
   // Dominance in the maximising sense: no smaller in all four, greater in at least one.
   auto domina = [&P](int32_t a, int32_t b) {
@@ -193,6 +309,16 @@ int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const
   return IndiceMayor(cuenta, m);
 }
 
+}  // namespace
+
+int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return IndiceRT4(st, Plan4(st, true), actual, candidatos, m);
+}
+
+int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  return IndiceRD4(st, Plan4(st, false), actual, candidatos, m);
+}
+
 t_celda ReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   return candidatos[IndiceReglaTransicion4(st, actual, candidatos, m)];
 }
@@ -202,9 +328,10 @@ t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alc
 }
 
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
-  double* celda = st.feromona4.Celda(a) + Movida(a, b);
+  double* celda = st.feromona4.Celda(a);
+  const std::size_t m = std::size_t(Movida(a, b));
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = celda[k * E];
+    double& tau = celda[Lugar(k, m)];
     tau = static_cast<double>(ld(factor) * ld(tau));
     if (tau <= 0) tau = FEROMONA_MINIMA;
   }
@@ -212,9 +339,10 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
   const ld rho = Configuracion().RHO;
-  double* celda = st.feromona4.Celda(a) + Movida(a, b);
+  double* celda = st.feromona4.Celda(a);
+  const std::size_t m = std::size_t(Movida(a, b));
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    double& tau = celda[k * E];
+    double& tau = celda[Lugar(k, m)];
     tau = static_cast<double>((1.0L - rho) * ld(tau) + rho * ld(st.tau0_4[k]));
   }
 }
@@ -229,7 +357,8 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   int32_t n = 1;
   t_celda actual = origen;
   t_alcanzables candidatos;
-  const bool rt = st.regla == "RT";
+  // Nothing the walk changes decides how the rule takes its powers.
+  const t_plan4 plan = Plan4(st, st.regla == "RT");
   for (;;) {
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
     auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
@@ -243,7 +372,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
       return 0;
     }
     const int32_t elegido =
-        rt ? IndiceReglaTransicion4(st, actual, candidatos, m) : IndiceRuletaDominancia4(st, actual, candidatos, m);
+        plan.rt ? IndiceRT4(st, plan, actual, candidatos, m) : IndiceRD4(st, plan, actual, candidatos, m);
     const t_celda siguiente = candidatos[elegido];
     camino.push_back(siguiente);
     marcar(siguiente);

@@ -16,6 +16,7 @@
 #include "ants/TablaPaginada.h"
 #include "model/Numeros.h"
 #include "ants/Potencias.h"
+#include "colony4/Memo4.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 #include "ants/Vecindad.h"
@@ -75,10 +76,10 @@ struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   std::vector<uint32_t> en_camino;
   uint32_t sello_camino = 0;
 
-  // Powers that the rules take: the last one of each entry, and each value once per exponent.
-  // With forma_literal every power is computed where the rule writes it.
+  // What the rules take: each power once per value and exponent, and each move's last result
+  // (sized by ReservarTablas4). With forma_literal every power is computed where the rule writes it.
   t_cache_potencias potencias;
-  std::array<t_memo_entradas, NUM_OBJETIVOS> memo_feromona, memo_heuristica;
+  t_memo_movidas4 movidas4;
   // The fixed moves out of every cell, as in unit KOLV (sized by ReservarTablas4).
   t_vecindad vecindad;
   bool forma_literal = false;

@@ -23,10 +23,7 @@ void ReservarTablas4(t_estado_KOLV4& st) {
   st.sello_camino = 0;
   st.frente4.soluciones.clear();
   st.frente4.num = 0;
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.memo_feromona[k].Reservar(st.feromona4.Entradas());
-    st.memo_heuristica[k].Reservar(st.heuristica4[k].Valores().size());
-  }
+  st.movidas4.Reservar(std::size_t(e.filas) * std::size_t(e.columnas));
   st.vecindad.Construir(e);
 }
 
@@ -40,10 +37,7 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.frente4.num = 0;
   st.potencias.Liberar();
   st.vecindad.Liberar();
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-    st.memo_feromona[k].Liberar();
-    st.memo_heuristica[k].Liberar();
-  }
+  st.movidas4.Liberar();
 }
 
 void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {

@@ -6,14 +6,6 @@
 
 using ld = long double;
 
-double CosteSalud(const t_celda&, const t_celda& a) { return static_cast<double>(ld(a.letalidad) + ld(a.coste_salud)); }
-
-double CosteRecursos(const t_celda& de, const t_celda& a) {
-  // Heights are widened before subtracting: a never-edited cell sits at -10000.
-  const ld subida = a.altura >= de.altura ? ld(a.altura) - ld(de.altura) : (ld(de.altura) - ld(a.altura)) / 2;
-  return static_cast<double>(ld(a.coste_recursos) + subida);
-}
-
 bool EsObstaculo(const t_celda& de, const t_celda& a) {
   if (a.tipo == TIPO_OBSTACULO) return true;
   const int64_t salto = std::llabs(int64_t(a.altura) - int64_t(de.altura));

@@ -14,10 +14,18 @@
 // products stay positive.
 constexpr double HEURISTICA_NO_PERMITIDA = std::numeric_limits<double>::denorm_min();
 
-// Health cost of entering `a` from `de`: lethality plus terrain.
-double CosteSalud(const t_celda& de, const t_celda& a);
+// Health cost of entering `a` from `de`: lethality plus terrain. Inline, as the next one: the
+// walks and evaluations take them at every step.
+inline double CosteSalud(const t_celda&, const t_celda& a) {
+  return static_cast<double>(static_cast<long double>(a.letalidad) + static_cast<long double>(a.coste_salud));
+}
 // Resources cost of entering `a` from `de`: terrain plus climb (a level up costs 1, down 0.5).
-double CosteRecursos(const t_celda& de, const t_celda& a);
+inline double CosteRecursos(const t_celda& de, const t_celda& a) {
+  using ld = long double;
+  // Heights are widened before subtracting: a never-edited cell sits at -10000.
+  const ld subida = a.altura >= de.altura ? ld(a.altura) - ld(de.altura) : (ld(de.altura) - ld(a.altura)) / 2;
+  return static_cast<double>(ld(a.coste_recursos) + subida);
+}
 // True when `a` cannot be entered from `de`: an obstacle, or a height step above the unit's limit.
 bool EsObstaculo(const t_celda& de, const t_celda& a);
 

@@ -21,7 +21,7 @@ bool SonVecinas(int32_t fila, int32_t columna, int32_t fila2, int32_t columna2, 
   return true;
 }
 
-double DistanciaCeldas(const t_celda& a, const t_celda& b) {
+double DistanciaCeldasLejos(const t_celda& a, const t_celda& b) {
   // Positions are whatever a file holds: the squares of any two int32 differences fit in 128 bits.
   const __int128 dx = int64_t(b.x) - a.x;
   const __int128 dy = int64_t(b.y) - a.y;

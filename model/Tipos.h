@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -49,7 +50,18 @@ struct t_frente_pareto {
 bool SonVecinas(int32_t fila, int32_t columna, int32_t fila2, int32_t columna2, int32_t filas, int32_t columnas);
 
 // Euclidean distance in index units; the squares are summed in integers before the root.
-double DistanciaCeldas(const t_celda& a, const t_celda& b);
+double DistanciaCeldasLejos(const t_celda& a, const t_celda& b);
+inline double DistanciaCeldas(const t_celda& a, const t_celda& b) {
+  // Differences below 2^31 (any grid a run can hold) give a sum of squares below 2^63, which a
+  // 64-bit integer holds and widens to long double exactly: the value of the 128-bit form that
+  // DistanciaCeldasLejos takes for any other, without its slow conversion. Inline: evaluations
+  // take it at every step.
+  const int64_t x = int64_t(b.x) - a.x, y = int64_t(b.y) - a.y;
+  constexpr int64_t LIMITE = int64_t(1) << 31;
+  if (x < LIMITE && x > -LIMITE && y < LIMITE && y > -LIMITE)
+    return static_cast<double>(sqrtl(static_cast<long double>(x * x + y * y)));
+  return DistanciaCeldasLejos(a, b);
+}
 
 // Steps between two cells in the neighbour relation on an unbounded grid.
 int32_t DistanciaHex(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

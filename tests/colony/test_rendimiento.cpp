@@ -194,16 +194,19 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConOtrosExponentesYq0) {
   }
 }
 
-// The default KOLV run on the 45 x 45 example, the case the speed-up is measured on.
+// The default KOLV and KOLV4 runs on the 45 x 45 example, the cases the speed-up is measured on.
 TEST_F(Rendimiento, LaEjecucionPorDefectoDelEjemploGrandeEsLaMisma) {
   t_variante v{"por_defecto"};
   v.iteraciones = 60;
   v.hormigas = 20;
   const std::string mapa = std::string(KOLV_TEST_DATA) + "/m45x45.mpc";
-  const t_rastro rapida = Ejecuciones(t_algoritmo::KOLV, v, mapa, {7777}, false);
-  const t_rastro literal = Ejecuciones(t_algoritmo::KOLV, v, mapa, {7777}, true);
-  ASSERT_GT(rapida.resultados.at(0), 0);
-  EXPECT_EQ(rapida, literal);
+  for (t_algoritmo a : {t_algoritmo::KOLV, t_algoritmo::KOLV4}) {
+    SCOPED_TRACE(NombreAlgoritmo(a));
+    const t_rastro rapida = Ejecuciones(a, v, mapa, {7777}, false);
+    const t_rastro literal = Ejecuciones(a, v, mapa, {7777}, true);
+    ASSERT_GT(rapida.resultados.at(0), 0);
+    EXPECT_EQ(rapida, literal);
+  }
 }
 
 // A generated map whose destination is moved to the first open cell `paso` rows and columns

@@ -1,6 +1,8 @@
 // The KOLV4 walk: the two rules, the pheromone changes while walking and after an iteration.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/Configuracion.h"
 #include "colony/Construccion.h"
 #include "colony4/Construccion4.h"
@@ -159,6 +161,125 @@ TEST(Reglas4, EmpateEnLaReglaDeTransicionGanaElPrimero) {
   PonerMovimiento(m, 3, 0, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
   PonerMovimiento(m, 2, 2, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
   EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(3, 0)));
+}
+
+// Each move's last result is remembered by the bits of its eight values and the exponents: any
+// change to one of them must be seen. Two candidates tie (the first wins); each change below
+// moves the lead, and the literal form, fed the same changes, chooses the same at every step.
+TEST(Reglas4, ElRecuerdoDeCadaMovidaSigueSusValores) {
+  Mapa4 m;
+  m.config.c.q0 = 1;
+  m.config.Aplicar();
+  t_estado_KOLV4 literal = m.st;
+  literal.forma_literal = true;
+  const t_alcanzables l = Vecinas21(m);
+  auto poner = [&](int xb, int yb, std::array<double, 4> tau, std::array<double, 4> eta) {
+    PonerMovimiento(m, xb, yb, tau, eta);
+    for (int k = 0; k < 4; ++k) {
+      literal.feromona4[k].Mov(m.C(2, 1), m.C(xb, yb)) = tau[k];
+      literal.heuristica4[k].Mov(m.C(2, 1), m.C(xb, yb)) = eta[k];
+    }
+  };
+  for (const t_celda& c : l) poner(c.x, c.y, {0.1, 0.1, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.1});
+  poner(3, 0, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
+  poner(2, 2, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
+  const double algo_mas = 0.5 * (1 + 1e-9);
+  struct t_paso {
+    const char* cambio;
+    std::function<void()> hacer;
+    int ganador_x, ganador_y;
+  };
+  const t_paso pasos[] = {
+      {"empate", [] {}, 3, 0},
+      {"feromona 4 de la segunda",
+       [&] {
+         poner(2, 2, {0.5, 0.5, 0.5, algo_mas}, {0.5, 0.5, 0.5, 0.5});
+       },
+       2, 2},
+      {"heuristica 1 de la primera",
+       [&] {
+         poner(3, 0, {0.5, 0.5, 0.5, 0.5}, {algo_mas, 0.5, 0.5, 0.5});
+       },
+       3, 0},
+      {"lambda 0: solo los objetivos 3 y 4", [&] { m.st.lambda = literal.lambda = 0.0f; }, 2, 2},
+      // Now BETA's 2 on the first's heuristic outweighs ALPHA's 1 on the second's pheromone.
+      {"pLBD: los ocho", [&] { m.st.orden_lambda = literal.orden_lambda = "pLBD"; }, 3, 0},
+      {"feromona 4 de la segunda, mas",
+       [&] {
+         poner(2, 2, {0.5, 0.5, 0.5, 0.5 * (1 + 1e-6)}, {0.5, 0.5, 0.5, 0.5});
+       },
+       2, 2},
+      {"feromona 1 de la primera",
+       [&] {
+         poner(3, 0, {2, 0.5, 0.5, 0.5}, {algo_mas, 0.5, 0.5, 0.5});
+       },
+       3, 0},
+      {"feromona 1 de la primera a cero",
+       [&] {
+         poner(3, 0, {0, 0.5, 0.5, 0.5}, {algo_mas, 0.5, 0.5, 0.5});
+       },
+       2, 2},
+  };
+  m.st.orden_lambda = literal.orden_lambda = "aLBD";
+  m.st.lambda = literal.lambda = 0.5f;
+  for (const t_paso& p : pasos) {
+    SCOPED_TRACE(p.cambio);
+    p.hacer();
+    const int32_t rapido = IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6);
+    EXPECT_EQ(rapido, IndiceReglaTransicion4(literal, m.C(2, 1), l, 6));
+    EXPECT_TRUE(MismaPosicion(l[rapido], m.C(p.ganador_x, p.ganador_y)));
+  }
+  // Other exponents for the same values, and the other rule on the same moves.
+  for (auto [alpha, beta] : {std::pair{1, 2}, {3, 1}, {0, 5}}) {
+    m.config.c.ALPHA = uint8_t(alpha);
+    m.config.c.BETA = uint8_t(beta);
+    m.config.Aplicar();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6), IndiceReglaTransicion4(literal, m.C(2, 1), l, 6));
+      EXPECT_EQ(IndiceRuletaDominancia4(m.st, m.C(2, 1), l, 6), IndiceRuletaDominancia4(literal, m.C(2, 1), l, 6));
+    }
+  }
+  EXPECT_EQ(m.st.rnd.Estado(), literal.rnd.Estado());
+}
+
+// With draws: random changes to a cell's values, the exponents and the rule, against the literal
+// form, index by index and draw by draw.
+TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
+  Mapa4 m;
+  MensajesRegistrados mensajes_literal;
+  t_estado_KOLV4 literal = m.st;
+  literal.forma_literal = true;
+  literal.mensajes = &mensajes_literal;
+  m.st.rnd.Semilla(4242);
+  literal.rnd.Semilla(4242);
+  Aleatorio azar;
+  azar.Semilla(99);
+  const t_alcanzables l = Vecinas21(m);
+  const double valores[] = {0.0, 1e-300, 0.1, 0.25, 0.5, 0.7, 1.0, 3.0, 1e10};
+  for (int paso = 0; paso < 400; ++paso) {
+    const t_celda& b = l[azar.Random(6)];
+    const int k = int(azar.Random(4));
+    const double v = valores[azar.Random(9)];
+    switch (azar.Random(5)) {
+      case 0: m.Tau(k, 2, 1, b.x, b.y) = literal.feromona4[k].Mov(m.C(2, 1), b) = v; break;
+      case 1: m.st.heuristica4[k].Mov(m.C(2, 1), b) = literal.heuristica4[k].Mov(m.C(2, 1), b) = v; break;
+      case 2: m.st.lambda = literal.lambda = float(azar.Random(11)) / 10.0f; break;
+      case 3:
+        m.config.c.ALPHA = uint8_t(azar.Random(4));
+        m.config.c.BETA = uint8_t(azar.Random(4));
+        m.config.Aplicar();
+        break;
+      default: m.st.orden_lambda = literal.orden_lambda = azar.Random(2) ? "aLBD" : "pLBD";
+    }
+    const bool rt = azar.Random(3) != 0;
+    const int32_t rapido =
+        rt ? IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6) : IndiceRuletaDominancia4(m.st, m.C(2, 1), l, 6);
+    ASSERT_EQ(rapido,
+              rt ? IndiceReglaTransicion4(literal, m.C(2, 1), l, 6) : IndiceRuletaDominancia4(literal, m.C(2, 1), l, 6))
+        << paso;
+    ASSERT_EQ(m.st.rnd.Estado(), literal.rnd.Estado()) << paso;
+  }
+  EXPECT_EQ(m.mensajes.textos, mensajes_literal.textos);
 }
 
 TEST(Reglas4, PesosNulosEnExplotacionAvisanYTomanElPrimero) {

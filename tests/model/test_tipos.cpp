@@ -124,6 +124,23 @@ TEST(DistanciaCeldas, EsEuclideaEnUnidadesDeIndice) {
   // Far-apart positions do not overflow the integer sum of squares.
   a.x = -2000000000, a.y = 0, b.x = 2000000000, b.y = 0;
   EXPECT_EQ(DistanciaCeldas(a, b), 4e9);
+  // On both sides of differences of 2^31, where the 64-bit sum of squares gives way to 128 bits.
+  using ld = long double;
+  const ld m = 2147483647.0L, d = 2147483648.0L;  // 2^31 - 1, 2^31: squares and sums exact in ld
+  const struct {
+    int32_t ax, ay, bx, by;
+    ld suma;
+  } casos[] = {
+      {0, 0, 2147483647, 2147483647, 2 * m * m},
+      {0, 0, -2147483647 - 1, 2147483647, d * d + m * m},
+      {-1, 0, 2147483647, -2147483647 - 1, d * d + d * d},
+      {2147483647, -2147483647, 0, 0, 2 * m * m},
+      {-2147483647 - 1, 5, -1, 5, m * m},
+  };
+  for (const auto& c : casos) {
+    a.x = c.ax, a.y = c.ay, b.x = c.bx, b.y = c.by;
+    EXPECT_EQ(DistanciaCeldas(a, b), static_cast<double>(sqrtl(c.suma))) << c.ax << " " << c.bx;
+  }
 }
 
 // The hex distance is the number of steps of the neighbour relation: compared with a breadth-first

@@ -1,0 +1,50 @@
+// What the KOLV4 rules last took for each move: the move's weight (or its four desirabilities)
+// and the eight values and exponents it came from. A rule's result for a move is a pure function
+// of those, and between two visits of a cell most of its moves keep their pheromones, so a move
+// whose values have the same bits gives back what was taken, without its eight powers. The nine
+// moves of a cell lie together; pages of cells come when first touched, as the pheromone pages do.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct t_movida4 {
+  double tau[4] = {}, eta[4] = {};  // compared by their bits
+  uint64_t clave = 0;               // the rule and its exponents; 0: nothing taken yet
+  double valor[4] = {};             // "RT": the weight in [0]; "RD": the four desirabilities
+};
+
+class t_memo_movidas4 {
+ public:
+  static constexpr std::size_t CELDAS_PAGINA = 64;  // 59 KB
+
+  // Room for the page list of `celdas` cells; the pages come when touched.
+  void Reservar(std::size_t celdas) {
+    paginas_.clear();
+    paginas_.resize((celdas + CELDAS_PAGINA - 1) / CELDAS_PAGINA);
+    celdas_ = celdas;
+  }
+  void Liberar() {
+    paginas_ = std::vector<std::vector<t_movida4>>();
+    celdas_ = 0;
+  }
+  bool Reservado(std::size_t celdas) const { return celdas_ == celdas && !paginas_.empty(); }
+
+  // The nine moves of cell c (y * columnas + x) in Movida's order, on a memo reserved for it.
+  t_movida4* Celda(std::size_t c) {
+    std::vector<t_movida4>& p = paginas_[c / CELDAS_PAGINA];
+    if (p.empty()) p.resize(CELDAS_PAGINA * 9);
+    return p.data() + (c % CELDAS_PAGINA) * 9;
+  }
+
+  std::size_t Paginas() const {
+    std::size_t n = 0;
+    for (const auto& p : paginas_) n += !p.empty();
+    return n;
+  }
+
+ private:
+  std::vector<std::vector<t_movida4>> paginas_;  // empty: not touched yet
+  std::size_t celdas_ = 0;
+};
