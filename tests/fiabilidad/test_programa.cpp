@@ -368,7 +368,7 @@ TEST_P(Programa, TerminaEnSeguidaConSuMensajeYSinTocarLoDemas) {
   std::printf("medida: %s: %.3f s, %ld kB\n", c.nombre, r.segundos, r.kb_pico);
   ASSERT_FALSE(r.colgado) << c.nombre;
   EXPECT_EQ(r.estado, c.estado) << c.nombre << ": " << r.err;
-  if (!c.mensaje.empty()) EXPECT_NE(r.err.find(c.mensaje), std::string::npos) << c.nombre << ": " << r.err;
+  if (!c.mensaje.empty()) { EXPECT_NE(r.err.find(c.mensaje), std::string::npos) << c.nombre << ": " << r.err; }
   const auto despues = Contenido(d);
   auto puede_cambiar = [&](const std::string& n) {
     for (const std::string& p : c.cambian)
