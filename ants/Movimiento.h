@@ -1,10 +1,13 @@
 // The move test of every ant: which cells can be entered from a cell in one step.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/Costes.h"
 #include "model/Escenario.h"
+#include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 #include "ants/Vecindad.h"
 
@@ -56,4 +59,43 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_vecindad& v, const t_celda& 
     lista.push_back(c);
   }
   return lista.size();
+}
+
+// The candidates of one step with what the walk and the rules read of each: the place of the move
+// in the move tables of the grid and the two step costs, worked out once where the move test finds
+// the candidate (a rule and the walk would each recompute them).
+struct t_candidatos : t_alcanzables {
+  std::array<std::size_t, 6> mov{};
+  std::array<double, 6> salud{}, recursos{};
+};
+
+// AlcanzablesSi through the table of fixed moves v, the same list, with the data of t_candidatos
+// (tabla gives the places: any move table of e's grid).
+template <class Fuera>
+int32_t CandidatosSi(const t_escenario& e, const t_vecindad& v, const t_tabla_movimientos& tabla, const t_celda& actual,
+                     double salud, double recursos, Fuera&& fuera, t_candidatos& lista) {
+  if (!v.Conocida(e, actual)) {
+    const int32_t m = AlcanzablesSi(e, actual, salud, recursos, fuera, static_cast<t_alcanzables&>(lista));
+    for (int32_t j = 0; j < m; ++j) {
+      lista.mov[j] = tabla.IndiceMov(actual, lista[j]);
+      lista.salud[j] = CosteSalud(actual, lista[j]);
+      lista.recursos[j] = CosteRecursos(actual, lista[j]);
+    }
+    return m;
+  }
+  const t_paso* p = v.Pasos(actual);
+  const int32_t k = v.Numero(actual);
+  // Every move is written at the end of the list and counted only when it passes: whether a cell is
+  // on the path follows no pattern, and a branch on it is mispredicted often.
+  int32_t j = 0;
+  for (int32_t i = 0; i < k; ++i) {
+    const t_celda& c = e.tablero[p[i].fila][p[i].columna];
+    lista[j] = c;
+    lista.mov[j] = tabla.IndiceMov(actual, c);
+    lista.salud[j] = p[i].salud;
+    lista.recursos[j] = p[i].recursos;
+    j += int32_t(bool(fuera(c)) & (salud > p[i].salud) & (recursos > p[i].recursos));
+  }
+  lista.resize(j);
+  return j;
 }

@@ -101,8 +101,16 @@ int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double sal
   return AlcanzablesSi(st.escenario, st.vecindad, actual, salud, recursos, fuera, lista);
 }
 
+// The same with the data of t_candidatos, for the walk's fast form.
+template <class Fuera>
+int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
+                     t_candidatos& lista) {
+  return CandidatosSi(st.escenario, st.vecindad, st.feromona_r, actual, salud, recursos, fuera, lista);
+}
+
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
-// chosen candidate; local(de, a) is the pheromone change after each move; a stuck ant scales every
+// chosen candidate (candidatos is a t_candidatos whose extra data are filled only outside the
+// literal form); local(de, a) is the pheromone change after each move; a stuck ant scales every
 // move of its path by factor_penalizacion. Allocates nothing per step.
 template <class Regla, class Local>
 bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
@@ -114,22 +122,27 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
   MarcarEnCamino(st, origen);
   int32_t n = 1;
   t_celda actual = origen;
-  t_alcanzables candidatos;
+  t_candidatos candidatos;
+  const bool literal = st.forma_literal;
   for (;;) {
-    const int32_t m = AlcanzablesSi(
-        st, actual, hormiga.salud, hormiga.recursos, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
-        candidatos);
+    const auto fuera = [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); };
+    const int32_t m = literal ? AlcanzablesSi(st.escenario, actual, hormiga.salud, hormiga.recursos, fuera,
+                                              static_cast<t_alcanzables&>(candidatos))
+                              : CandidatosSi(st, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
     if (m <= 0) {
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco(st, camino[k], camino[k + 1], factor_penalizacion);
       return false;
     }
-    const t_celda siguiente =
-        candidatos[regla(static_cast<const t_celda&>(actual), static_cast<const t_alcanzables&>(candidatos), m)];
+    const int32_t j = regla(static_cast<const t_celda&>(actual), static_cast<const t_candidatos&>(candidatos), m);
+    const t_celda siguiente = candidatos[j];
     camino.push_back(siguiente);
     MarcarEnCamino(st, siguiente);
     ++n;
-    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(CosteSalud(actual, siguiente)));
-    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(CosteRecursos(actual, siguiente)));
+    // The fixed moves hold the step's costs (the same bits).
+    const double coste_salud = literal ? CosteSalud(actual, siguiente) : candidatos.salud[j];
+    const double coste_recursos = literal ? CosteRecursos(actual, siguiente) : candidatos.recursos[j];
+    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(coste_salud));
+    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(coste_recursos));
     local(static_cast<const t_celda&>(actual), siguiente);
     actual = siguiente;
     if (actual.x == destino.x && actual.y == destino.y) return true;
