@@ -11,6 +11,7 @@
 #include "model/Costes.h"
 #include "colony/EjecucionComun.h"
 #include "colony/Frente.h"
+#include "ants/SumaDoble.h"
 
 using ld = long double;
 
@@ -72,7 +73,7 @@ int32_t IndiceMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_cel
       const std::size_t i = mov[j];
       p[j] = static_cast<double>(ld(fr[i]) * c.Valor(pot.heuristica_r, i, ex.r, hr[i]) *
                                  c.Valor(pot.heuristica_s, i, ex.s, hs[i]));
-      S = static_cast<double>(ld(S) + ld(p[j]));
+      S = SumaDoble(S, p[j]);
     }
   } else {
     for (int32_t j = 0; j < m; ++j) {

@@ -13,6 +13,7 @@
 #include "colony/EjecucionComun.h"
 #include "colony/Frente.h"
 #include "colony/Salida.h"
+#include "ants/SumaDoble.h"
 
 using ld = long double;
 
@@ -49,7 +50,7 @@ int32_t IndiceMono(t_estado_KOLV& st, const t_exponentes_mono& ex, const t_celda
       const std::size_t i = mov[j];
       p[j] = static_cast<double>(c.Valor(pot.feromona_r, i, ex.alpha, fr[i]) *
                                  c.Valor(pot.heuristica_r, i, ex.beta, hr[i]));
-      S = static_cast<double>(ld(S) + ld(p[j]));
+      S = SumaDoble(S, p[j]);
     }
   } else {
     const t_configuracion& cf = Configuracion();
