@@ -71,8 +71,9 @@ class t_cache_potencias {
     return c;
   }
 
-  // Potencia(base, x.e) for entry i of the table whose memo is `memo`.
-  long double Valor(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base) {
+  // Potencia(base, x.e) for entry i of the table whose memo is `memo`. Always inlined: the rules'
+  // loops are slower by a sixth when it is not.
+  [[gnu::always_inline]] long double Valor(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base) {
     if (x.e.clase == t_exponente::t_clase::entero) return Entera(base, x);
     if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
@@ -86,7 +87,7 @@ class t_cache_potencias {
   }
 
   // Potencia(base, x.e), through the shared level only.
-  long double Valor(const t_clave& x, double base) {
+  [[gnu::always_inline]] long double Valor(const t_clave& x, double base) {
     if (x.e.clase == t_exponente::t_clase::entero) return Entera(base, x);
     if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
@@ -108,6 +109,8 @@ class t_cache_potencias {
   // PotenciaSencilla's loop for a whole exponent, step for step, with its size taken from the key.
   static long double Entera(long double base, const t_clave& x) {
     if (base == 0 && x.e.valor > 0) return 0;
+    // BETA of 2: the loop's 1 * (b * b), and 1 * y is y.
+    if (x.n == 2 && !x.negativo) return static_cast<long double>(base) * static_cast<long double>(base);
     uint64_t n = x.n;
     long double resultado = 1, b = base;
     while (n != 0) {

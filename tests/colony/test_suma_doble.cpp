@@ -18,13 +18,28 @@ uint64_t Bits(double v) {
   return b;
 }
 
-double Literal(double a, double b) { return static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b)); }
+double Literal(double a, double b) {
+  return static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b));
+}
 
 TEST(SumaDoble, LosMismosBitsQueLaSumaLarga) {
   using lim = std::numeric_limits<double>;
-  std::vector<double> v = {0.0,         -0.0,         1.0,         -1.0,       lim::denorm_min(), -lim::denorm_min(),
-                           lim::min(),  lim::max(),   -lim::max(), lim::infinity(), -lim::infinity(), lim::quiet_NaN(),
-                           1.0 / 3.0,   0x1p-53,      0x1.8p-53,   0x1.0000000000001p-53};
+  std::vector<double> v = {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           lim::denorm_min(),
+                           -lim::denorm_min(),
+                           lim::min(),
+                           lim::max(),
+                           -lim::max(),
+                           lim::infinity(),
+                           -lim::infinity(),
+                           lim::quiet_NaN(),
+                           1.0 / 3.0,
+                           0x1p-53,
+                           0x1.8p-53,
+                           0x1.0000000000001p-53};
   std::mt19937_64 g(2024);
   std::uniform_int_distribution<int> exponente(-1074, 1023);
   // Values a few exponents apart, the edge of the exact case, and far apart; including ties that
