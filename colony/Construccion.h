@@ -120,7 +120,8 @@ int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salu
 }
 
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
-// chosen candidate; local(de, a) is the pheromone change after each move; a stuck ant scales every
+// chosen candidate; local(de, a) is the pheromone change after each move (local(de, a, i) gets also
+// the place of the move in the move tables); a stuck ant scales every
 // move of its path by factor_penalizacion. Allocates nothing per step. A rule taking a
 // t_candidatos (not a t_alcanzables) reads, outside the literal form and while the run's powers are
 // memorised, only the places of the moves: the candidates' cells are then not copied into the list.
@@ -162,7 +163,11 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
     const double coste_recursos = literal ? CosteRecursos(actual, siguiente) : paso.recursos;
     hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(coste_salud));
     hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(coste_recursos));
-    local(static_cast<const t_celda&>(actual), siguiente);
+    if constexpr (std::is_invocable_v<Local&, const t_celda&, const t_celda&, std::size_t>)
+      local(static_cast<const t_celda&>(actual), siguiente,
+            literal ? st.feromona_r.IndiceMov(actual, siguiente) : candidatos.mov[j]);
+    else
+      local(static_cast<const t_celda&>(actual), siguiente);
     actual = siguiente;
     if (actual.x == destino.x && actual.y == destino.y) return true;
   }

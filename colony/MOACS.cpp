@@ -100,10 +100,18 @@ t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables
   return candidatos[IndiceReglaMOACS(st, actual, candidatos, m)];
 }
 
-void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  const ld rho = Configuracion().RHO;
-  double& t = st.feromona_r.Mov(a, b);
+namespace {
+
+// The local update of the move at place i of the tables.
+void ActualizacionLocalMOACSEn(t_estado_KOLV& st, ld rho, std::size_t i) {
+  double& t = st.feromona_r.Valores()[i];
   t = static_cast<double>((1.0L - rho) * ld(t) + rho * ld(st.tau0_unica));
+}
+
+}  // namespace
+
+void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
+  ActualizacionLocalMOACSEn(st, Configuracion().RHO, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
@@ -121,7 +129,9 @@ bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& 
       [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
         return IndiceMOACS(st, ex, actual, c, c.mov.data(), m);
       },
-      [&](const t_celda& de, const t_celda& a) { ActualizacionLocalMOACS(st, de, a); });
+      [&, rho = ld(Configuracion().RHO)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalMOACSEn(st, rho, i);
+      });
 }
 
 void ColoniaMOACS(t_estado_KOLV& st) {

@@ -77,10 +77,18 @@ t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables&
   return candidatos[IndiceReglaMono(st, actual, candidatos, m)];
 }
 
-void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  const ld phi = Configuracion().PHI;
-  double& t = st.feromona_r.Mov(a, b);
+namespace {
+
+// The local update of the move at place i of the tables.
+void ActualizacionLocalMonoEn(t_estado_KOLV& st, ld phi, std::size_t i) {
+  double& t = st.feromona_r.Valores()[i];
   t = static_cast<double>((1.0L - phi) * ld(t) + phi * ld(st.tau0_unica));
+}
+
+}  // namespace
+
+void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
+  ActualizacionLocalMonoEn(st, Configuracion().PHI, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMono(t_estado_KOLV& st) {
@@ -98,7 +106,9 @@ bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& o
       [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
         return IndiceMono(st, ex, actual, c, c.mov.data(), m);
       },
-      [&](const t_celda& de, const t_celda& a) { ActualizacionLocalMono(st, de, a); });
+      [&, phi = ld(Configuracion().PHI)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalMonoEn(st, phi, i);
+      });
 }
 
 void ColoniaMono(t_estado_KOLV& st) {
