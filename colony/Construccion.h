@@ -139,15 +139,26 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
   t_candidatos candidatos;
   const bool literal = st.forma_literal;
   const bool copiar = !por_lugares || !PotenciasMemorizadas(st);
+  // Every cell the move test asks about lies on the grid: its stamp is read without EstaEnCamino's
+  // bounds tests.
+  const bool sellos = !st.camino_por_recorrido;
+  const uint32_t* const en_camino = st.en_camino.data();
+  const uint32_t sello = st.sello_camino;
+  const std::size_t columnas = std::size_t(st.escenario.columnas);
   for (;;) {
     const int32_t m =
         literal ? AlcanzablesSi(
                       st.escenario, actual, hormiga.salud, hormiga.recursos,
                       [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
                       static_cast<t_alcanzables&>(candidatos))
-                : CandidatosSi(
-                      st, actual, hormiga.salud, hormiga.recursos,
-                      [&](int32_t x, int32_t y) { return !EstaEnCamino(st, x, y, camino, n); }, candidatos, copiar);
+        : sellos
+            ? CandidatosSi(
+                  st, actual, hormiga.salud, hormiga.recursos,
+                  [&](int32_t x, int32_t y) { return en_camino[std::size_t(y) * columnas + std::size_t(x)] != sello; },
+                  candidatos, copiar)
+            : CandidatosSi(
+                  st, actual, hormiga.salud, hormiga.recursos,
+                  [&](int32_t x, int32_t y) { return !EstaEnCamino(st, x, y, camino, n); }, candidatos, copiar);
     if (m <= 0) {
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco(st, camino[k], camino[k + 1], factor_penalizacion);
       return false;
