@@ -121,10 +121,10 @@ int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salu
 
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
 // chosen candidate; local(de, a) is the pheromone change after each move (local(de, a, i) gets also
-// the place of the move in the move tables); a stuck ant scales every
-// move of its path by factor_penalizacion. Allocates nothing per step. A rule taking a
-// t_candidatos (not a t_alcanzables) reads, outside the literal form and while the run's powers are
-// memorised, only the places of the moves: the candidates' cells are then not copied into the list.
+// the place of the move in the move tables); a stuck ant scales every move of its path by
+// factor_penalizacion. Allocates nothing per step. A rule taking a t_candidatos (not a
+// t_alcanzables) reads, outside the literal form and while the run's powers are memorised, only the
+// places of the moves: the candidates' cells are then not copied into the list.
 template <class Regla, class Local>
 bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
                         double factor_penalizacion, Regla&& regla, Local&& local) {
