@@ -1,10 +1,13 @@
 // The move test of every ant: which cells can be entered from a cell in one step.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/Costes.h"
 #include "model/Escenario.h"
+#include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
 #include "ants/Vecindad.h"
 
@@ -56,4 +59,46 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_vecindad& v, const t_celda& 
     lista.push_back(c);
   }
   return lista.size();
+}
+
+// The candidates of one step with what the walk and the rules read of each: the move (where its
+// cell stands and the two step costs) and its place in the move tables of the grid, worked out
+// once where the move test finds the candidate (a rule and the walk would each recompute them).
+struct t_candidatos : t_alcanzables {
+  std::array<t_paso, 6> paso{};
+  std::array<std::size_t, 6> mov{};
+};
+
+// AlcanzablesSi through the table of fixed moves v, the same list, with the data of t_candidatos
+// (tabla gives the places: any move table of e's grid). The path test is fuera(x, y): the cells
+// of the moves stand in their places. With copiar false the cells are not copied into the list: a
+// rule that reads only the places spares the walk a load of each.
+template <class Fuera>
+int32_t CandidatosSi(const t_escenario& e, const t_vecindad& v, const t_tabla_movimientos& tabla, const t_celda& actual,
+                     double salud, double recursos, Fuera&& fuera, t_candidatos& lista, bool copiar) {
+  if (!v.Conocida(e, actual)) {
+    const int32_t m = AlcanzablesSi(
+        e, actual, salud, recursos, [&](const t_celda& c) { return fuera(c.x, c.y); },
+        static_cast<t_alcanzables&>(lista));
+    for (int32_t j = 0; j < m; ++j) {
+      const t_celda& c = lista[j];
+      lista.paso[j] = {c.y, c.x, CosteSalud(actual, c), CosteRecursos(actual, c)};
+      lista.mov[j] = tabla.IndiceMov(actual, c);
+    }
+    return m;
+  }
+  const t_paso* p = v.Pasos(actual);
+  const int32_t k = v.Numero(actual);
+  // Every move is written at the end of the list and counted only when it passes: whether a cell is
+  // on the path follows no pattern, and a branch on it is mispredicted often.
+  int32_t j = 0;
+  for (int32_t i = 0; i < k; ++i) {
+    const int32_t fila = p[i].fila, columna = p[i].columna;
+    if (copiar) lista[j] = e.tablero[fila][columna];
+    lista.paso[j] = p[i];
+    lista.mov[j] = tabla.IndiceMov(actual, fila, columna);
+    j += int32_t(bool(fuera(columna, fila)) & (salud > p[i].salud) & (recursos > p[i].recursos));
+  }
+  lista.resize(j);
+  return j;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "ants/Movimiento.h"
 #include "ants/Ruleta.h"
@@ -86,6 +87,16 @@ inline bool EstaEnCamino(const t_estado_KOLV& st, const t_celda& c, const t_cami
   // Positions outside the grid are never stamped: only a scan can find them.
   return PosicionEnCamino(c, camino, n) != -1;
 }
+// The same for a cell known by its x and y only.
+inline bool EstaEnCamino(const t_estado_KOLV& st, int32_t x, int32_t y, const t_camino& camino, int32_t n) {
+  if (!st.camino_por_recorrido && !st.forma_literal && x >= 0 && x < st.escenario.columnas && y >= 0 &&
+      y < st.escenario.filas)
+    return st.en_camino[std::size_t(y) * std::size_t(st.escenario.columnas) + std::size_t(x)] == st.sello_camino;
+  t_celda c{};
+  c.x = x;
+  c.y = y;
+  return PosicionEnCamino(c, camino, n) != -1;
+}
 
 inline void MarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
   if (c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 && c.y < st.escenario.filas)
@@ -106,36 +117,73 @@ int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double sal
   return AlcanzablesSi(st.escenario, st.vecindad, actual, salud, recursos, fuera, lista);
 }
 
+// The same with the data of t_candidatos, for the walk's fast form.
+template <class Fuera>
+int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
+                     t_candidatos& lista, bool copiar) {
+  return CandidatosSi(st.escenario, st.vecindad, st.feromona_r, actual, salud, recursos, fuera, lista, copiar);
+}
+
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
-// chosen candidate; local(de, a) is the pheromone change after each move; a stuck ant scales every
-// move of its path by factor_penalizacion. Allocates nothing per step.
+// chosen candidate; local(de, a) is the pheromone change after each move (local(de, a, i) gets also
+// the place of the move in the move tables); a stuck ant scales every move of its path by
+// factor_penalizacion. Allocates nothing per step. A rule taking a t_candidatos (not a
+// t_alcanzables) reads, outside the literal form and while the run's powers are memorised, only the
+// places of the moves: the candidates' cells are then not copied into the list.
 template <class Regla, class Local>
 bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
                         double factor_penalizacion, Regla&& regla, Local&& local) {
   using ld = long double;
+  constexpr bool por_lugares = !std::is_invocable_v<Regla&, const t_celda&, const t_alcanzables&, int32_t>;
   t_camino& camino = hormiga.solucion.camino;
   EmpezarCamino(st, camino);
   camino.push_back(origen);
   MarcarEnCamino(st, origen);
   int32_t n = 1;
   t_celda actual = origen;
-  t_alcanzables candidatos;
+  t_candidatos candidatos;
+  const bool literal = st.forma_literal;
+  const bool copiar = !por_lugares || !PotenciasMemorizadas(st);
+  // Every cell the move test asks about lies on the grid: its stamp is read without EstaEnCamino's
+  // bounds tests.
+  const bool sellos = !st.camino_por_recorrido;
+  const uint32_t* const en_camino = st.en_camino.data();
+  const uint32_t sello = st.sello_camino;
+  const std::size_t columnas = std::size_t(st.escenario.columnas);
   for (;;) {
-    const int32_t m = AlcanzablesSi(
-        st, actual, hormiga.salud, hormiga.recursos, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
-        candidatos);
+    const int32_t m =
+        literal ? AlcanzablesSi(
+                      st.escenario, actual, hormiga.salud, hormiga.recursos,
+                      [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
+                      static_cast<t_alcanzables&>(candidatos))
+        : sellos
+            ? CandidatosSi(
+                  st, actual, hormiga.salud, hormiga.recursos,
+                  [&](int32_t x, int32_t y) { return en_camino[std::size_t(y) * columnas + std::size_t(x)] != sello; },
+                  candidatos, copiar)
+            : CandidatosSi(
+                  st, actual, hormiga.salud, hormiga.recursos,
+                  [&](int32_t x, int32_t y) { return !EstaEnCamino(st, x, y, camino, n); }, candidatos, copiar);
     if (m <= 0) {
       for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco(st, camino[k], camino[k + 1], factor_penalizacion);
       return false;
     }
-    const t_celda siguiente =
-        candidatos[regla(static_cast<const t_celda&>(actual), static_cast<const t_alcanzables&>(candidatos), m)];
+    const int32_t j = regla(static_cast<const t_celda&>(actual), static_cast<const t_candidatos&>(candidatos), m);
+    const t_paso& paso = candidatos.paso[j];
+    const t_celda siguiente = copiar ? candidatos[j] : st.escenario.tablero[paso.fila][paso.columna];
     camino.push_back(siguiente);
     MarcarEnCamino(st, siguiente);
     ++n;
-    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(CosteSalud(actual, siguiente)));
-    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(CosteRecursos(actual, siguiente)));
-    local(static_cast<const t_celda&>(actual), siguiente);
+    // The fixed moves hold the step's costs (the same bits).
+    const double coste_salud = literal ? CosteSalud(actual, siguiente) : paso.salud;
+    const double coste_recursos = literal ? CosteRecursos(actual, siguiente) : paso.recursos;
+    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(coste_salud));
+    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(coste_recursos));
+    if constexpr (std::is_invocable_v<Local&, const t_celda&, const t_celda&, std::size_t>)
+      local(static_cast<const t_celda&>(actual), siguiente,
+            literal ? st.feromona_r.IndiceMov(actual, siguiente) : candidatos.mov[j]);
+    else
+      local(static_cast<const t_celda&>(actual), siguiente);
     actual = siguiente;
     if (actual.x == destino.x && actual.y == destino.y) return true;
   }

@@ -11,6 +11,7 @@
 #include "model/Costes.h"
 #include "colony/EjecucionComun.h"
 #include "colony/Frente.h"
+#include "ants/SumaDoble.h"
 
 using ld = long double;
 
@@ -42,28 +43,44 @@ bool Tau0DelFrente(const t_estado_KOLV& st, float& t) {
 
 }  // namespace
 
-int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+namespace {
+
+// The exponents of the rule's two heuristic powers for the current λ, resolved once per ant.
+struct t_exponentes_moacs {
+  long double beta_r, beta_s;
+  t_cache_potencias::t_clave r, s;
+};
+
+t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st) {
   const t_configuracion& cf = Configuracion();
   const ld l = st.lambda;
   const ld beta_r = ld(cf.BETA) * l, beta_s = ld(cf.BETA) * (1.0L - l);
+  return {beta_r, beta_s, st.potencias.cache.Exponente(beta_r), st.potencias.cache.Exponente(beta_s)};
+}
+
+// The rule with the places of the candidates' moves given in mov (fast form only).
+int32_t IndiceMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_celda& actual,
+                    const t_alcanzables& candidatos, const std::size_t* mov, int32_t m) {
   std::array<double, 6> p;
   double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
     t_cache_potencias& c = pot.cache;
-    const t_cache_potencias::t_clave br = c.Exponente(beta_r), bs = c.Exponente(beta_s);
+    const double* fr = st.feromona_r.Valores().data();
+    const double* hr = st.heuristica_r.Valores().data();
+    const double* hs = st.heuristica_s.Valores().data();
     for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      p[j] = static_cast<double>(ld(st.feromona_r.Valores()[i]) *
-                                 c.Valor(pot.heuristica_r, i, br, st.heuristica_r.Valores()[i]) *
-                                 c.Valor(pot.heuristica_s, i, bs, st.heuristica_s.Valores()[i]));
-      S = static_cast<double>(ld(S) + ld(p[j]));
+      const std::size_t i = mov[j];
+      p[j] = static_cast<double>(ld(fr[i]) * c.Valor(pot.heuristica_r, i, ex.r, hr[i]) *
+                                 c.Valor(pot.heuristica_s, i, ex.s, hs[i]));
+      S = SumaDoble(S, p[j]);
     }
   } else {
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
-      p[j] = static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), beta_r) *
-                                 Potencia(st.heuristica_s.Mov(actual, c), beta_s));
+      p[j] =
+          static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) *
+                              Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s));
       S = static_cast<double>(ld(S) + ld(p[j]));
     }
   }
@@ -71,14 +88,30 @@ int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcan
   return ElegirProporcional(st, p.data(), m, S);
 }
 
+}  // namespace
+
+int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  std::array<std::size_t, 6> mov;
+  for (int32_t j = 0; j < m; ++j) mov[j] = st.feromona_r.IndiceMov(actual, candidatos[j]);
+  return IndiceMOACS(st, ExponentesMOACS(st), actual, candidatos, mov.data(), m);
+}
+
 t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   return candidatos[IndiceReglaMOACS(st, actual, candidatos, m)];
 }
 
-void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  const ld rho = Configuracion().RHO;
-  double& t = st.feromona_r.Mov(a, b);
+namespace {
+
+// The local update of the move at place i of the tables.
+void ActualizacionLocalMOACSEn(t_estado_KOLV& st, ld rho, std::size_t i) {
+  double& t = st.feromona_r.Valores()[i];
   t = static_cast<double>((1.0L - rho) * ld(t) + rho * ld(st.tau0_unica));
+}
+
+}  // namespace
+
+void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
+  ActualizacionLocalMOACSEn(st, Configuracion().RHO, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
@@ -90,10 +123,15 @@ void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
+  const t_exponentes_moacs ex = ExponentesMOACS(st);
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, FactorPenalizacion(Configuracion().RHO),
-      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaMOACS(st, actual, c, m); },
-      [&](const t_celda& de, const t_celda& a) { ActualizacionLocalMOACS(st, de, a); });
+      [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
+        return IndiceMOACS(st, ex, actual, c, c.mov.data(), m);
+      },
+      [&, rho = ld(Configuracion().RHO)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalMOACSEn(st, rho, i);
+      });
 }
 
 void ColoniaMOACS(t_estado_KOLV& st) {

@@ -13,6 +13,7 @@
 #include "colony/EjecucionComun.h"
 #include "colony/Frente.h"
 #include "colony/Salida.h"
+#include "ants/SumaDoble.h"
 
 using ld = long double;
 
@@ -23,22 +24,37 @@ constexpr float FEROMONA_SIN_USO = -1.0f;
 
 }  // namespace
 
-int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+namespace {
+
+// The exponents of the rule's two powers, resolved once per ant: they cannot change during a walk.
+struct t_exponentes_mono {
+  t_cache_potencias::t_clave alpha, beta;
+};
+
+t_exponentes_mono ExponentesMono(t_estado_KOLV& st) {
   const t_configuracion& cf = Configuracion();
-  const ld alpha = cf.ALPHA, beta = cf.BETA;
+  return {st.potencias.cache.Exponente(cf.ALPHA), st.potencias.cache.Exponente(cf.BETA)};
+}
+
+// The rule with the places of the candidates' moves given in mov (fast form only).
+int32_t IndiceMono(t_estado_KOLV& st, const t_exponentes_mono& ex, const t_celda& actual,
+                   const t_alcanzables& candidatos, const std::size_t* mov, int32_t m) {
   std::array<double, 6> p;
   double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
     t_cache_potencias& c = pot.cache;
-    const t_cache_potencias::t_clave a = c.Exponente(alpha), b = c.Exponente(beta);
+    const double* fr = st.feromona_r.Valores().data();
+    const double* hr = st.heuristica_r.Valores().data();
     for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      p[j] = static_cast<double>(c.Valor(pot.feromona_r, i, a, st.feromona_r.Valores()[i]) *
-                                 c.Valor(pot.heuristica_r, i, b, st.heuristica_r.Valores()[i]));
-      S = static_cast<double>(ld(S) + ld(p[j]));
+      const std::size_t i = mov[j];
+      p[j] = static_cast<double>(c.Valor(pot.feromona_r, i, ex.alpha, fr[i]) *
+                                 c.Valor(pot.heuristica_r, i, ex.beta, hr[i]));
+      S = SumaDoble(S, p[j]);
     }
   } else {
+    const t_configuracion& cf = Configuracion();
+    const ld alpha = cf.ALPHA, beta = cf.BETA;
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
       p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) *
@@ -49,14 +65,30 @@ int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanz
   return ElegirProporcional(st, p.data(), m, S);
 }
 
+}  // namespace
+
+int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  std::array<std::size_t, 6> mov;
+  for (int32_t j = 0; j < m; ++j) mov[j] = st.feromona_r.IndiceMov(actual, candidatos[j]);
+  return IndiceMono(st, ExponentesMono(st), actual, candidatos, mov.data(), m);
+}
+
 t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   return candidatos[IndiceReglaMono(st, actual, candidatos, m)];
 }
 
-void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  const ld phi = Configuracion().PHI;
-  double& t = st.feromona_r.Mov(a, b);
+namespace {
+
+// The local update of the move at place i of the tables.
+void ActualizacionLocalMonoEn(t_estado_KOLV& st, ld phi, std::size_t i) {
+  double& t = st.feromona_r.Valores()[i];
   t = static_cast<double>((1.0L - phi) * ld(t) + phi * ld(st.tau0_unica));
+}
+
+}  // namespace
+
+void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
+  ActualizacionLocalMonoEn(st, Configuracion().PHI, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMono(t_estado_KOLV& st) {
@@ -68,10 +100,15 @@ void ActualizacionGlobalMono(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
+  const t_exponentes_mono ex = ExponentesMono(st);
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, FactorPenalizacion(Configuracion().PHI),
-      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaMono(st, actual, c, m); },
-      [&](const t_celda& de, const t_celda& a) { ActualizacionLocalMono(st, de, a); });
+      [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
+        return IndiceMono(st, ex, actual, c, c.mov.data(), m);
+      },
+      [&, phi = ld(Configuracion().PHI)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalMonoEn(st, phi, i);
+      });
 }
 
 void ColoniaMono(t_estado_KOLV& st) {

@@ -30,6 +30,10 @@ class t_tabla_movimientos {
   std::size_t IndiceMov(const t_celda& a, const t_celda& b) const {
     return Indice(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1);
   }
+  // The same for the move from a to the cell whose x is columna and whose y is fila.
+  std::size_t IndiceMov(const t_celda& a, int32_t fila, int32_t columna) const {
+    return Indice(a.y, a.x, fila - a.y + 1, columna - a.x + 1);
+  }
 
   std::vector<double>& Valores() { return v_; }
   const std::vector<double>& Valores() const { return v_; }

@@ -14,6 +14,8 @@ class t_alcanzables {
  public:
   void clear() { n_ = 0; }
   void push_back(const t_celda& c) { celdas_[n_++] = c; }
+  // Keeps the first n cells (n at most 6: cells written past the size through operator[] count).
+  void resize(int n) { n_ = n; }
   int size() const { return n_; }
   bool empty() const { return n_ == 0; }
   const t_celda& operator[](int i) const { return celdas_[i]; }

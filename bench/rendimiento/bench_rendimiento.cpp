@@ -124,6 +124,10 @@ void BM_KOLV4_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::KO
 BENCHMARK(BM_KOLV4_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_BiAnt_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::BiAnt, "m45x45.mpc", true); }
 BENCHMARK(BM_BiAnt_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_monoKOLV_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::monoKOLV, "m45x45.mpc", true); }
+BENCHMARK(BM_monoKOLV_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_MOACS_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::MOACS, "m45x45.mpc", true); }
+BENCHMARK(BM_MOACS_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 1024 x 1024 generated map (the one `kolv generar --filas 1024 --columnas 1024 --semilla 5
 // --enemigos 20` writes), 5 iterations: a large map whose ants reach a small part of it. Peak

@@ -14,7 +14,9 @@ namespace {
 bool MismosBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0 || (a != a && b != b); }
 
 TEST(CachePotencias, DaLoMismoQuePotencia) {
-  const long double exponentes[] = {0, 1, 2, -3, 0.5L, 1.5L, 0.3L * 2, 1e10L, 3e9L, -0.25L};
+  // Whole exponents of every size the loop takes (a BETA of 255, the largest whole one), and past it.
+  const long double exponentes[] = {0,    1,      2,   -3, 0.5L, 1.5L, 0.3L * 2,      1e10L,
+                                    3e9L, -0.25L, 255, -1, -2,   7,    2147483647.0L, -2147483647.0L};
   std::vector<double> bases = {
       0.0, -0.0, 1.0, 2.0, -2.0, 0.1, 1e-300, 5e-324, 1e300, std::numeric_limits<double>::infinity(), 7.0 / 3.0};
   // Many distinct values, so that the shared level evicts some of them.

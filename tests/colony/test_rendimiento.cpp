@@ -18,7 +18,12 @@
 #include "model/Configuracion.h"
 #include "tests/comun/EstadoPrueba.h"
 #include "model/Fichero.h"
+#include "colony/BiAnt.h"
+#include "colony/Construccion.h"
 #include "colony/KOLV.h"
+#include "colony/MOACS.h"
+#include "colony/Mono.h"
+#include "tests/comun/EstadoPrueba.h"
 #include "colony4/KOLV4.h"
 #include "tests/comun/LocaleNumerico.h"
 #include "model/Mapa.h"
@@ -261,6 +266,87 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
   EXPECT_GT(con_soluciones, 35);
 }
 
+// ---- One walk after another on one state, fast against literal ----
+
+std::string Bits(double v) {
+  uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return std::to_string(b);
+}
+
+// A 12 x 12 field of mixed terrain and heights with the destination in a corner.
+t_tablero CampoMixto() {
+  t_tablero t = TableroLlano(12, 12);
+  for (int32_t y = 0; y < 12; ++y)
+    for (int32_t x = 0; x < 12; ++x) {
+      t[y][x].altura = ((x * 2 + y) % 5) / 2;
+      if ((x * 5 + y * 11) % 7 == 0) PonerTerreno(t, y, x, TIPO_BOSQUE);
+      if ((x + y * 13) % 17 == 0 && x > 0) PonerTerreno(t, y, x, TIPO_OBSTACULO);
+    }
+  t[11][11].marca = MARCA_DESTINO;
+  return t;
+}
+
+using t_caminar = bool (*)(t_estado_KOLV&, t_hormiga&, const t_celda&, const t_celda&);
+
+// What a string of ants leaves: paths, budgets, both pheromone tables and the generator.
+std::vector<std::string> Caminatas(t_caminar caminar, const t_celda& origen, float lambda, bool literal) {
+  MensajesRegistrados mensajes;
+  t_estado_KOLV st;
+  PrepararEstado(st, CampoMixto(), mensajes);
+  st.lambda = lambda;
+  st.forma_literal = literal;
+  st.camino_por_recorrido = literal;
+  st.potencias.Reservar(st.feromona_r.Valores().size());
+  st.vecindad.Construir(st.escenario);
+  st.en_camino.assign(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas), 0);
+  FeromonaInicial(st);
+  st.tau0_unica = float(st.tau0_r);
+  st.rnd.Semilla(4242);
+  std::vector<std::string> r;
+  for (int32_t k = 0; k < 40; ++k) {
+    t_hormiga h;
+    // Tight enough that some ants run out of budget and penalise their path.
+    h.salud = 4 + k % 5;
+    h.recursos = 45 + 4 * (k % 9);
+    std::string t = caminar(st, h, origen, st.escenario.destino) ? "llega" : "atascada";
+    for (const t_celda& c : h.solucion.camino) t += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+    r.push_back(t + " " + Bits(h.salud) + " " + Bits(h.recursos));
+  }
+  for (double v : st.feromona_r.Valores()) r.push_back(Bits(v));
+  for (double v : st.feromona_s.Valores()) r.push_back(Bits(v));
+  r.push_back(std::to_string(st.rnd.Estado()));
+  r.push_back(std::to_string(mensajes.textos.size()));
+  return r;
+}
+
+TEST_F(Rendimiento, UnaHormigaRapidaCaminaComoLaLiteral) {
+  const t_tablero t = CampoMixto();
+  // Grid cells, and records that the table of fixed moves does not know: the height of another
+  // cell than the one they stand on.
+  t_celda mas_alto = t[0][0], mas_bajo = t[5][6];
+  mas_alto.altura += 1;
+  mas_bajo.altura -= 3;
+  const t_celda origenes[] = {t[0][0], mas_alto, t[5][6], mas_bajo};
+  const std::pair<const char*, t_caminar> caminatas[] = {{"monoKOLV", ConstruirCaminoMono},
+                                                         {"MOACS", ConstruirCaminoMOACS},
+                                                         {"KOLV", ConstruirCamino},
+                                                         {"BiAnt", ConstruirCaminoBiAnt}};
+  int llegadas = 0;
+  for (const auto& [nombre, caminar] : caminatas)
+    for (const t_celda& o : origenes)
+      for (float lambda : {0.5f, 0.3f, 1.0f}) {
+        SCOPED_TRACE(std::string(nombre) + " " + std::to_string(o.x) + "," + std::to_string(o.y) + " alt " +
+                     std::to_string(o.altura) + " lambda " + std::to_string(lambda));
+        const std::vector<std::string> rapida = Caminatas(caminar, o, lambda, false);
+        const std::vector<std::string> literal = Caminatas(caminar, o, lambda, true);
+        ASSERT_EQ(rapida.size(), literal.size());
+        for (std::size_t k = 0; k < rapida.size(); ++k) ASSERT_EQ(rapida[k], literal[k]) << k;
+        for (std::size_t k = 0; k < 40; ++k) llegadas += rapida[k].rfind("llega", 0) == 0;
+      }
+  EXPECT_GT(llegadas, 200);
+}
+
 // ---- A series on several threads against the same series one run after another ----
 
 struct t_serie_hecha {
@@ -307,12 +393,6 @@ t_serie_hecha Serie(t_algoritmo a, const t_variante& v, const std::string& mapa,
   h.st = EstadoKOLV();
   h.st4 = EstadoKOLV4();
   return h;
-}
-
-std::string Bits(double v) {
-  uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return std::to_string(b);
 }
 
 // What the process-wide state of unit KOLV keeps from a series, as text.
