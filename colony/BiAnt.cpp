@@ -20,16 +20,7 @@ int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda&
                     const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   // A single candidate with no weight is taken without a draw: only the exact weights tell.
-  if (m > 1 && PotenciasMemorizadas(st)) {
-    const t_sorteo s = SortearRuleta(st.rnd);
-    double error = 0;
-    if (PesosAproximadosRT(st, ex, actual, candidatos, m, p.data(), error)) {
-      const int32_t k = DecidirProporcional(s, p.data(), m, error);
-      if (k >= 0) return k;
-    }
-    const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
-    return ElegirConSorteo(st.mensajes, s, p.data(), m, S);
-  }
+  if (m > 1 && PotenciasMemorizadas(st)) return ElegirRT(st, ex, actual, candidatos, m, SortearRuleta(st.rnd));
   // The weights of KOLV's "RT" rule.
   const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
   if (S == 0 && m == 1) return 0;

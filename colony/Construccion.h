@@ -59,10 +59,10 @@ inline bool PotenciasMemorizadas(const t_estado_KOLV& st) {
 double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                int32_t m, double* p);
 
-// The "RT" weights approximately into a, with the bound of their relative error (DecidirProporcional);
-// false when one of them cannot be bounded. Only on a state whose powers are memorized.
-bool PesosAproximadosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
-                        const t_alcanzables& candidatos, int32_t m, double* a, double& error);
+// The "RT" choice of the draws s: decided on approximate weights (DecidirProporcional), the exact
+// weights and steps only when that leaves it open. Only on a state whose powers are memorized.
+int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+                 int32_t m, const t_sorteo& s);
 
 // The two KOLV rules as indexes into the candidates, for the shared walk.
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,

@@ -42,56 +42,35 @@ t_exponentes_RT ExponentesRT(float lambda) {
   return {ld(cf.ALPHA) * l, ld(cf.ALPHA) * (1.0L - l), ld(cf.BETA) * l, ld(cf.BETA) * (1.0L - l)};
 }
 
-double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
-               int32_t m, double* p) {
-  double S = 0;
-  if (PotenciasMemorizadas(st)) {
-    t_potencias& pot = st.potencias;
-    t_cache_potencias& c = pot.cache;
-    const t_cache_potencias::t_clave ar = c.Exponente(ex.alpha_r), as = c.Exponente(ex.alpha_s);
-    const t_cache_potencias::t_clave br = c.Exponente(ex.beta_r), bs = c.Exponente(ex.beta_s);
-    const double* fr = st.feromona_r.Valores().data();
-    const double* fs = st.feromona_s.Valores().data();
-    const double* hr = st.heuristica_r.Valores().data();
-    const double* hs = st.heuristica_s.Valores().data();
-    for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      const ld w = c.Valor(pot.feromona_r, i, ar, fr[i]) * c.Valor(pot.feromona_s, i, as, fs[i]) *
-                   c.Valor(pot.heuristica_r, i, br, hr[i]) * c.Valor(pot.heuristica_s, i, bs, hs[i]);
-      p[j] = static_cast<double>(w);
-      S = static_cast<double>(ld(S) + ld(p[j]));
-    }
-    return S;
-  }
-  for (int32_t j = 0; j < m; ++j) {
-    const t_celda& c = candidatos[j];
-    const ld w =
-        Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
-        Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
-    p[j] = static_cast<double>(w);
-    S = static_cast<double>(ld(S) + ld(p[j]));
-  }
-  return S;
+namespace {
+
+// What both forms of the "RT" weights read: the exponents' keys and the four tables.
+struct t_entradas_rt {
+  t_cache_potencias::t_clave ar, as, br, bs;
+  const double *fr, *fs, *hr, *hs;
+};
+
+t_entradas_rt EntradasRT(t_estado_KOLV& st, const t_exponentes_RT& ex) {
+  t_cache_potencias& c = st.potencias.cache;
+  return {c.Exponente(ex.alpha_r),          c.Exponente(ex.alpha_s),         c.Exponente(ex.beta_r),
+          c.Exponente(ex.beta_s),           st.feromona_r.Valores().data(),  st.feromona_s.Valores().data(),
+          st.heuristica_r.Valores().data(), st.heuristica_s.Valores().data()};
 }
 
-bool PesosAproximadosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+// The "RT" weights approximately into a, with the bound of their relative error (DecidirProporcional);
+// false when one of them cannot be bounded.
+bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const t_celda& actual,
                         const t_alcanzables& candidatos, int32_t m, double* a, double& error) {
   t_potencias& pot = st.potencias;
   t_cache_potencias& c = pot.cache;
-  const t_cache_potencias::t_clave ar = c.Exponente(ex.alpha_r), as = c.Exponente(ex.alpha_s);
-  const t_cache_potencias::t_clave br = c.Exponente(ex.beta_r), bs = c.Exponente(ex.beta_s);
-  const double* fr = st.feromona_r.Valores().data();
-  const double* fs = st.feromona_s.Valores().data();
-  const double* hr = st.heuristica_r.Valores().data();
-  const double* hs = st.heuristica_s.Valores().data();
   double mayor = 0;
   for (int32_t j = 0; j < m; ++j) {
     const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
     double v1, v2, v3, v4, e = 0;
-    if (!FactorAproximado(c, pot.feromona_r, i, ar, fr[i], v1, e) ||
-        !FactorAproximado(c, pot.feromona_s, i, as, fs[i], v2, e) ||
-        !FactorAproximado(c, pot.heuristica_r, i, br, hr[i], v3, e) ||
-        !FactorAproximado(c, pot.heuristica_s, i, bs, hs[i], v4, e))
+    if (!FactorAproximado(c, pot.feromona_r, i, t.ar, t.fr[i], v1, e) ||
+        !FactorAproximado(c, pot.feromona_s, i, t.as, t.fs[i], v2, e) ||
+        !FactorAproximado(c, pot.heuristica_r, i, t.br, t.hr[i], v3, e) ||
+        !FactorAproximado(c, pot.heuristica_s, i, t.bs, t.hs[i], v4, e))
       return false;
     a[j] = v1 * v2 * v3 * v4;
     // An exact 0 must be the rule's: a product that fell below the range is not.
@@ -103,19 +82,56 @@ bool PesosAproximadosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_ce
   return true;
 }
 
+double PesosExactosRT(t_estado_KOLV& st, const t_entradas_rt& t, const t_celda& actual, const t_alcanzables& candidatos,
+                      int32_t m, double* p) {
+  t_potencias& pot = st.potencias;
+  t_cache_potencias& c = pot.cache;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+    const ld w = c.Valor(pot.feromona_r, i, t.ar, t.fr[i]) * c.Valor(pot.feromona_s, i, t.as, t.fs[i]) *
+                 c.Valor(pot.heuristica_r, i, t.br, t.hr[i]) * c.Valor(pot.heuristica_s, i, t.bs, t.hs[i]);
+    p[j] = static_cast<double>(w);
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  return S;
+}
+
+}  // namespace
+
+double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+               int32_t m, double* p) {
+  if (PotenciasMemorizadas(st)) return PesosExactosRT(st, EntradasRT(st, ex), actual, candidatos, m, p);
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    const ld w =
+        Potencia(st.feromona_r.Mov(actual, c), ex.alpha_r) * Potencia(st.feromona_s.Mov(actual, c), ex.alpha_s) *
+        Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) * Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s);
+    p[j] = static_cast<double>(w);
+    S = static_cast<double>(ld(S) + ld(p[j]));
+  }
+  return S;
+}
+
+int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+                 int32_t m, const t_sorteo& s) {
+  const t_entradas_rt t = EntradasRT(st, ex);
+  std::array<double, 6> p;
+  double error = 0;
+  if (PesosAproximadosRT(st, t, actual, candidatos, m, p.data(), error)) {
+    const int32_t k = DecidirProporcional(s, p.data(), m, error);
+    if (k >= 0) return k;
+  }
+  const double S = PesosExactosRT(st, t, actual, candidatos, m, p.data());
+  return ElegirConSorteo(st.mensajes, s, p.data(), m, S);
+}
+
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                               const t_alcanzables& candidatos, int32_t m) {
+  if (PotenciasMemorizadas(st))
+    return ElegirRT(st, ex, actual, candidatos, m, SortearProporcional(st.rnd, Configuracion().q0));
   std::array<double, 6> p;
-  if (PotenciasMemorizadas(st)) {
-    const t_sorteo s = SortearProporcional(st.rnd, Configuracion().q0);
-    double error = 0;
-    if (PesosAproximadosRT(st, ex, actual, candidatos, m, p.data(), error)) {
-      const int32_t k = DecidirProporcional(s, p.data(), m, error);
-      if (k >= 0) return k;
-    }
-    const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
-    return ElegirConSorteo(st.mensajes, s, p.data(), m, S);
-  }
   const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
   return ElegirProporcional(st, p.data(), m, S);
 }
