@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 
+#include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
@@ -279,6 +280,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string& salida = c.salida;
   const int32_t hilos = Hilos(o.hilos);
   fs::create_directories(salida);
+  const t_bloqueo_campana bloqueo(salida, o.parte, o.partes);
 
   std::vector<t_ejecucion_campana> mias;
   for (const t_ejecucion_campana& e : x.todas)
@@ -383,6 +385,8 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
   const std::string& salida = c.salida;
   const std::vector<std::string> carpetas = carpetas_dadas.empty() ? std::vector<std::string>{salida} : carpetas_dadas;
   const std::string huella_campana = Sha256(c.texto);
+  fs::create_directories(salida);
+  const t_bloqueo_campana bloqueo(salida, 0, 0);
 
   // Every run recorded by some part, with the folder that holds its files.
   std::map<std::string, std::pair<t_json, std::string>> hechas;

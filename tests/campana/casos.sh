@@ -221,6 +221,41 @@ partes_con_gnu_parallel)
   mismos_ficheros "$tmp/e/campana/resultados" "$tmp/f/campana/resultados"
   ;;
 
+una_parte_no_corre_dos_veces)
+  command -v flock >/dev/null || { echo "sin flock (util-linux)"; exit 77; }
+  preparar_campana "$tmp/c"
+  mkdir -p "$tmp/c/res/partes" "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s3.tmp"
+  touch "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s3.tmp/de-la-otra-copia"
+  # kolv run while flock holds a lock file (-x exclusive, -s shared) for another process.
+  con_bloqueo() {
+    set +e
+    flock "$1" "$2" "$kolv" "${@:3}" >"$tmp/out" 2>"$tmp/err"
+    estado=$?
+    set -e
+  }
+  # Another process runs part 2/3: a second copy of it is refused and leaves its runs alone...
+  con_bloqueo -x "$tmp/c/res/partes/.2-de-3.en-curso" campana "$tmp/c/c.ini" --silencio --parte 2/3
+  espera_salida 2 "la misma parte dos veces"
+  grep -q "La parte 2/3 de la campaña de .* ya se está ejecutando en otro proceso" "$tmp/err" || falla "mensaje: $(cat "$tmp/err")"
+  [[ -e "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s3.tmp/de-la-otra-copia" ]] || falla "borró lo que la otra copia escribía"
+  # ...the whole campaign and a merge need the folder alone...
+  for extra in "" "--unir"; do
+    con_bloqueo -s "$tmp/c/res/.en-curso" campana "$tmp/c/c.ini" --silencio $extra
+    espera_salida 2 "la campaña entera ${extra} junto a una parte"
+    grep -q "ya se está ejecutando o uniendo en otro proceso" "$tmp/err" || falla "mensaje: $(cat "$tmp/err")"
+  done
+  [[ -e "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s3.tmp/de-la-otra-copia" ]] || falla "borró lo que la otra copia escribía"
+  # ...while the other parts run beside it, and then every part merges.
+  con_bloqueo -x "$tmp/c/res/partes/.2-de-3.en-curso" campana "$tmp/c/c.ini" --silencio --parte 1/3
+  espera_salida 0 "otra parte a la vez"
+  con_bloqueo -s "$tmp/c/res/.en-curso" campana "$tmp/c/c.ini" --silencio --parte 3/3
+  espera_salida 0 "otra parte a la vez"
+  ejecutar campana "$tmp/c/c.ini" --silencio --parte 2/3
+  espera_salida 0 "la parte cuando la otra copia acabó"
+  ejecutar campana "$tmp/c/c.ini" --silencio --unir
+  espera_salida 0 "unir las tres partes"
+  ;;
+
 unir_rechaza_lo_que_no_cuadra)
   preparar_campana "$tmp/c"
   cp -r "$tmp/c" "$tmp/a"
