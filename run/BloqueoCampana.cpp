@@ -39,8 +39,8 @@ t_bloqueo_campana::t_bloqueo_campana(const std::string& salida, int32_t parte, i
   if (Tomar(salida + "/partes/." + nombre + ".en-curso", true, parte_) == t_toma::ocupada) {
     ::close(todo_);
     todo_ = -1;
-    throw ErrorES("La parte " + std::to_string(parte) + "/" + std::to_string(partes) + " de la campaña de \"" +
-                  salida + "\" ya se está ejecutando en otro proceso");
+    throw ErrorES("La parte " + std::to_string(parte) + "/" + std::to_string(partes) + " de la campaña de \"" + salida +
+                  "\" ya se está ejecutando en otro proceso");
   }
 }
 
