@@ -54,10 +54,6 @@ class t_cache_potencias {
   struct t_clave {
     t_exponente e;
     uint32_t id = 0;
-    // A whole exponent's size and sign, converted once: the conversion switches the x87 rounding
-    // mode, which costs more than the loop.
-    uint64_t n = 0;
-    bool negativo = false;
   };
 
   // The key of an exponent, registered on first sight. A rule asks for the same two to four
@@ -74,7 +70,6 @@ class t_cache_potencias {
   // Potencia(base, x.e) for entry i of the table whose memo is `memo`. Always inlined: the rules'
   // loops are slower by a sixth when it is not.
   [[gnu::always_inline]] long double Valor(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base) {
-    if (x.e.clase == t_exponente::t_clase::entero) return Entera(base, x);
     if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
     std::memcpy(&bits, &base, sizeof bits);
@@ -100,7 +95,6 @@ class t_cache_potencias {
 
   // Potencia(base, x.e), through the shared level only.
   [[gnu::always_inline]] long double Valor(const t_clave& x, double base) {
-    if (x.e.clase == t_exponente::t_clase::entero) return Entera(base, x);
     if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
     std::memcpy(&bits, &base, sizeof bits);
@@ -118,31 +112,8 @@ class t_cache_potencias {
   }
 
  private:
-  // PotenciaSencilla's loop for a whole exponent, step for step, with its size taken from the key.
-  static long double Entera(long double base, const t_clave& x) {
-    if (base == 0 && x.e.valor > 0) return 0;
-    // BETA of 2: the loop's 1 * (b * b), and 1 * y is y.
-    if (x.n == 2 && !x.negativo) return static_cast<long double>(base) * static_cast<long double>(base);
-    uint64_t n = x.n;
-    long double resultado = 1, b = base;
-    while (n != 0) {
-      if (n & 1u) resultado *= b;
-      b *= b;
-      n >>= 1;
-    }
-    return x.negativo ? 1 / resultado : resultado;
-  }
-
   // Only real exponents: a whole one (BETA of 2: one multiplication) costs less than a lookup.
   static bool Memorizable(const t_clave& x) { return x.id != 0 && x.e.clase == t_exponente::t_clase::real; }
-  static t_clave Clave(long double exponente, uint32_t id) {
-    t_clave c{t_exponente(exponente), id};
-    if (c.e.clase == t_exponente::t_clase::entero) {
-      c.negativo = exponente < 0;
-      c.n = static_cast<uint64_t>(exponente < 0 ? -exponente : exponente);
-    }
-    return c;
-  }
   t_clave Registrar(long double exponente) {
     if (lugar_exponente_.empty()) {
       lugar_exponente_.assign(LUGARES_EXPONENTE, 0);
@@ -156,8 +127,8 @@ class t_cache_potencias {
     }
     // Past this many exponents (never in a run) the powers are taken without the cache: keys
     // handed out stay valid for the cache's whole life.
-    if (exponentes_.size() >= MAX_EXPONENTES) return Clave(exponente, 0);
-    exponentes_.push_back(Clave(exponente, uint32_t(exponentes_.size() + 1)));
+    if (exponentes_.size() >= MAX_EXPONENTES) return {t_exponente(exponente), 0};
+    exponentes_.push_back({t_exponente(exponente), uint32_t(exponentes_.size() + 1)});
     lugar_exponente_[h & (LUGARES_EXPONENTE - 1)] = exponentes_.back().id;
     return exponentes_.back();
   }

@@ -12,10 +12,13 @@ t_exponente::t_exponente(long double exponente)
     clase = t_clase::cero;
   else if (exponente == 1)
     clase = t_clase::uno;
-  else if (std::truncl(exponente) == exponente && fabsl(exponente) <= 2147483647.0L)
+  else if (std::truncl(exponente) == exponente && fabsl(exponente) <= 2147483647.0L) {
     clase = t_clase::entero;
-  else
+    negativo = exponente < 0;
+    entero = static_cast<uint64_t>(negativo ? -exponente : exponente);
+  } else {
     clase = t_clase::real;
+  }
 }
 
 long double Potencia(long double base, const t_exponente& e) {

@@ -43,6 +43,10 @@ struct t_exponente {
   // For the approximate powers: the value in double, and whether it is 1/2 (a square root).
   double valor_doble = 0;
   bool mitad = false;
+  // A whole exponent's size and sign, converted once: the conversion switches the x87 rounding
+  // mode, which costs more than the loop.
+  uint64_t entero = 0;
+  bool negativo = false;
   t_exponente() = default;
   explicit t_exponente(long double exponente);
 };
@@ -55,16 +59,17 @@ inline long double PotenciaSencilla(long double base, const t_exponente& e) {
   if (base == 0 && e.valor > 0) return 0;
   if (e.clase == t_exponente::t_clase::uno) return base;
   if (e.clase == t_exponente::t_clase::real) return Potencia(base, e);
+  // BETA of 2: the loop's 1 * (b * b), and 1 * y is y.
+  if (e.entero == 2 && !e.negativo) return base * base;
   // Potencia's loop, step for step.
-  const bool negativo = e.valor < 0;
-  uint64_t n = static_cast<uint64_t>(e.valor < 0 ? -e.valor : e.valor);
+  uint64_t n = e.entero;
   long double resultado = 1, x = base;
   while (n != 0) {
     if (n & 1u) resultado *= x;
     x *= x;
     n >>= 1;
   }
-  return negativo ? 1 / resultado : resultado;
+  return e.negativo ? 1 / resultado : resultado;
 }
 
 // Terrain costs written by the editor, single-precision values widened.
