@@ -49,19 +49,42 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
   return v >= 0x1p-900 && v <= 0x1p900;
 }
 
-// A factor of an approximate weight: the memo's exact power when it holds one for this base, else
-// PotenciaAproximada.
-[[gnu::always_inline]] inline bool FactorAproximado(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
-                                                    const t_cache_potencias::t_clave& x, double base, double& v,
-                                                    double& error) {
-  long double exacta;
-  if (c.Recordada(memo, i, x, base, exacta)) {
-    v = static_cast<double>(exacta);
+// A rule's weight multiplied up in double, factor by factor, with the bound of its relative error
+// against the rule's double: the factors' bounds, plus the roundings of this product, of the exact
+// factors to double and of the rule's long-double product to double.
+class t_peso_aproximado {
+ public:
+  // Times base^e; false when it cannot be bounded.
+  bool Por(double base, const t_exponente& e) {
+    double v;
+    if (!PotenciaAproximada(base, e, v, error_)) return false;
+    Multiplicar(v);
     return true;
   }
-  return PotenciaAproximada(base, x.e, v, error);
-}
+  // The same, the memo's exact power when entry i's memo holds it for this base.
+  [[gnu::always_inline]] bool Por(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
+                                  const t_cache_potencias::t_clave& x, double base) {
+    long double exacta;
+    if (!c.Recordada(memo, i, x, base, exacta)) return Por(base, x.e);
+    Multiplicar(static_cast<double>(exacta));
+    return true;
+  }
+  // The weight and its bound; false when the product fell below the range with no factor 0 (an
+  // exact 0 must be the rule's).
+  bool Peso(double& a, double& error) const {
+    if (valor_ < 0x1p-900 && !cero_) return false;
+    a = valor_;
+    error = error_ + (2 * factores_ + 2) * 0x1p-53;
+    return true;
+  }
 
-// What a weight of n factors adds to their bounds: the n - 1 roundings of its double product, those
-// of the exact factors to double, and the rule's rounding of its long-double product.
-constexpr double CotaProducto(int n) { return (2 * n + 2) * 0x1p-53; }
+ private:
+  void Multiplicar(double v) {
+    valor_ *= v;
+    cero_ |= v == 0;
+    ++factores_;
+  }
+  double valor_ = 1, error_ = 0;
+  int factores_ = 0;
+  bool cero_ = false;
+};

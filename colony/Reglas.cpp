@@ -63,22 +63,17 @@ bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const t_celda
                         const t_alcanzables& candidatos, int32_t m, double* a, double& error) {
   t_potencias& pot = st.potencias;
   t_cache_potencias& c = pot.cache;
-  double mayor = 0;
+  error = 0;
   for (int32_t j = 0; j < m; ++j) {
     const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-    double v1, v2, v3, v4, e = 0;
-    if (!FactorAproximado(c, pot.feromona_r, i, t.ar, t.fr[i], v1, e) ||
-        !FactorAproximado(c, pot.feromona_s, i, t.as, t.fs[i], v2, e) ||
-        !FactorAproximado(c, pot.heuristica_r, i, t.br, t.hr[i], v3, e) ||
-        !FactorAproximado(c, pot.heuristica_s, i, t.bs, t.hs[i], v4, e))
+    t_peso_aproximado w;
+    double e;
+    if (!w.Por(c, pot.feromona_r, i, t.ar, t.fr[i]) || !w.Por(c, pot.feromona_s, i, t.as, t.fs[i]) ||
+        !w.Por(c, pot.heuristica_r, i, t.br, t.hr[i]) || !w.Por(c, pot.heuristica_s, i, t.bs, t.hs[i]) ||
+        !w.Peso(a[j], e))
       return false;
-    a[j] = v1 * v2 * v3 * v4;
-    // An exact 0 must be the rule's: a product that fell below the range is not.
-    if (a[j] < 0x1p-900 && v1 != 0 && v2 != 0 && v3 != 0 && v4 != 0) return false;
-    e += CotaProducto(4);
-    if (e > mayor) mayor = e;
+    if (e > error) error = e;
   }
-  error = mayor;
   return true;
 }
 

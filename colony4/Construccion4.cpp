@@ -189,24 +189,13 @@ int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, co
       a[j] = memo.valor[0];
       continue;
     }
-    double producto = 1, e = 0;
-    bool cero = false;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      double x;
-      if (!PotenciaAproximada(v.tau[k], p.tau[k].e, x, e)) return -1;
-      producto *= x;
-      cero |= x == 0;
-    }
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      double x;
-      if (!PotenciaAproximada(v.eta[k], p.eta[k].e, x, e)) return -1;
-      producto *= x;
-      cero |= x == 0;
-    }
-    // An exact 0 must be the rule's: a product that fell below the range is not.
-    if (producto < 0x1p-900 && !cero) return -1;
-    a[j] = producto;
-    e += CotaProducto(2 * NUM_OBJETIVOS);
+    t_peso_aproximado w;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k)
+      if (!w.Por(v.tau[k], p.tau[k].e)) return -1;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k)
+      if (!w.Por(v.eta[k], p.eta[k].e)) return -1;
+    double e;
+    if (!w.Peso(a[j], e)) return -1;
     if (e > error) error = e;
   }
   return DecidirProporcional(s, a, m, error);
