@@ -25,6 +25,12 @@ void RuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzab
 
 // Pulls both pheromones of the move de -> a towards tau0_r and tau0_s.
 void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a);
+// The local update of the single-pheromone rules (monoKOLV, MOACS): the move at place i of
+// feromona_r pulled towards tau0_unica at rate `tasa`.
+inline void ActualizacionLocalUnica(t_estado_KOLV& st, long double tasa, std::size_t i) {
+  double& t = st.feromona_r.Valores()[i];
+  t = static_cast<double>((1.0L - tasa) * static_cast<long double>(t) + tasa * static_cast<long double>(st.tau0_unica));
+}
 // Scales both pheromones of the move de -> a by factor, keeping them at or above FEROMONA_MINIMA.
 void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor);
 
@@ -78,24 +84,20 @@ bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino);
 // Starts a new path: empties it (its storage is kept for the whole run) and renews the stamps.
 void EmpezarCamino(t_estado_KOLV& st, t_camino& camino);
 
-// True when c is among the first n cells of camino; constant time when camino is the path being
+// True when the cell at (x, y) is among the first n cells of camino; constant time when camino is the path being
 // built and its cells were stamped by MarcarEnCamino.
-inline bool EstaEnCamino(const t_estado_KOLV& st, const t_celda& c, const t_camino& camino, int32_t n) {
-  if (!st.camino_por_recorrido && !st.forma_literal && c.x >= 0 && c.x < st.escenario.columnas && c.y >= 0 &&
-      c.y < st.escenario.filas)
-    return st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] == st.sello_camino;
-  // Positions outside the grid are never stamped: only a scan can find them.
-  return PosicionEnCamino(c, camino, n) != -1;
-}
-// The same for a cell known by its x and y only.
 inline bool EstaEnCamino(const t_estado_KOLV& st, int32_t x, int32_t y, const t_camino& camino, int32_t n) {
   if (!st.camino_por_recorrido && !st.forma_literal && x >= 0 && x < st.escenario.columnas && y >= 0 &&
       y < st.escenario.filas)
     return st.en_camino[std::size_t(y) * std::size_t(st.escenario.columnas) + std::size_t(x)] == st.sello_camino;
+  // Positions outside the grid are never stamped: only a scan can find them.
   t_celda c{};
   c.x = x;
   c.y = y;
   return PosicionEnCamino(c, camino, n) != -1;
+}
+inline bool EstaEnCamino(const t_estado_KOLV& st, const t_celda& c, const t_camino& camino, int32_t n) {
+  return EstaEnCamino(st, c.x, c.y, camino, n);
 }
 
 inline void MarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {

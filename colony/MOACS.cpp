@@ -41,10 +41,6 @@ bool Tau0DelFrente(const t_estado_KOLV& st, float& t) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The exponents of the rule's two heuristic powers for the current λ, resolved once per ant.
 struct t_exponentes_moacs {
   long double beta_r, beta_s;
@@ -100,18 +96,8 @@ t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables
   return candidatos[IndiceReglaMOACS(st, actual, candidatos, m)];
 }
 
-namespace {
-
-// The local update of the move at place i of the tables.
-void ActualizacionLocalMOACSEn(t_estado_KOLV& st, ld rho, std::size_t i) {
-  double& t = st.feromona_r.Valores()[i];
-  t = static_cast<double>((1.0L - rho) * ld(t) + rho * ld(st.tau0_unica));
-}
-
-}  // namespace
-
 void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  ActualizacionLocalMOACSEn(st, Configuracion().RHO, st.feromona_r.IndiceMov(a, b));
+  ActualizacionLocalUnica(st, Configuracion().RHO, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
@@ -130,7 +116,7 @@ bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& 
         return IndiceMOACS(st, ex, actual, c, c.mov.data(), m);
       },
       [&, rho = ld(Configuracion().RHO)](const t_celda&, const t_celda&, std::size_t i) {
-        ActualizacionLocalMOACSEn(st, rho, i);
+        ActualizacionLocalUnica(st, rho, i);
       });
 }
 

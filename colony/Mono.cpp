@@ -22,10 +22,6 @@ namespace {
 // The health table is never read in this mode; this value marks it as unused.
 constexpr float FEROMONA_SIN_USO = -1.0f;
 
-}  // namespace
-
-namespace {
-
 // The exponents of the rule's two powers, resolved once per ant: they cannot change during a walk.
 struct t_exponentes_mono {
   t_cache_potencias::t_clave alpha, beta;
@@ -77,18 +73,8 @@ t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables&
   return candidatos[IndiceReglaMono(st, actual, candidatos, m)];
 }
 
-namespace {
-
-// The local update of the move at place i of the tables.
-void ActualizacionLocalMonoEn(t_estado_KOLV& st, ld phi, std::size_t i) {
-  double& t = st.feromona_r.Valores()[i];
-  t = static_cast<double>((1.0L - phi) * ld(t) + phi * ld(st.tau0_unica));
-}
-
-}  // namespace
-
 void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  ActualizacionLocalMonoEn(st, Configuracion().PHI, st.feromona_r.IndiceMov(a, b));
+  ActualizacionLocalUnica(st, Configuracion().PHI, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMono(t_estado_KOLV& st) {
@@ -107,7 +93,7 @@ bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& o
         return IndiceMono(st, ex, actual, c, c.mov.data(), m);
       },
       [&, phi = ld(Configuracion().PHI)](const t_celda&, const t_celda&, std::size_t i) {
-        ActualizacionLocalMonoEn(st, phi, i);
+        ActualizacionLocalUnica(st, phi, i);
       });
 }
 
