@@ -8,6 +8,7 @@
 
 #include "model/Analisis.h"
 #include "tests/comun/Auxiliar.h"
+#include "tests/comun/CeldaPrueba.h"
 #include "model/Configuracion.h"
 #include "model/Mapa.h"
 #include "model/Numeros.h"
@@ -19,15 +20,7 @@ namespace {
 t_tablero Llano(int32_t filas, int32_t columnas, int32_t altura = 0) {
   t_tablero t = NuevoTablero(filas, columnas);
   for (int32_t f = 0; f < filas; ++f)
-    for (int32_t c = 0; c < columnas; ++c) {
-      t_celda& x = t[f][c];
-      x.x = c;
-      x.y = f;
-      x.altura = altura;
-      x.tipo = TIPO_NORMAL;
-      x.coste_salud = CosteSaludTerreno(TIPO_NORMAL);
-      x.coste_recursos = CosteRecursosTerreno(TIPO_NORMAL);
-    }
+    for (int32_t c = 0; c < columnas; ++c) t[f][c] = CeldaNormal(c, f, altura);
   return t;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/comun/Auxiliar.h"
+#include "tests/comun/CeldaPrueba.h"
 #include "model/Escenario.h"
 #include "model/Mapa.h"
 #include "model/Numeros.h"
@@ -20,15 +21,7 @@ t_celda Tam(int32_t columnas, int32_t filas) {
 
 // A cell record numbered n through its height, so that the reading order shows.
 t_celda Numerada(int32_t n, uint8_t marca = MARCA_NINGUNA) {
-  t_celda c{};
-  c.x = 100 + n;
-  c.y = 200 + n;
-  c.altura = n;
-  c.tipo = TIPO_NORMAL;
-  c.marca = marca;
-  c.coste_salud = CosteSaludTerreno(TIPO_NORMAL);
-  c.coste_recursos = CosteRecursosTerreno(TIPO_NORMAL);
-  return c;
+  return CeldaEditada(100 + n, 200 + n, TIPO_NORMAL, n, marca);
 }
 
 std::string Registros(std::initializer_list<t_celda> celdas) {
