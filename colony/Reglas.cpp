@@ -13,19 +13,12 @@ int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
 }
 
 int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
-  if (!st.forma_literal) {
-    // Weights given exactly: the decision on them needs no division, and the exact steps run only
-    // where rounding could tip it.
-    const t_sorteo s = SortearProporcional(st.rnd, Configuracion().q0);
-    const int32_t k = DecidirProporcional(s, p, m, 0);
-    return k >= 0 ? k : ElegirConSorteo(st.mensajes, s, p, m, S);
-  }
-  const double T = Normalizar(p, m, S);
-  const double q = st.rnd.Real();
-  if (q > Configuracion().q0) return Ruleta(st, p, m, T);
-  // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
-  if (st.mensajes && std::none_of(p, p + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
-  return IndiceMayor(p, m);
+  const t_sorteo s = SortearProporcional(st.rnd, Configuracion().q0);
+  // Weights given exactly: the decision on them needs no division, and the exact steps run only
+  // where rounding could tip it.
+  if (!st.forma_literal)
+    if (const int32_t k = DecidirProporcional(s, p, m, 0); k >= 0) return k;
+  return ElegirConSorteo(st.mensajes, s, p, m, S);
 }
 
 float LambdaHormiga(const t_estado_KOLV& st) {

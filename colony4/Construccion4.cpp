@@ -1,6 +1,5 @@
 #include "colony4/Construccion4.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -224,30 +223,16 @@ int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
       suma = static_cast<double>(ld(suma) + ld(w[j]));
     }
     return ElegirConSorteo(st.mensajes, s, w, m, suma);
-  } else {
-    for (int32_t j = 0; j < m; ++j) {
-      const t_celda& c = candidatos[j];
-      ld producto = 1.0L;
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), p.rt_exp.tau[k]);
-      for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), p.rt_exp.eta[k]);
-      w[j] = static_cast<double>(producto);
-      suma = static_cast<double>(ld(suma) + ld(w[j]));
-    }
   }
-  if (suma == 0) suma = 1;
-  double q[MAX_CANDIDATOS];
-  double total = 0;
   for (int32_t j = 0; j < m; ++j) {
-    q[j] = static_cast<double>(ld(w[j]) / ld(suma));
-    total = static_cast<double>(ld(total) + ld(q[j]));
+    const t_celda& c = candidatos[j];
+    ld producto = 1.0L;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.feromona4[k].Mov(actual, c), p.rt_exp.tau[k]);
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) producto *= Potencia(st.heuristica4[k].Mov(actual, c), p.rt_exp.eta[k]);
+    w[j] = static_cast<double>(producto);
+    suma = static_cast<double>(ld(suma) + ld(w[j]));
   }
-  if (total == 0) total = 1;
-
-  const double azar = st.rnd.Real();
-  if (azar > cf.q0) return Ruleta(st.rnd, st.mensajes, q, m, total);
-  // Every weight 0 (underflow): no candidate beats the start of the search, so the first is taken.
-  if (std::none_of(q, q + m, [](double v) { return v > 0; })) st.mensajes->Mostrar(TEXTO_SIN_NODO);
-  return IndiceMayor(q, m);
+  return ElegirConSorteo(st.mensajes, SortearProporcional(st.rnd, cf.q0), w, m, suma);
 }
 
 int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
