@@ -8,7 +8,11 @@ namespace carpeta_campana {
 
 const std::vector<t_indicador>& Indicadores() {
   static const std::vector<t_indicador> lista = {
-      {"soluciones", true}, {"hv", true}, {"hv_ratio", true}, {"igd_plus", false}, {"epsilon", false},
+      {"soluciones", true},
+      {"hv", true},
+      {"hv_ratio", true},
+      {"igd_plus", false},
+      {"epsilon", false},
       // Share of the run's own points that lie on the exact front.
       {"exactas", true},
   };
