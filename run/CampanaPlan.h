@@ -40,5 +40,8 @@ t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_c
 t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const std::string& huella_mapa,
                       const t_json& constantes);
 
+// The decimal separator the runs' reports are written with (the locale's).
+std::string SeparadorDecimal();
+
 // The configuration constants in force, by their names in qtv_VIZI.ini.
 t_json ConstantesConfiguracion();
