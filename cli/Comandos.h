@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "model/Configuracion.h"
+
 // Exit status of a command: 0 done, 2 bad options or unreadable input.
 constexpr int SALIDA_OK = 0;
 constexpr int SALIDA_ERROR = 2;
@@ -14,9 +16,9 @@ constexpr int SALIDA_ERROR = 2;
 // reader's error, a map without origin or destination, a map that is not valid.
 void ComprobarMapa(const std::string& mapa);
 
-// Loads the configuration of --config, or the program's when it is empty. A file named on the
-// command line must be readable (the reader's verdict otherwise); only the program's may be missing.
-void CargarConfiguracionDeOrden(const std::string& config);
+// The settings of --config, or the program's when it is empty. A file named on the command line
+// must be readable (the reader's verdict otherwise); only the program's may be missing.
+t_configuracion ConfiguracionDeOrden(const std::string& config);
 
 // Each registration adds its subcommand and stores what to run when it is chosen.
 using Accion = std::function<int()>;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -12,12 +11,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
+#include "ants/Contexto.h"
+#include "run/Ejecucion.h"
+#include "run/EscenarioMapa.h"
+#include "run/Hilos.h"
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "analysis/Exacto.h"
@@ -25,10 +27,7 @@
 #include "run/Huella.h"
 #include "run/Traza.h"
 #include "analysis/AnalisisCampana.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
 #include "model/Mensajes.h"
-#include "colony/PreparacionKOLV.h"
 #include "ants/SalidaDiferida.h"
 #include "ants/Soluciones.h"
 
@@ -60,10 +59,6 @@ std::string NombreParte(int32_t k, int32_t n) {
   return "partes/" + std::to_string(k) + "-de-" + std::to_string(n) + ".json";
 }
 
-void CargarConfiguracion(const t_campana& c) {
-  LeerConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
-}
-
 // The hashes of the files of a folder, by name; empty when it does not exist.
 t_json HuellasCarpeta(const std::string& carpeta) {
   std::vector<std::string> nombres;
@@ -77,62 +72,38 @@ t_json HuellasCarpeta(const std::string& carpeta) {
 }
 
 // The exact front of a map for the limits of one configuration, as the bytes of its solutions file.
-std::string BytesReferencia(const t_campana& c, std::size_t mapa, std::size_t conf) {
-  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, c.mapas[mapa], "", 0);
-  auto st = std::make_unique<t_estado_KOLV>();
-  st->escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st->escenario.radio_zvo = p.radio_zvo;
-  st->escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st->escenario);
-  PrepararBusqueda(*st, c.mapas[mapa]);
-  if (!ExtremosDefinidos(st->escenario)) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
+std::string BytesReferencia(const t_campana& c, const t_configuracion& k, std::size_t mapa, std::size_t conf) {
+  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, k, c.mapas[mapa], "", 0);
+  const std::optional<t_escenario> e = EscenarioDeMapa(k, c.mapas[mapa], p.radio_zvo, p.enemigos_conocidos);
+  if (!e) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
-    return BytesSoluciones(FrenteExacto(st->escenario, p.salud_unidad, p.recursos_unidad), 0.0f);
+    return BytesSoluciones(FrenteExacto(*e, p.salud_unidad, p.recursos_unidad), 0.0f);
   } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
 }
 
-// Runs fn(i) for i in 0..n-1 on up to `hilos` threads while seguir() holds; the first failure
-// stops the rest and is thrown once every thread is done.
+// Runs fn(i) for i in 0..n-1 on the pool while seguir() holds; the first failure stops the rest and
+// is thrown once every thread is done.
 void EnParalelo(std::size_t n, int32_t hilos, const std::function<bool()>& seguir,
                 const std::function<void(std::size_t)>& fn) {
-  std::atomic<std::size_t> siguiente{0};
-  std::atomic<bool> fallo{false};
-  std::exception_ptr error;
-  std::mutex m;
-  auto trabajador = [&] {
-    for (;;) {
-      if (fallo.load() || (seguir && !seguir())) return;
-      const std::size_t i = siguiente++;
-      if (i >= n) return;
-      try {
-        fn(i);
-      } catch (...) {
-        std::lock_guard<std::mutex> l(m);
-        if (!error) error = std::current_exception();
-        fallo.store(true);
-      }
-    }
-  };
-  const std::size_t t = std::min<std::size_t>(n, std::size_t(std::max(1, hilos)));
-  std::vector<std::thread> hs;
-  for (std::size_t i = 1; i < t; ++i) hs.emplace_back(trabajador);
-  trabajador();
-  for (auto& h : hs) h.join();
-  if (error) std::rethrow_exception(error);
+  t_reparto reparto(n, hilos, [&](std::size_t i) {
+    if (seguir && !seguir()) return false;
+    fn(i);
+    return true;
+  });
+  reparto.Esperar();
 }
-
-int32_t Hilos(int32_t h) { return h > 0 ? h : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 struct t_contexto {
   const t_campana& c;
+  t_configuracion configuracion;
   std::vector<t_ejecucion_campana> todas;
   std::vector<std::string> huellas_mapas;
   t_json constantes;
 };
 
 t_contexto Contexto(const t_campana& c) {
-  CargarConfiguracion(c);
-  t_contexto x{c, EjecucionesCampana(c), {}, ConstantesConfiguracion()};
+  const t_configuracion k = LeerFicheroConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  t_contexto x{c, k, EjecucionesCampana(c), {}, ConstantesConfiguracion(k)};
   for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
   return x;
 }
@@ -145,7 +116,7 @@ t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
                 {"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                 {"semilla", e.semilla},
                 {"carpeta", CarpetaEjecucion(c, e)},
-                {"clave", ClaveEjecucion(c, e, x.huellas_mapas[e.mapa], x.constantes)}};
+                {"clave", ClaveEjecucion(c, x.configuracion, e, x.huellas_mapas[e.mapa], x.constantes)}};
 }
 
 // Records of runs already done in `carpeta`: those of its manifest and of its part files, by folder.
@@ -176,7 +147,7 @@ bool Vigente(const t_json& guardado, const t_json& registro, const std::string& 
 // One run in an empty folder of its own, written whole or not at all. False when it was cancelled.
 // Runs compute in parallel but create their folders and files one at a time (`escritura`): the safe
 // writer sets the process umask for a moment, which must not leak onto a folder another thread creates.
-bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::string& salida,
+bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e, const std::string& salida,
                  const std::function<bool()>& seguir, std::mutex& escritura, t_json& registro) {
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
   const std::string temporal = carpeta + ".tmp";
@@ -185,21 +156,19 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
     fs::remove_all(temporal);
     fs::create_directories(temporal);
   }
-  auto st = std::make_unique<t_estado_KOLV>();
-  auto st4 = std::make_unique<t_estado_KOLV4>();
   t_salida_diferida diferida;
-  st->mensajes = st4->mensajes = &diferida;
-  st->salida = st4->salida = &diferida;
-  auto continuar = [&](int32_t) { return !seguir || seguir(); };
-  st->continuar = st4->continuar = continuar;
   const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
+  // Each run of a campaign starts from nothing left by another.
+  t_ejecucion x(conf.algoritmo, k, t_legado{}, diferida);
+  x.Contexto().salida = &diferida;
+  x.Contexto().continuar = [&](int32_t) { return !seguir || seguir(); };
   std::optional<TrazaEjecucion> traza;
-  if (conf.opciones.traza) traza.emplace(conf.algoritmo, *st, *st4);
+  if (conf.opciones.traza) traza.emplace(conf.algoritmo, x.Kolv(), x.Kolv4());
   const auto t0 = std::chrono::steady_clock::now();
-  EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
+  x.Ejecutar(ParametrosCampana(c, k, e));
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::lock_guard<std::mutex> l(escritura);
-  if (st->detenida || st4->detenida) {
+  if (x.Detenida()) {
     fs::remove_all(temporal);
     return false;
   }
@@ -214,8 +183,9 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
 }
 
 // Writes the reference files the given runs need (only when their bytes change); their hashes by name.
-t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
-                           const std::string& salida, int32_t hilos, const std::function<bool()>& seguir) {
+t_json EscribirReferencias(const t_campana& c, const t_configuracion& k,
+                           const std::vector<t_ejecucion_campana>& ejecuciones, const std::string& salida,
+                           int32_t hilos, const std::function<bool()>& seguir) {
   std::mutex escritura;
   std::map<std::string, std::pair<std::size_t, std::size_t>> necesarias;
   for (const t_ejecucion_campana& e : ejecuciones)
@@ -224,7 +194,7 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   fs::create_directories(salida + "/referencias");
   std::vector<std::string> huellas(lista.size());
   EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
-    const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
+    const std::string bytes = BytesReferencia(c, k, lista[i].second.first, lista[i].second.second);
     const std::string ruta = salida + "/" + lista[i].first;
     std::lock_guard<std::mutex> l(escritura);
     if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
@@ -236,10 +206,11 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   return r;
 }
 
-t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
+t_json Cabecera(const t_contexto& x, const t_opciones_campana& o, const std::string& inicio) {
+  const t_campana& c = x.c;
   return t_json{{"version", o.version},         {"orden", o.orden},
                 {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
+                {"campana", c.texto},           {"constantes", x.constantes},
                 {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
@@ -278,7 +249,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
-  const int32_t hilos = Hilos(o.hilos);
+  const int32_t hilos = HilosEfectivos(o.hilos);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, o.parte, o.partes);
 
@@ -286,7 +257,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   for (const t_ejecucion_campana& e : x.todas)
     if (EnParte(e, o.parte, o.partes)) mias.push_back(e);
 
-  const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir);
+  const t_json referencias = EscribirReferencias(c, x.configuracion, mias, salida, hilos, o.seguir);
 
   const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida);
   std::vector<t_json> registros(x.todas.size());
@@ -314,7 +285,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
       const t_ejecucion_campana& e = pendientes[i];
       t_json r = Registro(x, e);
-      const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);
+      const bool hecha = EjecutarUna(c, x.configuracion, e, salida, o.seguir, escritura, r);
       std::lock_guard<std::mutex> l(m);
       if (!hecha) {
         cancelada = true;
@@ -329,7 +300,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     return !registros[std::size_t(e.indice)].is_null();
   });
 
-  t_json manifiesto = Cabecera(c, o, inicio);
+  t_json manifiesto = Cabecera(x, o, inicio);
   if (o.partes > 0) {
     manifiesto["parte"] = o.parte;
     manifiesto["partes"] = o.partes;
@@ -449,8 +420,8 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     if (faltan.size() > 5) lista += "\n  ...";
     throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista);
   }
-  const t_json referencias = EscribirReferencias(c, x.todas, salida, Hilos(o.hilos), {});
-  t_json manifiesto = Cabecera(c, o, inicio);
+  const t_json referencias = EscribirReferencias(c, x.configuracion, x.todas, salida, HilosEfectivos(o.hilos), {});
+  t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
   EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);
 }

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTableWidget>
 
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Generador.h"
 #include "render/Geometria.h"
 #include "ants/Soluciones.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "drawing/ColoresMapa.h"
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "tests/gui/VentanaPrueba.h"
 
 namespace {
