@@ -135,6 +135,99 @@ bool VaciarHueco(int64_t k, t_hueco& h, IMensajes& mensajes, const t_avisos_seri
   return true;
 }
 
+// A series on several threads: runs compute on the pool, each from the series' own legacy (a driver
+// stores the same parameters on every run, so what a run leaves does not hang on the run before),
+// and come out on the calling thread in seed order.
+class t_serie_paralela {
+ public:
+  t_serie_paralela(t_algoritmo a, const t_configuracion& c, const t_legado& antes,
+                   const std::function<t_parametros_ejecucion(int64_t)>& parametros, int32_t hilos,
+                   const t_avisos_serie& avisos)
+      : a_(a), c_(c), antes_(antes), parametros_(parametros), avisos_(avisos), ventana_(2 * int64_t(hilos)) {}
+
+  t_resultado_serie Ejecutar(int64_t total, int32_t hilos, IMensajes& mensajes) {
+    t_reparto reparto(std::size_t(total), hilos, [this](std::size_t i) { return Calcular(int64_t(i)); });
+    t_resultado_serie r;
+    r.legado = antes_;
+    for (int64_t k = 0; k < total; ++k) {
+      const std::unique_ptr<t_hueco> h = Esperar(k);
+      if (h->sin_empezar) {
+        r.cancelada = true;
+        break;
+      }
+      if (!VaciarHueco(k, *h, mensajes, avisos_, r)) break;
+    }
+    {
+      std::lock_guard<std::mutex> l(m_);
+      parar_ = true;
+    }
+    abandonar_.store(true);
+    hay_sitio_.notify_all();
+    reparto.Esperar();
+    return r;
+  }
+
+ private:
+  // Run k on a thread of the pool, once the runs before it leave room; false once the series ends.
+  bool Calcular(int64_t k) {
+    t_hueco* h;
+    {
+      std::unique_lock<std::mutex> l(m_);
+      // Runs finish out of order; only so many may wait for the ones before them.
+      hay_sitio_.wait(l, [&] { return parar_ || k < vaciadas_ + ventana_; });
+      if (parar_) return false;
+      h = (huecos_[k] = std::make_unique<t_hueco>()).get();
+    }
+    h->legado = antes_;
+    if (avisos_.seguir && !avisos_.seguir()) {
+      h->sin_empezar = true;
+    } else {
+      try {
+        h->p = parametros_(k);
+        CorrerEnHueco(a_, c_, antes_, *h,
+                      [this](int32_t) { return !abandonar_.load() && (!avisos_.seguir || avisos_.seguir()); });
+      } catch (...) { h->error = std::current_exception(); }
+    }
+    {
+      std::lock_guard<std::mutex> l(m_);
+      h->listo = true;
+    }
+    hay_listo_.notify_all();
+    return true;
+  }
+
+  // Run k, once it is done; its place is free for another.
+  std::unique_ptr<t_hueco> Esperar(int64_t k) {
+    std::unique_ptr<t_hueco> h;
+    {
+      std::unique_lock<std::mutex> l(m_);
+      hay_listo_.wait(l, [&] {
+        auto it = huecos_.find(k);
+        return it != huecos_.end() && it->second->listo;
+      });
+      auto it = huecos_.find(k);
+      h = std::move(it->second);
+      huecos_.erase(it);
+      vaciadas_ = k + 1;
+    }
+    hay_sitio_.notify_all();
+    return h;
+  }
+
+  const t_algoritmo a_;
+  const t_configuracion& c_;
+  const t_legado& antes_;
+  const std::function<t_parametros_ejecucion(int64_t)>& parametros_;
+  const t_avisos_serie& avisos_;
+  const int64_t ventana_;
+  std::mutex m_;
+  std::condition_variable hay_sitio_, hay_listo_;
+  std::map<int64_t, std::unique_ptr<t_hueco>> huecos_;
+  int64_t vaciadas_ = 0;  // runs whose output is out
+  bool parar_ = false;
+  std::atomic<bool> abandonar_{false};
+};
+
 }  // namespace
 
 t_resultado_serie EjecutarSerie(t_algoritmo a, const t_configuracion& c, const t_legado& antes, int64_t total,
@@ -143,73 +236,6 @@ t_resultado_serie EjecutarSerie(t_algoritmo a, const t_configuracion& c, const t
   hilos = HilosEfectivos(hilos);
   if (total <= 0) return {0, 0, 0, false, nullptr, antes};
   if (hilos == 1 || total == 1) return SerieSecuencial(a, c, antes, total, parametros, mensajes, avisos);
-
-  // A driver stores the same parameters on every run, so what a run leaves does not hang on the run
-  // before it: every run may start from what the series was given.
-  std::mutex m;
-  std::condition_variable hay_sitio, hay_listo;
-  std::map<int64_t, std::unique_ptr<t_hueco>> huecos;
-  int64_t vaciadas = 0;  // runs whose output is out
-  bool parar = false;
-  std::atomic<bool> abandonar{false};
-  // Runs finish out of order; only so many may wait for the ones before them.
-  const int64_t ventana = 2 * int64_t(hilos);
-  const auto continuar = [&](int32_t) { return !abandonar.load() && (!avisos.seguir || avisos.seguir()); };
-
-  t_reparto reparto(std::size_t(total), hilos, [&](std::size_t i) {
-    const int64_t k = int64_t(i);
-    t_hueco* h;
-    {
-      std::unique_lock<std::mutex> l(m);
-      hay_sitio.wait(l, [&] { return parar || k < vaciadas + ventana; });
-      if (parar) return false;
-      h = (huecos[k] = std::make_unique<t_hueco>()).get();
-    }
-    h->legado = antes;
-    if (avisos.seguir && !avisos.seguir()) {
-      h->sin_empezar = true;
-    } else {
-      try {
-        h->p = parametros(k);
-        CorrerEnHueco(a, c, antes, *h, continuar);
-      } catch (...) { h->error = std::current_exception(); }
-    }
-    {
-      std::lock_guard<std::mutex> l(m);
-      h->listo = true;
-    }
-    hay_listo.notify_all();
-    return true;
-  });
-
-  t_resultado_serie r;
-  r.legado = antes;
-  for (int64_t k = 0; k < total; ++k) {
-    std::unique_ptr<t_hueco> h;
-    {
-      std::unique_lock<std::mutex> l(m);
-      hay_listo.wait(l, [&] {
-        auto it = huecos.find(k);
-        return it != huecos.end() && it->second->listo;
-      });
-      auto it = huecos.find(k);
-      h = std::move(it->second);
-      huecos.erase(it);
-      vaciadas = k + 1;
-    }
-    hay_sitio.notify_all();
-    if (h->sin_empezar) {
-      r.cancelada = true;
-      break;
-    }
-    if (!VaciarHueco(k, *h, mensajes, avisos, r)) break;
-  }
-  {
-    std::lock_guard<std::mutex> l(m);
-    parar = true;
-  }
-  abandonar.store(true);
-  hay_sitio.notify_all();
-  reparto.Esperar();
-  return r;
+  if (int64_t(hilos) > total) hilos = static_cast<int32_t>(total);
+  return t_serie_paralela(a, c, antes, parametros, hilos, avisos).Ejecutar(total, hilos, mensajes);
 }

@@ -1,5 +1,5 @@
 // Memory over long runs. BM_EjecucionLarga: one KOLV run of 5,000 iterations and 100 ants on the
-// 45 x 45 example. BM_SerieMemoria/N: N seeds one after another on the process-wide run state, as
+// 45 x 45 example. BM_SerieMemoria/N: N seeds one after another, each run on a state of its own, as
 // a series does, with the resident set measured after every run; steady memory means the last runs
 // end where the early ones did. Counters in kB: rss_k after run k, rss_max the largest of them,
 // crecimiento the last minus the tenth, pico the process's peak.

@@ -167,7 +167,7 @@ TEST_F(Ejecucion4, LaMismaSemillaDaLosMismosBytes) {
   ASSERT_GT(EjecutarKOLV4(st_, p_), 0);
   const std::string sol = LeerBytes("m.sol");
   const std::string informe = LeerBytes("[m] MejoresF_KOLV4_(+s)_RD_aLBD_15it6h_bl_rs.txt");
-  // Again on another state after a run with another seed, and on the process-wide state.
+  // Again on another state after a run with another seed.
   auto de_nuevo = [&](t_estado_KOLV4& st) {
     st.mensajes = &mensajes_;
     auto q = p_;
