@@ -14,6 +14,8 @@
 #include <optional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"

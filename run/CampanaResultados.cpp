@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "model/Fichero.h"
 #include "model/Formato.h"
 #include "analysis/Indicadores.h"
