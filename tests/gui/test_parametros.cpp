@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "run/Algoritmos.h"
 #include "model/Configuracion.h"
 #include "ui/comun/Dialogos.h"
@@ -640,5 +641,5 @@ class TestParametros : public QObject {
   }
 };
 
-QTEST_MAIN(TestParametros)
+KOLV_PRUEBA_QT(TestParametros)
 #include "test_parametros.moc"
