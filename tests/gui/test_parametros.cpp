@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "run/Algoritmos.h"
 #include "run/Ejecucion.h"
 #include "ui/comun/ConfiguracionPrograma.h"
@@ -641,5 +642,5 @@ class TestParametros : public QObject {
   }
 };
 
-QTEST_MAIN(TestParametros)
+KOLV_PRUEBA_QT(TestParametros)
 #include "test_parametros.moc"
