@@ -257,6 +257,34 @@ partes_con_gnu_parallel)
   cmp "$tmp/e/campana/resultados/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
     falla "las partes unidas no dan el resultados.csv de un proceso"
   mismos_ficheros "$tmp/e/campana/resultados" "$tmp/f/campana/resultados"
+  # Two "hosts" through an ssh that runs here: the campaign file given, each part returning only
+  # its own runs, the same merge. A host without rsync stops it before any part.
+  command -v rsync >/dev/null || { echo "sin rsync: no se prueba el reparto entre máquinas"; exit 0; }
+  cat >"$tmp/ssh" <<'FIN'
+#!/usr/bin/env bash
+while [[ $# -gt 0 && $1 == -* ]]; do case $1 in -o | -p | -l | -S | -i) shift 2 ;; *) shift ;; esac; done
+anfitrion=$1
+shift
+[[ ${1:-} == -- ]] && shift
+[[ $anfitrion == sin-rsync ]] && PATH=/nonexistent
+exec bash -c "$*"
+FIN
+  chmod +x "$tmp/ssh"
+  rm -rf "$tmp/e/campana/resultados"
+  sed -i 's|^salida = .*|salida = otra/res|' "$tmp/e/campana/campana.ini"
+  mv "$tmp/e/campana/campana.ini" "$tmp/e/campana/c2.ini"
+  PARALLEL="--ssh $tmp/ssh" KOLV=$kolv bash "$tmp/e/campana/parallel.sh" "$tmp/e/campana/c2.ini" 3 "1/a,1/b" \
+    >"$tmp/out" 2>"$tmp/err" || falla "parallel.sh en dos máquinas: $(cat "$tmp/err")"
+  cmp "$tmp/e/campana/otra/res/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
+    falla "las partes de dos máquinas no dan el resultados.csv de un proceso"
+  [[ -z $(find "$tmp/e/campana" -name '.parte-*.tar') ]] || falla "quedan los paquetes de las partes"
+  set +e
+  PARALLEL="--ssh $tmp/ssh" KOLV=$kolv bash "$tmp/e/campana/parallel.sh" "$tmp/e/campana/c2.ini" 3 "1/a,1/sin-rsync" \
+    >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+  [[ $estado -ne 0 ]] || falla "parallel.sh con una máquina sin rsync terminó bien"
+  grep -q 'no se empieza ninguna parte' "$tmp/err" || falla "no dice qué falta en la máquina: $(cat "$tmp/err")"
   ;;
 
 una_parte_no_corre_dos_veces)
