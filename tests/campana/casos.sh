@@ -797,6 +797,18 @@ entradas_hostiles)
   ejecutar campana "$tmp/m/c.ini" --silencio
   espera_salida 0 "campana con el manifiesto dañado"
   grep -q 'manifiesto.json" está dañado' "$tmp/err" || falla "no avisa del manifiesto dañado: $(cat "$tmp/err")"
+  # A FIFO where the analysis reads: refused, never waited for.
+  cp -r "$tmp/m/res" "$tmp/m/copia"
+  rm "$tmp/m/res/resultados.csv"
+  mkfifo "$tmp/m/res/resultados.csv"
+  set +e
+  timeout 10 "$kolv" campana "$tmp/m/c.ini" --analizar --silencio >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+  espera_salida 2 "campana --analizar con resultados.csv que es un FIFO"
+  grep -q 'no es un fichero normal' "$tmp/err" || falla "FIFO: $(cat "$tmp/err")"
+  rm -rf "$tmp/m/res"
+  mv "$tmp/m/copia" "$tmp/m/res"
   # A resume under another decimal separator is refused, the recorded one goes on.
   if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
     rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
