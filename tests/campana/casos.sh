@@ -114,6 +114,14 @@ carpetas_registradas() {
     { grep -o '"carpeta": *"[^"]*"' || true; } | sed 's/.*"\([^"]*\)"$/\1/' | sort -u
 }
 
+# ejecutar, but a kolv that blocks (on a FIFO, a device) is stopped after 10 s and fails.
+a_tiempo() {
+  set +e
+  timeout 10 "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+}
+
 # No more runs lost than were in flight: every finished folder but at most `hilos` is recorded.
 pocas_perdidas() {
   local res=$1 hilos=$2 que=$3 perdidas
@@ -719,10 +727,7 @@ entradas_hostiles)
     IFS='#' read -r mapa motivo <<<"$f"
     cp "$tmp/c/c.ini" "$tmp/bien.ini"
     con_mapas "$mapa"
-    set +e
-    timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
-    estado=$?
-    set -e
+    a_tiempo campana "$ini"
     espera_salida 2 "campana con mapas = $mapa"
     grep -qF "$motivo" "$tmp/err" || falla "mapas = $mapa: no dice «$motivo»: $(cat "$tmp/err")"
     [[ ! -e "$tmp/c/res/ejecuciones" ]] || falla "mapas = $mapa: empezó a ejecutar"
@@ -759,10 +764,7 @@ entradas_hostiles)
   sed -i 's/^semillas = .*/semillas = 1-999999/' "$ini"
   printf '[C]\nalgoritmo = GreedyMO\n' >>"$ini"
   cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/mapas/otro.mpc"
-  set +e
-  timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
-  estado=$?
-  set -e
+  a_tiempo campana "$ini"
   espera_salida 2 "campana de 6 millones de ejecuciones"
   grep -qF "la campaña tendría 5999994 ejecuciones (2 mapas × 3 configuraciones × 999999 semillas)" "$tmp/err" ||
     falla "plan enorme: $(cat "$tmp/err")"
@@ -772,12 +774,15 @@ entradas_hostiles)
   espera_salida 2 "campana con [Z"
   grep -qF "falta el corchete de cierre en \"[Z\"" "$tmp/err" || falla "[Z: $(cat "$tmp/err")"
   # A large plan shows progress and obeys a signal at once.
-  sed -i 's/^semillas = .*/semillas = 1-500000/' "$tmp/bien.ini"
+  sed -i 's/^semillas = .*/semillas = 1-1000000/' "$tmp/bien.ini"
+  sed -i '/^\[B\]/,$d' "$tmp/bien.ini"
   cp "$tmp/bien.ini" "$ini"
-  sed -i '/^\[Z/,$d' "$ini"
   "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
   pid=$!
-  sleep 1.5
+  for _ in $(seq 200); do
+    grep -q '^Comprobando lo ya hecho' "$tmp/err" && break
+    sleep 0.05
+  done
   kill -INT $pid
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 5 s"; }
@@ -786,7 +791,7 @@ entradas_hostiles)
   estado=$?
   set -e
   espera_salida 130 "campana grande con SIGINT"
-  grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" || falla "ningún progreso en 1,5 s: $(cat "$tmp/err")"
+  grep -q '^Comprobando lo ya hecho: [0-9]* de 1000000 ejecuciones' "$tmp/err" || falla "ningún progreso al planear: $(cat "$tmp/err")"
   rm -rf "$tmp/c/res"
   # A damaged manifest is said, not silently redone.
   cp "$tmp/c/c.ini" "$tmp/bien.ini"
@@ -801,10 +806,7 @@ entradas_hostiles)
   cp -r "$tmp/m/res" "$tmp/m/copia"
   rm "$tmp/m/res/resultados.csv"
   mkfifo "$tmp/m/res/resultados.csv"
-  set +e
-  timeout 10 "$kolv" campana "$tmp/m/c.ini" --analizar --silencio >"$tmp/out" 2>"$tmp/err"
-  estado=$?
-  set -e
+  a_tiempo campana "$tmp/m/c.ini" --analizar --silencio
   espera_salida 2 "campana --analizar con resultados.csv que es un FIFO"
   grep -q 'no es un fichero normal' "$tmp/err" || falla "FIFO: $(cat "$tmp/err")"
   rm -rf "$tmp/m/res"
