@@ -19,8 +19,7 @@
 #include "run/Serie.h"
 #include "ants/Soluciones.h"
 #include "model/Ini.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
+#include "run/Ejecucion.h"
 #include "run/Traza.h"
 #include "model/Escenario.h"
 #include "run/OpcionesEjecucion.h"
@@ -60,6 +59,8 @@ struct OpcionesEjecucion {
   std::string semilla_final = "1";
   std::string incremento = "1";
   int32_t hilos = 0;  // 0: one per core
+  // The settings of --config, read once when the options are checked.
+  t_configuracion configuracion;
 };
 
 // A whole number as the parameters form takes it: decimal, optional sign, within 32 bits, blanks
@@ -114,7 +115,8 @@ t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
   e.hormigas = Entero(o.hormigas, "--hormigas");
   if (o.busqueda_local) e.busqueda_local = Entero(*o.busqueda_local, "--busqueda-local");
   if (o.radio_zvo) e.radio_zvo = Entero(*o.radio_zvo, "--radio-zvo");
-  return ParametrosEjecucion(e, o.mapa, o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones,
+  return ParametrosEjecucion(e, o.configuracion, o.mapa,
+                             o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones,
                              Entero(o.semilla, "--semilla"));
 }
 
@@ -130,11 +132,11 @@ std::vector<std::string> Entradas(const OpcionesEjecucion& o) {
   return {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config};
 }
 
-t_algoritmo Preparar(const OpcionesEjecucion& o) {
+t_algoritmo Preparar(OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
   if (!a) throw ErrorUso("algoritmo desconocido \"" + o.algoritmo + "\" (" + ListaAlgoritmos() + ")");
   ValidarTextos(o);
-  CargarConfiguracionDeOrden(o.config);
+  o.configuracion = ConfiguracionDeOrden(o.config);
   for (const auto& [texto, opcion] :
        {std::pair{o.semilla_inicial, "--semilla-inicial"}, std::pair{o.semilla_final, "--semilla-final"},
         std::pair{o.incremento, "--incremento"}})
@@ -144,16 +146,18 @@ t_algoritmo Preparar(const OpcionesEjecucion& o) {
   return *a;
 }
 
-int EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a) {
+// One press from what the press before left; returns what it leaves.
+t_legado EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a, const t_legado& antes) {
   const t_parametros_ejecucion p = Parametros(o);
   MensajesSalida mensajes;
+  t_ejecucion x(a, o.configuracion, antes, mensajes);
   std::optional<TrazaEjecucion> traza;
-  if (!o.traza.empty()) traza.emplace(a, EstadoKOLV(), EstadoKOLV4());
-  const int32_t n = EjecutarAlgoritmo(a, p, mensajes);
+  if (!o.traza.empty()) traza.emplace(a, x.Kolv(), x.Kolv4());
+  const int32_t n = x.Ejecutar(p);
   if (traza) EscribirFicheroSeguro(o.traza, traza->Texto());
   std::printf("Resultado: %d\n", n);
   if (n > 0) ImprimirSoluciones(p.fichero_soluciones);
-  return SALIDA_OK;
+  return x.Legado();
 }
 
 int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
@@ -188,7 +192,8 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
       std::printf("Semilla %d: %d soluciones\n", p.semilla, n);
     std::fflush(stdout);
   };
-  const t_resultado_serie r = EjecutarSerie(a, ejecuciones, parametros, o.hilos, mensajes, avisos);
+  const t_resultado_serie r =
+      EjecutarSerie(a, o.configuracion, t_legado{}, ejecuciones, parametros, o.hilos, mensajes, avisos);
   if (r.error) std::rethrow_exception(r.error);
   mensajes.Mostrar("FIN de Ejecuciones");
   return SALIDA_OK;
@@ -210,12 +215,11 @@ std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const s
 }
 
 int EjecutarSecuencia(const std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>>& pulsaciones) {
+  // Each press runs with its own configuration, from what the press before left.
+  t_legado legado;
   for (std::size_t k = 0; k < pulsaciones.size(); ++k) {
-    const OpcionesEjecucion& o = *pulsaciones[k].first;
     std::printf("Pulsación %zu: %s\n", k + 1, NombreAlgoritmo(pulsaciones[k].second));
-    // Every press was checked, each with its own configuration: this press runs with its own again.
-    LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
-    EjecutarUna(o, pulsaciones[k].second);
+    legado = EjecutarUna(*pulsaciones[k].first, pulsaciones[k].second, legado);
   }
   return SALIDA_OK;
 }
@@ -266,7 +270,10 @@ void RegistrarEjecutar(t_orden& app, Accion& accion) {
     std::vector<std::string> otras = Entradas(*o);
     otras.push_back(Parametros(*o).fichero_soluciones);
     ComprobarSalidaDistinta(o->traza, otras);
-    accion = [o, a] { return EjecutarUna(*o, a); };
+    accion = [o, a] {
+      EjecutarUna(*o, a, t_legado{});
+      return SALIDA_OK;
+    };
   });
 }
 

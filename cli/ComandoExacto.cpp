@@ -18,8 +18,7 @@
 #include "model/Formato.h"
 #include "analysis/Indicadores.h"
 #include "model/Ini.h"
-#include "colony/KOLV.h"
-#include "colony/PreparacionKOLV.h"
+#include "run/EscenarioMapa.h"
 #include "ants/Soluciones.h"
 
 namespace {
@@ -39,25 +38,21 @@ double Milisegundos(std::chrono::steady_clock::duration d) {
 }
 
 int Exacto(const OpcionesExacto& o) {
-  CargarConfiguracionDeOrden(o.config);
+  const t_configuracion k = ConfiguracionDeOrden(o.config);
   ComprobarMapa(o.mapa);
   const std::string fichero = o.soluciones.empty() ? CambiarExtension(o.mapa, ".exacto.sol") : o.soluciones;
   ComprobarSalidaDistinta(fichero, {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
 
-  t_estado_KOLV st;
-  st.escenario.enemigos_conocidos = !o.sin_enemigos;
-  st.escenario.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
-  st.escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st.escenario);
   const auto t0 = std::chrono::steady_clock::now();
-  PrepararBusqueda(st, o.mapa);
-  if (!ExtremosDefinidos(st.escenario)) {
+  const std::optional<t_escenario> e =
+      EscenarioDeMapa(k, o.mapa, o.radio_zvo >= 0 ? o.radio_zvo : k.capacidad_adquisicion_unidad, !o.sin_enemigos);
+  if (!e) {
     std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
     return SALIDA_ERROR;
   }
   const auto t1 = std::chrono::steady_clock::now();
   t_estadisticas_exacto est;
-  const t_frente_pareto frente = FrenteExacto(st.escenario, o.salud, o.recursos, &est);
+  const t_frente_pareto frente = FrenteExacto(*e, o.salud, o.recursos, &est);
   const auto t2 = std::chrono::steady_clock::now();
 
   std::printf("Preparación: %s ms\n", FormatoGeneral(Milisegundos(t1 - t0), 4).c_str());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Orden.h"
+#include "model/Configuracion.h"
 #include "model/ErrorUsuario.h"
 
 // Exit status of a command: 0 done, 2 bad options or unreadable input (an ErrorUsuario).
@@ -14,9 +15,9 @@ constexpr int SALIDA_ERROR = ESTADO_ERROR_USUARIO;
 // reader's error, a map without origin or destination, a map that is not valid.
 void ComprobarMapa(const std::string& mapa);
 
-// Loads the configuration of --config, or the program's when it is empty. A file named on the
-// command line must be readable (the reader's verdict otherwise); only the program's may be missing.
-void CargarConfiguracionDeOrden(const std::string& config);
+// The settings of --config, or the program's when it is empty. A file named on the command line
+// must be readable (the reader's verdict otherwise); only the program's may be missing.
+t_configuracion ConfiguracionDeOrden(const std::string& config);
 
 // Each registration adds its subcommand and stores what to run when it is chosen.
 void RegistrarInfo(t_orden& app, Accion& accion);

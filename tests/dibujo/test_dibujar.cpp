@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "tests/comun/PruebaQt.h"
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Generador.h"
 #include "render/Geometria.h"
 #include "ants/Soluciones.h"

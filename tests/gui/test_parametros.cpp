@@ -22,7 +22,8 @@
 
 #include "tests/comun/PruebaQt.h"
 #include "run/Algoritmos.h"
-#include "model/Configuracion.h"
+#include "run/Ejecucion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "ui/comun/Dialogos.h"
 #include "model/Generador.h"
 #include "model/Mapa.h"
@@ -459,7 +460,7 @@ class TestParametros : public QObject {
     p.regla = regla.toStdString();
     p.estadisticas = estadisticas;
     MensajesAnotados directos;
-    QCOMPARE(EjecutarAlgoritmo(t_algoritmo::KOLV, p, directos), f.NumSoluciones);
+    QCOMPARE(EjecutarAlgoritmo(t_algoritmo::KOLV, Configuracion(), p, t_legado{}, directos).resultado, f.NumSoluciones);
 
     QCOMPARE(del_formulario, directos.textos);
     QCOMPARE(Ficheros(a), Ficheros(b));

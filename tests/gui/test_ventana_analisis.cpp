@@ -9,7 +9,7 @@
 
 #include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "tests/gui/VentanaPrueba.h"
 
 namespace {
