@@ -117,21 +117,21 @@ int EjecutarInfo(const OpcionesInfo& o) {
 
 }  // namespace
 
-void RegistrarInfo(CLI::App& app, Accion& accion) {
+void RegistrarInfo(t_orden& app, Accion& accion) {
   auto opciones = std::make_shared<OpcionesInfo>();
-  CLI::App* sub = app.add_subcommand("info", "Describe un fichero de mapa (.mpc) tal como lo lee una ejecución");
-  sub->add_option("mapa", opciones->mapa, "Fichero de mapa")->required();
-  sub->add_flag("--zvo", opciones->zvo, "Muestra la tabla de zona vista/oculta que prepara una ejecución");
-  sub->add_flag("--peligro", opciones->peligro, "Muestra la tabla de peligro que prepara una ejecución");
-  sub->add_option("--radio-zvo", opciones->radio_zvo,
-                  "Radio en celdas de la zona vista/oculta (capacidad de adquisición de la unidad)");
-  sub->add_flag("--sin-enemigos", opciones->sin_enemigos, "Prepara como con los enemigos desconocidos");
-  sub->add_option("--config", opciones->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
-  sub->callback([opciones, &accion] {
+  t_orden sub = app.Orden("info", "Describe un fichero de mapa (.mpc) tal como lo lee una ejecución");
+  sub.Opcion("mapa", opciones->mapa, "Fichero de mapa").Obligatoria();
+  sub.Bandera("--zvo", opciones->zvo, "Muestra la tabla de zona vista/oculta que prepara una ejecución");
+  sub.Bandera("--peligro", opciones->peligro, "Muestra la tabla de peligro que prepara una ejecución");
+  sub.Opcion("--radio-zvo", opciones->radio_zvo,
+             "Radio en celdas de la zona vista/oculta (capacidad de adquisición de la unidad)");
+  sub.Bandera("--sin-enemigos", opciones->sin_enemigos, "Prepara como con los enemigos desconocidos");
+  sub.Opcion("--config", opciones->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
+  sub.AlElegir([opciones, &accion] {
     const OpcionesInfo& o = *opciones;
     if (!o.zvo && !o.peligro && (o.radio_zvo != -1 || o.sin_enemigos || !o.config.empty()))
-      throw CLI::ValidationError("--radio-zvo, --sin-enemigos y --config solo sirven con --zvo o --peligro");
-    if (o.radio_zvo < -1) throw CLI::ValidationError("--radio-zvo no puede ser negativo");
+      throw ErrorUso("--radio-zvo, --sin-enemigos y --config solo sirven con --zvo o --peligro");
+    if (o.radio_zvo < -1) throw ErrorUso("--radio-zvo no puede ser negativo");
     accion = [opciones] { return EjecutarInfo(*opciones); };
   });
 }

@@ -14,6 +14,8 @@
 #include <optional>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/CarpetaCampana.h"
 #include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"

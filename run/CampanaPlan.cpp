@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/CarpetaCampana.h"
 #include "model/Configuracion.h"
 #include "model/Fichero.h"

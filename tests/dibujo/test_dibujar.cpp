@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTableWidget>
 
+#include "tests/comun/PruebaQt.h"
 #include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Generador.h"
 #include "render/Geometria.h"
@@ -206,5 +207,5 @@ class PruebaDibujar : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaDibujar)
+KOLV_PRUEBA_QT(PruebaDibujar)
 #include "test_dibujar.moc"

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/comun/PruebaQt.h"
 #include "model/Configuracion.h"
 #include "ui/comun/Dialogos.h"
 #include "model/Generador.h"
@@ -181,5 +182,5 @@ class PruebaFormularioKolv : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaFormularioKolv)
+KOLV_PRUEBA_QT(PruebaFormularioKolv)
 #include "test_formulario_kolv.moc"

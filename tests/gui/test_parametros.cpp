@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "run/Algoritmos.h"
 #include "run/Ejecucion.h"
 #include "ui/comun/ConfiguracionPrograma.h"
@@ -647,5 +648,5 @@ class TestParametros : public QObject {
   }
 };
 
-QTEST_MAIN(TestParametros)
+KOLV_PRUEBA_QT(TestParametros)
 #include "test_parametros.moc"

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "ui/comun/ConfiguracionPrograma.h"
 #include "drawing/ColoresMapa.h"
 #include "model/Costes.h"
@@ -754,5 +755,5 @@ class PruebaSoluciones : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaSoluciones)
+KOLV_PRUEBA_QT(PruebaSoluciones)
 #include "test_ventana_soluciones.moc"
