@@ -16,6 +16,7 @@
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
 #include "model/Fichero.h"
+#include "model/Proceso.h"
 #include "model/Version.h"
 
 namespace {
@@ -38,14 +39,11 @@ volatile std::sig_atomic_t g_senal = 0;
 void AlRecibirSenal(int s) { g_senal = s; }
 
 std::string LineaDeOrdenes() {
+  const std::vector<std::string> args = ArgumentosPrograma();
   std::string texto;
-  try {
-    texto = LeerFicheroTexto("/proc/self/cmdline");
-  } catch (const ErrorES&) { return "kolv campana"; }
-  for (char& c : texto)
-    if (c == '\0') c = ' ';
+  for (std::size_t i = 0; i < args.size(); ++i) texto += (i ? " " : "") + args[i];
   while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-  return texto;
+  return texto.empty() ? "kolv campana" : texto;
 }
 
 // "K/N" with 1 <= K <= N.
