@@ -711,6 +711,23 @@ nada_se_da_por_completo)
   wait $pid 2>/dev/null || true
   [[ ! -e "$tmp/c/res/resultados.csv" && ! -e "$tmp/c/res/tiempos.csv" ]] || falla "quedan las tablas de la pasada anterior"
   grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "queda un manifiesto completo de la pasada anterior"
+  # The output folder taken away under the campaign: said once, and not made again piece by piece.
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 2 ]] && break
+    sleep 0.01
+  done
+  mv "$tmp/c/res" "$tmp/c/quitada"
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 2 "campana sin su carpeta de salida"
+  grep -qF "La carpeta de salida \"$tmp/c/res\" ha desaparecido mientras la campaña corría" "$tmp/err" ||
+    falla "carpeta quitada: $(cat "$tmp/err")"
+  [[ ! -e "$tmp/c/res" ]] || falla "volvió a crear la carpeta de salida"
   ;;
 
 entradas_hostiles)
