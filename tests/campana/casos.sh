@@ -749,16 +749,17 @@ entradas_hostiles)
   sed -i '/^\[Z/,$d' "$ini"
   "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
   pid=$!
-  sleep 1.5
+  # Waits for the first progress line rather than a fixed time: a loaded machine starts slowly.
+  for _ in $(seq 300); do grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" && break; sleep 0.1; done
   kill -INT $pid
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 5 s"; }
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
   set +e
   wait $pid
   estado=$?
   set -e
   espera_salida 130 "campana grande con SIGINT"
-  grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" || falla "ningún progreso en 1,5 s: $(cat "$tmp/err")"
+  grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" || falla "ningún progreso antes de terminar el plan: $(cat "$tmp/err")"
   rm -rf "$tmp/c/res"
   # A damaged manifest is said, not silently redone.
   cp "$tmp/c/c.ini" "$tmp/bien.ini"
