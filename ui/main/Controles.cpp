@@ -121,6 +121,10 @@ void TfrmMapaKOLV::CrearLineaSuperior() {
   chkVerImagen_ = Control(new QCheckBox("Ver Imagen", this), "chkVerImagen", 180, 8, 68, 17);
   txtInfoCelda_ = Visor("txtInfoCelda", this, 250, 5, 409, 20);
   PonerColorFondo(txtInfoCelda_, clWhite);
+  // Disabled only so that it cannot be typed in: what it says is read as ordinary text.
+  QPalette pal = txtInfoCelda_->palette();
+  pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+  txtInfoCelda_->setPalette(pal);
   chkModoInfo_ = Control(new QCheckBox("Modo Info", this), "chkModoInfo", 664, 8, 64, 17);
   AjustarLineaSuperior();
 }

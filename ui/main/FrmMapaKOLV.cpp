@@ -179,7 +179,7 @@ bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
 bool TfrmMapaKOLV::GuardarSiSeQuiere(const std::string& pregunta) {
   switch (Preguntas().Preguntar(pregunta)) {
     case t_respuesta::Si:
-      btnGuardarMapaClick();
+      GuardarMapaEnSuFichero();
       // Cancelling the save dialog keeps everything as it was.
       return !HayCambiosSinGuardar();
     case t_respuesta::No: return true;

@@ -227,6 +227,8 @@ class TfrmMapaKOLV : public QWidget {
   void EscribirMapa(const QString& nombre);
   void btnCargarMapaClick();
   void btnGuardarMapaClick();
+  // To the map's own file; a map never saved asks for one.
+  void GuardarMapaEnSuFichero();
   void btnImagenFondoClick();
   void chkVerImagenClick();
   void PonerCaption();
