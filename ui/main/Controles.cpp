@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSlider>
 #include <QTableWidget>
 
@@ -85,6 +87,48 @@ void TPanelMapa::mouseReleaseEvent(QMouseEvent* e) {
   emit MouseUp(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
 }
 
+TAreaMapa::TAreaMapa(QWidget* padre) : QScrollArea(padre) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(false);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  viewport()->setMouseTracking(true);
+}
+
+QRect TAreaMapa::Vista() const {
+  if (!widget()) return {};
+  return QRect(-widget()->pos(), viewport()->size()) & QRect(QPoint(0, 0), widget()->size());
+}
+
+QPoint TAreaMapa::EnMapa(QPointF p) const { return p.toPoint() - (widget() ? widget()->pos() : QPoint()); }
+
+void TAreaMapa::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = EnMapa(e->position());
+  emit MouseDown(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void TAreaMapa::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = EnMapa(e->position());
+  emit MouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void TAreaMapa::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = EnMapa(e->position());
+  emit MouseUp(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void TAreaMapa::wheelEvent(QWheelEvent* e) {
+  if (!e->modifiers().testFlag(Qt::ControlModifier)) {
+    QScrollArea::wheelEvent(e);
+    return;
+  }
+  e->accept();
+  // One step per notch; touchpads send small turns that add up.
+  resto_rueda_ += e->angleDelta().y();
+  const int pasos = resto_rueda_ / QWheelEvent::DefaultDeltasPerStep;
+  resto_rueda_ -= pasos * QWheelEvent::DefaultDeltasPerStep;
+  if (pasos != 0) emit Zoom(pasos, viewport()->mapFrom(this, e->position().toPoint()));
+}
+
 void TfrmMapaKOLV::AjustarLineaSuperior() {
   // The two check boxes as wide as their captions, at the ends of the gaps they sit in; the edits
   // beside them give up what the captions need.
@@ -134,9 +178,11 @@ void TfrmMapaKOLV::CrearMapa() {
   PanelMapa_->setFrameStyle(QFrame::Box | QFrame::Plain);
   PanelMapa_->setLineWidth(1);
   PanelMapa_->setCursor(Qt::DragMoveCursor);
-  MapaHEX_ = new THexMap(PanelMapa_);
+  // Maps of any size scroll inside the panel; the map is drawn only where it shows.
+  AreaMapa_ = Control(new TAreaMapa(PanelMapa_), "AreaMapa", 0, 0, 545, 640);
+  MapaHEX_ = new THexMap;
   MapaHEX_->setObjectName("MapaHEX");
-  MapaHEX_->move(0, 0);
+  AreaMapa_->setWidget(MapaHEX_);
   MapaHEX_->SetHexColumns(30);
   MapaHEX_->SetHexRows(30);
   MapaHEX_->SetHexRadius(12);
@@ -226,8 +272,12 @@ void TfrmMapaKOLV::CrearOrdenesDeMapa() {
 
 void TfrmMapaKOLV::CrearDimensiones() {
   grbxDimensiones_ = Grupo("", "grbxDimensiones", this, 8, 457, 169, 104);
-  txtInfoDimensiones_ = Visor("txtInfoDimensiones", grbxDimensiones_, 6, 12, 157, 20);
+  txtInfoDimensiones_ = Visor("txtInfoDimensiones", grbxDimensiones_, 6, 12, 113, 20);
   txtInfoDimensiones_->setFont(Fuente(10));
+  btnAlejar_ = Boton("−", "btnAlejar", grbxDimensiones_, 121, 12, 20, 20);
+  btnAlejar_->setToolTip("Alejar: hexágonos más pequeños (Ctrl + rueda del ratón)");
+  btnAcercar_ = Boton("+", "btnAcercar", grbxDimensiones_, 143, 12, 20, 20);
+  btnAcercar_->setToolTip("Acercar: hexágonos más grandes (Ctrl + rueda del ratón)");
   rbtn45x45_ = Radio("45 x 45", "rbtn45x45", grbxDimensiones_, 10, 36, 74);
   rbtn30x30_ = Radio("30 x 30", "rbtn30x30", grbxDimensiones_, 88, 36, 74);
   rbtn15x15_ = Radio("15 x 15", "rbtn15x15", grbxDimensiones_, 10, 54, 74);
@@ -364,8 +414,7 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(btnDAvanzar_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDAvanzarClick));
   connect(btnDFin_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDFinClick));
 
-  // The map and the panel around it send the same events; the panel's points are the map's, since
-  // the map sits at its (0, 0).
+  // The map, the scrolling area and the panel around them send the same events, in the map's pixels.
   auto abajo = [this](Qt::MouseButton b, Qt::MouseButtons bs, Qt::KeyboardModifiers s, int x, int y) {
     Comando([&] { PanelMapaMouseDown(b, bs, s, x, y); });
   };
@@ -378,6 +427,15 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(MapaHEX_, &THexMap::MouseDown, this, abajo);
   connect(MapaHEX_, &THexMap::MouseMove, this, mover);
   connect(MapaHEX_, &THexMap::MouseUp, this, arriba);
+  connect(AreaMapa_, &TAreaMapa::MouseDown, this, abajo);
+  connect(AreaMapa_, &TAreaMapa::MouseMove, this, mover);
+  connect(AreaMapa_, &TAreaMapa::MouseUp, this, arriba);
+  connect(AreaMapa_, &TAreaMapa::Zoom, this, [this](int pasos, QPoint ancla) { Orden([&] { Zoom(pasos, ancla); }); });
+  connect(btnAcercar_, &QPushButton::clicked, this, [this] { Orden([this] { Zoom(1); }); });
+  connect(btnAlejar_, &QPushButton::clicked, this, [this] { Orden([this] { Zoom(-1); }); });
+  const auto vista = [this] { MapaHEX_->SetVista(AreaMapa_->Vista()); };
+  connect(AreaMapa_->horizontalScrollBar(), &QScrollBar::valueChanged, this, vista);
+  connect(AreaMapa_->verticalScrollBar(), &QScrollBar::valueChanged, this, vista);
   connect(PanelMapa_, &TPanelMapa::MouseDown, this, abajo);
   connect(PanelMapa_, &TPanelMapa::MouseMove, this, mover);
   connect(PanelMapa_, &TPanelMapa::MouseUp, this, arriba);
