@@ -166,6 +166,7 @@ void THexMapRenderer::ResizeCellStyles(int columnas, int filas) {
   FCellStyles = std::move(nuevos);
   FOrdenEstilos.assign(FCellStyles.size(), 0);
   FBordes.clear();
+  FCapas.clear();
   FEstilosColumnas = columnas;
   FEstilosFilas = filas;
 }
@@ -349,7 +350,8 @@ void THexMapRenderer::RepetirPintado() {
   struct t_paso {
     int64_t orden;
     int c, n;
-    const THexEdges* bordes;  // null: the cell's style
+    const THexEdges* bordes;  // or
+    const THexCellStyle* estilo;
   };
   std::vector<t_paso> pasos;
   // Wide outlines reach past their cell.
@@ -358,9 +360,13 @@ void THexMapRenderer::RepetirPintado() {
   for (int n = k.n0; n <= k.n1; ++n)
     for (int c = k.c0; c <= k.c1; ++c) {
       const std::size_t i = *Indice(c, n);
-      if (FOrdenEstilos[i] > FOrdenBase) pasos.push_back({FOrdenEstilos[i], c, n, nullptr});
-      if (FBordes.empty()) continue;
-      if (const auto b = FBordes.find(i); b != FBordes.end()) pasos.push_back({b->second.orden, c, n, &b->second.bordes});
+      if (FOrdenEstilos[i] > FOrdenBase) pasos.push_back({FOrdenEstilos[i], c, n, nullptr, &FCellStyles[i]});
+      if (!FBordes.empty())
+        if (const auto b = FBordes.find(i); b != FBordes.end())
+          pasos.push_back({b->second.orden, c, n, &b->second.bordes, nullptr});
+      if (!FCapas.empty())
+        if (const auto capas = FCapas.find(i); capas != FCapas.end())
+          for (const t_capa& capa : capas->second) pasos.push_back({capa.orden, c, n, nullptr, &capa.estilo});
     }
   std::sort(pasos.begin(), pasos.end(), [](const t_paso& a, const t_paso& b) { return a.orden < b.orden; });
   QPainter p(&FMapBitmap);
@@ -370,7 +376,7 @@ void THexMapRenderer::RepetirPintado() {
     if (paso.bordes) {
       DrawHexEdges(p, centro, *paso.bordes);
     } else {
-      const THexCellStyle& e = FCellStyles[*Indice(paso.c, paso.n)];
+      const THexCellStyle& e = *paso.estilo;
       DrawCellHexagon(&p, e.BrushStyle, e.BrushColor, e.PenStyle, e.PenColor, e.PenWidth, centro, FHex3d);
     }
     ++FCeldasDibujadas;
@@ -423,6 +429,7 @@ void THexMapRenderer::DrawPlainMap() {
   // A rebuild erases what was painted; the style table keeps it.
   FOrdenBase = FOrden;
   FBordes.clear();
+  FCapas.clear();
   DibujarFondo();
 }
 
@@ -435,6 +442,7 @@ void THexMapRenderer::DrawImageMap() {
   FHexRows = rejilla.filas;
   FOrdenBase = FOrden;
   FBordes.clear();
+  FCapas.clear();
   DibujarFondo();
 }
 
@@ -460,13 +468,24 @@ void THexMapRenderer::PaintCell(TColor color_relleno, TBrushStyle estilo_brocha,
     QPainter p(&FMapBitmap);
     if (Origen() != QPoint(0, 0)) p.translate(-Origen());
     DrawCellHexagon(&p, estilo_brocha, color_relleno, estilo_pluma, color_pluma, ancho_pluma, centro, FHex3d);
+    ++FCeldasDibujadas;
   }
-  // The style goes to the cell under the centre, which is this one on the map's own grid.
-  const QPoint bajo = FGeometria.CeldaEnPixel(centro, FHexColumns, FHexRows);
+  // The style goes to the cell under the centre: a cell of the grid is under its own centre.
+  const bool en_rejilla = celda.x() >= 1 && celda.y() >= 1 && celda.x() <= FHexColumns && celda.y() <= FHexRows;
+  const QPoint bajo = en_rejilla ? celda : FGeometria.CeldaEnPixel(centro, FHexColumns, FHexRows);
   if (const auto i = Indice(bajo.x(), bajo.y())) {
+    if (estilo_brocha == bsSolid) {
+      // A solid fill hides what the cell showed.
+      FBordes.erase(*i);
+      FCapas.erase(*i);
+    } else if (FOrdenEstilos[*i] > FOrdenBase) {
+      std::vector<t_capa>& capas = FCapas[*i];
+      // Hatch upon hatch: the few last ones are what can still be told apart.
+      if (capas.size() >= 8) capas.erase(capas.begin());
+      capas.push_back({FOrdenEstilos[*i], FCellStyles[*i]});
+    }
     FCellStyles[*i] = {color_relleno, estilo_brocha, color_pluma, estilo_pluma, ancho_pluma};
     FOrdenEstilos[*i] = ++FOrden;
-    FBordes.erase(*i);
   }
   if (refrescar) Repaint(true);
 }

@@ -110,7 +110,8 @@ class THexMapRenderer {
   // A new radius with everything painted since the last rebuild drawn again at it (a zoom):
   // unlike a write of HexRadius, nothing is erased.
   void CambiarRadioConservando(int radio);
-  // Cells drawn by the last rebuild or change of zone (grid and repainted cells, each once).
+  // Cells drawn since the last rebuild or change of zone (its grid, what it drew again, and each
+  // cell painted since inside the zone).
   int64_t CeldasDibujadas() const { return FCeldasDibujadas; }
   const QImage& ImageBitmap() const { return FImageBitmap; }
   // Columns and rows of the style table (they differ from the grid after fitting it to an image).
@@ -194,6 +195,12 @@ class THexMapRenderer {
     THexEdges bordes;
   };
   std::unordered_map<std::size_t, t_bordes_celda> FBordes;  // by index in FCellStyles
+  struct t_capa {
+    int64_t orden = 0;
+    THexCellStyle estilo;
+  };
+  // Styles a hatch or a clear brush was painted over, which still show through it.
+  std::unordered_map<std::size_t, std::vector<t_capa>> FCapas;
   bool FLimitarZona = false;
   QRect FVista;
   QRect FZona;

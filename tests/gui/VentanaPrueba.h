@@ -113,7 +113,9 @@ struct VentanaPrueba {
   // The style MapaHEX recorded for a battlefield cell.
   THexCellStyle Estilo(int columna, int fila) const { return w->MapaHEX()->GetCellStyle(columna + 1, fila + 1); }
   // The colour of the map bitmap at the centre of a battlefield cell.
-  QColor Pixel(int columna, int fila) const { return w->MapaHEX()->MapBitmap().pixelColor(Centro(columna, fila)); }
+  QColor Pixel(int columna, int fila) const {
+    return w->MapaHEX()->MapBitmap().pixelColor(Centro(columna, fila) - w->MapaHEX()->Zona().topLeft());
+  }
 };
 
 inline bool MismaCelda(const t_celda& a, const t_celda& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

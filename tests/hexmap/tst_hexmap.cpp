@@ -542,9 +542,15 @@ void PintarMezcla(THexMapRenderer& m, int columnas, int filas) {
   for (int n = filas; n >= 1; --n)
     for (int c = 1; c <= columnas; ++c) {
       const int k = (c * 7 + n * 3) % 5;
-      m.PaintCell(k == 0 ? clRed : k == 1 ? clYellow : clWhite, k == 2 ? bsDiagCross : bsSolid, {c, n}, psSolid,
-                  k == 3 ? clBlack : clGray, 1 + k % 3, true, false);
+      m.PaintCell(k == 0   ? clRed
+                  : k == 1 ? clYellow
+                           : clWhite,
+                  k == 2 ? bsDiagCross : bsSolid, {c, n}, psSolid, k == 3 ? clBlack : clGray, 1 + k % 3, true, false);
     }
+  // Marks hatched over what the cells show.
+  for (int n = 1; n <= filas; ++n)
+    for (int c = 1 + n % 5; c <= columnas; c += 5)
+      m.PaintCell(clBlack, (c + n) % 2 ? bsDiagCross : bsClear, {c, n}, psSolid, clGray, 1, true, false);
   for (int c = 3; c <= columnas; c += 17)
     for (int n = 2; n <= filas; n += 13) {
       THexEdges b;
