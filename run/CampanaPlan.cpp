@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
@@ -22,19 +23,17 @@ bool EnParte(const t_ejecucion_campana& e, int32_t parte, int32_t partes) {
 std::string NombreMapa(const t_campana& c, std::size_t mapa) { return NombreSinExtension(c.mapas[mapa]); }
 
 std::string CarpetaEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
-  return "ejecuciones/" + NombreMapa(c, e.mapa) + "/" + c.configuraciones[e.configuracion].nombre + "/s" +
-         std::to_string(e.semilla);
+  return carpeta_campana::CarpetaEjecucion(NombreMapa(c, e.mapa), c.configuraciones[e.configuracion].nombre, e.semilla);
 }
 
 std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
-  return NombreMapa(c, e.mapa) + ".sol";
+  return carpeta_campana::SolucionesEjecucion(NombreMapa(c, e.mapa));
 }
 
 std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t configuracion) {
   const t_opciones_ejecucion& o = c.configuraciones[configuracion].opciones;
   const bool propias = o.salud != c.salud || o.recursos != c.recursos || o.radio_zvo.has_value();
-  return "referencias/" + NombreMapa(c, mapa) + (propias ? "." + c.configuraciones[configuracion].nombre : "") +
-         ".exacto.sol";
+  return carpeta_campana::Referencia(NombreMapa(c, mapa), propias ? c.configuraciones[configuracion].nombre : "");
 }
 
 t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_campana& e) {
