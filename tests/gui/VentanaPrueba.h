@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <clocale>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +120,25 @@ struct VentanaPrueba {
     return w->MapaHEX()->MapBitmap().pixelColor(Centro(columna, fila) - w->MapaHEX()->Zona().topLeft());
   }
 };
+
+// Runs `accion` on the first visible top-level window of type T once it shows (a modal dialog
+// opened by the command under test). The timer is returned so that a test can drop it.
+template <class T>
+QPointer<QTimer> CuandoAbierta(std::function<void(T*)> accion) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, accion] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) {
+        t->stop();
+        t->deleteLater();
+        accion(f);
+        return;
+      }
+  });
+  t->start();
+  return t;
+}
 
 inline bool MismaCelda(const t_celda& a, const t_celda& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

@@ -296,6 +296,10 @@ void TfrmMapaKOLV::CrearBotonesFinales() {
   btnEjecutar_ = Boton("Ejecutar Algoritmos", "btnEjecutar", this, 16, 622, 153, 25);
   btnEjecutar_->setFont(Fuente(13, true));
   btnSalir_ = Boton("Cerrar", "btnSalir", this, 16, 648, 153, 17);
+  btnCompararAlgoritmos_ = Boton("Comparar algoritmos…", "btnCompararAlgoritmos", this, 16, 666, 153, 18);
+  btnCompararAlgoritmos_->setToolTip(
+      "Varios algoritmos y configuraciones sobre el mapa guardado, con varias semillas: indicadores, diagramas de "
+      "cajas y superficies de alcance");
   lblVersion_ = Etiqueta("Versión H.1.5", "lblVersion", this, 8, 685, 161, 12);
   lblVersion_->setFont(Fuente(11, true));
   lblVersion_->setAlignment(Qt::AlignCenter);
@@ -399,6 +403,7 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(btnImagenFondo_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnImagenFondoClick));
   connect(btnSalir_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnSalirClick));
   connect(btnEjecutar_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnEjecutarClick));
+  connect(btnCompararAlgoritmos_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCompararAlgoritmosClick));
   connect(btnCargarSoluciones_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarSolucionesClick));
   connect(btnMostrarSolucion_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarSolucionClick));
   connect(btnLimpiarSoluciones_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarSolucionesClick));

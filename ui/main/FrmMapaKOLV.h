@@ -164,6 +164,7 @@ class TfrmMapaKOLV : public QWidget {
   QPushButton* btnCargarMapa() const { return btnCargarMapa_; }
   QPushButton* btnEjecutar() const { return btnEjecutar_; }
   QPushButton* btnSalir() const { return btnSalir_; }
+  QPushButton* btnCompararAlgoritmos() const { return btnCompararAlgoritmos_; }
   QLabel* lblVersion() const { return lblVersion_; }
   QGroupBox* grbxAnalisis() const { return grbxAnalisis_; }
   QPushButton* btnMarcarVOEnemigos() const { return btnMarcarVOEnemigos_; }
@@ -271,6 +272,8 @@ class TfrmMapaKOLV : public QWidget {
   // --- solutions (Soluciones.cpp) and their front plot (VentanaFrente.cpp) ---
   static t_dialogo_fichero dlgAbrirSoluciones();
   void btnEjecutarClick();
+  // "Comparar algoritmos": a campaign of several algorithms on the saved map (VentanaComparar.h).
+  void btnCompararAlgoritmosClick();
   // Runs read the saved map: offers to save unsaved changes first. False: no run.
   bool GuardarAntesDeEjecutar();
   void btnCargarSolucionesClick();
@@ -495,6 +498,7 @@ class TfrmMapaKOLV : public QWidget {
   QPushButton* btnCargarMapa_ = nullptr;
   QPushButton* btnEjecutar_ = nullptr;
   QPushButton* btnSalir_ = nullptr;
+  QPushButton* btnCompararAlgoritmos_ = nullptr;
   QLabel* lblVersion_ = nullptr;
   QGroupBox* grbxAnalisis_ = nullptr;
   QPushButton* btnMarcarVOEnemigos_ = nullptr;

@@ -17,6 +17,7 @@
 #include "model/Formato.h"
 #include "ui/main/FrmMapaKOLV.h"
 #include "ui/params/ParamsKOLV.h"
+#include "ui/main/VentanaComparar.h"
 #include "ants/Soluciones.h"
 
 namespace {
@@ -111,6 +112,23 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   sgSolucionesClick();
   ReunirEnemigos();
   if (!aviso.empty()) Mensajes().Mostrar(TextoSolucionesIncompletas(formulario.FicheroSoluciones, aviso));
+}
+
+void TfrmMapaKOLV::btnCompararAlgoritmosClick() {
+  if (!BuscarCelda('O') || !BuscarCelda('D')) {
+    Mensajes().Mostrar("Debe especificar una celda ORIGEN y una celda DESTINO");
+    return;
+  }
+  if (!GuardarAntesDeEjecutar()) return;
+  // The parameters form's values as it opens are the first configuration.
+  t_opciones_ejecucion base;
+  {
+    TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
+    formulario.HayEnemigos = BuscarCelda('E').has_value();
+    base = formulario.OpcionesFormulario();
+  }
+  TfrmCompararAlgoritmos ventana(this, doc_.fichero_mapa, base, Mensajes());
+  ventana.exec();
 }
 
 bool TfrmMapaKOLV::GuardarAntesDeEjecutar() {
