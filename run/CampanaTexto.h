@@ -8,7 +8,7 @@
 #include "run/Campana.h"
 
 struct t_campana_nueva {
-  std::string mapa;    // as the file names it: relative to the file's folder, or absolute
+  std::string mapa;      // as the file names it: relative to the file's folder, or absolute
   std::string semillas;  // as the file writes them: a-b, a-b/paso or a list 1,5,9
   std::string salida;    // likewise
   std::string config;    // the configuration file; empty: the program's

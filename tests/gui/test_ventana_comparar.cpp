@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "tests/gui/VentanaPrueba.h"
+#include "run/CampanaTexto.h"
 #include "ui/main/VentanaComparar.h"
 #include "ui/params/ParamsKOLV.h"
 
@@ -29,7 +30,9 @@ class PruebaComparar : public QObject {
     return destino;
   }
 
-  static void Poner(QTableWidget* t, int fila, int columna, const QString& texto) { t->item(fila, columna)->setText(texto); }
+  static void Poner(QTableWidget* t, int fila, int columna, const QString& texto) {
+    t->item(fila, columna)->setText(texto);
+  }
 
   // Every file of a campaign folder that a rerun must write the same: the results, references,
   // solutions and analysis tables (not the manifest, the times or the journal).
@@ -131,8 +134,8 @@ class PruebaComparar : public QObject {
     QVERIFY(QFile::copy(fichero, dir_.filePath("otra/m20x20.comparacion.ini")));
     QVERIFY(QFile::copy(mapa, dir_.filePath("otra/m20x20.mpc")));
     QProcess kolv;
-    kolv.start(QStringLiteral(KOLV_CLI), {"campana", dir_.filePath("otra/m20x20.comparacion.ini"), "--analizar",
-                                          "--silencio"});
+    kolv.start(QStringLiteral(KOLV_CLI),
+               {"campana", dir_.filePath("otra/m20x20.comparacion.ini"), "--analizar", "--silencio"});
     QVERIFY(kolv.waitForFinished(120000));
     QVERIFY2(kolv.exitCode() == 0, kolv.readAllStandardError().constData());
     const auto ventana = Ficheros(salida), orden = Ficheros(dir_.filePath("otra/m20x20.comparacion"));
@@ -174,6 +177,58 @@ class PruebaComparar : public QObject {
     v.Pulsar("btnCompararAlgoritmos");
     QVERIFY(visto);
     QVERIFY(QFileInfo::exists(dir_.filePath("m45x45.comparacion.ini")));
+  }
+
+  // What the window writes reads back as the same runs, extreme options included.
+  void texto_de_campana_se_lee_igual() {
+    QVERIFY(!Mapa("m10x10.mpc").isEmpty());
+    t_campana_nueva n;
+    n.mapa = "m10x10.mpc";
+    n.semillas = "3,1,4000000";
+    n.salida = "fuera";
+    t_configuracion_campana a{"KOLV4-x_1", t_algoritmo::KOLV4, {}};
+    a.opciones.barra = 0;
+    a.opciones.regla = "RD";
+    a.opciones.orden = "pLBD";
+    a.opciones.salud = 0;
+    a.opciones.recursos = 2147483647;
+    a.opciones.iteraciones = 0;
+    a.opciones.hormigas = 2;
+    a.opciones.busqueda_local = 0;
+    a.opciones.radio_zvo = 0;
+    a.opciones.sin_refinar = true;
+    a.opciones.estadisticas = true;
+    a.opciones.traza = true;
+    t_configuracion_campana b{"GreedyMO", t_algoritmo::GreedyMO, {}};
+    b.opciones.barra = 100;
+    n.configuraciones = {a, b};
+    const std::string fichero = dir_.filePath("ida.ini").toStdString();
+    const t_campana c = CampanaDeTexto(fichero, TextoCampana(n));
+    QCOMPARE(c.mapas, std::vector<std::string>{dir_.filePath("m10x10.mpc").toStdString()});
+    QCOMPARE(c.semillas, (std::vector<int32_t>{3, 1, 4000000}));
+    QCOMPARE(c.configuraciones.size(), std::size_t(2));
+    for (std::size_t k = 0; k < 2; ++k) {
+      const t_configuracion_campana& leida = c.configuraciones[k];
+      const t_configuracion_campana& escrita = n.configuraciones[k];
+      QCOMPARE(leida.nombre, escrita.nombre);
+      QCOMPARE(leida.algoritmo, escrita.algoritmo);
+      const t_opciones_ejecucion &l = leida.opciones, &e = escrita.opciones;
+      QCOMPARE(l.barra, e.barra);
+      QCOMPARE(l.regla, e.regla);
+      QCOMPARE(l.orden, e.orden);
+      QCOMPARE(l.salud, e.salud);
+      QCOMPARE(l.recursos, e.recursos);
+      QCOMPARE(l.iteraciones, e.iteraciones);
+      QCOMPARE(l.hormigas, e.hormigas);
+      QCOMPARE(l.busqueda_local, e.busqueda_local);
+      QCOMPARE(l.radio_zvo, e.radio_zvo);
+      QCOMPARE(l.sin_refinar, e.sin_refinar);
+      QCOMPARE(l.estadisticas, e.estadisticas);
+      QCOMPARE(l.traza, e.traza);
+    }
+    for (const char* malo : {"con espacio.mpc", "a;b.mpc", "m*.mpc", "m?.mpc", "m[1].mpc", ""})
+      QVERIFY2(!MotivoNombreEnCampana(malo).empty(), malo);
+    QVERIFY(MotivoNombreEnCampana("m10x10.mpc").empty());
   }
 
   // Nothing chosen, seeds that are no list, a map never saved: told, and nothing runs.

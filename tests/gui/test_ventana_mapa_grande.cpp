@@ -13,6 +13,7 @@ class PruebaMapaGrande : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
   QString inicial_;
+  QString capturas_;  // KOLV_CAPTURAS: a folder for a picture of a 200 × 200 map zoomed out
 
   // A map of `lado` × `lado` cells from kolv generar.
   QString Generar(int lado) {
@@ -54,6 +55,8 @@ class PruebaMapaGrande : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     inicial_ = QDir::currentPath();
+    const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
+    if (!capturas.isEmpty()) capturas_ = QDir(capturas).absolutePath();
   }
   void init() {
     std::setlocale(LC_NUMERIC, "C");
@@ -96,6 +99,14 @@ class PruebaMapaGrande : public QObject {
     v.Clic(x, dy);
     QCOMPARE(w.Documento().mapa[dy][x].tipo, uint8_t(TIPO_AGUA));
     QCOMPARE(TColorDe(PixelVisible(v, x, dy)), v.Estilo(x, dy).BrushColor);
+    if (!capturas_.isEmpty()) {
+      for (int k = 0; k < 5; ++k) v.Pulsar("btnAlejar");
+      w.AreaMapa()->horizontalScrollBar()->setValue(0);
+      w.AreaMapa()->verticalScrollBar()->setValue(0);
+      QCoreApplication::processEvents();
+      QDir().mkpath(capturas_);
+      QVERIFY(w.grab().save(capturas_ + "/mapa-200-alejado.png", "PNG"));
+    }
   }
 
   // The two buttons and Ctrl + wheel step the radius; what is drawn, the hit test and the info

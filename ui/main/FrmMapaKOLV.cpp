@@ -170,6 +170,8 @@ void TfrmMapaKOLV::TextoDimensiones() {
   txtInfoDimensiones_->setText(
       QString(" %1 Fils x %2 Cols | Radio = %3").arg(doc_.mapa_filas).arg(doc_.mapa_columnas).arg(doc_.radio_hex));
   txtInfoDimensiones_->setCursorPosition(0);
+  // Beside the zoom buttons large sizes do not fit.
+  txtInfoDimensiones_->setToolTip(txtInfoDimensiones_->text().trimmed());
 }
 
 std::optional<t_celda> TfrmMapaKOLV::BuscarCelda(char tipo) const {

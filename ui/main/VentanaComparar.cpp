@@ -292,8 +292,7 @@ void TfrmCompararAlgoritmos::Ejecutar() {
     const std::string config = RutaConfiguracionPrograma();
     if (ExisteFichero(config)) nueva.config = config;
     nueva.configuraciones = Configuraciones();
-    if (nueva.configuraciones.empty())
-      throw ErrorES("Elija al menos un algoritmo y una configuración que comparar");
+    if (nueva.configuraciones.empty()) throw ErrorES("Elija al menos un algoritmo y una configuración que comparar");
     const std::string fichero = fichero_campana_.toStdString();
     const std::string texto = TextoCampana(nueva);
     // Checked as kolv checks it before it is written.
@@ -424,7 +423,7 @@ void TfrmCompararAlgoritmos::AbrirInforme() {
       return;
     }
   Abrir(QUrl::fromLocalFile(QFileInfo::exists(salida.filePath("analisis")) ? salida.filePath("analisis")
-                                                                          : carpeta_salida_));
+                                                                           : carpeta_salida_));
 }
 
 void TfrmCompararAlgoritmos::closeEvent(QCloseEvent* e) {
