@@ -107,6 +107,12 @@ struct VentanaPrueba {
   }
   void Pasar(int columna, int fila) { Pasar(Centro(columna, fila)); }
 
+  // Loads a map file as "Cargar Mapa" does, the dialog answered with it.
+  void CargarMapa(const QString& mapa) {
+    dialogos.respuestas.push_back(mapa);
+    Pulsar("btnCargarMapa");
+  }
+
   void Pulsar(const char* boton) {
     auto* b = Hijo<QAbstractButton>(boton);
     QVERIFY2(b, boton);
@@ -138,6 +144,13 @@ QPointer<QTimer> CuandoAbierta(std::function<void(T*)> accion) {
   });
   t->start();
   return t;
+}
+
+// KOLV_CAPTURAS: a folder for the pictures some tests take, absolute from where the test started;
+// empty when not set.
+inline QString CarpetaCapturas() {
+  const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
+  return capturas.isEmpty() ? QString() : QDir(capturas).absolutePath();
 }
 
 inline bool MismaCelda(const t_celda& a, const t_celda& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

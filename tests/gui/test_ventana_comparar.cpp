@@ -12,16 +12,15 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 #include "run/CampanaTexto.h"
 #include "ui/main/VentanaComparar.h"
 #include "ui/params/ParamsKOLV.h"
 
-class PruebaComparar : public QObject {
+class PruebaComparar : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
-  QString capturas_;
+  const QString capturas_ = CarpetaCapturas();
 
   QString Mapa(const char* nombre) {
     const QString destino = dir_.filePath(nombre);
@@ -52,24 +51,12 @@ class PruebaComparar : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-    const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
-    if (!capturas.isEmpty()) capturas_ = QDir(capturas).absolutePath();
-  }
-  void init() {
-    std::setlocale(LC_NUMERIC, "C");
-    QDir::setCurrent(dir_.path());
-  }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
 
   void comparar_en_el_mapa_guardado() {
     const QString mapa = Mapa("m20x20.mpc");
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
-    v.dialogos.respuestas.push_back(mapa);
-    v.Pulsar("btnCargarMapa");
+    v.CargarMapa(mapa);
     t_opciones_ejecucion formulario;
     {
       TfmrParametrosKOLV f(nullptr, &v.mensajes, &v.dialogos);
@@ -152,8 +139,7 @@ class PruebaComparar : public QObject {
     const QString mapa = Mapa("m45x45.mpc");
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
-    v.dialogos.respuestas.push_back(mapa);
-    v.Pulsar("btnCargarMapa");
+    v.CargarMapa(mapa);
     bool visto = false;
     CuandoAbierta<TfrmCompararAlgoritmos>([&](TfrmCompararAlgoritmos* d) {
       visto = true;
@@ -235,8 +221,7 @@ class PruebaComparar : public QObject {
   void errores() {
     const QString mapa = Mapa("m10x10.mpc");
     VentanaPrueba v;
-    v.dialogos.respuestas.push_back(mapa);
-    v.Pulsar("btnCargarMapa");
+    v.CargarMapa(mapa);
     bool visto = false;
     CuandoAbierta<TfrmCompararAlgoritmos>([&](TfrmCompararAlgoritmos* d) {
       visto = true;

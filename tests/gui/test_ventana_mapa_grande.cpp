@@ -7,13 +7,12 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
-class PruebaMapaGrande : public QObject {
+class PruebaMapaGrande : public PruebaEnCarpeta {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString inicial_;
-  QString capturas_;  // KOLV_CAPTURAS: a folder for a picture of a 200 × 200 map zoomed out
+  const QString capturas_ = CarpetaCapturas();  // a picture of a 200 × 200 map zoomed out
 
   // A map of `lado` × `lado` cells from kolv generar.
   QString Generar(int lado) {
@@ -26,10 +25,7 @@ class PruebaMapaGrande : public QObject {
     return ruta;
   }
 
-  static void Cargar(VentanaPrueba& v, const QString& mapa) {
-    v.dialogos.respuestas.push_back(mapa);
-    v.Pulsar("btnCargarMapa");
-  }
+  static void Cargar(VentanaPrueba& v, const QString& mapa) { v.CargarMapa(mapa); }
 
   // Scrolls until the cell shows, as a user would with the scroll bars.
   static void Mostrar(VentanaPrueba& v, int columna, int fila) {
@@ -52,17 +48,6 @@ class PruebaMapaGrande : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(dir_.isValid());
-    inicial_ = QDir::currentPath();
-    const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
-    if (!capturas.isEmpty()) capturas_ = QDir(capturas).absolutePath();
-  }
-  void init() {
-    std::setlocale(LC_NUMERIC, "C");
-    QDir::setCurrent(dir_.path());
-  }
-  void cleanupTestCase() { QDir::setCurrent(inicial_); }
 
   // 200 × 200: the destination and every enemy are reached by scrolling, shown where they are,
   // inspected in "Modo Info" and edited.
@@ -71,7 +56,7 @@ class PruebaMapaGrande : public QObject {
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    Cargar(v, mapa);
+    v.CargarMapa(mapa);
     QCOMPARE(w.Documento().mapa_filas, 200);
     const int radio = w.Documento().radio_hex;
     QCOMPARE(w.MapaHEX()->size(), GeometriaHex::DeRadio(radio).TamanoMapa(200, 200));
@@ -122,7 +107,7 @@ class PruebaMapaGrande : public QObject {
     QVERIFY(kolv.waitForFinished(60000) && kolv.exitCode() == 0);
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    Cargar(v, mapa);
+    v.CargarMapa(mapa);
     v.dialogos.respuestas.push_back(dir_.filePath("m45x45.sol"));
     v.Pulsar("btnCargarSoluciones");
     v.Pulsar("btnMostrarSolucion");
@@ -180,7 +165,7 @@ class PruebaMapaGrande : public QObject {
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;
-    Cargar(v, mapa);
+    v.CargarMapa(mapa);
     QCOMPARE(w.Documento().mapa_filas, 1024);
     QCOMPARE(w.Documento().mapa_columnas, 1024);
     QVERIFY(int64_t{w.MapaHEX()->MapBitmap().width()} * w.MapaHEX()->MapBitmap().height() <=

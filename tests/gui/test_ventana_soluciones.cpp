@@ -74,19 +74,7 @@ QStringList Detalle(const TfrmMapaKOLV& w) {
 
 // Calls `accion` on the parameters form once it is shown modally. The timer stays until then.
 QPointer<QTimer> CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
-  auto* t = new QTimer;
-  t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, accion] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<TfmrParametrosKOLV*>(w); f && f->isVisible()) {
-        t->stop();
-        t->deleteLater();
-        accion(f);
-        return;
-      }
-  });
-  t->start();
-  return t;
+  return CuandoAbierta<TfmrParametrosKOLV>(std::move(accion));
 }
 
 int CuentaPixeles(const QImage& imagen, QPoint centro, int radio, QColor color) {
