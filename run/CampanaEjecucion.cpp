@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -13,8 +12,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "analysis/CarpetaCampana.h"
 #include "run/BloqueoCampana.h"
@@ -22,6 +22,10 @@
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
 #include "run/DiarioCampana.h"
+#include "ants/Contexto.h"
+#include "run/Ejecucion.h"
+#include "run/EscenarioMapa.h"
+#include "run/Hilos.h"
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "analysis/Exacto.h"
@@ -29,10 +33,7 @@
 #include "run/Huella.h"
 #include "run/Traza.h"
 #include "analysis/AnalisisCampana.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
 #include "model/Mensajes.h"
-#include "colony/PreparacionKOLV.h"
 #include "ants/SalidaDiferida.h"
 #include "ants/Soluciones.h"
 
@@ -61,10 +62,6 @@ std::string Anfitrion() {
   return buf;
 }
 
-void CargarConfiguracion(const t_campana& c) {
-  LeerConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
-}
-
 // The hashes of the files of a folder, by name; empty when it does not exist.
 t_json HuellasCarpeta(const std::string& carpeta) {
   std::vector<std::string> nombres;
@@ -78,62 +75,38 @@ t_json HuellasCarpeta(const std::string& carpeta) {
 }
 
 // The exact front of a map for the limits of one configuration, as the bytes of its solutions file.
-std::string BytesReferencia(const t_campana& c, std::size_t mapa, std::size_t conf) {
-  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, c.mapas[mapa], "", 0);
-  auto st = std::make_unique<t_estado_KOLV>();
-  st->escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st->escenario.radio_zvo = p.radio_zvo;
-  st->escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st->escenario);
-  PrepararBusqueda(*st, c.mapas[mapa]);
-  if (!ExtremosDefinidos(st->escenario)) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
+std::string BytesReferencia(const t_campana& c, const t_configuracion& k, std::size_t mapa, std::size_t conf) {
+  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, k, c.mapas[mapa], "", 0);
+  const std::optional<t_escenario> e = EscenarioDeMapa(k, c.mapas[mapa], p.radio_zvo, p.enemigos_conocidos);
+  if (!e) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
-    return BytesSoluciones(FrenteExacto(st->escenario, p.salud_unidad, p.recursos_unidad), 0.0f);
+    return BytesSoluciones(FrenteExacto(*e, p.salud_unidad, p.recursos_unidad), 0.0f);
   } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
 }
 
-// Runs fn(i) for i in 0..n-1 on up to `hilos` threads while seguir() holds; the first failure
-// stops the rest and is thrown once every thread is done.
+// Runs fn(i) for i in 0..n-1 on the pool while seguir() holds; the first failure stops the rest and
+// is thrown once every thread is done.
 void EnParalelo(std::size_t n, int32_t hilos, const std::function<bool()>& seguir,
                 const std::function<void(std::size_t)>& fn) {
-  std::atomic<std::size_t> siguiente{0};
-  std::atomic<bool> fallo{false};
-  std::exception_ptr error;
-  std::mutex m;
-  auto trabajador = [&] {
-    for (;;) {
-      if (fallo.load() || (seguir && !seguir())) return;
-      const std::size_t i = siguiente++;
-      if (i >= n) return;
-      try {
-        fn(i);
-      } catch (...) {
-        std::lock_guard<std::mutex> l(m);
-        if (!error) error = std::current_exception();
-        fallo.store(true);
-      }
-    }
-  };
-  const std::size_t t = std::min<std::size_t>(n, std::size_t(std::max(1, hilos)));
-  std::vector<std::thread> hs;
-  for (std::size_t i = 1; i < t; ++i) hs.emplace_back(trabajador);
-  trabajador();
-  for (auto& h : hs) h.join();
-  if (error) std::rethrow_exception(error);
+  t_reparto reparto(n, hilos, [&](std::size_t i) {
+    if (seguir && !seguir()) return false;
+    fn(i);
+    return true;
+  });
+  reparto.Esperar();
 }
-
-int32_t Hilos(int32_t h) { return h > 0 ? h : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 struct t_contexto {
   const t_campana& c;
+  t_configuracion configuracion;
   std::vector<t_ejecucion_campana> todas;
   std::vector<std::string> huellas_mapas;
   t_json constantes;
 };
 
 t_contexto Contexto(const t_campana& c) {
-  CargarConfiguracion(c);
-  t_contexto x{c, EjecucionesCampana(c), {}, ConstantesConfiguracion()};
+  const t_configuracion k = LeerFicheroConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  t_contexto x{c, k, EjecucionesCampana(c), {}, ConstantesConfiguracion(k)};
   for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
   return x;
 }
@@ -146,7 +119,7 @@ t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
                 {"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                 {"semilla", e.semilla},
                 {"carpeta", CarpetaEjecucion(c, e)},
-                {"clave", ClaveEjecucion(c, e, x.huellas_mapas[e.mapa], x.constantes)}};
+                {"clave", ClaveEjecucion(c, x.configuracion, e, x.huellas_mapas[e.mapa], x.constantes)}};
 }
 
 // Records of runs already done in `carpeta`: those of its manifest, of its part files and of the
@@ -199,26 +172,24 @@ bool Vigente(const t_json& guardado, const t_json& registro, const std::string& 
 // One run in an empty folder of its own, written whole or not at all. False when it was cancelled.
 // Runs write their folders side by side: nothing but this run touches its temporary folder, and its
 // files are made durable by the journal's sync, not one by one.
-bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::string& salida,
+bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e, const std::string& salida,
                  const std::function<bool()>& seguir, t_json& registro) {
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
   const std::string temporal = carpeta + cc::TEMPORAL;
   fs::remove_all(temporal);
   fs::create_directories(temporal);
-  auto st = std::make_unique<t_estado_KOLV>();
-  auto st4 = std::make_unique<t_estado_KOLV4>();
   t_salida_diferida diferida;
-  st->mensajes = st4->mensajes = &diferida;
-  st->salida = st4->salida = &diferida;
-  auto continuar = [&](int32_t) { return !seguir || seguir(); };
-  st->continuar = st4->continuar = continuar;
   const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
+  // Each run of a campaign starts from nothing left by another.
+  t_ejecucion x(conf.algoritmo, k, t_legado{}, diferida);
+  x.Contexto().salida = &diferida;
+  x.Contexto().continuar = [&](int32_t) { return !seguir || seguir(); };
   std::optional<TrazaEjecucion> traza;
-  if (conf.opciones.traza) traza.emplace(conf.algoritmo, *st, *st4);
+  if (conf.opciones.traza) traza.emplace(conf.algoritmo, x.Kolv(), x.Kolv4());
   const auto t0 = std::chrono::steady_clock::now();
-  EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
+  x.Ejecutar(ParametrosCampana(c, k, e));
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (st->detenida || st4->detenida) {
+  if (x.Detenida()) {
     fs::remove_all(temporal);
     return false;
   }
@@ -235,8 +206,9 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
 // Writes the reference files the given runs need (only when their bytes change); their hashes by name.
 // `todas`: these are the whole campaign's runs, and a reference none of them needs (left by an
 // earlier version of the campaign file) is removed, so that what the folder holds is what it uses.
-t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
-                           const std::string& salida, int32_t hilos, const std::function<bool()>& seguir, bool todas) {
+t_json EscribirReferencias(const t_campana& c, const t_configuracion& k,
+                           const std::vector<t_ejecucion_campana>& ejecuciones, const std::string& salida,
+                           int32_t hilos, const std::function<bool()>& seguir, bool todas) {
   std::mutex escritura;
   std::map<std::string, std::pair<std::size_t, std::size_t>> necesarias;
   for (const t_ejecucion_campana& e : ejecuciones)
@@ -253,7 +225,7 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   }
   std::vector<std::string> huellas(lista.size());
   EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
-    const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
+    const std::string bytes = BytesReferencia(c, k, lista[i].second.first, lista[i].second.second);
     const std::string ruta = salida + "/" + lista[i].first;
     std::lock_guard<std::mutex> l(escritura);
     if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
@@ -265,10 +237,11 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   return r;
 }
 
-t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
+t_json Cabecera(const t_contexto& x, const t_opciones_campana& o, const std::string& inicio) {
+  const t_campana& c = x.c;
   return t_json{{"version", o.version},         {"orden", o.orden},
                 {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
+                {"campana", c.texto},           {"constantes", x.constantes},
                 {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
@@ -375,7 +348,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
-  const int32_t hilos = Hilos(o.hilos);
+  const int32_t hilos = HilosEfectivos(o.hilos);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, o.parte, o.partes);
 
@@ -383,7 +356,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   for (const t_ejecucion_campana& e : x.todas)
     if (EnParte(e, o.parte, o.partes)) mias.push_back(e);
 
-  const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir, o.partes <= 0);
+  const t_json referencias = EscribirReferencias(c, x.configuracion, mias, salida, hilos, o.seguir, o.partes <= 0);
 
   std::vector<std::string> avisos;
   const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida, avisos);
@@ -407,9 +380,9 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string diario = salida + "/" + (o.partes > 0 ? cc::DiarioParte(o.parte, o.partes) : cc::DIARIO);
   auto escribir = [&](bool completa) {
     if (o.partes > 0)
-      EscribirParte(salida, o, Cabecera(c, o, inicio), registros, referencias, completa);
+      EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
     else
-      EscribirFinal(x, salida, Cabecera(c, o, inicio), registros, referencias, completa);
+      EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa);
   };
   if (!pendientes.empty()) {
     // A pass that changes results: first the old tables go and the manifest says it is incomplete,
@@ -433,7 +406,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
       EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
         const t_ejecucion_campana& e = pendientes[i];
         t_json r = Registro(x, e);
-        const bool hecha = EjecutarUna(c, e, salida, o.seguir, r);
+        const bool hecha = EjecutarUna(c, x.configuracion, e, salida, o.seguir, r);
         if (hecha) d->Anotar(r);
         std::lock_guard<std::mutex> l(m);
         if (!hecha) {
@@ -559,8 +532,9 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     if (faltan.size() > 5) lista += "\n  ...";
     throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista);
   }
-  const t_json referencias = EscribirReferencias(c, x.todas, salida, Hilos(o.hilos), {}, true);
-  t_json manifiesto = Cabecera(c, o, inicio);
+  const t_json referencias =
+      EscribirReferencias(c, x.configuracion, x.todas, salida, HilosEfectivos(o.hilos), {}, true);
+  t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
   EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);
 }
