@@ -241,6 +241,8 @@ class PruebaFicheros : public PruebaEnCarpeta {
     v.Pulsar("btnGuardarMapa");
     QCOMPARE(v.mensajes.textos,
              std::vector<std::string>{"Fichero Guardado Correctamente (se ha creado el fichero de eventos)"});
+    // A map with a file offers its name: Enter saves to it again.
+    QCOMPARE(v.dialogos.pedidos[0].nombre, QString("prueba.mpc"));
     QCOMPARE(v.dialogos.pedidos[0].titulo, QString("Guardar Fichero de Mapa"));
     QCOMPARE(v.dialogos.pedidos[0].filtro, QString("Fichero de Mapa KOLV|*.mpc"));
     QCOMPARE(v.dialogos.pedidos[0].extension, QString("*.mpc"));
