@@ -101,6 +101,7 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
   op.version = "kolv " + VersionPrograma();
   op.orden = LineaDeOrdenes();
   PrepararSalidas();
+  op.seguir = [] { return g_senal == 0; };
   if (o.unir) {
     UnirCampana(c, o.carpetas, op);
     if (!o.silencio) std::fprintf(stderr, "Campaña unida en %s\n", c.salida.c_str());
@@ -111,7 +112,6 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
       std::fprintf(stderr, "Campaña ya hecha en %s: no hay ninguna ejecución que hacer\n", c.salida.c_str());
     return SALIDA_OK;
   }
-  op.seguir = [] { return g_senal == 0; };
   const t_fin_campana fin = EjecutarCampana(c, op);
   if (fin == t_fin_campana::interrumpida) {
     std::fprintf(stderr, "kolv: campaña interrumpida; lo hecho está en %s y se completa al ejecutarla de nuevo\n",
