@@ -20,6 +20,7 @@
 #include "model/ErrorUsuario.h"
 #include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Fichero.h"
+#include "ui/params/BotonesAlgoritmos.h"
 #include "ui/params/Progreso.h"
 #include "run/OpcionesEjecucion.h"
 #include "run/Serie.h"
@@ -222,10 +223,11 @@ void TfmrParametrosKOLV::CrearBotonesEjecucion() {
   std::vector<const t_fila_algoritmo*> filas;
   for (const t_fila_algoritmo& f : TablaAlgoritmos()) filas.push_back(&f);
   std::stable_sort(filas.begin(), filas.end(), [](const t_fila_algoritmo* a, const t_fila_algoritmo* b) {
-    return std::pair(a->boton.y, a->boton.x) < std::pair(b->boton.y, b->boton.x);
+    const t_boton_formulario &x = BotonAlgoritmo(a->algoritmo), &y = BotonAlgoritmo(b->algoritmo);
+    return std::pair(x.y, x.x) < std::pair(y.y, y.x);
   });
   for (const t_fila_algoritmo* f : filas) {
-    const t_boton_formulario& b = f->boton;
+    const t_boton_formulario& b = BotonAlgoritmo(f->algoritmo);
     QPushButton* boton = Control(new QPushButton(b.texto, this), b.nombre, b.x, b.y, b.ancho, b.alto);
     if (b.negrita) {
       QFont letra = boton->font();
@@ -379,6 +381,21 @@ t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool se
   }
   Validar(a, p);
   return p;
+}
+
+t_opciones_ejecucion TfmrParametrosKOLV::OpcionesFormulario() const {
+  t_opciones_ejecucion o;
+  o.barra = trLH->value();
+  o.regla = rbtnRT->isChecked() ? "RT" : "RD";
+  o.orden = rbtnANTLBD->isChecked() ? "aLBD" : "pLBD";
+  o.salud = Entero(edSaludCIA, "Límite Salud Unidad");
+  o.recursos = Entero(edRecursosCIA, "Límite Recursos Unidad");
+  o.iteraciones = Entero(edNumIteraciones, "Número de Iteraciones");
+  o.hormigas = Entero(edNumHormigas, "Número de Hormigas");
+  if (chkBL->isChecked()) o.busqueda_local = Entero(edIteracsBL, "iteraciones de la Búsqueda Local");
+  o.sin_refinar = !chkRefinarSols->isChecked();
+  o.radio_zvo = Entero(edDistanciaZVO, "Zona Vista/Oculta");
+  return o;
 }
 
 void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
