@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <QMessageBox>
 
+#include "model/ErrorUsuario.h"
 #include "model/Fichero.h"
 #include "ui/comun/Aplicacion.h"
 
@@ -79,7 +80,7 @@ void MensajesQt::Mostrar(const std::string& texto) {
 }
 
 std::string TextoError(const std::exception& e) {
-  if (dynamic_cast<const ErrorES*>(&e)) return e.what();
+  if (dynamic_cast<const ErrorUsuario*>(&e)) return e.what();
   if (dynamic_cast<const std::bad_alloc*>(&e)) return TEXTO_SIN_MEMORIA;
   return std::string("Error: ") + e.what();
 }
