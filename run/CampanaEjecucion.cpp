@@ -502,6 +502,8 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   std::mutex m;
   bool cancelada = false;
   std::exception_ptr error;
+  int64_t hechas = static_cast<int64_t>(mias.size() - pendientes.size());
+  if (o.avance) o.avance(hechas, static_cast<int64_t>(mias.size()));
   {
     std::optional<t_diario_campana> d;
     if (!pendientes.empty()) d.emplace(diario);
@@ -518,6 +520,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
         }
         registros[std::size_t(e.indice)] = std::move(r);
         progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
+        if (o.avance) o.avance(++hechas, static_cast<int64_t>(mias.size()));
       });
       if (d) d->Sincronizar();
     } catch (...) { error = std::current_exception(); }

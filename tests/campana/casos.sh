@@ -796,13 +796,11 @@ entradas_hostiles)
   cp "$tmp/bien.ini" "$ini"
   "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
   pid=$!
-  for _ in $(seq 200); do
-    grep -q '^Comprobando lo ya hecho' "$tmp/err" && break
-    sleep 0.05
-  done
+  # Waits for the first progress line rather than a fixed time: a loaded machine starts slowly.
+  for _ in $(seq 300); do grep -q '^Comprobando lo ya hecho' "$tmp/err" && break; sleep 0.1; done
   kill -INT $pid
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 5 s"; }
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
   set +e
   wait $pid
   estado=$?

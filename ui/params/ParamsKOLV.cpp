@@ -383,6 +383,21 @@ t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool se
   return p;
 }
 
+t_opciones_ejecucion TfmrParametrosKOLV::OpcionesFormulario() const {
+  t_opciones_ejecucion o;
+  o.barra = trLH->value();
+  o.regla = rbtnRT->isChecked() ? "RT" : "RD";
+  o.orden = rbtnANTLBD->isChecked() ? "aLBD" : "pLBD";
+  o.salud = Entero(edSaludCIA, "Límite Salud Unidad");
+  o.recursos = Entero(edRecursosCIA, "Límite Recursos Unidad");
+  o.iteraciones = Entero(edNumIteraciones, "Número de Iteraciones");
+  o.hormigas = Entero(edNumHormigas, "Número de Hormigas");
+  if (chkBL->isChecked()) o.busqueda_local = Entero(edIteracsBL, "iteraciones de la Búsqueda Local");
+  o.sin_refinar = !chkRefinarSols->isChecked();
+  o.radio_zvo = Entero(edDistanciaZVO, "Zona Vista/Oculta");
+  return o;
+}
+
 void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
   if (ejecutando_) return;
   ejecutando_ = true;
