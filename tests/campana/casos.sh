@@ -837,6 +837,14 @@ entradas_hostiles)
       falla "otro separador: $(cat "$tmp/err")"
     [[ ! -e "$tmp/m/res/ejecuciones/m20x20/A/s3" ]] || falla "otro separador: ejecutó algo"
     LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio || falla "campana reanudada con su separador"
+    # Parts from hosts with another language do not merge either.
+    preparar_corta "$tmp/p1"
+    preparar_corta "$tmp/p2"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/p1/c.ini" --silencio --parte 1/2 || falla "parte 1/2 con coma decimal"
+    "$kolv" campana "$tmp/p2/c.ini" --silencio --parte 2/2 || falla "parte 2/2"
+    ejecutar campana "$tmp/p2/c.ini" --unir "$tmp/p1/res" "$tmp/p2/res"
+    espera_salida 2 "unir partes con dos separadores decimales"
+    grep -qF 'escribe los decimales con ","' "$tmp/err" || falla "unir con otro separador: $(cat "$tmp/err")"
   fi
   ;;
 
