@@ -23,22 +23,27 @@ struct t_escenario {
   t_lista_enemigos enemigos;
   int32_t num_enemigos = 0;
 
-  // Per-cell tables, [fila * columnas + columna].
-  std::vector<double> zvo;
-  std::vector<double> peligro;
+  // Per-cell tables, [fila * columnas + columna]. After PrepararZona they are calculated a page of
+  // cells at a time when first read (the accessors below); filled lazily by const reads, as a
+  // scenario belongs to one run state and so to one thread.
+  mutable std::vector<double> zvo;
+  mutable std::vector<double> peligro;
+  mutable std::vector<uint8_t> zona_hecha;  // per page of cells; empty: every page calculated
+  static constexpr std::size_t CELDAS_PAGINA_ZONA = 512;
 
-  double& Zvo(int32_t fila, int32_t columna) {
-    return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
+  double& Zvo(int32_t fila, int32_t columna) { return zvo[Zona(fila, columna)]; }
+  double Zvo(int32_t fila, int32_t columna) const { return zvo[Zona(fila, columna)]; }
+  double& Peligro(int32_t fila, int32_t columna) { return peligro[Zona(fila, columna)]; }
+  double Peligro(int32_t fila, int32_t columna) const { return peligro[Zona(fila, columna)]; }
+
+ private:
+  // The place of a cell in zvo and peligro, its page calculated.
+  std::size_t Zona(int32_t fila, int32_t columna) const {
+    const std::size_t i = std::size_t(fila) * std::size_t(columnas) + std::size_t(columna);
+    if (!zona_hecha.empty() && !zona_hecha[i / CELDAS_PAGINA_ZONA]) CalcularPaginaZona(i / CELDAS_PAGINA_ZONA);
+    return i;
   }
-  double Zvo(int32_t fila, int32_t columna) const {
-    return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
-  }
-  double& Peligro(int32_t fila, int32_t columna) {
-    return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
-  }
-  double Peligro(int32_t fila, int32_t columna) const {
-    return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
-  }
+  void CalcularPaginaZona(std::size_t pagina) const;
 };
 
 // Marks origen and destino as undefined, as a driver does before reading the map.

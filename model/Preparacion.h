@@ -3,8 +3,11 @@
 // scenario and the move tables passed in, so that every algorithm unit uses them on its own state.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
+#include "model/Costes.h"
 #include "model/Escenario.h"
 #include "model/TablaMovimientos.h"
 
@@ -14,6 +17,10 @@
 // On a large map the rows are shared among a few threads; the second form says how many.
 void CalcularZVO(t_escenario& e);
 void CalcularZVO(t_escenario& e, unsigned hilos);
+
+// zvo and peligro as CalcularZVO and CalcularPeligro make them, but a page of cells at a time, when
+// first read (the enemy list is kept for that).
+void PrepararZona(t_escenario& e);
 
 // Fraction of the grid cells within hex distance `radio` of `celda` (its own position left out) that
 // `celda`, as observer, does not see; 0 when there is nothing to count.
@@ -27,3 +34,30 @@ void CalcularPeligro(t_escenario& e);
 void CalcularHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s);
 // The single-objective heuristic, into heuristica_r only.
 void CalcularHeuristicaMono(const t_escenario& e, t_tabla_movimientos& heuristica_r);
+
+// f(m, i) for every move m out of the cells of page p of the grid's move tables, i being its place
+// in them.
+template <typename Funcion>
+void PorMovimientosPagina(const t_escenario& e, std::size_t p, Funcion f) {
+  const std::size_t columnas = std::size_t(e.columnas);
+  const std::size_t primera = p * t_tabla_movimientos::CELDAS_PAGINA;
+  const std::size_t fin =
+      std::min(primera + t_tabla_movimientos::CELDAS_PAGINA, std::size_t(e.filas) * std::size_t(e.columnas));
+  for (std::size_t c = primera; c < fin; ++c) {
+    const int32_t i = int32_t(c / columnas), j = int32_t(c % columnas);
+    for (int k = 0; k < 3; ++k)
+      for (int l = 0; l < 3; ++l) f(Movimiento(e, i, j, k, l), c * 9 + std::size_t(k) * 3 + std::size_t(l));
+  }
+}
+
+// The same tables a page of cells at a time, as the walks reach them: sized for the scenario's map
+// with no page calculated (heuristica_s all 0 in modo_mono), then the moves out of `celda`
+// (fila * columnas + columna) calculated where they are not yet. The same values as above.
+void ReservarHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s);
+void CalcularPaginaHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r,
+                               t_tabla_movimientos& heuristica_s, std::size_t pagina);
+inline void AsegurarHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r,
+                                t_tabla_movimientos& heuristica_s, std::size_t celda) {
+  const std::size_t p = celda / t_tabla_movimientos::CELDAS_PAGINA;
+  if (!heuristica_r.Hecha(p)) CalcularPaginaHeuristicas(e, heuristica_r, heuristica_s, p);
+}

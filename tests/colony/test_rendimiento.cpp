@@ -350,7 +350,7 @@ std::vector<std::string> Caminatas(t_caminar caminar, const t_celda& origen, flo
   st.lambda = lambda;
   st.forma_literal = literal;
   st.camino_por_recorrido = literal;
-  st.potencias.Reservar(st.feromona_r.Valores().size());
+  st.potencias.Reservar(st.feromona_r.Entradas());
   st.vecindad.Construir(st.escenario);
   st.en_camino.assign(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas), 0);
   FeromonaInicial(st);
