@@ -319,6 +319,28 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
   EXPECT_GT(con_soluciones, 35);
 }
 
+// The 1024 x 1024 map of `kolv generar --filas 1024 --columnas 1024 --semilla 5 --enemigos 20`, where
+// the fast form makes its tables a page of cells at a time as the ants reach them: a few short runs
+// of each algorithm leave what the literal form, which fills every table at once, leaves.
+TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnUnMapaDe1024) {
+  DirectorioTemporal d;
+  t_parametros_generador g;
+  g.filas = 1024;
+  g.columnas = 1024;
+  g.semilla = 5;
+  g.enemigos = 20;
+  const std::string mapa = d / "m1024.mpc";
+  EscribirMapa(mapa, GenerarMapa(g));
+  const t_variante variantes[] = {{"corta", "RT", "aLBD", 50, 2, 3}, {"corta_RD_pLBD", "RD", "pLBD", 30, 2, 3}};
+  for (t_algoritmo a : kAlgoritmos)
+    for (const t_variante& v : variantes) {
+      // The other rule where a unit has rules of its own.
+      if (a != t_algoritmo::KOLV && a != t_algoritmo::KOLV4 && v.nombre != variantes[0].nombre) continue;
+      SCOPED_TRACE(std::string(NombreAlgoritmo(a)) + " " + v.nombre);
+      EXPECT_EQ(Ejecuciones(a, v, mapa, {5}, false), Ejecuciones(a, v, mapa, {5}, true));
+    }
+}
+
 // ---- One walk after another on one state, fast against literal ----
 
 std::string Bits(double v) {
