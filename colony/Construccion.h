@@ -117,10 +117,9 @@ inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
 inline void AsegurarMovimientos(t_estado_KOLV& st, const t_celda& actual) {
   const t_escenario& e = st.escenario;
   if (!(actual.x >= 0 && actual.x < e.columnas && actual.y >= 0 && actual.y < e.filas)) return;
-  const std::size_t c = std::size_t(actual.y) * std::size_t(e.columnas) + std::size_t(actual.x);
-  st.feromona_r.Asegurar(c);
-  st.feromona_s.Asegurar(c);
-  AsegurarHeuristicas(e, st.heuristica_r, st.heuristica_s, c);
+  st.feromona_r.Asegurar(actual.y, actual.x);
+  st.feromona_s.Asegurar(actual.y, actual.x);
+  AsegurarHeuristicas(e, st.heuristica_r, st.heuristica_s, actual.y, actual.x);
 }
 
 // The same through the run's table of fixed moves, but in the literal form.

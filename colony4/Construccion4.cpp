@@ -335,7 +335,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   // Nothing the walk changes decides how the rule takes its powers.
   const t_plan4 plan = Plan4(st, st.regla == "RT");
   for (;;) {
-    AsegurarHeuristicas4(st, Posicion(e, actual));
+    AsegurarHeuristicas4(st, actual.y, actual.x);
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
     auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
     const int32_t m = st.forma_literal

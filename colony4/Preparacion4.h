@@ -27,11 +27,11 @@ void LiberarTablas4(t_estado_KOLV4& st);
 
 // The four heuristics of every move: resources, distance to the destination, danger, hiding.
 void CalcularHeuristicas4(t_estado_KOLV4& st);
-// The same for the moves out of the cells of page p of the move tables; those of the cell at place
-// `celda` (fila * columnas + columna) where they are not calculated yet.
+// The same for the moves out of the cells of page p of the move tables; those of the grid cell
+// (fila, columna) where they are not calculated yet.
 void CalcularPaginaHeuristicas4(t_estado_KOLV4& st, std::size_t p);
-inline void AsegurarHeuristicas4(t_estado_KOLV4& st, std::size_t celda) {
-  const std::size_t p = celda / t_tabla_movimientos::CELDAS_PAGINA;
+inline void AsegurarHeuristicas4(t_estado_KOLV4& st, int32_t fila, int32_t columna) {
+  const std::size_t p = st.heuristica4[0].PaginasCeldas().Pagina(fila, columna);
   if (!st.heuristica4[0].Hecha(p)) CalcularPaginaHeuristicas4(st, p);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/PaginasCeldas.h"
 #include "model/Simulador.h"
 
 struct t_escenario {
@@ -28,8 +29,7 @@ struct t_escenario {
   // scenario belongs to one run state and so to one thread.
   mutable std::vector<double> zvo;
   mutable std::vector<double> peligro;
-  mutable std::vector<uint8_t> zona_hecha;  // per page of cells; empty: every page calculated
-  static constexpr std::size_t CELDAS_PAGINA_ZONA = 512;
+  mutable std::vector<uint8_t> zona_hecha;  // per page of cells (t_paginas_celdas); empty: every one
 
   double& Zvo(int32_t fila, int32_t columna) { return zvo[Zona(fila, columna)]; }
   double Zvo(int32_t fila, int32_t columna) const { return zvo[Zona(fila, columna)]; }
@@ -39,9 +39,11 @@ struct t_escenario {
  private:
   // The place of a cell in zvo and peligro, its page calculated.
   std::size_t Zona(int32_t fila, int32_t columna) const {
-    const std::size_t i = std::size_t(fila) * std::size_t(columnas) + std::size_t(columna);
-    if (!zona_hecha.empty() && !zona_hecha[i / CELDAS_PAGINA_ZONA]) CalcularPaginaZona(i / CELDAS_PAGINA_ZONA);
-    return i;
+    if (!zona_hecha.empty()) {
+      const std::size_t p = t_paginas_celdas(filas, columnas).Pagina(fila, columna);
+      if (!zona_hecha[p]) CalcularPaginaZona(p);
+    }
+    return std::size_t(fila) * std::size_t(columnas) + std::size_t(columna);
   }
   void CalcularPaginaZona(std::size_t pagina) const;
 };

@@ -128,7 +128,7 @@ void CalcularZVO(t_escenario& e, unsigned hilos) {
 
 void PrepararZona(t_escenario& e) {
   const std::size_t celdas = std::size_t(std::max(e.filas, 0)) * std::size_t(std::max(e.columnas, 0));
-  e.zona_hecha.assign((celdas + t_escenario::CELDAS_PAGINA_ZONA - 1) / t_escenario::CELDAS_PAGINA_ZONA, 0);
+  e.zona_hecha.assign(celdas == 0 ? 0 : t_paginas_celdas(e.filas, e.columnas).Numero(), 0);
 }
 
 // A page of cells of zvo and peligro, as CalcularZVO and CalcularPeligro make them (the plain line
@@ -138,13 +138,14 @@ void t_escenario::CalcularPaginaZona(std::size_t pagina) const {
   const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
     return LineaVision(objetivo, observador, tablero, columnas - 1, filas - 1);
   };
-  const std::size_t primera = pagina * CELDAS_PAGINA_ZONA;
-  const std::size_t fin = std::min(primera + CELDAS_PAGINA_ZONA, std::size_t(filas) * std::size_t(columnas));
-  for (std::size_t i = primera; i < fin; ++i) {
-    const t_celda& celda = tablero[i / std::size_t(columnas)][i % std::size_t(columnas)];
-    zvo[i] = ZonaCelda(*this, celda, ve);
-    peligro[i] = CosteSalud(celda, celda);
-  }
+  t_paginas_celdas(filas, columnas).PorFilas(pagina, [&](int32_t fila, int32_t c0, int32_t c1) {
+    for (int32_t j = c0; j < c1; ++j) {
+      const t_celda& celda = tablero[std::size_t(fila)][std::size_t(j)];
+      const std::size_t i = std::size_t(fila) * std::size_t(columnas) + std::size_t(j);
+      zvo[i] = ZonaCelda(*this, celda, ve);
+      peligro[i] = CosteSalud(celda, celda);
+    }
+  });
   zona_hecha[pagina] = 1;
 }
 

@@ -3,12 +3,12 @@
 // scenario and the move tables passed in, so that every algorithm unit uses them on its own state.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "model/Costes.h"
 #include "model/Escenario.h"
+#include "model/PaginasCeldas.h"
 #include "model/TablaMovimientos.h"
 
 // zvo of every cell: 0 on obstacle and enemy cells; with known enemies 1 when none of them sees the
@@ -39,25 +39,23 @@ void CalcularHeuristicaMono(const t_escenario& e, t_tabla_movimientos& heuristic
 // in them.
 template <typename Funcion>
 void PorMovimientosPagina(const t_escenario& e, std::size_t p, Funcion f) {
-  const std::size_t columnas = std::size_t(e.columnas);
-  const std::size_t primera = p * t_tabla_movimientos::CELDAS_PAGINA;
-  const std::size_t fin =
-      std::min(primera + t_tabla_movimientos::CELDAS_PAGINA, std::size_t(e.filas) * std::size_t(e.columnas));
-  for (std::size_t c = primera; c < fin; ++c) {
-    const int32_t i = int32_t(c / columnas), j = int32_t(c % columnas);
-    for (int k = 0; k < 3; ++k)
-      for (int l = 0; l < 3; ++l) f(Movimiento(e, i, j, k, l), c * 9 + std::size_t(k) * 3 + std::size_t(l));
-  }
+  t_paginas_celdas(e.filas, e.columnas).PorFilas(p, [&](int32_t fila, int32_t c0, int32_t c1) {
+    for (int32_t j = c0; j < c1; ++j) {
+      const std::size_t c = std::size_t(fila) * std::size_t(e.columnas) + std::size_t(j);
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) f(Movimiento(e, fila, j, k, l), c * 9 + std::size_t(k) * 3 + std::size_t(l));
+    }
+  });
 }
 
 // The same tables a page of cells at a time, as the walks reach them: sized for the scenario's map
-// with no page calculated (heuristica_s all 0 in modo_mono), then the moves out of `celda`
-// (fila * columnas + columna) calculated where they are not yet. The same values as above.
+// with no page calculated (heuristica_s all 0 in modo_mono), then the moves out of the grid cell
+// (fila, columna) calculated where they are not yet. The same values as above.
 void ReservarHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s);
 void CalcularPaginaHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r,
                                t_tabla_movimientos& heuristica_s, std::size_t pagina);
 inline void AsegurarHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r,
-                                t_tabla_movimientos& heuristica_s, std::size_t celda) {
-  const std::size_t p = celda / t_tabla_movimientos::CELDAS_PAGINA;
+                                t_tabla_movimientos& heuristica_s, int32_t fila, int32_t columna) {
+  const std::size_t p = heuristica_r.PaginasCeldas().Pagina(fila, columna);
   if (!heuristica_r.Hecha(p)) CalcularPaginaHeuristicas(e, heuristica_r, heuristica_s, p);
 }

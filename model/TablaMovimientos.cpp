@@ -5,35 +5,41 @@
 #include <new>
 #include <stdexcept>
 
-void t_tabla_movimientos::Reservar(int32_t filas, int32_t columnas, bool paginada, bool calculada) {
-  const std::size_t entradas = std::size_t(filas) * std::size_t(columnas) * 9;
-  v_.reset();
+namespace {
+
+double* Bloque(std::size_t entradas) {
+  if (entradas == 0) return nullptr;
   // calloc: a large block comes as zero pages that the system maps only when written.
-  if (entradas != 0) {
-    v_.reset(static_cast<double*>(std::calloc(entradas, sizeof(double))));
-    if (!v_) throw std::bad_alloc();
-  }
-  entradas_ = entradas;
+  auto* v = static_cast<double*>(std::calloc(entradas, sizeof(double)));
+  if (!v) throw std::bad_alloc();
+  return v;
+}
+
+}  // namespace
+
+void t_tabla_movimientos::Reservar(int32_t filas, int32_t columnas, bool paginada, bool calculada) {
+  v_.reset();
+  entradas_ = std::size_t(std::max(filas, 0)) * std::size_t(std::max(columnas, 0)) * 9;
+  v_.reset(Bloque(entradas_));
   columnas_ = columnas;
-  hechas_.assign(paginada ? Paginas() : 0, 0);
+  paginas_ = t_paginas_celdas(filas, columnas);
+  hechas_.assign(paginada ? paginas_.Numero() : 0, 0);
   valor_ = 0;
   calculada_ = calculada;
 }
 
 t_tabla_movimientos& t_tabla_movimientos::operator=(const t_tabla_movimientos& o) {
   if (this == &o) return *this;
-  Reservar(0, 0, false, false);
-  if (o.entradas_ != 0) {
-    v_.reset(static_cast<double*>(std::calloc(o.entradas_, sizeof(double))));
-    if (!v_) throw std::bad_alloc();
-  }
+  v_.reset(Bloque(o.entradas_));
   entradas_ = o.entradas_;
   columnas_ = o.columnas_;
+  paginas_ = o.paginas_;
   hechas_ = o.hechas_;
   valor_ = o.valor_;
   calculada_ = o.calculada_;
   for (std::size_t p = 0; p < Paginas(); ++p)
-    if (Hecha(p)) std::memcpy(Pagina(p), o.v_.get() + p * ENTRADAS_PAGINA, EntradasDePagina(p) * sizeof(double));
+    if (Hecha(p))
+      PorTramos(p, [&](double* e, std::size_t n) { std::memcpy(e, o.v_.get() + (e - v_.get()), n * sizeof(double)); });
   return *this;
 }
 
@@ -49,7 +55,7 @@ void t_tabla_movimientos::Rellenar(double v) {
 
 void t_tabla_movimientos::Hacer(std::size_t p) {
   if (calculada_) throw std::logic_error("t_tabla_movimientos: página sin calcular");
-  std::fill_n(Pagina(p), EntradasDePagina(p), valor_);
+  PorTramos(p, [&](double* e, std::size_t n) { std::fill_n(e, n, valor_); });
   hechas_[p] = 1;
 }
 
@@ -71,12 +77,9 @@ std::span<double> t_tabla_movimientos::Valores() {
 
 std::vector<double> t_tabla_movimientos::Copia() const {
   std::vector<double> v(entradas_);
-  for (std::size_t p = 0; p < Paginas(); ++p) {
-    double* d = v.data() + p * ENTRADAS_PAGINA;
-    if (Hecha(p))
-      std::copy_n(v_.get() + p * ENTRADAS_PAGINA, EntradasDePagina(p), d);
-    else
-      std::fill_n(d, EntradasDePagina(p), SinHacer());
-  }
+  if (entradas_ != 0) std::memcpy(v.data(), v_.get(), entradas_ * sizeof(double));
+  for (std::size_t p = 0; p < hechas_.size(); ++p)
+    if (!hechas_[p])
+      PorTramos(p, [&](double* e, std::size_t n) { std::fill_n(v.data() + (e - v_.get()), n, SinHacer()); });
   return v;
 }

@@ -1,9 +1,9 @@
 // A value per move: [fila][columna][dy + 1][dx + 1] for the move from (fila, columna) to
 // (fila + dy, columna + dx), kept in one flat block.
 //
-// The block comes from the system untouched, so a table costs only the pages of cells that are
-// written. A table reserved as paged goes further: its entries are made a page of cells at a time,
-// when first needed, as the ants of a large map reach only a small part of it. A paged table either
+// The block comes from the system untouched, so a table costs only the memory that is written. A
+// table reserved as paged goes further: its entries are made a page of cells (t_paginas_celdas) at
+// a time, when first needed, as the ants of a large map reach only a small part of it. A paged table either
 // holds one value until a page is made (Rellenar; its pages are made by Asegurar) or is calculated
 // by its owner (ReservarCalculada: the owner fills a page and marks it with Hecha).
 #pragma once
@@ -15,13 +15,11 @@
 #include <span>
 #include <vector>
 
+#include "model/PaginasCeldas.h"
 #include "model/Simulador.h"
 
 class t_tabla_movimientos {
  public:
-  static constexpr std::size_t CELDAS_PAGINA = 512;
-  static constexpr std::size_t ENTRADAS_PAGINA = CELDAS_PAGINA * 9;
-
   t_tabla_movimientos() = default;
   t_tabla_movimientos(const t_tabla_movimientos& o) { *this = o; }
   t_tabla_movimientos(t_tabla_movimientos&&) = default;
@@ -32,14 +30,19 @@ class t_tabla_movimientos {
   void Reservar(int32_t filas, int32_t columnas) { Reservar(filas, columnas, false, false); }
   // Every entry 0 until Rellenar; the pages made when Asegurar asks for them.
   void ReservarPaginada(int32_t filas, int32_t columnas) { Reservar(filas, columnas, true, false); }
-  // Pages the owner calculates: none is made before it marks it with Hecha.
+  // Pages the owner calculates: none is made before it marks it with MarcarHecha.
   void ReservarCalculada(int32_t filas, int32_t columnas) { Reservar(filas, columnas, true, true); }
   void Liberar() { *this = t_tabla_movimientos(); }
   bool Vacia() const { return entradas_ == 0; }
   std::size_t Entradas() const { return entradas_; }
 
-  double& operator()(int32_t fila, int32_t columna, int k, int l) { return En(Indice(fila, columna, k, l)); }
-  double operator()(int32_t fila, int32_t columna, int k, int l) const { return Leer(Indice(fila, columna, k, l)); }
+  double& operator()(int32_t fila, int32_t columna, int k, int l) {
+    Asegurar(fila, columna);
+    return v_[Indice(fila, columna, k, l)];
+  }
+  double operator()(int32_t fila, int32_t columna, int k, int l) const {
+    return Hecha(paginas_.Pagina(fila, columna)) ? v_[Indice(fila, columna, k, l)] : SinHacer();
+  }
   // The entry of the move from a to b.
   double& Mov(const t_celda& a, const t_celda& b) { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
   double Mov(const t_celda& a, const t_celda& b) const { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
@@ -61,26 +64,28 @@ class t_tabla_movimientos {
   void Transformar(F&& f) {
     for (std::size_t p = 0; p < Paginas(); ++p)
       if (Hecha(p))
-        for (double *e = v_.get() + p * ENTRADAS_PAGINA, *fin = e + EntradasDePagina(p); e != fin; ++e) *e = f(*e);
+        PorTramos(p, [&](double* e, std::size_t n) {
+          for (double* fin = e + n; e != fin; ++e) *e = f(*e);
+        });
     valor_ = f(valor_);
   }
 
-  // The moves out of the cell at place `celda` (fila * columnas + columna) are made: a paged table
-  // makes the cell's page. Not on a calculated table.
-  void Asegurar(std::size_t celda) {
-    if (!hechas_.empty() && !hechas_[celda / CELDAS_PAGINA]) Hacer(celda / CELDAS_PAGINA);
+  // The moves out of the grid cell (fila, columna) are made: a paged table makes the cell's page.
+  // Not on a calculated table.
+  void Asegurar(int32_t fila, int32_t columna) {
+    if (!hechas_.empty()) {
+      const std::size_t p = paginas_.Pagina(fila, columna);
+      if (!hechas_[p]) Hacer(p);
+    }
   }
-  // For the owner of a calculated table: whether page p is made; its entries; p is made.
+  // For the owner of a calculated table: the pages, whether page p is made, p is made.
+  const t_paginas_celdas& PaginasCeldas() const { return paginas_; }
+  std::size_t Paginas() const { return hechas_.empty() ? paginas_.Numero() : hechas_.size(); }
   bool Hecha(std::size_t p) const { return hechas_.empty() || hechas_[p]; }
-  double* Pagina(std::size_t p) { return v_.get() + p * ENTRADAS_PAGINA; }
   void MarcarHecha(std::size_t p) {
     if (!hechas_.empty()) hechas_[p] = 1;
   }
-  std::size_t Paginas() const { return (entradas_ + ENTRADAS_PAGINA - 1) / ENTRADAS_PAGINA; }
   std::size_t PaginasHechas() const;
-  std::size_t EntradasDePagina(std::size_t p) const {
-    return p + 1 < Paginas() ? ENTRADAS_PAGINA : entradas_ - p * ENTRADAS_PAGINA;
-  }
 
   // The entries, only where the moves out of their cells are made (Asegurar, Hecha).
   double* Datos() { return v_.get(); }
@@ -97,13 +102,15 @@ class t_tabla_movimientos {
   };
   void Reservar(int32_t filas, int32_t columnas, bool paginada, bool calculada);
   [[gnu::noinline]] void Hacer(std::size_t p);
-  double& En(std::size_t i) {
-    Asegurar(i / 9);
-    return v_[i];
-  }
-  double Leer(std::size_t i) const { return Hecha(i / ENTRADAS_PAGINA) ? v_[i] : SinHacer(); }
   // The value of an entry whose page is not made (a calculated table has none).
   double SinHacer() const;
+  // f(entradas, n) for each run of entries of page p.
+  template <typename F>
+  void PorTramos(std::size_t p, F&& f) const {
+    paginas_.PorFilas(p, [&](int32_t fila, int32_t c0, int32_t c1) {
+      f(v_.get() + Indice(fila, c0, 0, 0), std::size_t(c1 - c0) * 9);
+    });
+  }
   std::size_t Indice(int32_t fila, int32_t columna, int k, int l) const {
     return ((std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 +
            std::size_t(l);
@@ -111,6 +118,7 @@ class t_tabla_movimientos {
   std::unique_ptr<double[], t_libre> v_;
   std::size_t entradas_ = 0;
   int32_t columnas_ = 0;
+  t_paginas_celdas paginas_;
   // A paged table: each page's state (empty: every page made). The value of the pages not made.
   std::vector<uint8_t> hechas_;
   double valor_ = 0;

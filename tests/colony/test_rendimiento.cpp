@@ -69,6 +69,7 @@ struct t_variante {
   int32_t busqueda_local = -1;
   bool estadisticas = false;
   double salud = 1000;
+  int32_t radio_zvo = -1;  // -1: the configuration's
 };
 
 const t_variante kVariantes[] = {
@@ -95,7 +96,7 @@ t_parametros_ejecucion Parametros(const t_variante& v, const std::string& mapa, 
   p.iteraciones_bl = v.busqueda_local >= 0 ? v.busqueda_local : 10;
   p.estadisticas = v.estadisticas;
   p.salud_unidad = v.salud;
-  p.radio_zvo = Configuracion().capacidad_adquisicion_unidad;
+  p.radio_zvo = v.radio_zvo >= 0 ? v.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
   p.semilla = semilla;
   p.fichero_soluciones = CambiarExtension(mapa, ".sol");
   return p;
@@ -331,11 +332,16 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnUnMapaDe1024) {
   g.enemigos = 20;
   const std::string mapa = d / "m1024.mpc";
   EscribirMapa(mapa, GenerarMapa(g));
-  const t_variante variantes[] = {{"corta", "RT", "aLBD", 50, 2, 3}, {"corta_RD_pLBD", "RD", "pLBD", 30, 2, 3}};
+  // GreedyMO, which does not take the known enemies, measures the hidden zone within the unit's
+  // radius of every cell it reaches: a small radius keeps the literal form's whole map short.
+  t_variante greedy{"corta_radio_3", "RT", "aLBD", 50, 2, 3};
+  greedy.radio_zvo = 3;
+  const t_variante variantes[] = {{"corta", "RT", "aLBD", 50, 2, 3}, {"corta_RD_pLBD", "RD", "pLBD", 30, 2, 3}, greedy};
   for (t_algoritmo a : kAlgoritmos)
     for (const t_variante& v : variantes) {
       // The other rule where a unit has rules of its own.
-      if (a != t_algoritmo::KOLV && a != t_algoritmo::KOLV4 && v.nombre != variantes[0].nombre) continue;
+      if ((a == t_algoritmo::GreedyMO) != (v.nombre == greedy.nombre)) continue;
+      if (a != t_algoritmo::KOLV && a != t_algoritmo::KOLV4 && v.nombre == variantes[1].nombre) continue;
       SCOPED_TRACE(std::string(NombreAlgoritmo(a)) + " " + v.nombre);
       EXPECT_EQ(Ejecuciones(a, v, mapa, {5}, false), Ejecuciones(a, v, mapa, {5}, true));
     }

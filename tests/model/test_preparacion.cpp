@@ -71,8 +71,8 @@ void Preparar(t_estado_KOLV& st, const std::string& mapa, int32_t radio, bool en
 // Every page of the heuristic tables, as walks reaching every cell calculate them.
 void CalcularTodas(t_estado_KOLV& st) {
   const t_escenario& e = st.escenario;
-  for (std::size_t c = 0; c < std::size_t(e.filas) * std::size_t(e.columnas); ++c)
-    AsegurarHeuristicas(e, st.heuristica_r, st.heuristica_s, c);
+  for (int32_t f = 0; f < e.filas; ++f)
+    for (int32_t c = 0; c < e.columnas; ++c) AsegurarHeuristicas(e, st.heuristica_r, st.heuristica_s, f, c);
 }
 
 // One map row per line, %.17g with '.', as the reference tables are written.
