@@ -14,11 +14,11 @@ class t_paginas_celdas {
 
   t_paginas_celdas() = default;
   t_paginas_celdas(int32_t filas, int32_t columnas)
-      : filas_(std::max(filas, 0)), columnas_(std::max(columnas, 0)), por_fila_((columnas_ + COLUMNAS - 1) / COLUMNAS) {}
+      : filas_(std::max(filas, 0)),
+        columnas_(std::max(columnas, 0)),
+        por_fila_((columnas_ + COLUMNAS - 1) / COLUMNAS) {}
 
-  std::size_t Numero() const {
-    return std::size_t((filas_ + FILAS - 1) / FILAS) * std::size_t(por_fila_);
-  }
+  std::size_t Numero() const { return std::size_t((filas_ + FILAS - 1) / FILAS) * std::size_t(por_fila_); }
   // The page of the cell at (fila, columna), a cell of the grid.
   std::size_t Pagina(int32_t fila, int32_t columna) const {
     return std::size_t(fila / FILAS) * std::size_t(por_fila_) + std::size_t(columna / COLUMNAS);
