@@ -315,13 +315,8 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
 // of each algorithm leave what the literal form, which fills every table at once, leaves.
 TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnUnMapaDe1024) {
   DirectorioTemporal d;
-  t_parametros_generador g;
-  g.filas = 1024;
-  g.columnas = 1024;
-  g.semilla = 5;
-  g.enemigos = 20;
   const std::string mapa = d / "m1024.mpc";
-  EscribirMapa(mapa, GenerarMapa(g));
+  EscribirMapa(mapa, GenerarMapa({.filas = 1024, .columnas = 1024, .semilla = 5, .enemigos = 20}));
   // GreedyMO, which does not take the known enemies, measures the hidden zone within the unit's
   // radius of every cell it reaches: a small radius keeps the literal form's whole map short.
   t_variante greedy{"corta_radio_3", "RT", "aLBD", 50, 2, 3};
