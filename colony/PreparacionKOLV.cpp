@@ -13,9 +13,9 @@ void ReservarTablas(t_estado_KOLV& st) {
   ComprobarMemoriaEjecucion(BytesTablasEjecucion(FormaTablas(), st.num_hormigas, e.filas, e.columnas),
                             MemoriaDelEquipo());
   st.hormigas.assign(std::size_t(std::max(st.num_hormigas, 0)), t_hormiga{});
-  // The literal form fills the pheromone tables at once; the fast one a page of cells when a walk
-  // reaches it.
-  if (st.forma_literal) {
+  // The literal form fills the pheromone tables at once; the fast one, on a large map, a page of
+  // cells when a walk reaches it.
+  if (st.forma_literal || !TablasPorPaginas(e)) {
     st.feromona_r.Reservar(e.filas, e.columnas);
     st.feromona_s.Reservar(e.filas, e.columnas);
   } else {
@@ -50,7 +50,7 @@ void PrepararBusqueda(t_estado_KOLV& st, const std::string& fichero, bool a_dema
   if (!ExtremosDefinidos(e)) return;
   ComprobarOrigenEnRejilla(e);
   ReservarTablas(st);
-  if (a_demanda) {
+  if (a_demanda && TablasPorPaginas(e)) {
     PrepararZona(e);
     ReservarHeuristicas(e, st.heuristica_r, st.heuristica_s);
     return;

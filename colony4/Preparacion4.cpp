@@ -47,7 +47,7 @@ void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero, bool a_de
   if (!ExtremosDefinidos(e)) return;
   ComprobarOrigenEnRejilla(e);
   ReservarTablas4(st);
-  if (a_demanda) {
+  if (a_demanda && TablasPorPaginas(e)) {
     PrepararZona(e);
     for (int k = 0; k < NUM_OBJETIVOS; ++k) st.heuristica4[k].ReservarCalculada(e.filas, e.columnas);
     return;

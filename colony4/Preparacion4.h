@@ -10,9 +10,9 @@
 #include "colony4/KOLV4.h"
 
 // Reads the map into the state and, when it has an origin and a destination, fills zvo, peligro and
-// the four heuristic tables; with a_demanda a page of cells at a time, as the walks reach them (the
-// same values: PrepararZona, AsegurarHeuristicas4). Expects the parameters stored and the origin
-// and destination marked undefined.
+// the four heuristic tables; with a_demanda, on a large map, a page of cells at a time, as the walks
+// reach them (the same values: TablasPorPaginas, PrepararZona, AsegurarHeuristicas4). Expects the parameters stored and
+// the origin and destination marked undefined.
 void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero, bool a_demanda = false);
 
 // The tables that the map reader does not allocate: the ants, the eight move tables, the path

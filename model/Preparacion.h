@@ -22,6 +22,13 @@ void CalcularZVO(t_escenario& e, unsigned hilos);
 // first read (the enemy list is kept for that).
 void PrepararZona(t_escenario& e);
 
+// Whether a run's tables are worth making a page of cells at a time on the map read into e: on a
+// small map the ants reach nearly every cell, and the tables made at once cost less (the zone's
+// table of lines serves the whole grid).
+inline bool TablasPorPaginas(const t_escenario& e) {
+  return int64_t(e.filas) * int64_t(e.columnas) >= (int64_t(1) << 14);
+}
+
 // Fraction of the grid cells within hex distance `radio` of `celda` (its own position left out) that
 // `celda`, as observer, does not see; 0 when there is nothing to count.
 double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio);
