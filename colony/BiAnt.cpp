@@ -14,10 +14,8 @@
 
 using ld = long double;
 
-namespace {
-
-int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
-                    const t_alcanzables& candidatos, int32_t m) {
+int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                         const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   // A single candidate with no weight is taken without a draw: only the exact weights tell.
   if (m > 1 && PotenciasMemorizadas(st)) return ElegirRT(st, ex, actual, candidatos, m, SortearRuleta(st.rnd));
@@ -27,6 +25,8 @@ int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda&
   const double T = Normalizar(p.data(), m, S);
   return Ruleta(st, p.data(), m, T);
 }
+
+namespace {
 
 void Depositar(t_tabla_movimientos& tabla, const t_camino& camino, double divisor) {
   // A path that costs nothing would deposit without bound.
@@ -47,14 +47,6 @@ void Evaporar(t_tabla_movimientos& tabla, double factor) {
 
 }  // namespace
 
-int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRegla(st, ExponentesRT(st.escenario.configuracion, st.lambda), actual, candidatos, m);
-}
-
-t_celda ReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaBiAnt(st, actual, candidatos, m)];
-}
-
 void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
   Evaporar(st.feromona_r, factor);
   Evaporar(st.feromona_s, factor);
@@ -72,7 +64,7 @@ bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& 
   const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, st.lambda);
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
-      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRegla(st, ex, actual, c, m); },
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaBiAnt(st, ex, actual, c, m); },
       [](const t_celda&, const t_celda&) {});
 }
 
@@ -84,24 +76,17 @@ void ColoniaBiAnt(t_estado_KOLV& st) {
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
   const bool por_hormiga = st.orden_lambda == "pLBD";
   const double evaporacion = static_cast<double>(1.0L - ld(st.escenario.configuracion.RHO));
-  PrepararHormigas(st);
-  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
-    st.iteracion_actual = it;
-    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
-    for (int32_t k = 0; k < st.num_hormigas; ++k) {
-      st.hormiga_actual = k;
-      // Not put back afterwards: the last ant's value stays until the driver's output.
-      if (por_hormiga) st.lambda = LambdaHormiga(st);
-      t_hormiga& h = st.hormigas[k];
-      if (!ConstruirCaminoBiAnt(st, h, e.origen, e.destino)) continue;
-      Evaluar(e, h.solucion);
-      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
-      if (NoDominada(st, h.solucion)) InsertarEnFrente(st, h.solucion);
-    }
-    EvaporarBiAnt(st, evaporacion);
-    DepositoBiAnt(st);
-    if (Detener(st, it + 1)) break;
-  }
+  IterarColoniaFrente(
+      st,
+      [&](int32_t k) {
+        // Not put back afterwards: the last ant's value stays until the driver's output.
+        if (por_hormiga) st.lambda = LambdaHormiga(st);
+        return ConstruirCaminoBiAnt(st, st.hormigas[std::size_t(k)], e.origen, e.destino);
+      },
+      [&] {
+        EvaporarBiAnt(st, evaporacion);
+        DepositoBiAnt(st);
+      });
 }
 
 int32_t EjecutarBiAnt(t_estado_KOLV& st, const t_parametros_ejecucion& p) {

@@ -16,6 +16,9 @@ struct t_opciones_campana {
   std::string version;            // of the program, for the manifest
   std::string orden;              // the command line, for the manifest
   std::function<bool()> seguir;   // false: stop (the runs in progress are cancelled)
+  // Runs done of the runs to do, at the start and after each run (from the worker threads, one
+  // call at a time).
+  std::function<void(int64_t hechas, int64_t total)> avance;
 };
 
 // How the work ended.

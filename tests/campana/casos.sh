@@ -114,6 +114,14 @@ carpetas_registradas() {
     { grep -o '"carpeta": *"[^"]*"' || true; } | sed 's/.*"\([^"]*\)"$/\1/' | sort -u
 }
 
+# ejecutar, but a kolv that blocks (on a FIFO, a device) is stopped after 10 s and fails.
+a_tiempo() {
+  set +e
+  timeout 10 "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+}
+
 # No more runs lost than were in flight: every finished folder but at most `hilos` is recorded.
 pocas_perdidas() {
   local res=$1 hilos=$2 que=$3 perdidas
@@ -257,6 +265,34 @@ partes_con_gnu_parallel)
   cmp "$tmp/e/campana/resultados/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
     falla "las partes unidas no dan el resultados.csv de un proceso"
   mismos_ficheros "$tmp/e/campana/resultados" "$tmp/f/campana/resultados"
+  # Two "hosts" through an ssh that runs here: the campaign file given, each part returning only
+  # its own runs, the same merge. A host without rsync stops it before any part.
+  command -v rsync >/dev/null || { echo "sin rsync: no se prueba el reparto entre máquinas"; exit 0; }
+  cat >"$tmp/ssh" <<'FIN'
+#!/usr/bin/env bash
+while [[ $# -gt 0 && $1 == -* ]]; do case $1 in -o | -p | -l | -S | -i) shift 2 ;; *) shift ;; esac; done
+anfitrion=$1
+shift
+[[ ${1:-} == -- ]] && shift
+[[ $anfitrion == sin-rsync ]] && PATH=/nonexistent
+exec bash -c "$*"
+FIN
+  chmod +x "$tmp/ssh"
+  rm -rf "$tmp/e/campana/resultados"
+  sed -i 's|^salida = .*|salida = otra/res|' "$tmp/e/campana/campana.ini"
+  mv "$tmp/e/campana/campana.ini" "$tmp/e/campana/c2.ini"
+  PARALLEL="--ssh $tmp/ssh" KOLV=$kolv bash "$tmp/e/campana/parallel.sh" "$tmp/e/campana/c2.ini" 3 "1/a,1/b" \
+    >"$tmp/out" 2>"$tmp/err" || falla "parallel.sh en dos máquinas: $(cat "$tmp/err")"
+  cmp "$tmp/e/campana/otra/res/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
+    falla "las partes de dos máquinas no dan el resultados.csv de un proceso"
+  [[ -z $(find "$tmp/e/campana" -name '.parte-*.tar') ]] || falla "quedan los paquetes de las partes"
+  set +e
+  PARALLEL="--ssh $tmp/ssh" KOLV=$kolv bash "$tmp/e/campana/parallel.sh" "$tmp/e/campana/c2.ini" 3 "1/a,1/sin-rsync" \
+    >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+  [[ $estado -ne 0 ]] || falla "parallel.sh con una máquina sin rsync terminó bien"
+  grep -q 'no se empieza ninguna parte' "$tmp/err" || falla "no dice qué falta en la máquina: $(cat "$tmp/err")"
   ;;
 
 una_parte_no_corre_dos_veces)
@@ -307,6 +343,18 @@ unir_rechaza_lo_que_no_cuadra)
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res"
   espera_salida 2 "unir sin una parte"
   grep -q 'Faltan' "$tmp/err" || falla "no dice qué falta: $(cat "$tmp/err")"
+  grep -qF "Son de las partes 2/2" "$tmp/err" || falla "no nombra la parte que falta: $(cat "$tmp/err")"
+  grep -qF "kolv campana $tmp/c/c.ini --parte 2/2" "$tmp/err" || falla "no da la orden de la parte que falta: $(cat "$tmp/err")"
+  # A copy of a map that differs: which part made the run, and that the map is another.
+  cp -r "$tmp/b" "$tmp/otro-mapa"
+  printf '\0' >>"$tmp/otro-mapa/mapas/g1_10x10.mpc"
+  ejecutar campana "$tmp/otro-mapa/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2 con otra copia del mapa"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/otro-mapa/res"
+  espera_salida 2 "unir con otra copia del mapa"
+  grep -qF "(parte 2/2 en $(hostname)" "$tmp/err" || falla "no dice qué parte hizo la ejecución: $(cat "$tmp/err")"
+  grep -qF "se hizo con otra copia del mapa" "$tmp/err" || falla "no dice que el mapa es otro: $(cat "$tmp/err")"
+  mkdir -p "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s5.tmp"
   printf 'x' >>"$tmp/b/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
   espera_salida 2 "unir con un fichero cambiado"
@@ -325,6 +373,7 @@ unir_rechaza_lo_que_no_cuadra)
   espera_salida 0 "parte 2/2 otra vez"
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
   espera_salida 0 "unir"
+  [[ -z $(find "$tmp/c/res" -name '*.tmp') ]] || falla "la unión deja carpetas a medias"
   ejecutar campana "$tmp/una/c.ini" --silencio
   espera_salida 0 "campana en un proceso"
   mismos_ficheros "$tmp/una/res" "$tmp/c/res"
@@ -662,6 +711,135 @@ nada_se_da_por_completo)
   wait $pid 2>/dev/null || true
   [[ ! -e "$tmp/c/res/resultados.csv" && ! -e "$tmp/c/res/tiempos.csv" ]] || falla "quedan las tablas de la pasada anterior"
   grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "queda un manifiesto completo de la pasada anterior"
+  # The output folder taken away under the campaign: said once, and not made again piece by piece.
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 2 ]] && break
+    sleep 0.01
+  done
+  mv "$tmp/c/res" "$tmp/c/quitada"
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 2 "campana sin su carpeta de salida"
+  grep -qF "La carpeta de salida \"$tmp/c/res\" ha desaparecido mientras la campaña corría" "$tmp/err" ||
+    falla "carpeta quitada: $(cat "$tmp/err")"
+  [[ ! -e "$tmp/c/res" ]] || falla "volvió a crear la carpeta de salida"
+  ;;
+
+entradas_hostiles)
+  preparar_corta "$tmp/c"
+  ini="$tmp/c/c.ini"
+  # What replaces the mapas line (or is appended), and what the refusal says; never a run.
+  con_mapas() { sed -i "s|^mapas = .*|mapas = $1|" "$ini"; }
+  ln -s /dev/zero "$tmp/c/cero.mpc"
+  mkfifo "$tmp/c/fifo.mpc"
+  mkdir "$tmp/c/carpeta.mpc"
+  head -c 1000 /dev/urandom >"$tmp/c/basura.mpc"
+  for f in "cero.mpc#no es un fichero normal" "fifo.mpc#no es un fichero normal" "carpeta.mpc#es una carpeta" \
+           "basura.mpc#basura.mpc"; do
+    IFS='#' read -r mapa motivo <<<"$f"
+    cp "$tmp/c/c.ini" "$tmp/bien.ini"
+    con_mapas "$mapa"
+    a_tiempo campana "$ini"
+    espera_salida 2 "campana con mapas = $mapa"
+    grep -qF "$motivo" "$tmp/err" || falla "mapas = $mapa: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/c/res/ejecuciones" ]] || falla "mapas = $mapa: empezó a ejecutar"
+    cp "$tmp/bien.ini" "$ini"
+  done
+  rm -rf "$tmp/c/res"
+  # Names that cannot name a folder, or that our own table reader would refuse.
+  for nombre in '..mpc' '...mpc' $'a\tb.mpc' 'a\b.mpc' $'a\nb.mpc'; do
+    cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/$nombre"
+    cp "$ini" "$tmp/bien.ini"
+    patron=$nombre
+    [[ $nombre == a* ]] && patron='a?b.mpc'
+    sed -i "s|^mapas = .*|mapas = $patron|" "$ini"
+    ejecutar campana "$ini"
+    espera_salida 2 "campana con un mapa llamado «$nombre»"
+    grep -qF "$ini:2: el mapa" "$tmp/err" || falla "mapa «$nombre»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/c/res" ]] || falla "mapa «$nombre»: empezó la campaña"
+    rm "$tmp/c/$nombre"
+    cp "$tmp/bien.ini" "$ini"
+  done
+  # Output folders that are not a campaign's.
+  mkdir "$tmp/ajena"
+  touch "$tmp/ajena/tesis.tex"
+  for salida in / /etc "$tmp/ajena"; do
+    sed -i "s|^salida = .*|salida = $salida|" "$ini"
+    ejecutar campana "$ini"
+    espera_salida 2 "campana con salida = $salida"
+    grep -qE 'es una carpeta del sistema|no está vacía y no es la de una campaña' "$tmp/err" || falla "salida = $salida: $(cat "$tmp/err")"
+  done
+  [[ $(ls "$tmp/ajena") == tesis.tex ]] || falla "escribió en una carpeta ajena"
+  sed -i "s|^salida = .*|salida = res|" "$ini"
+  # A plan too large is refused at once with its count; a section without its bracket is a fault.
+  cp "$ini" "$tmp/bien.ini"
+  sed -i 's/^semillas = .*/semillas = 1-999999/' "$ini"
+  printf '[C]\nalgoritmo = GreedyMO\n' >>"$ini"
+  cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/mapas/otro.mpc"
+  a_tiempo campana "$ini"
+  espera_salida 2 "campana de 6 millones de ejecuciones"
+  grep -qF "la campaña tendría 5999994 ejecuciones (2 mapas × 3 configuraciones × 999999 semillas)" "$tmp/err" ||
+    falla "plan enorme: $(cat "$tmp/err")"
+  rm "$tmp/c/mapas/otro.mpc"
+  printf '%s\n[Z\nalgoritmo = KOLV\n' "$(cat "$tmp/bien.ini")" >"$ini"
+  ejecutar campana "$ini"
+  espera_salida 2 "campana con [Z"
+  grep -qF "falta el corchete de cierre en \"[Z\"" "$tmp/err" || falla "[Z: $(cat "$tmp/err")"
+  # A large plan shows progress and obeys a signal at once.
+  sed -i 's/^semillas = .*/semillas = 1-1000000/' "$tmp/bien.ini"
+  sed -i '/^\[B\]/,$d' "$tmp/bien.ini"
+  cp "$tmp/bien.ini" "$ini"
+  "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 200); do
+    grep -q '^Comprobando lo ya hecho' "$tmp/err" && break
+    sleep 0.05
+  done
+  kill -INT $pid
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 130 "campana grande con SIGINT"
+  grep -q '^Comprobando lo ya hecho: [0-9]* de 1000000 ejecuciones' "$tmp/err" || falla "ningún progreso al planear: $(cat "$tmp/err")"
+  rm -rf "$tmp/c/res"
+  # A damaged manifest is said, not silently redone.
+  cp "$tmp/c/c.ini" "$tmp/bien.ini"
+  preparar_corta "$tmp/m"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana"
+  printf '{' >"$tmp/m/res/manifiesto.json"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana con el manifiesto dañado"
+  grep -q 'manifiesto.json" está dañado' "$tmp/err" || falla "no avisa del manifiesto dañado: $(cat "$tmp/err")"
+  # A FIFO where the analysis reads: refused, never waited for.
+  cp -r "$tmp/m/res" "$tmp/m/copia"
+  rm "$tmp/m/res/resultados.csv"
+  mkfifo "$tmp/m/res/resultados.csv"
+  a_tiempo campana "$tmp/m/c.ini" --analizar --silencio
+  espera_salida 2 "campana --analizar con resultados.csv que es un FIFO"
+  grep -q 'no es un fichero normal' "$tmp/err" || falla "FIFO: $(cat "$tmp/err")"
+  rm -rf "$tmp/m/res"
+  mv "$tmp/m/copia" "$tmp/m/res"
+  # A resume under another decimal separator is refused, the recorded one goes on.
+  if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
+    rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio --rehacer || falla "campana con coma decimal"
+    rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
+    ejecutar campana "$tmp/m/c.ini" --silencio
+    espera_salida 2 "campana reanudada con otro separador decimal"
+    grep -qF 'escriben los decimales con la coma (",") y este proceso los escribiría con el punto (".")' "$tmp/err" ||
+      falla "otro separador: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/m/res/ejecuciones/m20x20/A/s3" ]] || falla "otro separador: ejecutó algo"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio || falla "campana reanudada con su separador"
+  fi
   ;;
 
 *)
