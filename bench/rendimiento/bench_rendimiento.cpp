@@ -131,7 +131,7 @@ BENCHMARK(BM_MOACS_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(3)
 // A 1024 x 1024 generated map (the one `kolv generar --filas 1024 --columnas 1024 --semilla 5
 // --enemigos 20` writes), 5 iterations: a large map whose ants reach a small part of it, the fast
 // form (tables made as the ants reach them) beside the literal one (every table filled at once).
-// Peak memory is measured per process, outside the benchmark (bench/rendimiento/comparar_1024.sh).
+// Peak memory is measured per process, outside the benchmark (bench/rendimiento/comparar_ejecuciones.sh).
 const char* MapaGrande() {
   static const bool hecho = [] {
     t_parametros_generador g;

@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
-# CPU time (user + system) and peak memory of the 1024 x 1024 runs of two builds of kolv, side by
-# side: each algorithm runs in pairs (reference first in odd pairs, second in even ones) on the map
-# that `kolv generar` makes, each run in a fresh folder; both builds must leave the same files and
-# print the same output. Prints the median of each, and the ratio.
-#   comparar_1024.sh KOLV KOLV_REFERENCIA [PARES] [ITERACIONES]
+# CPU time (user + system) and peak memory of the runs of two builds of kolv, side by side: each
+# algorithm runs in pairs (reference first in odd pairs, second in even ones), each run in a fresh
+# folder; both builds must leave the same files and print the same output. Prints the median of
+# each, and the ratio. The map is the 1024 x 1024 one that `kolv generar --filas 1024 --columnas
+# 1024 --semilla 5 --enemigos 20` makes (5 iterations), or MAPA (the form's 500 iterations).
+#   comparar_ejecuciones.sh KOLV KOLV_REFERENCIA [PARES] [ITERACIONES]
+#   MAPA=examples/m45x45.mpc ALGORITMOS="KOLV KOLV4" comparar_ejecuciones.sh ...
 set -euo pipefail
 nuevo=$(realpath "$1")
 referencia=$(realpath "$2")
 pares=${3:-5}
-iteraciones=${4:-5}
+mapa=${MAPA:+$(realpath "$MAPA")}
+iteraciones=${4:-$([[ -n $mapa ]] && echo 500 || echo 5)}
 algoritmos=${ALGORITMOS:-KOLV KOLV4 monoKOLV MOACS BiAnt}
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-1024-XXXXXX")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kolv-comparar-XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 export LC_ALL=C.UTF-8
 
-"$nuevo" generar --filas 1024 --columnas 1024 --semilla 5 --enemigos 20 -o "$tmp/m1024.mpc" >/dev/null
+nombre=m1024.mpc
+if [[ -n $mapa ]]; then
+  nombre=$(basename "$mapa")
+  cp "$mapa" "$tmp/$nombre"
+else
+  "$nuevo" generar --filas 1024 --columnas 1024 --semilla 5 --enemigos 20 -o "$tmp/$nombre" >/dev/null
+fi
 
 # One run: prints "cpu_s rss_kb"; its files stay in $tmp/$2.
 medir() {
   local kolv=$1 dir=$tmp/$2 alg=$3
   rm -rf "$dir"
   mkdir "$dir"
-  cp "$tmp/m1024.mpc" "$dir/"
-  (cd "$dir" && /usr/bin/time -v "$kolv" ejecutar "$alg" --mapa m1024.mpc --iteraciones "$iteraciones" \
+  cp "$tmp/$nombre" "$dir/"
+  (cd "$dir" && /usr/bin/time -v "$kolv" ejecutar "$alg" --mapa "$nombre" --iteraciones "$iteraciones" \
     >salida.txt 2>tiempo.txt)
   awk -F: '/User time/ {u = $2} /System time/ {s = $2} /Maximum resident/ {m = $2}
            END {printf "%.3f %d\n", u + s, m}' "$dir/tiempo.txt"
