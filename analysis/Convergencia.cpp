@@ -34,21 +34,15 @@ t_traza LeerTraza(const std::string& fichero) {
   return t;
 }
 
-t_punto_frente PuntoReferenciaTrazas(const t_puntos& exacto, const std::vector<const t_traza*>& trazas) {
-  t_puntos todos = exacto;
-  for (const t_traza* t : trazas)
-    for (const t_puntos& p : t->puntos) todos.insert(todos.end(), p.begin(), p.end());
-  return PuntoReferencia(todos);
-}
-
 std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
-                                               t_punto_frente ref) {
-  const double hv_exacto = Hipervolumen(exacto, ref);
+                                               const t_referencia_mapa& ref) {
+  const t_punto_frente punto = ref.PuntoEscalado();
+  const double hv_exacto = Hipervolumen(ref.Escalar(exacto), punto);
   std::vector<std::map<int64_t, double>> ratios(trazas.size());
   std::vector<int64_t> todas;
   for (std::size_t s = 0; s < trazas.size(); ++s)
     for (std::size_t i = 0; i < trazas[s].iteraciones.size(); ++i) {
-      ratios[s][trazas[s].iteraciones[i]] = Hipervolumen(NoDominados(trazas[s].puntos[i]), ref) / hv_exacto;
+      ratios[s][trazas[s].iteraciones[i]] = Hipervolumen(ref.Escalar(trazas[s].puntos[i]), punto) / hv_exacto;
       todas.push_back(trazas[s].iteraciones[i]);
     }
   std::sort(todas.begin(), todas.end());

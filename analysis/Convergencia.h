@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Indicadores.h"
+#include "analysis/Referencia.h"
 
 // A trace file (iteracion,fr,fs): the points of each iteration, in file order of iterations.
 struct t_traza {
@@ -20,11 +21,8 @@ struct t_punto_convergencia {
   int64_t iteracion = 0;
   double mediana = 0, q1 = 0, q3 = 0;
 };
-// Over seeds, at every iteration any trace records: each seed's hypervolume against `ref` divided
-// by the exact front's, holding its last value after its last iteration and 0 before its first.
+// Over seeds, at every iteration any trace records: each seed's hypervolume ratio to the exact
+// front under the map's reference (the table's hv_ratio), holding its last value after its last
+// iteration and 0 before its first.
 std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
-                                               t_punto_frente ref);
-// The reference point of a map's convergence curves: 1.1 times the worst Fr and Fs of the exact
-// front and of every traced point, so that the unrefined sets of early iterations, often beyond
-// the exact front's own point, still count and every curve of the map is on one scale.
-t_punto_frente PuntoReferenciaTrazas(const t_puntos& exacto, const std::vector<const t_traza*>& trazas);
+                                               const t_referencia_mapa& ref);

@@ -11,6 +11,7 @@
 #include "plots/Lienzo.h"
 #include "plots/Paleta.h"
 #include "analysis/Superficies.h"
+#include "analysis/Textos.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ QPainterPath Escalera(const t_marco& m, const t_puntos& s) {
   return c;
 }
 
+// Figures for print carry no title unless the section asks for one.
 std::string Titulo(const t_analisis_campana& a, const std::string& propio) {
-  return a.opciones.titulo.empty() ? propio : a.opciones.titulo + " · " + propio;
+  return a.opciones.titulo.empty() ? "" : a.opciones.titulo + " · " + propio;
 }
 
 void Guardar(const t_grafico_campana& g, const std::string& titulo, const t_pintura& pintar) {
@@ -77,7 +79,7 @@ t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& m
       if (std::isfinite(v)) g.puntos.push_back(m.A(double(j + 1), v));
   const std::string titulo = Titulo(a, mapa + ": " + ind);
   Guardar(g, titulo, [&](QPainter& p) {
-    PintarMarco(p, m, titulo, "", ind, leyenda, false);
+    PintarMarco(p, m, titulo, "", NombreIndicador(ind, a.opciones.idioma), leyenda, false);
     const double media_caja = m.area.width() / (m.x1 - m.x0) * 0.3;
     for (std::size_t j = 0; j < confs.size(); ++j) {
       const t_resumen& r = a.Resumen(mapa, confs[j], ind);
@@ -120,7 +122,8 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
 
   std::vector<t_entrada_leyenda> leyenda;
   if (exacto != a.exactos.end())
-    leyenda.push_back({a.opciones.etiqueta_exacto, Qt::black, t_entrada_leyenda::Linea, Qt::DotLine, 2});
+    leyenda.push_back({Rotulo(a.opciones.etiqueta_exacto, a.opciones.idioma, "Frente exacto", "Exact front"), Qt::black,
+                       t_entrada_leyenda::Linea, Qt::DotLine, 2});
   std::vector<std::string> vistas;
   int32_t ejecuciones = 0;
   if (sups != a.superficies.end())
@@ -190,7 +193,11 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
       for (const t_punto_convergencia& q : c.puntos) g.puntos.push_back(m.A(double(q.iteracion), q.mediana));
   const std::string titulo = Titulo(a, mapa);
   Guardar(g, titulo, [&](QPainter& p) {
-    PintarMarco(p, m, titulo, a.opciones.etiqueta_iteracion, a.opciones.etiqueta_convergencia, leyenda);
+    PintarMarco(p, m, titulo, Rotulo(a.opciones.etiqueta_iteracion, a.opciones.idioma, "Iteración", "Iteration"),
+                // One quantity, one name: the table's hv_ratio.
+                a.opciones.etiqueta_convergencia.empty() ? NombreIndicador("hv_ratio", a.opciones.idioma)
+                                                         : a.opciones.etiqueta_convergencia,
+                leyenda);
     if (curvas == a.convergencia.end()) return;
     for (const t_curva_convergencia& c : curvas->second) {
       if (c.puntos.empty()) continue;

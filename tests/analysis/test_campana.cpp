@@ -114,12 +114,14 @@ TEST_F(Campana, TablasConNegritaDagaYRangos) {
   }
   ASSERT_FALSE(fila.empty()) << md;
   EXPECT_NE(fila.find("| **"), std::string::npos) << fila;
-  EXPECT_NE(fila.find(" † |"), std::string::npos) << fila;
+  // MOACS: worse than the best, with a large effect.
+  EXPECT_NE(fila.find(" †g |"), std::string::npos) << fila;
   EXPECT_EQ(rangos, "| rango medio | 2 | 1.5 | 2.5 |");
 
   const std::string tex = LeerFicheroTexto(Analisis("tablas/hv.tex"));
   for (const char* parte :
-       {"\\toprule", "\\midrule", "\\bottomrule", "\\textbf{", "$^\\dagger$", "rango medio & 2 & 1.5 & 2.5"})
+       {"\\begin{table}", "\\caption{Mediana (RIC) de HV (mayor es mejor)", "\\label{tab:hv}", "\\toprule", "\\midrule",
+        "\\bottomrule", "\\textbf{", "$^{\\dagger\\mathrm{g}}$", "rango medio & 2 & 1.5 & 2.5", "\\end{table}"})
     EXPECT_NE(tex.find(parte), std::string::npos) << parte;
   EXPECT_EQ(tex.find("\\usepackage"), std::string::npos);
 }
