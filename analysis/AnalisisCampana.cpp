@@ -23,6 +23,8 @@ constexpr double ALFA = 0.05;
 std::string Clave(const std::string& m, const std::string& c, const std::string& i) { return m + "/" + c + "/" + i; }
 
 t_puntos FrenteDe(const std::string& fichero) { return NoDominados(PuntosDe(LeerSoluciones(fichero).frente)); }
+// A run's points as its file holds them: its count of solutions and share of exact ones are of those.
+t_puntos PuntosEjecucion(const std::string& fichero) { return PuntosDe(LeerSoluciones(fichero).frente); }
 
 void Pruebas(t_analisis_campana& a) {
   const t_resultados_campana& r = a.resultados;
@@ -144,7 +146,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
       for (int32_t s : semillas) {
         const fs::path dir = fs::path(salida) / "ejecuciones" / mapa / c / ("s" + std::to_string(s));
         const std::string sol = (dir / (mapa + ".sol")).string();
-        if (ExisteFichero(sol)) frentes.back().second.emplace_back(s, FrenteDe(sol));
+        if (ExisteFichero(sol)) frentes.back().second.emplace_back(s, PuntosEjecucion(sol));
         // A run that found nothing writes no solutions file.
         else if (SinSoluciones(r, mapa, c, s))
           frentes.back().second.emplace_back(s, t_puntos{});

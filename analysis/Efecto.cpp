@@ -22,9 +22,9 @@ t_efecto Efecto(const std::vector<double>& a, const std::vector<double>& b, bool
   e.delta = (mejor - peor) / total;
   // Counted in pairs, so that the thresholds are met exactly where they should be.
   const double lejos = std::max(mejor, peor) + 0.5 * (total - mejor - peor);
-  e.magnitud = lejos >= 0.71 * total   ? t_efecto::Grande
-               : lejos >= 0.64 * total ? t_efecto::Mediano
-               : lejos >= 0.56 * total ? t_efecto::Pequeno
-                                       : t_efecto::Despreciable;
+  e.magnitud = lejos * 100 >= 71 * total   ? t_efecto::Grande
+               : lejos * 100 >= 64 * total ? t_efecto::Mediano
+               : lejos * 100 >= 56 * total ? t_efecto::Pequeno
+                                           : t_efecto::Despreciable;
   return e;
 }

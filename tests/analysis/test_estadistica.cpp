@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/Efecto.h"
 #include "analysis/Friedman.h"
+#include "analysis/Indicadores.h"
 #include "analysis/Holm.h"
 #include "analysis/Wilcoxon.h"
 
@@ -61,6 +63,52 @@ TEST(Wilcoxon, ComoScipyEnExactoAproximadoEmpatesYCeros) {
     Cerca(Numero(f[3]), w.estadistico, f[0]);
     Cerca(Numero(f[4]), w.p, f[0]);
     EXPECT_DOUBLE_EQ(w.suma_positiva + w.suma_negativa, w.n * (w.n + 1) / 2.0) << f[0];
+  }
+}
+
+TEST(Wilcoxon, DiceQueMetodoUso) {
+  EXPECT_TRUE(Wilcoxon({1, 2, 3, 4, 5, 6}, {2, 4, 1, 7, 9, 8}).exacto);
+  // A zero difference, or more than 50 pairs, switch to the normal approximation.
+  EXPECT_FALSE(Wilcoxon({1, 2, 3, 4, 5, 6}, {1, 4, 1, 7, 9, 8}).exacto);
+  EXPECT_FALSE(Wilcoxon(std::vector<double>(51, 1.0), std::vector<double>(51, 2.0)).exacto);
+}
+
+TEST(Efecto, ComoLasDefinicionesConEmpatesEInfinitos) {
+  const auto filas = Filas("efecto.csv");
+  ASSERT_GE(filas.size(), 10u);
+  const char* magnitudes[] = {"despreciable", "pequeno", "mediano", "grande"};
+  for (const auto& f : filas) {
+    ASSERT_EQ(f.size(), 7u);
+    const t_efecto e = Efecto(Numeros(f[1]), Numeros(f[2]), f[3] == "1");
+    Cerca(Numero(f[4]), e.a12, f[0]);
+    Cerca(Numero(f[5]), e.delta, f[0]);
+    EXPECT_EQ(magnitudes[e.magnitud], f[6]) << f[0];
+  }
+  // The thresholds themselves: 0.56 is small, just below it is not.
+  std::vector<double> a(50, 1.0), b(50, 0.0);
+  for (std::size_t i = 0; i < 22; ++i) a[i] = -1;  // 28 of 50 better on every b: 0.56
+  EXPECT_EQ(Efecto(a, b, true).magnitud, t_efecto::Pequeno);
+  a[22] = -1;
+  EXPECT_EQ(Efecto(a, b, true).magnitud, t_efecto::Despreciable);
+  EXPECT_TRUE(std::isnan(Efecto({}, {1}, true).a12));
+}
+
+TEST(Resumir, LosCuantilesDeInfinitosSonInfinitos) {
+  const double INF = INFINITY;
+  struct Caso {
+    std::vector<double> v;
+    double mediana, q1, q3, iqr;
+  } casos[] = {
+      {{1, 2, 3, 4}, 2.5, 1.75, 3.25, 1.5},    {{INF, INF, INF}, INF, INF, INF, 0},
+      {{1, 2, INF, INF}, INF, 1.75, INF, INF}, {{1, 2, 3, INF, INF}, 3, 2, INF, INF},
+      {{1, 2, 3, 4, INF}, 3, 2, 4, 2},         {{-INF, 0, 1}, 0, -INF, 0.5, INF},
+  };
+  for (const Caso& c : casos) {
+    const t_resumen r = Resumir(c.v);
+    EXPECT_EQ(r.mediana, c.mediana) << c.v.size();
+    EXPECT_EQ(r.q1, c.q1) << c.v.size();
+    EXPECT_EQ(r.q3, c.q3) << c.v.size();
+    EXPECT_EQ(r.iqr, c.iqr) << c.v.size();
   }
 }
 
