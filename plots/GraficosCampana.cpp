@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -49,13 +50,18 @@ QPainterPath Escalera(const t_marco& m, const t_puntos& s) {
 }
 
 // Figures for print carry no title unless the section asks for one.
+// The runs of a configuration on a map: its worst attainment level.
+int32_t ejecucionesDe(const t_analisis_campana& a, const std::string& mapa, const std::string& conf) {
+  return static_cast<int32_t>(a.resultados.Semillas(mapa, conf).size());
+}
+
 std::string Titulo(const t_analisis_campana& a, const std::string& propio) {
   return a.opciones.titulo.empty() ? "" : a.opciones.titulo + " · " + propio;
 }
 
 void Guardar(const t_grafico_campana& g, const std::string& titulo, const t_pintura& pintar) {
   std::filesystem::create_directories(std::filesystem::path(g.base).parent_path());
-  GuardarPngYSvg(g.base, g.marco.tamano, titulo, pintar);
+  GuardarGrafico(g.base, g.marco.tamano, titulo, pintar);
 }
 
 }  // namespace
@@ -64,31 +70,44 @@ t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& m
   const auto& confs = a.resultados.configuraciones;
   t_grafico_campana g;
   g.base = Base(a, "cajas_" + mapa + "_" + ind);
-  std::vector<t_entrada_leyenda> leyenda;
   t_rango y;
-  for (std::size_t j = 0; j < confs.size(); ++j) {
-    leyenda.push_back({a.opciones.Nombre(confs[j]), ColorConfiguracion(j), t_entrada_leyenda::Caja});
-    for (const auto& [s, v] : a.resultados.Valores(mapa, confs[j], ind)) y.Ver(v);
-  }
-  if (y.Vacio()) y.a = y.b = 0;
-  g.marco = DisponerMarco(leyenda, 0.5, double(confs.size()) + 0.5, y.a, y.b);
-  // Boxes sit at whole x; the frame's widening keeps them off the edges.
-  const t_marco& m = g.marco;
   for (std::size_t j = 0; j < confs.size(); ++j)
-    for (const auto& [s, v] : a.resultados.Valores(mapa, confs[j], ind))
-      if (std::isfinite(v)) g.puntos.push_back(m.A(double(j + 1), v));
+    for (const auto& [s, v] : a.resultados.Valores(mapa, confs[j], ind)) y.Ver(v);
+  if (y.Vacio()) y.a = y.b = 0;
+  // The configurations name the boxes on the x axis: no legend.
+  g.marco = DisponerMarco({}, 0.5, double(confs.size()) + 0.5, y.a, y.b);
+  const t_marco& m = g.marco;
+  const double media_caja = m.area.width() / (m.x1 - m.x0) * 0.3;
+  // Boxes sit at whole x; the frame's widening keeps them off the edges. The points are spread
+  // over the box's width in a fixed low-discrepancy order, so equal values stay visible.
+  for (std::size_t j = 0; j < confs.size(); ++j) {
+    std::size_t k = 0;
+    for (const auto& [s, v] : a.resultados.Valores(mapa, confs[j], ind)) {
+      if (!std::isfinite(v)) continue;
+      const double desvio = (std::fmod(0.6180339887498949 * double(++k), 1.0) - 0.5) * media_caja * 1.2;
+      g.puntos.push_back(m.A(double(j + 1), v) + QPointF(desvio, 0));
+    }
+  }
   const std::string titulo = Titulo(a, mapa + ": " + ind);
   Guardar(g, titulo, [&](QPainter& p) {
-    PintarMarco(p, m, titulo, "", NombreIndicador(ind, a.opciones.idioma), leyenda, false);
-    const double media_caja = m.area.width() / (m.x1 - m.x0) * 0.3;
+    PintarMarco(p, m, titulo, "", NombreIndicador(ind, a.opciones.idioma), {}, false);
+    const QFontMetricsF fm(FuentePlots());
+    p.setFont(FuentePlots());
+    const double hueco = m.area.width() / (m.x1 - m.x0);
     for (std::size_t j = 0; j < confs.size(); ++j) {
+      const double x = m.A(double(j + 1), 0).x();
+      p.setPen(Qt::black);
+      p.drawLine(QPointF(x, m.area.bottom()), QPointF(x, m.area.bottom() + 4));
+      p.drawText(QRectF(x - hueco / 2, m.area.bottom() + 6, hueco, fm.height() * 2.6),
+                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                 QString::fromStdString(a.opciones.Nombre(confs[j])));
       const t_resumen& r = a.Resumen(mapa, confs[j], ind);
       if (r.n == 0 || !std::isfinite(r.q1) || !std::isfinite(r.q3)) continue;
       const QColor c = ColorConfiguracion(j);
       QColor relleno = c;
       relleno.setAlpha(60);
-      const double x = m.A(double(j + 1), 0).x();
       p.setPen(QPen(c, 1.5));
+      // Whiskers to the smallest and largest values: every run is also drawn as a point.
       if (std::isfinite(r.minimo) && std::isfinite(r.maximo)) {
         p.drawLine(QPointF(x, m.A(0, r.minimo).y()), QPointF(x, m.A(0, r.q1).y()));
         p.drawLine(QPointF(x, m.A(0, r.q3).y()), QPointF(x, m.A(0, r.maximo).y()));
@@ -107,65 +126,96 @@ t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& m
   return g;
 }
 
-t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::string& mapa) {
+namespace {
+
+// Dash patterns, in pen widths, that stay apart when a figure is printed at column width.
+QPen Trazo(const QColor& c, double grosor, int32_t estilo) {
+  QPen pen(c, grosor);
+  if (estilo == 1) pen.setDashPattern({5, 2.5});
+  if (estilo == 2) pen.setDashPattern({1, 2});
+  if (estilo == 3) pen.setDashPattern({7, 2, 1.5, 2});
+  return pen;
+}
+
+void PintarExacto(QPainter& p, const t_marco& m, const t_puntos& exacto) {
+  p.setPen(Trazo(Qt::black, 1.5, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(Escalera(m, exacto));
+  p.setBrush(Qt::black);
+  for (const t_punto_frente& q : exacto) p.drawEllipse(m.A(q.fr, q.fs), 2.5, 2.5);
+  p.setBrush(Qt::NoBrush);
+}
+
+t_entrada_leyenda EntradaTrazo(const std::string& texto, const QColor& c, double grosor, int32_t estilo) {
+  t_entrada_leyenda e{texto, c, t_entrada_leyenda::Linea, Qt::SolidLine, grosor};
+  if (estilo != 0) e.patron = Trazo(c, grosor, estilo).dashPattern();
+  return e;
+}
+
+// The data ranges of every surface and the exact front of a map, so that its panels share axes.
+void RangoSuperficies(const t_analisis_campana& a, const std::string& mapa, t_rango& x, t_rango& y) {
+  if (const auto sups = a.superficies.find(mapa); sups != a.superficies.end())
+    for (const t_superficie& s : sups->second)
+      for (const t_punto_frente& q : s.puntos) x.Ver(q.fr), y.Ver(q.fs);
+  if (const auto exacto = a.exactos.find(mapa); exacto != a.exactos.end())
+    for (const t_punto_frente& q : exacto->second) x.Ver(q.fr), y.Ver(q.fs);
+  if (x.Vacio() || y.Vacio()) x.a = x.b = y.a = y.b = 0;
+}
+
+}  // namespace
+
+t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::string& mapa, const std::string& conf) {
   t_grafico_campana g;
-  g.base = Base(a, "superficies_" + mapa);
+  g.base = Base(a, conf.empty() ? "superficies_" + mapa : "superficies_" + mapa + "_" + conf);
   const auto sups = a.superficies.find(mapa);
   const auto exacto = a.exactos.find(mapa);
   t_rango x, y;
-  if (sups != a.superficies.end())
-    for (const t_superficie& s : sups->second)
-      for (const t_punto_frente& q : s.puntos) x.Ver(q.fr), y.Ver(q.fs);
-  if (exacto != a.exactos.end())
-    for (const t_punto_frente& q : exacto->second) x.Ver(q.fr), y.Ver(q.fs);
-  if (x.Vacio()) x.a = x.b = y.a = y.b = 0;
+  RangoSuperficies(a, mapa, x, y);
+  const t_idioma idioma = a.opciones.idioma;
 
   std::vector<t_entrada_leyenda> leyenda;
   if (exacto != a.exactos.end())
-    leyenda.push_back({Rotulo(a.opciones.etiqueta_exacto, a.opciones.idioma, "Frente exacto", "Exact front"), Qt::black,
-                       t_entrada_leyenda::Linea, Qt::DotLine, 2});
-  std::vector<std::string> vistas;
+    leyenda.push_back(
+        EntradaTrazo(Rotulo(a.opciones.etiqueta_exacto, idioma, "Frente exacto", "Exact front"), Qt::black, 1.5, 2));
+  // The surfaces drawn: every level of one configuration, or the median level of each.
+  std::vector<const t_superficie*> dibujadas;
   int32_t ejecuciones = 0;
   if (sups != a.superficies.end())
     for (const t_superficie& s : sups->second) {
-      ejecuciones = std::max(ejecuciones, s.nivel);
-      if (std::find(vistas.begin(), vistas.end(), s.configuracion) != vistas.end()) continue;
-      vistas.push_back(s.configuracion);
-      leyenda.push_back({a.opciones.Nombre(s.configuracion), ColorConfiguracion(Indice(a, s.configuracion)),
-                         t_entrada_leyenda::Linea});
+      if (conf.empty() || s.configuracion == conf) ejecuciones = std::max(ejecuciones, s.nivel);
     }
-  // Line styles of the levels, named by their count of runs so the key needs no words.
   const std::vector<int32_t> niveles = NivelesAlcance(ejecuciones);
-  const auto estilo = [&](int32_t nivel) {
-    return nivel == niveles.front() ? Qt::DashLine : nivel == niveles.back() ? Qt::DashDotLine : Qt::SolidLine;
-  };
-  for (int32_t n : niveles)
-    leyenda.push_back({std::to_string(n) + "/" + std::to_string(ejecuciones), QColor(0x555555),
-                       t_entrada_leyenda::Linea, estilo(n), 1.5});
-  g.marco = DisponerMarco(leyenda, x.a, x.b, y.a, y.b);
-  const t_marco& m = g.marco;
+  const int32_t mediana = niveles[niveles.size() / 2];
+  // Line styles of the levels, named by their count of runs so the key needs no words.
+  const auto estilo = [&](int32_t nivel) { return nivel == niveles.front() ? 0 : nivel == niveles.back() ? 3 : 1; };
   if (sups != a.superficies.end())
     for (const t_superficie& s : sups->second)
-      for (const t_punto_frente& q : s.puntos) g.puntos.push_back(m.A(q.fr, q.fs));
-  const std::string titulo = Titulo(a, mapa);
+      if (conf.empty() ? s.nivel == (ejecucionesDe(a, mapa, s.configuracion) + 1) / 2 : s.configuracion == conf)
+        dibujadas.push_back(&s);
+  if (conf.empty()) {
+    for (const t_superficie* s : dibujadas)
+      leyenda.push_back(
+          EntradaTrazo(a.opciones.Nombre(s->configuracion), ColorConfiguracion(Indice(a, s->configuracion)), 2, 0));
+  } else {
+    for (int32_t n : niveles)
+      leyenda.push_back(EntradaTrazo(std::to_string(n) + "/" + std::to_string(ejecuciones),
+                                     ColorConfiguracion(Indice(a, conf)), n == mediana ? 2.2 : 1.5, estilo(n)));
+  }
+  g.marco = DisponerMarco(leyenda, x.a, x.b, y.a, y.b);
+  const t_marco& m = g.marco;
+  for (const t_superficie* s : dibujadas)
+    for (const t_punto_frente& q : s->puntos) g.puntos.push_back(m.A(q.fr, q.fs));
+  const std::string titulo = Titulo(a, conf.empty() ? mapa : mapa + " · " + a.opciones.Nombre(conf));
   Guardar(g, titulo, [&](QPainter& p) {
     PintarMarco(p, m, titulo, a.opciones.etiqueta_fr, a.opciones.etiqueta_fs, leyenda);
     p.save();
     p.setClipRect(m.area);
-    p.setBrush(Qt::NoBrush);
-    if (exacto != a.exactos.end()) {
-      p.setPen(QPen(Qt::black, 2, Qt::DotLine));
-      p.drawPath(Escalera(m, exacto->second));
-      p.setBrush(Qt::black);
-      for (const t_punto_frente& q : exacto->second) p.drawEllipse(m.A(q.fr, q.fs), 2.5, 2.5);
-      p.setBrush(Qt::NoBrush);
+    if (exacto != a.exactos.end()) PintarExacto(p, m, exacto->second);
+    for (const t_superficie* s : dibujadas) {
+      const QColor c = ColorConfiguracion(Indice(a, s->configuracion));
+      p.setPen(conf.empty() ? Trazo(c, 2, 0) : Trazo(c, s->nivel == mediana ? 2.2 : 1.5, estilo(s->nivel)));
+      p.drawPath(Escalera(m, s->puntos));
     }
-    if (sups != a.superficies.end())
-      for (const t_superficie& s : sups->second) {
-        const QColor c = ColorConfiguracion(Indice(a, s.configuracion));
-        p.setPen(QPen(c, s.nivel == niveles[niveles.size() / 2] ? 2.2 : 1.5, estilo(s.nivel)));
-        p.drawPath(Escalera(m, s.puntos));
-      }
     p.restore();
   });
   return g;
@@ -226,7 +276,11 @@ std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& 
   std::vector<t_grafico_campana> g;
   for (const std::string& mapa : a.resultados.mapas) {
     for (const std::string& ind : a.resultados.indicadores) g.push_back(GraficoCajas(a, mapa, ind));
-    if (a.superficies.count(mapa)) g.push_back(GraficoSuperficies(a, mapa));
+    if (a.superficies.count(mapa)) {
+      g.push_back(GraficoSuperficies(a, mapa));
+      for (const std::string& c : a.resultados.configuraciones)
+        if (!a.resultados.Semillas(mapa, c).empty()) g.push_back(GraficoSuperficies(a, mapa, c));
+    }
     if (a.convergencia.count(mapa)) g.push_back(GraficoConvergencia(a, mapa));
   }
   return g;

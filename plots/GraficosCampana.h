@@ -1,6 +1,6 @@
-// The plots of a campaign's analysis under <analisis>/graficos/, each as PNG and SVG: boxplots of
-// every indicator per map, attainment surfaces per map, and convergence per map when the runs
-// were traced. Needs a QGuiApplication (fonts).
+// The plots of a campaign's analysis under <analisis>/graficos/, each as PNG, SVG and PDF: boxplots
+// of every indicator per map, attainment surfaces per map (the median of each configuration) and
+// per configuration, and convergence per map when the runs were traced. Needs a QGuiApplication.
 #pragma once
 
 #include <string>
@@ -18,7 +18,10 @@ struct t_grafico_campana {
 };
 
 t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& mapa, const std::string& indicador);
-t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::string& mapa);
+// With `conf` empty, the median surface of every configuration on one panel; otherwise every level
+// of that configuration, on the axes every panel of the map shares.
+t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::string& mapa,
+                                     const std::string& conf = "");
 t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::string& mapa);
 
 // Draws and writes every plot; returns what was drawn.

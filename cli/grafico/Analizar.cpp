@@ -8,6 +8,8 @@
 #include "cli/grafico/AplicacionGrafica.h"
 #include "model/Mensajes.h"
 #include "plots/GraficosCampana.h"
+#include "plots/Lienzo.h"
+#include "run/ManifiestoAnalisis.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool
   MensajesError mensajes;
   const t_analisis_campana a = AnalizarCampana(fichero, salida, mensajes);
   const auto app = AplicacionGrafica();
-  DibujarGraficosCampana(a, mensajes);
+  std::vector<std::string> figuras;
+  for (const t_grafico_campana& g : DibujarGraficosCampana(a, mensajes))
+    for (const char* e : EXTENSIONES_GRAFICO) figuras.push_back(g.base + e);
+  EscribirManifiestoAnalisis(a, salida, figuras);
   if (!silencio)
     std::fprintf(stderr, "Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n",
                  a.resultados.mapas.size(), a.resultados.configuraciones.size(), a.resultados.indicadores.size(),

@@ -480,14 +480,14 @@ readme_muestra_el_analisis_del_ejemplo)
   rm -rf "$tmp/e/campana/resultados"
   ejecutar campana "$tmp/e/campana/campana.ini" --analizar --silencio
   espera_salida 0 "campaña de ejemplo con --analizar"
-  # The README's table is the one the example campaign writes today.
+  # The table of docs/analisis.md is the one the example campaign writes today.
   cabecera=$(head -n 1 "$tmp/e/campana/resultados/analisis/tablas/hv_ratio.md")
-  awk -v c="$cabecera" '$0 == c { dentro = 1 } dentro { print } dentro && /^Mediana/ { exit }' "$fuente/README.md" >"$tmp/tabla.md"
-  [[ -s "$tmp/tabla.md" ]] || falla "el README no tiene la tabla de hv_ratio de la campaña de ejemplo ($cabecera)"
+  awk -v c="$cabecera" '$0 == c { dentro = 1 } dentro { print } dentro && /^Mediana/ { exit }' "$fuente/docs/analisis.md" >"$tmp/tabla.md"
+  [[ -s "$tmp/tabla.md" ]] || falla "docs/analisis.md no tiene la tabla de hv_ratio de la campaña de ejemplo ($cabecera)"
   diff "$tmp/e/campana/resultados/analisis/tablas/hv_ratio.md" "$tmp/tabla.md" >&2 ||
-    falla "la tabla del README no es la que da hoy la campaña de ejemplo"
+    falla "la tabla de docs/analisis.md no es la que da hoy la campaña de ejemplo"
   for g in cajas_m30x30_hv_ratio superficies_m30x30 convergencia_m30x30; do
-    [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra el README"
+    [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra docs/analisis.md"
   done
   ;;
 
