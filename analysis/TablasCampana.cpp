@@ -196,3 +196,56 @@ std::string TablaLatex(const t_analisis_campana& a, const std::string& ind) {
   t += "\\bottomrule\n\\end{tabular}\n\\end{table}\n";
   return t;
 }
+
+namespace {
+
+std::string Html(const std::string& s) {
+  std::string o;
+  for (char c : s) {
+    if (c == '<')
+      o += "&lt;";
+    else if (c == '>')
+      o += "&gt;";
+    else if (c == '&')
+      o += "&amp;";
+    else if (c == '"')
+      o += "&quot;";
+    else
+      o += c;
+  }
+  return o;
+}
+
+}  // namespace
+
+std::string TablaHtml(const t_analisis_campana& a, const std::string& ind) {
+  const std::vector<std::string>& confs = a.resultados.configuraciones;
+  const t_idioma i = a.opciones.idioma;
+  const int32_t d = a.opciones.decimales;
+  std::string t =
+      "<table>\n<caption>" + Html(Pie(a, ind, false)) + "</caption>\n<tr><th>" + Tr(i, "mapa", "map") + "</th>";
+  for (const std::string& c : confs) t += "<th>" + Html(a.opciones.Nombre(c)) + "</th>";
+  t += "</tr>\n";
+  for (const std::string& m : a.resultados.mapas) {
+    t += "<tr><th>" + Html(m) + "</th>";
+    for (const t_celda_tabla& c : Fila(a, m, ind)) {
+      if (c.vacia) {
+        t += "<td>–</td>";
+        continue;
+      }
+      const std::string x = NumeroTabla(c.mediana, d) + " (" + NumeroTabla(c.iqr, d) + ")";
+      const std::string marca = std::string(c.peor ? "†" : "") + MarcaEfecto(c.efecto, i);
+      t += "<td>" + (c.mejor ? "<b>" + x + "</b>" : x) + (marca.empty() ? "" : "<sup>" + marca + "</sup>") + "</td>";
+    }
+    t += "</tr>\n";
+  }
+  const auto f = a.friedman.find(ind);
+  if (f != a.friedman.end()) {
+    t += std::string("<tr><th>") + Tr(i, "rango medio", "mean rank") + "</th>";
+    for (double r : f->second.f.rangos_medios) t += "<td>" + FormatoCortoC(r, 3) + "</td>";
+    t += "</tr>\n";
+  }
+  return t + "</table>\n";
+}
+
+std::string TextoHtml(const std::string& texto) { return Html(texto); }

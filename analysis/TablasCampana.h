@@ -11,3 +11,7 @@ struct t_analisis_campana;
 std::string TablaMarkdown(const t_analisis_campana& a, const std::string& indicador);
 // A whole table float with its caption and label tab:<indicador>; needs only the booktabs package.
 std::string TablaLatex(const t_analisis_campana& a, const std::string& indicador);
+// The same table as HTML, its caption in <caption>.
+std::string TablaHtml(const t_analisis_campana& a, const std::string& indicador);
+// Text with HTML's special characters escaped.
+std::string TextoHtml(const std::string& texto);

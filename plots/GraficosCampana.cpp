@@ -70,6 +70,7 @@ t_grafico_campana GraficoCajas(const t_analisis_campana& a, const std::string& m
   const auto& confs = a.resultados.configuraciones;
   t_grafico_campana g;
   g.base = Base(a, "cajas_" + mapa + "_" + ind);
+  g.mapa = mapa;
   t_rango y;
   for (std::size_t j = 0; j < confs.size(); ++j)
     for (const auto& [s, v] : a.resultados.Valores(mapa, confs[j], ind)) y.Ver(v);
@@ -167,6 +168,7 @@ void RangoSuperficies(const t_analisis_campana& a, const std::string& mapa, t_ra
 t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::string& mapa, const std::string& conf) {
   t_grafico_campana g;
   g.base = Base(a, conf.empty() ? "superficies_" + mapa : "superficies_" + mapa + "_" + conf);
+  g.mapa = mapa;
   const auto sups = a.superficies.find(mapa);
   const auto exacto = a.exactos.find(mapa);
   t_rango x, y;
@@ -224,6 +226,7 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
 t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::string& mapa) {
   t_grafico_campana g;
   g.base = Base(a, "convergencia_" + mapa);
+  g.mapa = mapa;
   const auto curvas = a.convergencia.find(mapa);
   t_rango x, y;
   y.Ver(0);

@@ -13,6 +13,7 @@
 
 struct t_grafico_campana {
   std::string base;  // path without extension
+  std::string mapa;
   t_marco marco;
   std::vector<QPointF> puntos;  // every data point drawn, in pixels
 };

@@ -20,9 +20,8 @@ void EscribirManifiestoAnalisis(const t_analisis_campana& a, const std::string& 
   m["opciones"] = std::move(opciones);
   t_json referencias = t_json::object();
   for (const auto& [mapa, r] : a.referencias)
-    referencias[mapa] = {{"punto", {r.punto.fr, r.punto.fs}},
-                         {"ideal", {r.ideal.fr, r.ideal.fs}},
-                         {"normalizado", r.normalizar}};
+    referencias[mapa] = {
+        {"punto", {r.punto.fr, r.punto.fs}}, {"ideal", {r.ideal.fr, r.ideal.fs}}, {"normalizado", r.normalizar}};
   m["referencias"] = std::move(referencias);
   const std::string tabla = (fs::path(salida) / "resultados.csv").string();
   m["entrada"] = {{"resultados.csv", Sha256Fichero(tabla)}};
@@ -30,7 +29,7 @@ void EscribirManifiestoAnalisis(const t_analisis_campana& a, const std::string& 
   for (const std::string& o : otros) {
     const fs::path p(o);
     rutas.push_back(p.is_absolute() || o.rfind(a.carpeta, 0) == 0 ? fs::path(o).lexically_relative(a.carpeta).string()
-                                                                    : o);
+                                                                  : o);
   }
   std::sort(rutas.begin(), rutas.end());
   rutas.erase(std::unique(rutas.begin(), rutas.end()), rutas.end());

@@ -1,6 +1,7 @@
 // kolv campana --analizar's analysis, in kolv-grafico: the plots need Qt Gui.
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
 
 #include "analysis/AnalisisCampana.h"
 #include "cli/Comandos.h"
@@ -9,6 +10,7 @@
 #include "model/Mensajes.h"
 #include "plots/GraficosCampana.h"
 #include "plots/Lienzo.h"
+#include "plots/PaginaAnalisis.h"
 #include "run/ManifiestoAnalisis.h"
 
 namespace {
@@ -26,8 +28,10 @@ int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool
   MensajesError mensajes;
   const t_analisis_campana a = AnalizarCampana(fichero, salida, mensajes);
   const auto app = AplicacionGrafica();
-  std::vector<std::string> figuras;
-  for (const t_grafico_campana& g : DibujarGraficosCampana(a, mensajes))
+  const std::vector<t_grafico_campana> graficos = DibujarGraficosCampana(a, mensajes);
+  EscribirPaginaAnalisis(a, graficos);
+  std::vector<std::string> figuras{(std::filesystem::path(a.carpeta) / PAGINA_ANALISIS).string()};
+  for (const t_grafico_campana& g : graficos)
     for (const char* e : EXTENSIONES_GRAFICO) figuras.push_back(g.base + e);
   EscribirManifiestoAnalisis(a, salida, figuras);
   if (!silencio)

@@ -17,7 +17,9 @@
 #include "tests/comun/MensajesPrueba.h"
 #include "analysis/AnalisisCampana.h"
 #include "plots/GraficosCampana.h"
+#include "model/Fichero.h"
 #include "plots/Lienzo.h"
+#include "plots/PaginaAnalisis.h"
 #include "plots/Paleta.h"
 
 namespace fs = std::filesystem;
@@ -132,6 +134,27 @@ TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
       for (int dy = -2; dy <= 2; ++dy)
         visto |= png.pixelColor(int(c.x()) + dx, int(c.y()) + dy).rgb() == ColorConfiguracion(j).rgb();
     EXPECT_TRUE(visto) << confs[j];
+  }
+}
+
+TEST_F(Graficos, UnaPaginaConTodoDentroYEnlacesQueExisten) {
+  const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
+  EscribirPaginaAnalisis(a_, gs);
+  const std::string pagina = LeerFicheroTexto(a_.carpeta + "/index.html");
+  std::size_t svgs = 0;
+  for (std::size_t i = pagina.find("<svg"); i != std::string::npos; i = pagina.find("<svg", i + 1)) ++svgs;
+  EXPECT_EQ(svgs, gs.size());
+  EXPECT_EQ(pagina.find("<?xml"), std::string::npos);
+  EXPECT_EQ(pagina.find("<script"), std::string::npos);
+  EXPECT_EQ(pagina.find("http"), pagina.find("http://www.w3.org"));  // only the SVG namespaces
+  for (const char* parte : {"<html lang=\"es\">", "<caption>Mediana (RIC) de HV", "<h2>m10x10</h2>", "<h2>m20x20</h2>",
+                            "bigotes hasta el mínimo y el máximo"})
+    EXPECT_NE(pagina.find(parte), std::string::npos) << parte;
+  // Every link leads to a file beside the page.
+  for (std::size_t i = pagina.find("href=\""); i != std::string::npos; i = pagina.find("href=\"", i + 1)) {
+    const std::size_t fin = pagina.find('"', i + 6);
+    const std::string destino = pagina.substr(i + 6, fin - i - 6);
+    EXPECT_TRUE(fs::exists(a_.carpeta + "/" + destino)) << destino;
   }
 }
 
