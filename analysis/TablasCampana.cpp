@@ -108,8 +108,9 @@ std::string Pie(const t_analisis_campana& a, const std::string& ind, bool latex)
       if (c == '_' || c == '&' || c == '%' || c == '#') o += '\\';
       o += c;
     }
-    // χ², α and Â in the caption as LaTeX writes them.
+    // χ², α, Â and "<" (which text fonts do not have) in the caption as LaTeX writes them.
     for (const auto& [de, a2] : std::vector<std::pair<std::string, std::string>>{{"χ²", "$\\chi^2$"},
+                                                                                 {"(p < ", "($p <$ "},
                                                                                  {"α", "$\\alpha$"},
                                                                                  {"Â12", "$\\hat{A}_{12}$"},
                                                                                  {"ε", "$\\varepsilon$"},

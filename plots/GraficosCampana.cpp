@@ -13,6 +13,7 @@
 #include "plots/Paleta.h"
 #include "analysis/Superficies.h"
 #include "analysis/Textos.h"
+#include "model/Formato.h"
 
 namespace {
 
@@ -275,6 +276,84 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
   return g;
 }
 
+t_grafico_campana GraficoDiferenciaCritica(const t_analisis_campana& a, const std::string& ind) {
+  t_grafico_campana g;
+  g.base = Base(a, "diferencia_critica_" + ind);
+  const t_friedman& f = a.friedman.at(ind).f;
+  const auto& confs = a.resultados.configuraciones;
+  std::vector<std::size_t> orden(confs.size());
+  for (std::size_t j = 0; j < orden.size(); ++j) orden[j] = j;
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&](std::size_t x, std::size_t y) { return f.rangos_medios[x] < f.rangos_medios[y]; });
+  // The axis of ranks, 1 (best) on the left; names hang below it, the better half to the left.
+  const QFontMetricsF fm(FuentePlots());
+  const auto rotulo = [&](std::size_t j) {
+    return QString::fromStdString(a.opciones.Nombre(confs[j]) + " (" + FormatoCortoC(f.rangos_medios[j], 3) + ")");
+  };
+  double ancho_nombre = 0;
+  for (std::size_t j = 0; j < confs.size(); ++j) ancho_nombre = std::max(ancho_nombre, fm.horizontalAdvance(rotulo(j)));
+  const double margen = std::ceil(ancho_nombre) + 40, eje = 520, arriba = 60, paso = fm.height() * 1.6;
+  const std::size_t mitad = (orden.size() + 1) / 2;
+  // Groups no farther apart than the critical difference: the maximal runs of the rank order.
+  std::vector<std::pair<std::size_t, std::size_t>> grupos;
+  for (std::size_t i = 0; i < orden.size(); ++i) {
+    std::size_t j = i;
+    while (j + 1 < orden.size() && f.rangos_medios[orden[j + 1]] - f.rangos_medios[orden[i]] < f.diferencia_critica)
+      ++j;
+    if (j > i && (grupos.empty() || j > grupos.back().second)) grupos.emplace_back(i, j);
+  }
+  const double alto = arriba + 30 + paso * (double(grupos.size()) * 0.5 + double(mitad) + 1);
+  g.marco.tamano = QSize(int(std::ceil(2 * margen + eje)), int(std::ceil(alto)));
+  g.marco.area = QRectF(margen, arriba, eje, alto - arriba);
+  g.marco.x0 = 1, g.marco.x1 = std::max(2.0, double(f.k)), g.marco.y0 = 0, g.marco.y1 = 1;
+  const t_marco& m = g.marco;
+  const auto X = [&](double rango) { return m.area.left() + (rango - m.x0) / (m.x1 - m.x0) * eje; };
+  for (std::size_t j : orden) g.puntos.push_back(QPointF(X(f.rangos_medios[j]), arriba));
+  const std::string titulo = Titulo(a, NombreIndicador(ind, a.opciones.idioma));
+  Guardar(g, titulo, [&](QPainter& p) {
+    p.setFont(FuentePlots());
+    p.setPen(QPen(Qt::black, 1.2));
+    if (!titulo.empty())
+      p.drawText(QRectF(0, 0, m.tamano.width(), 20), Qt::AlignCenter, QString::fromStdString(titulo));
+    p.drawLine(QPointF(X(m.x0), arriba), QPointF(X(m.x1), arriba));
+    for (int r = 1; r <= int(m.x1); ++r) {
+      p.drawLine(QPointF(X(r), arriba - 6), QPointF(X(r), arriba));
+      p.drawText(QRectF(X(r) - 20, arriba - 8 - fm.height(), 40, fm.height()), Qt::AlignCenter, QString::number(r));
+    }
+    // The critical difference as a bar of its length above the axis.
+    if (std::isfinite(f.diferencia_critica)) {
+      const double y = arriba - 14 - 2 * fm.height();
+      p.drawLine(QPointF(X(1), y), QPointF(X(1 + f.diferencia_critica), y));
+      p.drawText(QRectF(X(1 + f.diferencia_critica) + 6, y - fm.height() / 2, 200, fm.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromStdString("CD = " + FormatoCortoC(f.diferencia_critica, 3)));
+    }
+    p.setPen(QPen(Qt::black, 3));
+    for (std::size_t k = 0; k < grupos.size(); ++k) {
+      const double y = arriba + 12 + paso * 0.5 * double(k);
+      p.drawLine(QPointF(X(f.rangos_medios[orden[grupos[k].first]]) - 3, y),
+                 QPointF(X(f.rangos_medios[orden[grupos[k].second]]) + 3, y));
+    }
+    const double base = arriba + 20 + paso * 0.5 * double(grupos.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+      const std::size_t j = orden[i];
+      const bool izquierda = i < mitad;
+      const double y = base + paso * double(izquierda ? i : orden.size() - 1 - i) + paso * 0.5;
+      const double x = X(f.rangos_medios[j]);
+      const double borde = izquierda ? m.area.left() - 10 : m.area.right() + 10;
+      p.setPen(QPen(ColorConfiguracion(j), 1.5));
+      p.drawLine(QPointF(x, arriba), QPointF(x, y));
+      p.drawLine(QPointF(x, y), QPointF(borde, y));
+      p.setPen(Qt::black);
+      const QString nombre = rotulo(j);
+      const double w = fm.horizontalAdvance(nombre) + 4;
+      p.drawText(QRectF(izquierda ? borde - w - 4 : borde + 4, y - fm.height() / 2, w, fm.height()),
+                 (izquierda ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, nombre);
+    }
+  });
+  return g;
+}
+
 std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& a, IMensajes&) {
   std::vector<t_grafico_campana> g;
   for (const std::string& mapa : a.resultados.mapas) {
@@ -286,5 +365,7 @@ std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& 
     }
     if (a.convergencia.count(mapa)) g.push_back(GraficoConvergencia(a, mapa));
   }
+  for (const auto& [ind, f] : a.friedman)
+    if (f.Prueba() && std::isfinite(f.f.diferencia_critica)) g.push_back(GraficoDiferenciaCritica(a, ind));
   return g;
 }

@@ -25,5 +25,10 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
                                      const std::string& conf = "");
 t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::string& mapa);
 
+// Nemenyi's critical-difference diagram of an indicator's Friedman mean ranks: each configuration
+// at its rank, and bars over the groups whose ranks differ by less than the critical difference.
+// Only for an indicator whose Friedman test is reported.
+t_grafico_campana GraficoDiferenciaCritica(const t_analisis_campana& a, const std::string& indicador);
+
 // Draws and writes every plot; returns what was drawn.
 std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& a, IMensajes& mensajes);
