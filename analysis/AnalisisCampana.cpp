@@ -165,6 +165,13 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
                          " ejecuciones de " + c + " en " + mapa + " tienen traza: la convergencia es la de esas");
       trazadas.emplace_back(c, std::move(trazas));
     }
+    for (std::size_t i = 0; i < frentes.size(); ++i)
+      for (std::size_t j = i + 1; j < frentes.size(); ++j) {
+        std::vector<t_puntos> fa, fb;
+        for (const auto& [s, f] : frentes[i].second) fa.push_back(f);
+        for (const auto& [s, f] : frentes[j].second) fb.push_back(f);
+        a.diferencias[mapa].push_back({frentes[i].first, frentes[j].first, DiferenciaAlcance(fa, fb)});
+      }
     const auto exacto = a.exactos.find(mapa);
     if (exacto != a.exactos.end()) {
       std::vector<t_puntos> todos;
@@ -262,6 +269,14 @@ void EscribirTodo(t_analisis_campana& a) {
       for (const t_punto_frente& p : s.puntos)
         t += s.configuracion + "," + std::to_string(s.nivel) + "," + Celda(p.fr) + "," + Celda(p.fs) + "\n";
     escribir("superficies/" + mapa + ".csv", t);
+  }
+  for (const auto& [mapa, pares] : a.diferencias) {
+    t = "a,b,fr0,fs0,fr1,fs1,diferencia\n";
+    for (const t_diferencia_alcance& d : pares)
+      for (const t_celda_alcance& c : d.celdas)
+        t += d.a + "," + d.b + "," + Celda(c.fr0) + "," + Celda(c.fs0) + "," + Celda(c.fr1) + "," + Celda(c.fs1) + "," +
+             Celda(c.diferencia) + "\n";
+    escribir("diferencias/" + mapa + ".csv", t);
   }
   for (const auto& [mapa, curvas] : a.convergencia) {
     t = "configuracion,iteracion,mediana,q1,q3\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Convergencia.h"
+#include "analysis/DiferenciaAlcance.h"
 #include "analysis/Efecto.h"
 #include "analysis/Friedman.h"
 #include "analysis/Referencia.h"
@@ -40,6 +41,11 @@ struct t_superficie {
   t_puntos puntos;
 };
 
+struct t_diferencia_alcance {
+  std::string a, b;
+  std::vector<t_celda_alcance> celdas;
+};
+
 struct t_curva_convergencia {
   std::string configuracion;
   std::vector<t_punto_convergencia> puntos;
@@ -57,6 +63,7 @@ struct t_analisis_campana {
   std::map<std::string, int32_t> sin_solucion;                   // per "mapa/configuracion"
   std::vector<std::string> ficheros;                             // written under `carpeta`, relative to it, in order
   std::map<std::string, std::vector<t_superficie>> superficies;  // per map
+  std::map<std::string, std::vector<t_diferencia_alcance>> diferencias;   // per map, each pair of configurations
   std::map<std::string, std::vector<t_curva_convergencia>> convergencia;  // per map, from traces
 
   const t_resumen& Resumen(const std::string& mapa, const std::string& conf, const std::string& ind) const;
@@ -71,7 +78,8 @@ inline constexpr const char* FICHERO_TRAZA = "traza.csv";
 
 // Reads <salida>/resultados.csv, <salida>/referencias/<mapa>.exacto.sol and the runs' solutions
 // and trace files under <salida>/ejecuciones/, and the [Análisis] section of `campana`; writes
-// indicadores.csv, pruebas.csv, friedman.csv, resumen.csv, tablas/, superficies/ and convergencia/
+// indicadores.csv, pruebas.csv, friedman.csv, resumen.csv, referencias.csv, tablas/, superficies/,
+// diferencias/ and convergencia/
 // under <salida>/analisis/. The indicators of a map with an exact front are computed again from
 // the runs' fronts under the section's reference point and scaling. A run without solutions takes
 // the worst value of each indicator: 0 for hv, hv_ratio and exactas, infinity for igd_plus and

@@ -133,71 +133,6 @@ std::string Latex(const std::string& s) {
 
 }  // namespace
 
-std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
-  const std::vector<std::string>& confs = a.resultados.configuraciones;
-  const t_idioma i = a.opciones.idioma;
-  const int32_t d = a.opciones.decimales;
-  std::string t = std::string("| ") + Tr(i, "mapa", "map") + " |";
-  for (const std::string& c : confs) t += " " + a.opciones.Nombre(c) + " |";
-  t += "\n|---|";
-  for (std::size_t j = 0; j < confs.size(); ++j) t += "---|";
-  t += "\n";
-  for (const std::string& m : a.resultados.mapas) {
-    t += "| " + m + " |";
-    for (const t_celda_tabla& c : Fila(a, m, ind)) {
-      if (c.vacia) {
-        t += " – |";
-        continue;
-      }
-      const std::string x = NumeroTabla(c.mediana, d) + " (" + NumeroTabla(c.iqr, d) + ")";
-      const std::string marca = std::string(c.peor ? "†" : "") + MarcaEfecto(c.efecto, i);
-      t += " " + (c.mejor ? "**" + x + "**" : x) + (marca.empty() ? "" : " " + marca) + " |";
-    }
-    t += "\n";
-  }
-  const auto f = a.friedman.find(ind);
-  if (f != a.friedman.end()) {
-    t += std::string("| ") + Tr(i, "rango medio", "mean rank") + " |";
-    for (double r : f->second.f.rangos_medios) t += " " + FormatoCortoC(r, 3) + " |";
-    t += "\n";
-  }
-  t += "\n" + Pie(a, ind, false) + "\n";
-  return t;
-}
-
-std::string TablaLatex(const t_analisis_campana& a, const std::string& ind) {
-  const std::vector<std::string>& confs = a.resultados.configuraciones;
-  const t_idioma i = a.opciones.idioma;
-  const int32_t d = a.opciones.decimales;
-  std::string t = "\\begin{table}\n\\centering\n\\caption{" + Pie(a, ind, true) + "}\n\\label{tab:" + ind +
-                  "}\n\\begin{tabular}{l" + std::string(confs.size(), 'r') + "}\n\\toprule\n" + Tr(i, "mapa", "map");
-  for (const std::string& c : confs) t += " & " + Latex(a.opciones.Nombre(c));
-  t += " \\\\\n\\midrule\n";
-  for (const std::string& m : a.resultados.mapas) {
-    t += Latex(m);
-    for (const t_celda_tabla& c : Fila(a, m, ind)) {
-      if (c.vacia) {
-        t += " & --";
-        continue;
-      }
-      const std::string x = NumeroTabla(c.mediana, d, true) + " (" + NumeroTabla(c.iqr, d, true) + ")";
-      const std::string marca =
-          std::string(c.peor ? "\\dagger" : "") +
-          (c.efecto == t_efecto::Despreciable ? "" : std::string("\\mathrm{") + MarcaEfecto(c.efecto, i) + "}");
-      t += " & " + (c.mejor ? "\\textbf{" + x + "}" : x) + (marca.empty() ? "" : "$^{" + marca + "}$");
-    }
-    t += " \\\\\n";
-  }
-  const auto f = a.friedman.find(ind);
-  if (f != a.friedman.end()) {
-    t += std::string("\\midrule\n") + Tr(i, "rango medio", "mean rank");
-    for (double r : f->second.f.rangos_medios) t += " & " + FormatoCortoC(r, 3);
-    t += " \\\\\n";
-  }
-  t += "\\bottomrule\n\\end{tabular}\n\\end{table}\n";
-  return t;
-}
-
 namespace {
 
 std::string Html(const std::string& s) {
@@ -217,36 +152,112 @@ std::string Html(const std::string& s) {
   return o;
 }
 
-}  // namespace
+std::string Literal(const std::string& s) { return s; }
 
-std::string TablaHtml(const t_analisis_campana& a, const std::string& ind) {
+// How one format writes a row, a cell's emphasis and its marks.
+struct t_fila_sintaxis {
+  const char *abre, *tras_primera, *entre, *cierra;
+};
+struct t_sintaxis {
+  bool latex;
+  std::string (*escapar)(const std::string&);
+  t_fila_sintaxis cabecera, fila;
+  const char *tras_cabecera, *antes_rangos, *vacia;
+  const char *abre_negrita, *cierra_negrita;
+  const char *abre_marca, *cierra_marca, *daga, *abre_efecto, *cierra_efecto;
+};
+
+const t_sintaxis kMarkdown{
+    false, Literal, {"| ", " | ", " | ", " |\n"}, {"| ", " | ", " | ", " |\n"}, "", "", "–", "**", "**", " ", "", "†",
+    "",    ""};
+const t_sintaxis kLatex{true,
+                        Latex,
+                        {"", " & ", " & ", " \\\\\n"},
+                        {"", " & ", " & ", " \\\\\n"},
+                        "\\midrule\n",
+                        "\\midrule\n",
+                        "--",
+                        "\\textbf{",
+                        "}",
+                        "$^{",
+                        "}$",
+                        "\\dagger",
+                        "\\mathrm{",
+                        "}"};
+const t_sintaxis kHtml{false,
+                       Html,
+                       {"<tr><th>", "</th><th>", "</th><th>", "</th></tr>\n"},
+                       {"<tr><th>", "</th><td>", "</td><td>", "</td></tr>\n"},
+                       "",
+                       "",
+                       "–",
+                       "<b>",
+                       "</b>",
+                       "<sup>",
+                       "</sup>",
+                       "†",
+                       "",
+                       ""};
+
+std::string Fila(const t_fila_sintaxis& f, const std::string& primera, const std::vector<std::string>& celdas) {
+  std::string t = f.abre + primera;
+  for (std::size_t j = 0; j < celdas.size(); ++j) t += (j ? f.entre : f.tras_primera) + celdas[j];
+  return t + f.cierra;
+}
+
+// Header, one row per map and the mean ranks, in one format.
+std::string Cuerpo(const t_analisis_campana& a, const std::string& ind, const t_sintaxis& s) {
   const std::vector<std::string>& confs = a.resultados.configuraciones;
   const t_idioma i = a.opciones.idioma;
   const int32_t d = a.opciones.decimales;
-  std::string t =
-      "<table>\n<caption>" + Html(Pie(a, ind, false)) + "</caption>\n<tr><th>" + Tr(i, "mapa", "map") + "</th>";
-  for (const std::string& c : confs) t += "<th>" + Html(a.opciones.Nombre(c)) + "</th>";
-  t += "</tr>\n";
+  std::vector<std::string> celdas;
+  for (const std::string& c : confs) celdas.push_back(s.escapar(a.opciones.Nombre(c)));
+  std::string t = Fila(s.cabecera, Tr(i, "mapa", "map"), celdas);
+  if (&s == &kMarkdown) {
+    t += "|---|";
+    for (std::size_t j = 0; j < confs.size(); ++j) t += "---|";
+    t += "\n";
+  }
+  t += s.tras_cabecera;
   for (const std::string& m : a.resultados.mapas) {
-    t += "<tr><th>" + Html(m) + "</th>";
+    celdas.clear();
     for (const t_celda_tabla& c : Fila(a, m, ind)) {
       if (c.vacia) {
-        t += "<td>–</td>";
+        celdas.push_back(s.vacia);
         continue;
       }
-      const std::string x = NumeroTabla(c.mediana, d) + " (" + NumeroTabla(c.iqr, d) + ")";
-      const std::string marca = std::string(c.peor ? "†" : "") + MarcaEfecto(c.efecto, i);
-      t += "<td>" + (c.mejor ? "<b>" + x + "</b>" : x) + (marca.empty() ? "" : "<sup>" + marca + "</sup>") + "</td>";
+      const std::string x = NumeroTabla(c.mediana, d, s.latex) + " (" + NumeroTabla(c.iqr, d, s.latex) + ")";
+      const std::string efecto = MarcaEfecto(c.efecto, i);
+      const std::string marca = std::string(c.peor ? s.daga : "") +
+                                (efecto.empty() ? "" : std::string(s.abre_efecto) + efecto + s.cierra_efecto);
+      celdas.push_back((c.mejor ? s.abre_negrita + x + s.cierra_negrita : x) +
+                       (marca.empty() ? "" : s.abre_marca + marca + s.cierra_marca));
     }
-    t += "</tr>\n";
+    t += Fila(s.fila, s.escapar(m), celdas);
   }
   const auto f = a.friedman.find(ind);
   if (f != a.friedman.end()) {
-    t += std::string("<tr><th>") + Tr(i, "rango medio", "mean rank") + "</th>";
-    for (double r : f->second.f.rangos_medios) t += "<td>" + FormatoCortoC(r, 3) + "</td>";
-    t += "</tr>\n";
+    celdas.clear();
+    for (double r : f->second.f.rangos_medios) celdas.push_back(FormatoCortoC(r, 3));
+    t += s.antes_rangos + Fila(s.fila, Tr(i, "rango medio", "mean rank"), celdas);
   }
-  return t + "</table>\n";
+  return t;
+}
+
+}  // namespace
+
+std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
+  return Cuerpo(a, ind, kMarkdown) + "\n" + Pie(a, ind, false) + "\n";
+}
+
+std::string TablaLatex(const t_analisis_campana& a, const std::string& ind) {
+  return "\\begin{table}\n\\centering\n\\caption{" + Pie(a, ind, true) + "}\n\\label{tab:" + ind +
+         "}\n\\begin{tabular}{l" + std::string(a.resultados.configuraciones.size(), 'r') + "}\n\\toprule\n" +
+         Cuerpo(a, ind, kLatex) + "\\bottomrule\n\\end{tabular}\n\\end{table}\n";
+}
+
+std::string TablaHtml(const t_analisis_campana& a, const std::string& ind) {
+  return "<table>\n<caption>" + Html(Pie(a, ind, false)) + "</caption>\n" + Cuerpo(a, ind, kHtml) + "</table>\n";
 }
 
 std::string TextoHtml(const std::string& texto) { return Html(texto); }

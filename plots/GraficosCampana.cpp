@@ -276,6 +276,74 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
   return g;
 }
 
+t_grafico_campana GraficoDiferenciaAlcance(const t_analisis_campana& a, const std::string& mapa,
+                                           const t_diferencia_alcance& d) {
+  t_grafico_campana g;
+  g.base = Base(a, "diferencias_" + mapa + "_" + d.a + "_" + d.b);
+  g.mapa = mapa;
+  t_rango x, y;
+  RangoSuperficies(a, mapa, x, y);
+  for (const t_celda_alcance& c : d.celdas) x.Ver(c.fr0), y.Ver(c.fs0);
+  const auto exacto = a.exactos.find(mapa);
+  const std::vector<t_entrada_leyenda> leyenda = {
+      EntradaTrazo(a.opciones.Nombre(d.a), ColorConfiguracion(Indice(a, d.a)), 2, 0),
+      EntradaTrazo(a.opciones.Nombre(d.b), ColorConfiguracion(Indice(a, d.b)), 2, 1)};
+  // Two panels of one frame side by side: where a attains more often, and where b does; the
+  // legend (the two median surfaces) beside the second.
+  const t_marco uno = DisponerMarco({}, x.a, x.b, y.a, y.b);
+  t_marco dos = DisponerMarco(leyenda, x.a, x.b, y.a, y.b);
+  const double dx = uno.tamano.width();
+  dos.area.translate(dx, 0);
+  dos.leyenda.translate(dx, 0);
+  g.marco = dos;
+  // The whole figure's data area spans both panels.
+  g.marco.area = uno.area.united(dos.area);
+  g.marco.tamano = QSize(int(dx) + dos.tamano.width(), dos.tamano.height());
+  const auto mediana = [&](const std::string& c) -> const t_superficie* {
+    const int32_t n = ejecucionesDe(a, mapa, c);
+    for (const t_superficie& s : a.superficies.at(mapa))
+      if (s.configuracion == c && s.nivel == (n + 1) / 2) return &s;
+    return nullptr;
+  };
+  for (const t_celda_alcance& c : d.celdas) g.puntos.push_back((c.diferencia > 0 ? uno : dos).A(c.fr0, c.fs0));
+  const t_idioma idioma = a.opciones.idioma;
+  const std::string titulo = Titulo(a, mapa + ": " + a.opciones.Nombre(d.a) + " / " + a.opciones.Nombre(d.b));
+  Guardar(g, titulo, [&](QPainter& p) {
+    for (int panel = 0; panel < 2; ++panel) {
+      const t_marco& m = panel == 0 ? uno : dos;
+      const std::string& quien = panel == 0 ? d.a : d.b;
+      PintarMarco(p, m, "", a.opciones.etiqueta_fr, panel == 0 ? a.opciones.etiqueta_fs : "",
+                  panel == 0 ? std::vector<t_entrada_leyenda>{} : leyenda);
+      p.setFont(FuentePlots());
+      p.setPen(Qt::black);
+      p.drawText(QRectF(m.area.left(), m.area.top() - 22, m.area.width(), 20), Qt::AlignCenter,
+                 QString::fromStdString(a.opciones.Nombre(quien) +
+                                        Tr(idioma, " alcanza más a menudo", " attains more often")));
+      p.save();
+      p.setClipRect(m.area);
+      p.setPen(Qt::NoPen);
+      QColor color = ColorConfiguracion(Indice(a, quien));
+      for (const t_celda_alcance& c : d.celdas) {
+        if ((c.diferencia > 0) != (panel == 0)) continue;
+        color.setAlphaF(std::min(1.0, std::fabs(c.diferencia)) * 0.85);
+        p.setBrush(color);
+        const QPointF arriba_izquierda = m.A(c.fr0, std::isinf(c.fs1) ? m.y1 : c.fs1);
+        const QPointF abajo_derecha = m.A(std::isinf(c.fr1) ? m.x1 : c.fr1, c.fs0);
+        p.drawRect(QRectF(arriba_izquierda, abajo_derecha));
+      }
+      if (exacto != a.exactos.end()) PintarExacto(p, m, exacto->second);
+      for (int k = 0; k < 2; ++k)
+        if (const t_superficie* s = mediana(k == 0 ? d.a : d.b)) {
+          p.setPen(Trazo(ColorConfiguracion(Indice(a, s->configuracion)), 2, k));
+          p.setBrush(Qt::NoBrush);
+          p.drawPath(Escalera(m, s->puntos));
+        }
+      p.restore();
+    }
+  });
+  return g;
+}
+
 t_grafico_campana GraficoDiferenciaCritica(const t_analisis_campana& a, const std::string& ind) {
   t_grafico_campana g;
   g.base = Base(a, "diferencia_critica_" + ind);
@@ -363,6 +431,8 @@ std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& 
       for (const std::string& c : a.resultados.configuraciones)
         if (!a.resultados.Semillas(mapa, c).empty()) g.push_back(GraficoSuperficies(a, mapa, c));
     }
+    if (const auto d = a.diferencias.find(mapa); d != a.diferencias.end())
+      for (const t_diferencia_alcance& par : d->second) g.push_back(GraficoDiferenciaAlcance(a, mapa, par));
     if (a.convergencia.count(mapa)) g.push_back(GraficoConvergencia(a, mapa));
   }
   for (const auto& [ind, f] : a.friedman)

@@ -25,6 +25,10 @@ t_grafico_campana GraficoSuperficies(const t_analisis_campana& a, const std::str
                                      const std::string& conf = "");
 t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::string& mapa);
 
+// The first-order difference of the attainment functions of a pair on a map, in two panels: the
+// regions where the first attains more often, shaded by how much, and where the second does.
+t_grafico_campana GraficoDiferenciaAlcance(const t_analisis_campana& a, const std::string& mapa,
+                                           const t_diferencia_alcance& d);
 // Nemenyi's critical-difference diagram of an indicator's Friedman mean ranks: each configuration
 // at its rank, and bars over the groups whose ranks differ by less than the critical difference.
 // Only for an indicator whose Friedman test is reported.

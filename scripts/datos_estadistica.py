@@ -5,6 +5,8 @@ import warnings
 import numpy as np
 from scipy import stats
 
+from efecto import efecto
+
 warnings.simplefilter("ignore")
 rng = np.random.default_rng(20261222)
 out = "tests/data/estadistica/"
@@ -78,10 +80,5 @@ with open(out + "efecto.csv", "w") as f:
     f.write("caso;a;b;mayor_es_mejor;a12;delta;magnitud\n")
     for nombre, a, b in efectos:
         for mayor in (True, False):
-            mejor = sum(1 for x in a for y in b if x != y and (x > y) == mayor)
-            peor = sum(1 for x in a for y in b if x != y and (x > y) != mayor)
-            total = len(a) * len(b)
-            a12 = (mejor + 0.5 * (total - mejor - peor)) / total
-            lejos = max(a12, 1 - a12)
-            mag = "grande" if lejos >= 0.71 else "mediano" if lejos >= 0.64 else "pequeno" if lejos >= 0.56 else "despreciable"
-            f.write(f"{nombre};{lista(a)};{lista(b)};{int(mayor)};{a12!r};{(mejor - peor) / total!r};{mag}\n")
+            a12, delta, mag = efecto(a, b, mayor)
+            f.write(f"{nombre};{lista(a)};{lista(b)};{int(mayor)};{a12!r};{delta!r};{mag}\n")

@@ -153,6 +153,16 @@ TEST_F(Campana, SuperficiesYConvergencia) {
     EXPECT_EQ(ultima["KOLV-RT"], 15);
     EXPECT_EQ(ultima["MOACS"], 4);
   }
+  // Attainment differences of each pair, as shares of runs.
+  const auto dif = Csv(Analisis("diferencias/m20x20.csv"));
+  EXPECT_EQ(dif[0], (std::vector<std::string>{"a", "b", "fr0", "fs0", "fr1", "fs1", "diferencia"}));
+  std::set<std::string> pares;
+  for (std::size_t i = 1; i < dif.size(); ++i) {
+    pares.insert(dif[i][0] + "/" + dif[i][1]);
+    const double d = Numero(dif[i][6]);
+    EXPECT_TRUE(d != 0 && std::fabs(d) <= 1 && std::fabs(d * 8 - std::round(d * 8)) < 1e-12) << d;
+  }
+  EXPECT_EQ(pares, (std::set<std::string>{"KOLV-RT/KOLV-RD", "KOLV-RT/MOACS", "KOLV-RD/MOACS"}));
   // The best surface of a configuration is no worse than its worst anywhere.
   for (const auto& [mapa, sups] : a.superficies)
     for (const t_superficie& peor : sups)

@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "analysis/DiferenciaAlcance.h"
 #include "analysis/Efecto.h"
 #include "analysis/Friedman.h"
 #include "analysis/Indicadores.h"
@@ -91,6 +93,39 @@ TEST(Efecto, ComoLasDefinicionesConEmpatesEInfinitos) {
   a[22] = -1;
   EXPECT_EQ(Efecto(a, b, true).magnitud, t_efecto::Despreciable);
   EXPECT_TRUE(std::isnan(Efecto({}, {1}, true).a12));
+}
+
+TEST(DiferenciaAlcance, ComoElPaqueteEafDeR) {
+  // Runs per case and side, from scripts/datos_alcance.R; R's rectangles with their differences.
+  std::map<std::string, std::map<std::string, std::map<int, t_puntos>>> runs;
+  for (const auto& f : Filas("alcance_frentes.csv"))
+    runs[f[0]][f[1]][std::stoi(f[2])].push_back({Numero(f[3]), Numero(f[4])});
+  std::map<std::string, std::vector<t_celda_alcance>> r;
+  for (const auto& f : Filas("alcance_diferencias.csv"))
+    r[f[0]].push_back({Numero(f[1]), Numero(f[2]), Numero(f[3]), Numero(f[4]), Numero(f[5])});
+  ASSERT_EQ(r.size(), 3u);
+  for (const auto& [caso, lados] : runs) {
+    std::vector<t_puntos> a, b;
+    for (const auto& [k, p] : lados.at("a")) a.push_back(p);
+    for (const auto& [k, p] : lados.at("b")) b.push_back(p);
+    const auto en_r = [&](t_punto_frente z) {
+      for (const t_celda_alcance& c : r.at(caso))
+        if (c.fr0 <= z.fr && z.fr < c.fr1 && c.fs0 <= z.fs && z.fs < c.fs1) return c.diferencia;
+      return 0.0;
+    };
+    for (const t_celda_alcance& c : r.at(caso))
+      EXPECT_NEAR(Alcance(a, {c.fr0, c.fs0}) - Alcance(b, {c.fr0, c.fs0}), c.diferencia, 1e-12) << caso;
+    const std::vector<t_celda_alcance> nuestras = DiferenciaAlcance(a, b);
+    EXPECT_FALSE(nuestras.empty()) << caso;
+    for (const t_celda_alcance& c : nuestras) {
+      EXPECT_NEAR(c.diferencia, en_r({c.fr0, c.fs0}), 1e-12) << caso << " " << c.fr0 << " " << c.fs0;
+      // Constant over the cell: its far corner, just inside, has the same value.
+      const t_punto_frente lejos{std::isinf(c.fr1) ? c.fr0 + 100 : std::nextafter(c.fr1, -INFINITY),
+                                 std::isinf(c.fs1) ? c.fs0 + 100 : std::nextafter(c.fs1, -INFINITY)};
+      EXPECT_NEAR(Alcance(a, lejos) - Alcance(b, lejos), c.diferencia, 1e-12) << caso;
+    }
+  }
+  EXPECT_TRUE(DiferenciaAlcance({}, {{{1, 1}}}).empty());
 }
 
 TEST(Resumir, LosCuantilesDeInfinitosSonInfinitos) {

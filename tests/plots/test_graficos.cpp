@@ -46,9 +46,10 @@ void LeyendaCabe(const t_grafico_campana& g, const std::vector<std::string>& nom
 
 TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
   const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
-  // Six boxplots, the surfaces (all and each configuration's) and the convergence of each of the
+  // Six boxplots, the surfaces (all and each configuration's), the attainment differences of the three
+  // pairs and the convergence of each of the
   // two maps, and the critical-difference diagram of each indicator.
-  ASSERT_EQ(gs.size(), 28u);
+  ASSERT_EQ(gs.size(), 34u);
   for (const t_grafico_campana& g : gs) {
     const QImage png(QString::fromStdString(g.base + ".png"));
     ASSERT_FALSE(png.isNull()) << g.base;

@@ -9,8 +9,13 @@ import os
 import warnings
 from collections import OrderedDict
 
+import sys
+
 import numpy as np
 from scipy import stats
+
+sys.path.insert(0, "../../../scripts")
+from efecto import efecto  # noqa: E402
 
 warnings.simplefilter("ignore")
 mayor = {"hv", "hv_ratio", "exactas", "soluciones"}
@@ -41,16 +46,6 @@ def diferencias(x, y):
     d = np.array([0.0 if a == b else a - b for a, b in zip(x, y)])
     # Infinite differences share the top rank: a common finite stand-in keeps scipy's ranks.
     return np.where(np.isinf(d), np.sign(d) * 1e300, d)
-
-
-def efecto(x, y, mayor):
-    mejor = sum(1 for a in x for b in y if a != b and (a > b) == mayor)
-    peor = sum(1 for a in x for b in y if a != b and (a > b) != mayor)
-    total = len(x) * len(y)
-    a12 = (mejor + 0.5 * (total - mejor - peor)) / total
-    lejos = max(a12, 1 - a12)
-    magnitud = "grande" if lejos >= 0.71 else "mediano" if lejos >= 0.64 else "pequeno" if lejos >= 0.56 else "despreciable"
-    return a12, (mejor - peor) / total, magnitud
 
 
 with open("esperado/pruebas.csv", "w") as out:
