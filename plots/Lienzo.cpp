@@ -41,6 +41,8 @@ void GuardarGrafico(const std::string& base, QSize tamano, const std::string& ti
   QImage imagen(TamanoPng(tamano), QImage::Format_ARGB32_Premultiplied);
   imagen.setDotsPerMeterX(int(std::lround(300 / 0.0254)));
   imagen.setDotsPerMeterY(int(std::lround(300 / 0.0254)));
+  // The scaled drawing may stop short of the last rounded pixel: it must not keep what memory held.
+  imagen.fill(Qt::white);
   {
     QPainter p(&imagen);
     p.scale(ESCALA_PNG, ESCALA_PNG);
