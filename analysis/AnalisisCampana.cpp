@@ -181,8 +181,12 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
     }
     for (const auto& [c, lista] : frentes) Recalcular(a, mapa, c, lista);
     if (exacto == a.exactos.end()) continue;
-    for (const auto& [c, t] : trazadas)
+    for (const auto& [c, t] : trazadas) {
       a.convergencia[mapa].push_back({c, Convergencia(t, exacto->second, a.referencias.at(mapa))});
+      for (double objetivo : OBJETIVOS_HV)
+        a.objetivos[mapa].push_back(
+            {c, objetivo, TiempoHastaObjetivo(t, exacto->second, a.referencias.at(mapa), objetivo)});
+    }
   }
 }
 
@@ -285,6 +289,14 @@ void EscribirTodo(t_analisis_campana& a) {
         t += c.configuracion + "," + std::to_string(p.iteracion) + "," + Celda(p.mediana) + "," + Celda(p.q1) + "," +
              Celda(p.q3) + "\n";
     escribir("convergencia/" + mapa + ".csv", t);
+  }
+  for (const auto& [mapa, curvas] : a.objetivos) {
+    t = "configuracion,objetivo,iteracion,proporcion\n";
+    for (const t_curva_objetivo& c : curvas)
+      for (const t_punto_objetivo& p : c.puntos)
+        t += c.configuracion + "," + Celda(c.objetivo) + "," + std::to_string(p.iteracion) + "," + Celda(p.proporcion) +
+             "\n";
+    escribir("objetivos/" + mapa + ".csv", t);
   }
   t = "mapa,punto_fr,punto_fs,ideal_fr,ideal_fs,normalizado\n";
   for (const auto& [mapa, ref] : a.referencias)

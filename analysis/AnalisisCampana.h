@@ -51,6 +51,12 @@ struct t_curva_convergencia {
   std::vector<t_punto_convergencia> puntos;
 };
 
+struct t_curva_objetivo {
+  std::string configuracion;
+  double objetivo = 0;
+  std::vector<t_punto_objetivo> puntos;
+};
+
 struct t_analisis_campana {
   std::string carpeta;  // <salida>/analisis
   t_opciones_analisis opciones;
@@ -65,6 +71,7 @@ struct t_analisis_campana {
   std::map<std::string, std::vector<t_superficie>> superficies;  // per map
   std::map<std::string, std::vector<t_diferencia_alcance>> diferencias;   // per map, each pair of configurations
   std::map<std::string, std::vector<t_curva_convergencia>> convergencia;  // per map, from traces
+  std::map<std::string, std::vector<t_curva_objetivo>> objetivos;         // per map, from traces
 
   const t_resumen& Resumen(const std::string& mapa, const std::string& conf, const std::string& ind) const;
   int32_t SinSolucion(const std::string& mapa, const std::string& conf) const;
@@ -79,7 +86,7 @@ inline constexpr const char* FICHERO_TRAZA = "traza.csv";
 // Reads <salida>/resultados.csv, <salida>/referencias/<mapa>.exacto.sol and the runs' solutions
 // and trace files under <salida>/ejecuciones/, and the [Análisis] section of `campana`; writes
 // indicadores.csv, pruebas.csv, friedman.csv, resumen.csv, referencias.csv, tablas/, superficies/,
-// diferencias/ and convergencia/
+// diferencias/, convergencia/ and objetivos/
 // under <salida>/analisis/. The indicators of a map with an exact front are computed again from
 // the runs' fronts under the section's reference point and scaling. A run without solutions takes
 // the worst value of each indicator: 0 for hv, hv_ratio and exactas, infinity for igd_plus and

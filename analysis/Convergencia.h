@@ -26,3 +26,16 @@ struct t_punto_convergencia {
 // iteration and 0 before its first.
 std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
                                                const t_referencia_mapa& ref);
+
+// The targets of the time-to-target curves: shares of the exact front's hypervolume, 1 the front itself.
+inline constexpr double OBJETIVOS_HV[] = {0.5, 0.9, 0.99, 1.0};
+
+struct t_punto_objetivo {
+  int64_t iteracion = 0;
+  double proporcion = 0;  // of the traced runs whose hypervolume ratio reached the target by then
+};
+// The empirical distribution of the first iteration at which a run's ratio (as Convergencia's)
+// reaches `objetivo`: one point per iteration where some run first does; runs that never do keep
+// the last proportion below 1.
+std::vector<t_punto_objetivo> TiempoHastaObjetivo(const std::vector<t_traza>& trazas, const t_puntos& exacto,
+                                                  const t_referencia_mapa& ref, double objetivo);

@@ -344,6 +344,58 @@ t_grafico_campana GraficoDiferenciaAlcance(const t_analisis_campana& a, const st
   return g;
 }
 
+t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string& mapa, double objetivo) {
+  t_grafico_campana g;
+  g.base = Base(a, "objetivo_" + mapa + "_" + FormatoExacto(objetivo));
+  g.mapa = mapa;
+  const t_idioma idioma = a.opciones.idioma;
+  std::vector<const t_curva_objetivo*> curvas;
+  t_rango x;
+  std::vector<t_entrada_leyenda> leyenda;
+  for (const t_curva_objetivo& c : a.objetivos.at(mapa)) {
+    if (c.objetivo != objetivo) continue;
+    curvas.push_back(&c);
+    leyenda.push_back(
+        EntradaTrazo(a.opciones.Nombre(c.configuracion), ColorConfiguracion(Indice(a, c.configuracion)), 2, 0));
+  }
+  // The x range is that of the traced iterations, so that curves of one map share it.
+  for (const t_curva_convergencia& c : a.convergencia.at(mapa))
+    for (const t_punto_convergencia& q : c.puntos) x.Ver(double(q.iteracion));
+  if (x.Vacio()) x.a = x.b = 0;
+  g.marco = DisponerMarco(leyenda, x.a, x.b, 0, 1);
+  const t_marco& m = g.marco;
+  for (const t_curva_objetivo* c : curvas)
+    for (const t_punto_objetivo& q : c->puntos) g.puntos.push_back(m.A(double(q.iteracion), q.proporcion));
+  const std::string titulo =
+      Titulo(a, mapa + " · " + NombreIndicador("hv_ratio", idioma) + " ≥ " + FormatoCortoC(objetivo, 4));
+  Guardar(g, titulo, [&](QPainter& p) {
+    PintarMarco(p, m, titulo, Rotulo(a.opciones.etiqueta_iteracion, idioma, "Iteración", "Iteration"),
+                std::string(Tr(idioma, "Proporción de ejecuciones con ", "Share of runs with ")) +
+                    NombreIndicador("hv_ratio", idioma) + " ≥ " + FormatoCortoC(objetivo, 4),
+                leyenda);
+    p.save();
+    p.setClipRect(m.area);
+    for (const t_curva_objetivo* c : curvas) {
+      if (c->puntos.empty()) continue;
+      // A step up at each iteration where runs first reach the target, flat to the right edge.
+      QPainterPath camino;
+      camino.moveTo(m.A(m.x0, 0));
+      double antes = 0;
+      for (const t_punto_objetivo& q : c->puntos) {
+        camino.lineTo(m.A(double(q.iteracion), antes));
+        camino.lineTo(m.A(double(q.iteracion), q.proporcion));
+        antes = q.proporcion;
+      }
+      camino.lineTo(m.A(m.x1, antes));
+      p.setPen(Trazo(ColorConfiguracion(Indice(a, c->configuracion)), 2, 0));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(camino);
+    }
+    p.restore();
+  });
+  return g;
+}
+
 t_grafico_campana GraficoDiferenciaCritica(const t_analisis_campana& a, const std::string& ind) {
   t_grafico_campana g;
   g.base = Base(a, "diferencia_critica_" + ind);
@@ -433,7 +485,10 @@ std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& 
     }
     if (const auto d = a.diferencias.find(mapa); d != a.diferencias.end())
       for (const t_diferencia_alcance& par : d->second) g.push_back(GraficoDiferenciaAlcance(a, mapa, par));
-    if (a.convergencia.count(mapa)) g.push_back(GraficoConvergencia(a, mapa));
+    if (a.convergencia.count(mapa)) {
+      g.push_back(GraficoConvergencia(a, mapa));
+      for (double objetivo : OBJETIVOS_HV) g.push_back(GraficoObjetivo(a, mapa, objetivo));
+    }
   }
   for (const auto& [ind, f] : a.friedman)
     if (f.Prueba() && std::isfinite(f.f.diferencia_critica)) g.push_back(GraficoDiferenciaCritica(a, ind));

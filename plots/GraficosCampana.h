@@ -29,6 +29,9 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
 // regions where the first attains more often, shaded by how much, and where the second does.
 t_grafico_campana GraficoDiferenciaAlcance(const t_analisis_campana& a, const std::string& mapa,
                                            const t_diferencia_alcance& d);
+// Time to target on a traced map: per configuration, the share of its runs whose hypervolume ratio
+// has reached `objetivo` by each iteration.
+t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string& mapa, double objetivo);
 // Nemenyi's critical-difference diagram of an indicator's Friedman mean ranks: each configuration
 // at its rank, and bars over the groups whose ranks differ by less than the critical difference.
 // Only for an indicator whose Friedman test is reported.

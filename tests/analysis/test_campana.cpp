@@ -272,6 +272,20 @@ TEST(Convergencia, LaDeUnaTrazaQueAcabaEnElFrenteEsSuRatioDeLaTabla) {
       EXPECT_EQ(c[0].mediana, 0);
       EXPECT_NEAR(c[1].mediana, IndicadoresMapa(frente, exacto, ref).ratio_hipervolumen, 1e-15) << regla;
     }
+  // Time to target: one of two runs reaches the exact front itself at iteration 2, both reach half of it.
+  const t_referencia_mapa ref = ReferenciaMapa(*LeerReglaReferencia("campana"), exacto, {frente});
+  const t_traza llega{{1, 2}, {frente, exacto}};
+  const auto uno = TiempoHastaObjetivo({traza, llega}, exacto, ref, 1.0);
+  ASSERT_EQ(uno.size(), 1u);
+  EXPECT_EQ(uno[0].iteracion, 2);
+  EXPECT_EQ(uno[0].proporcion, 0.5);
+  const double medio = IndicadoresMapa(frente, exacto, ref).ratio_hipervolumen;
+  const auto mitad = TiempoHastaObjetivo({traza, llega}, exacto, ref, medio);
+  ASSERT_EQ(mitad.size(), 2u);
+  EXPECT_EQ(mitad[0].iteracion, 1);
+  EXPECT_EQ(mitad[0].proporcion, 0.5);
+  EXPECT_EQ(mitad[1].iteracion, 2);
+  EXPECT_EQ(mitad[1].proporcion, 1.0);
   EXPECT_EQ(ReferenciaMapa(*LeerReglaReferencia("campana"), exacto, {frente}).punto, (t_punto_frente{5.5, 5.5}));
   EXPECT_EQ(ReferenciaMapa(*LeerReglaReferencia(" exacto "), exacto, {frente}).punto, (t_punto_frente{4.4, 4.4}));
   for (const char* malo : {"", "campaña", "1", "1,x", "inf,2", "1,2,3"})
