@@ -38,7 +38,7 @@ void GuardarGrafico(const std::string& base, QSize tamano, const std::string& ti
     p.fillRect(QRect(QPoint(0, 0), tamano), Qt::white);
     pintar(p);
   };
-  QImage imagen(TamanoPng(tamano), QImage::Format_ARGB32_Premultiplied);
+  QImage imagen(TamanoPng(tamano), QImage::Format_RGB32);
   imagen.setDotsPerMeterX(int(std::lround(300 / 0.0254)));
   imagen.setDotsPerMeterY(int(std::lround(300 / 0.0254)));
   // The scaled drawing may stop short of the last rounded pixel: it must not keep what memory held.

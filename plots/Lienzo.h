@@ -1,4 +1,4 @@
-// One drawing, three files: the same painting code runs on a QImage (PNG at 300 dpi), on a
+// One drawing, three files: the same painting code runs on a QImage (PNG marked 300 dpi), on a
 // QSvgGenerator (SVG, one unit per CSS pixel) and on a QPdfWriter (PDF, vector, for print).
 #pragma once
 
@@ -13,8 +13,9 @@ using t_pintura = std::function<void(QPainter&)>;
 
 // The extensions of the files of one drawing.
 inline constexpr const char* EXTENSIONES_GRAFICO[] = {".png", ".svg", ".pdf"};
-// The PNG's pixels per drawing unit: 300 dpi for a drawing laid out at 96.
-inline constexpr double ESCALA_PNG = 300.0 / 96.0;
+// The PNG's pixels per drawing unit. It is marked 300 dpi, so a drawing laid out 800 units wide
+// prints 13.5 cm wide, a page's width, and sharp at any smaller size.
+inline constexpr double ESCALA_PNG = 2;
 QSize TamanoPng(QSize tamano);
 
 // Writes <base>.png, <base>.svg and <base>.pdf of a drawing laid out in `tamano` units (CSS pixels)
