@@ -4,7 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <optional>
 
+#include "analysis/CarpetaCampana.h"
 #include "analysis/Holm.h"
 #include "analysis/Superficies.h"
 #include "analysis/TablasCampana.h"
@@ -31,7 +34,7 @@ void Pruebas(t_analisis_campana& a) {
   for (const std::string& mapa : r.mapas)
     for (const std::string& ind : r.indicadores) {
       const std::size_t desde = a.pruebas.size();
-      const bool mayor = MayorEsMejor(ind);
+      const bool mayor = carpeta_campana::MayorEsMejor(ind);
       for (std::size_t i = 0; i < r.configuraciones.size(); ++i)
         for (std::size_t j = i + 1; j < r.configuraciones.size(); ++j) {
           const std::string &ca = r.configuraciones[i], &cb = r.configuraciones[j];
@@ -71,7 +74,7 @@ void Pruebas(t_analisis_campana& a) {
 void Friedmans(t_analisis_campana& a) {
   const t_resultados_campana& r = a.resultados;
   for (const std::string& ind : r.indicadores) {
-    const double signo = MayorEsMejor(ind) ? -1 : 1;
+    const double signo = carpeta_campana::MayorEsMejor(ind) ? -1 : 1;
     std::vector<std::vector<double>> bloques;
     t_friedman_indicador fi;
     for (const std::string& mapa : r.mapas) {
@@ -99,19 +102,20 @@ bool SinSoluciones(const t_resultados_campana& r, const std::string& mapa, const
 double ValorSinSolucion(const std::string& ind, double v) {
   if (ind == "hv" || ind == "hv_ratio" || ind == "exactas" || ind == "soluciones") return 0;
   if (ind == "igd_plus" || ind == "epsilon") return INF;
-  return std::isnan(v) ? (MayorEsMejor(ind) ? -INF : INF) : v;
+  return std::isnan(v) ? (carpeta_campana::MayorEsMejor(ind) ? -INF : INF) : v;
 }
 
+// A configuration's runs measured again against its exact front (when there is one) under its
+// reference, and the rule for runs without solutions applied.
 void Recalcular(t_analisis_campana& a, const std::string& mapa, const std::string& c,
-                const std::vector<std::pair<int32_t, t_puntos>>& frentes) {
+                const std::vector<std::pair<int32_t, t_puntos>>& frentes, const t_puntos* exacto,
+                const t_referencia_mapa* ref) {
   t_resultados_campana& r = a.resultados;
-  const auto exacto = a.exactos.find(mapa);
-  const auto ref = a.referencias.find(mapa);
   for (const auto& [s, f] : frentes) {
     if (f.empty()) ++a.sin_solucion[mapa + "/" + c];
     std::map<std::string, double> nuevos;
-    if (exacto != a.exactos.end()) {
-      const t_indicadores i = IndicadoresMapa(f, exacto->second, ref->second);
+    if (exacto) {
+      const t_indicadores i = IndicadoresMapa(f, *exacto, *ref);
       nuevos = {{"soluciones", double(i.num)}, {"hv", i.hipervolumen}, {"hv_ratio", i.ratio_hipervolumen},
                 {"igd_plus", i.igd_mas},       {"epsilon", i.epsilon}, {"exactas", i.exactos}};
     }
@@ -127,25 +131,40 @@ void Recalcular(t_analisis_campana& a, const std::string& mapa, const std::strin
   }
 }
 
+// The exact front a configuration's runs are measured against: its own when the campaign wrote one
+// (limits of its own), else the map's. A whole pass removes the references it no longer needs.
+std::string ReferenciaDe(const std::string& salida, const std::string& mapa, const std::string& conf) {
+  const std::string propia = (fs::path(salida) / carpeta_campana::Referencia(mapa, conf)).string();
+  return ExisteFichero(propia) ? propia : (fs::path(salida) / carpeta_campana::Referencia(mapa)).string();
+}
+
 void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensajes) {
   const t_resultados_campana& r = a.resultados;
   for (const std::string& mapa : r.mapas) {
-    const std::string ref = (fs::path(salida) / "referencias" / (mapa + ".exacto.sol")).string();
-    if (ExisteFichero(ref))
-      a.exactos[mapa] = FrenteDe(ref);
-    else
-      mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": los indicadores de " + mapa +
-                       " son los de resultados.csv, las superficies se dibujan sin él y no hay convergencia");
+    const std::string comun = (fs::path(salida) / carpeta_campana::Referencia(mapa)).string();
+    // The exact fronts the map's configurations are measured against, each read once.
+    std::map<std::string, std::optional<t_puntos>> exactos;
+    std::map<std::string, std::string> ref_de;  // configuration -> its exact front's file
     std::vector<std::pair<std::string, std::vector<std::pair<int32_t, t_puntos>>>> frentes;
     std::vector<std::pair<std::string, std::vector<t_traza>>> trazadas;
     for (const std::string& c : r.configuraciones) {
+      const std::string ref = ReferenciaDe(salida, mapa, c);
+      ref_de[c] = ref;
+      if (!exactos.count(ref)) {
+        if (ExisteFichero(ref))
+          exactos[ref] = FrenteDe(ref);
+        else
+          mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": los indicadores de " + mapa +
+                           " son los de resultados.csv, las superficies se dibujan sin él y no hay convergencia");
+        exactos.emplace(ref, std::nullopt);
+      }
       const std::vector<int32_t> semillas = r.Semillas(mapa, c);
       if (semillas.empty()) continue;
       frentes.emplace_back(c, std::vector<std::pair<int32_t, t_puntos>>{});
       std::vector<t_traza> trazas;
       for (int32_t s : semillas) {
-        const fs::path dir = fs::path(salida) / "ejecuciones" / mapa / c / ("s" + std::to_string(s));
-        const std::string sol = (dir / (mapa + ".sol")).string();
+        const fs::path dir = fs::path(salida) / carpeta_campana::CarpetaEjecucion(mapa, c, s);
+        const std::string sol = (dir / carpeta_campana::SolucionesEjecucion(mapa)).string();
         if (ExisteFichero(sol)) frentes.back().second.emplace_back(s, PuntosEjecucion(sol));
         // A run that found nothing writes no solutions file.
         else if (SinSoluciones(r, mapa, c, s))
@@ -172,20 +191,36 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
         for (const auto& [s, f] : frentes[j].second) fb.push_back(f);
         a.diferencias[mapa].push_back({frentes[i].first, frentes[j].first, DiferenciaAlcance(fa, fb)});
       }
-    const auto exacto = a.exactos.find(mapa);
-    if (exacto != a.exactos.end()) {
-      std::vector<t_puntos> todos;
+    // One reference per exact front, from the runs measured against it: the map's own under the
+    // map's name, a configuration's own under "mapa/configuracion".
+    std::map<std::string, t_referencia_mapa> referencias;
+    for (const auto& [ref, exacto] : exactos) {
+      if (!exacto) continue;
+      std::vector<t_puntos> medidas;
+      std::string propia;
       for (const auto& [c, lista] : frentes)
-        for (const auto& [s, f] : lista) todos.push_back(f);
-      a.referencias[mapa] = ReferenciaMapa(a.opciones.referencia, exacto->second, todos);
+        if (ref_de[c] == ref) {
+          propia = c;
+          for (const auto& [s, f] : lista) medidas.push_back(f);
+        }
+      referencias[ref] = ReferenciaMapa(a.opciones.referencia, *exacto, medidas);
+      a.referencias[ref == comun ? mapa : mapa + "/" + propia] = referencias[ref];
     }
-    for (const auto& [c, lista] : frentes) Recalcular(a, mapa, c, lista);
-    if (exacto == a.exactos.end()) continue;
+    // The plots draw the map's own front, or the first there is.
+    if (const auto e = exactos.find(comun); e != exactos.end() && e->second) a.exactos[mapa] = *e->second;
+    for (const auto& [ref, exacto] : exactos)
+      if (exacto && !a.exactos.count(mapa)) a.exactos[mapa] = *exacto;
+    for (const auto& [c, lista] : frentes) {
+      const auto& exacto = exactos[ref_de[c]];
+      Recalcular(a, mapa, c, lista, exacto ? &*exacto : nullptr, exacto ? &referencias[ref_de[c]] : nullptr);
+    }
     for (const auto& [c, t] : trazadas) {
-      a.convergencia[mapa].push_back({c, Convergencia(t, exacto->second, a.referencias.at(mapa))});
+      const auto& exacto = exactos[ref_de[c]];
+      if (!exacto) continue;
+      const t_referencia_mapa& ref = referencias[ref_de[c]];
+      a.convergencia[mapa].push_back({c, Convergencia(t, *exacto, ref)});
       for (double objetivo : OBJETIVOS_HV)
-        a.objetivos[mapa].push_back(
-            {c, objetivo, TiempoHastaObjetivo(t, exacto->second, a.referencias.at(mapa), objetivo)});
+        a.objetivos[mapa].push_back({c, objetivo, TiempoHastaObjetivo(t, *exacto, ref, objetivo)});
     }
   }
 }
@@ -211,7 +246,7 @@ void EscribirTodo(t_analisis_campana& a) {
     a.ficheros.push_back(relativo);
   };
   const t_resultados_campana& r = a.resultados;
-  std::string t = std::string(CABECERA_RESULTADOS) + "\n";
+  std::string t = std::string(carpeta_campana::CABECERA_RESULTADOS) + "\n";
   for (const std::string& m : r.mapas)
     for (const std::string& c : r.configuraciones) {
       const auto alg = r.algoritmo.find(c);
@@ -328,9 +363,9 @@ int32_t t_analisis_campana::SinSolucion(const std::string& mapa, const std::stri
 
 t_analisis_campana AnalizarCampana(const std::string& campana, const std::string& salida, IMensajes& mensajes) {
   t_analisis_campana a;
-  a.carpeta = (fs::path(salida) / "analisis").string();
+  a.carpeta = (fs::path(salida) / carpeta_campana::ANALISIS).string();
   a.opciones = LeerOpcionesAnalisis(campana);
-  a.resultados = LeerResultadosCampana((fs::path(salida) / "resultados.csv").string());
+  a.resultados = LeerResultadosCampana((fs::path(salida) / carpeta_campana::RESULTADOS).string());
   Frentes(a, salida, mensajes);
   const t_resultados_campana& r = a.resultados;
   for (const std::string& m : r.mapas)

@@ -11,9 +11,6 @@
 
 #include "analysis/Referencia.h"
 
-// The header of resultados.csv and of the analysis's indicadores.csv, which has its layout.
-inline constexpr const char* CABECERA_RESULTADOS = "mapa,configuracion,algoritmo,semilla,indicador,valor";
-
 struct t_resultados_campana {
   // In order of first appearance in the table, which is the campaign's run order.
   std::vector<std::string> mapas, configuraciones, indicadores;
@@ -29,9 +26,6 @@ struct t_resultados_campana {
 
 // Reads resultados.csv; a bad header, line or value is refused with the file and line.
 t_resultados_campana LeerResultadosCampana(const std::string& fichero);
-
-// Whether larger values of an indicator are better (hv, hv_ratio, exactas, soluciones).
-bool MayorEsMejor(const std::string& indicador);
 
 enum class t_idioma { es, en };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/AnalisisCampana.h"
+#include "analysis/CarpetaCampana.h"
 #include "analysis/Textos.h"
 #include "model/Formato.h"
 
@@ -20,7 +21,7 @@ struct t_celda_tabla {
 // Holm-adjusted test finds worse than the first best, and the effect size of that best on each.
 std::vector<t_celda_tabla> Fila(const t_analisis_campana& a, const std::string& mapa, const std::string& ind) {
   const std::vector<std::string>& confs = a.resultados.configuraciones;
-  const bool mayor = MayorEsMejor(ind);
+  const bool mayor = carpeta_campana::MayorEsMejor(ind);
   std::vector<t_celda_tabla> fila(confs.size());
   double mejor = std::nan("");
   for (std::size_t j = 0; j < confs.size(); ++j) {
@@ -64,8 +65,8 @@ std::string Pie(const t_analisis_campana& a, const std::string& ind, bool latex)
   const std::string daga = latex ? "$^\\dagger$" : "†";
   const auto sup = [&](const char* m) { return latex ? std::string("\\textsuperscript{") + m + "}" : std::string(m); };
   std::string t = std::string(Tr(i, "Mediana (RIC) de ", "Median (IQR) of ")) + NombreIndicador(ind, i) +
-                  Tr(i, MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)",
-                     MayorEsMejor(ind) ? " (higher is better)" : " (lower is better)") +
+                  Tr(i, carpeta_campana::MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)",
+                     carpeta_campana::MayorEsMejor(ind) ? " (higher is better)" : " (lower is better)") +
                   Tr(i, "; en negrita, la mejor de cada mapa; ", "; in bold, the best of each map; ") + daga +
                   Tr(i, ", peor que ella según Wilcoxon con el ajuste de Holm (p < ",
                      ", worse than it by Wilcoxon's test with Holm's adjustment (p < ") +

@@ -25,7 +25,10 @@ std::string Texto(const OpcionesExportar& o) {
   if (o.formato == "csv") t = "fichero,solucion,fr,fs,celdas,camino\n";
   for (std::size_t f = 0; f < o.ficheros.size(); ++f) {
     const std::string& nombre = o.ficheros[f];
-    const t_frente_pareto frente = LeerSoluciones(nombre).frente;
+    t_soluciones_leidas leidas = LeerSoluciones(nombre);
+    if (const std::string aviso = QuitarSolucionCortada(leidas); !aviso.empty())
+      std::fprintf(stderr, "kolv: aviso: %s: %s\n", nombre.c_str(), aviso.c_str());
+    const t_frente_pareto& frente = leidas.frente;
     if (o.formato == "puntos" && f > 0) t += "\n";
     nlohmann::ordered_json soluciones = nlohmann::ordered_json::array();
     for (int32_t k = 0; k < frente.num; ++k) {
@@ -66,14 +69,13 @@ int Exportar(const OpcionesExportar& o) {
 
 }  // namespace
 
-void RegistrarExportar(CLI::App& app, Accion& accion) {
+void RegistrarExportar(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesExportar>();
-  CLI::App* sub =
-      app.add_subcommand("exportar", "Escribe ficheros de soluciones como texto: CSV, JSON o puntos (fr fs)");
-  sub->add_option("ficheros", o->ficheros, "Ficheros de soluciones (.sol)")->required();
-  sub->add_option("--formato", o->formato,
-                  "csv (fichero,solucion,fr,fs,celdas,camino), json o puntos (una línea fr fs por solución)")
-      ->check(CLI::IsMember({"csv", "json", "puntos"}));
-  sub->add_option("-o,--salida", o->salida, "Fichero de salida (por defecto, la salida estándar)");
-  sub->callback([o, &accion] { accion = [o] { return Exportar(*o); }; });
+  t_orden sub = app.Orden("exportar", "Escribe ficheros de soluciones como texto: CSV, JSON o puntos (fr fs)");
+  sub.Opcion("ficheros", o->ficheros, "Ficheros de soluciones (.sol)").Obligatoria();
+  sub.Opcion("--formato", o->formato,
+             "csv (fichero,solucion,fr,fs,celdas,camino), json o puntos (una línea fr fs por solución)")
+      .UnaDe({"csv", "json", "puntos"});
+  sub.Opcion("-o,--salida", o->salida, "Fichero de salida (por defecto, la salida estándar)");
+  sub.AlElegir([o, &accion] { accion = [o] { return Exportar(*o); }; });
 }

@@ -14,10 +14,8 @@
 
 using ld = long double;
 
-namespace {
-
-int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
-                    const t_alcanzables& candidatos, int32_t m) {
+int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                         const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   // A single candidate with no weight is taken without a draw: only the exact weights tell.
   if (m > 1 && PotenciasMemorizadas(st)) return ElegirRT(st, ex, actual, candidatos, m, SortearRuleta(st.rnd));
@@ -27,6 +25,8 @@ int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda&
   const double T = Normalizar(p.data(), m, S);
   return Ruleta(st, p.data(), m, T);
 }
+
+namespace {
 
 void Depositar(t_tabla_movimientos& tabla, const t_camino& camino, double divisor) {
   // A path that costs nothing would deposit without bound.
@@ -47,21 +47,13 @@ void Evaporar(std::vector<double>& v, double factor) {
 
 }  // namespace
 
-int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRegla(st, ExponentesRT(st.lambda), actual, candidatos, m);
-}
-
-t_celda ReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaBiAnt(st, actual, candidatos, m)];
-}
-
 void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
   Evaporar(st.feromona_r.Valores(), factor);
   Evaporar(st.feromona_s.Valores(), factor);
 }
 
 void DepositoBiAnt(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   for (const t_solucion& s : st.frente.soluciones) {
     Depositar(st.feromona_r, s.camino, CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO));
     Depositar(st.feromona_s, s.camino, CosteRefuerzo(s.Fs, cf.CTEPOND_EV2_ZVO));
@@ -69,10 +61,10 @@ void DepositoBiAnt(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_exponentes_RT ex = ExponentesRT(st.lambda);
+  const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, st.lambda);
   return ConstruirCaminoCon(
-      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().RHO),
-      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRegla(st, ex, actual, c, m); },
+      st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaBiAnt(st, ex, actual, c, m); },
       [](const t_celda&, const t_celda&) {});
 }
 
@@ -83,7 +75,7 @@ void ColoniaBiAnt(t_estado_KOLV& st) {
   st.tau0_s = static_cast<float>(1.0L / (celdas * 8.0L));
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
   const bool por_hormiga = st.orden_lambda == "pLBD";
-  const double evaporacion = static_cast<double>(1.0L - ld(Configuracion().RHO));
+  const double evaporacion = static_cast<double>(1.0L - ld(st.escenario.configuracion.RHO));
   PrepararHormigas(st);
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;

@@ -47,14 +47,8 @@ bool Memorizadas4(const t_estado_KOLV4& st) {
 
 namespace {
 
-// The exponents of the "RT" rule: ALPHA and BETA, λ-weighted with "aLBD" (objectives 1 and 2 by λ,
-// 3 and 4 by 1 - λ).
-struct t_exponentes_rt4 {
-  ld tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
-};
-
 t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
   ld ea2 = cf.ALPHA, eb2 = cf.BETA;  // of objectives 3 and 4
   if (st.orden_lambda == "aLBD") {
@@ -66,17 +60,6 @@ t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   }
   return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
 }
-
-// What the rules take from the run that a walk cannot change: the exponents, their keys in the
-// power cache, and the memo key of the rule and its exponents (0: no memo).
-struct t_plan4 {
-  bool rt = true;
-  uint64_t clave = 0;
-  t_exponentes_rt4 rt_exp;
-  t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
-  ld alpha = 0, beta = 0;                                             // "RD"
-  t_cache_potencias::t_clave a, b;
-};
 
 // The memo key of a rule's exponent ids, 16 bits each ("RT" four, never 0, "RD" two: the top word
 // tells them apart); 0, no memo, if one is unregistered or does not fit.
@@ -91,6 +74,8 @@ uint64_t Clave(std::initializer_list<uint32_t> ids) {
   return c;
 }
 
+}  // namespace
+
 t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   t_plan4 p;
   p.rt = rt;
@@ -104,7 +89,7 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
     }
     p.clave = Clave({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
   } else {
-    const t_configuracion& cf = Configuracion();
+    const t_configuracion& cf = st.escenario.configuracion;
     p.alpha = cf.ALPHA;
     p.beta = cf.BETA;
     if (!memo) return p;
@@ -114,6 +99,8 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   }
   return p;
 }
+
+namespace {
 
 static_assert(sizeof(t_movida4::tau) == NUM_OBJETIVOS * sizeof(double) &&
               sizeof(t_movida4::eta) == sizeof(t_movida4::tau));
@@ -202,7 +189,7 @@ int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, co
 
 int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
                   int32_t m) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   double w[MAX_CANDIDATOS];
   double suma = 0;
   if (p.clave != 0) {
@@ -237,7 +224,7 @@ int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
 
 int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
                   int32_t m) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   if (p.clave != 0) {
     const t_fila4 r = Fila4(st, actual);
@@ -285,20 +272,9 @@ int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
 
 }  // namespace
 
-int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRT4(st, Plan4(st, true), actual, candidatos, m);
-}
-
-int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRD4(st, Plan4(st, false), actual, candidatos, m);
-}
-
-t_celda ReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaTransicion4(st, actual, candidatos, m)];
-}
-
-t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceRuletaDominancia4(st, actual, candidatos, m)];
+int32_t IndiceRegla4(t_estado_KOLV4& st, const t_plan4& plan, const t_celda& actual, const t_alcanzables& candidatos,
+                     int32_t m) {
+  return plan.rt ? IndiceRT4(st, plan, actual, candidatos, m) : IndiceRD4(st, plan, actual, candidatos, m);
 }
 
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
@@ -312,7 +288,7 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 }
 
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
-  const ld rho = Configuracion().RHO;
+  const ld rho = st.escenario.configuracion.RHO;
   double* celda = st.feromona4.Celda(a);
   const std::size_t m = std::size_t(Movida(a, b));
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
@@ -340,14 +316,12 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
                           ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
                           : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
     if (m <= 0) {
-      const double factor = FactorPenalizacion(Configuracion().RHO);
+      const double factor = FactorPenalizacion(st.escenario.configuracion.RHO);
       for (int32_t k = 0; k + 1 < n; ++k)
         PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
       return 0;
     }
-    const int32_t elegido =
-        plan.rt ? IndiceRT4(st, plan, actual, candidatos, m) : IndiceRD4(st, plan, actual, candidatos, m);
-    const t_celda siguiente = candidatos[elegido];
+    const t_celda siguiente = candidatos[IndiceRegla4(st, plan, actual, candidatos, m)];
     camino.push_back(siguiente);
     marcar(siguiente);
     ++n;

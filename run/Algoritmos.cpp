@@ -29,60 +29,28 @@ std::string Comun(const t_textos_serie& t, int32_t semilla) {
 }
 
 const t_fila_algoritmo kTabla[] = {
-    {t_algoritmo::KOLV,
-     "KOLV",
-     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarKOLV(e.kolv, p); },
-     ContextoKOLV,
-     [](const t_textos_serie& t, int32_t s) { return " [" + t.regla + Comun(t, s) + "_" + t.orden + "].sol"; },
-     "_KOLV",
-     true,
-     PosponerLBDEnRT,
-     {"KOLV", "btnEjecutarKOLV", 8, 636, 68, 25, true}},
-    {t_algoritmo::KOLV4,
-     "KOLV4",
-     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarKOLV4(e.kolv4, p); },
-     ContextoKOLV4,
-     [](const t_textos_serie& t, int32_t s) { return " [" + t.regla + Comun(t, s) + "].sol"; },
-     "_KOLV4",
-     true,
-     nullptr,
-     {"KOLV 4", "btnEjecutarKOLV4", 8, 666, 68, 25, true}},
-    {t_algoritmo::monoKOLV,
-     "monoKOLV",
-     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarKOLVmono(e.kolv, p); },
-     ContextoKOLV,
-     [](const t_textos_serie& t, int32_t s) { return " [monoKOLV" + Comun(t, s) + "].sol"; },
-     "_KOLVmono",
-     true,
-     nullptr,
-     {"monoKOLV", "btnEjecutarKOLVmono", 78, 636, 68, 25, false}},
-    {t_algoritmo::GreedyMO,
-     "GreedyMO",
-     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarGreedyMO(e.kolv, p); },
-     ContextoKOLV,
+    {t_algoritmo::KOLV, "KOLV",
+     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarKOLV(e.kolv, p); }, ContextoKOLV,
+     [](const t_textos_serie& t, int32_t s) { return " [" + t.regla + Comun(t, s) + "_" + t.orden + "].sol"; }, "_KOLV",
+     true, PosponerLBDEnRT},
+    {t_algoritmo::KOLV4, "KOLV4",
+     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarKOLV4(e.kolv4, p); }, ContextoKOLV4,
+     [](const t_textos_serie& t, int32_t s) { return " [" + t.regla + Comun(t, s) + "].sol"; }, "_KOLV4", true,
+     nullptr},
+    {t_algoritmo::monoKOLV, "monoKOLV",
+     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarKOLVmono(e.kolv, p); }, ContextoKOLV,
+     [](const t_textos_serie& t, int32_t s) { return " [monoKOLV" + Comun(t, s) + "].sol"; }, "_KOLVmono", true,
+     nullptr},
+    {t_algoritmo::GreedyMO, "GreedyMO",
+     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarGreedyMO(e.kolv, p); }, ContextoKOLV,
      [](const t_textos_serie& t, int32_t s) { return " [GRDYMO" + Semilla(s) + "," + t.iteraciones + "it].sol"; },
-     "_GreedyMO",
-     false,
-     nullptr,
-     {"GreedyMO", "btnEjecutarGreedy", 78, 666, 68, 25, false}},
-    {t_algoritmo::MOACS,
-     "MOACS",
-     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarMOACS(e.kolv, p); },
-     ContextoKOLV,
-     [](const t_textos_serie& t, int32_t s) { return " [MOACS" + Comun(t, s) + "].sol"; },
-     "_MOACS",
-     true,
-     PosponerLBD,
-     {"MOACS", "btnEjecutarMOACS", 148, 636, 66, 25, false}},
-    {t_algoritmo::BiAnt,
-     "BiAnt",
-     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarBiAnt(e.kolv, p); },
-     ContextoKOLV,
-     [](const t_textos_serie& t, int32_t s) { return " [BiAnt" + Comun(t, s) + "].sol"; },
-     "_BiAnt",
-     true,
-     PosponerLBD,
-     {"BiAnt", "btnEjecutarBiAnt", 148, 666, 66, 25, false}},
+     "_GreedyMO", false, nullptr},
+    {t_algoritmo::MOACS, "MOACS",
+     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarMOACS(e.kolv, p); }, ContextoKOLV,
+     [](const t_textos_serie& t, int32_t s) { return " [MOACS" + Comun(t, s) + "].sol"; }, "_MOACS", true, PosponerLBD},
+    {t_algoritmo::BiAnt, "BiAnt",
+     [](t_estados_unidades& e, const t_parametros_ejecucion& p) { return EjecutarBiAnt(e.kolv, p); }, ContextoKOLV,
+     [](const t_textos_serie& t, int32_t s) { return " [BiAnt" + Comun(t, s) + "].sol"; }, "_BiAnt", true, PosponerLBD},
 };
 
 }  // namespace
@@ -122,14 +90,6 @@ std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p) {
   if (f.lambda_por_hormiga && f.lambda_por_hormiga(p) && p.num_hormigas < 2)
     return "Con \"posponer LBD (VAR)\" hacen falta al menos 2 hormigas";
   return {};
-}
-
-int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes) {
-  t_estados_unidades e{EstadoKOLV(), EstadoKOLV4()};
-  // The KOLV state takes the messages for any run, as it always has.
-  e.kolv.mensajes = &mensajes;
-  FilaAlgoritmo(a).contexto(e).mensajes = &mensajes;
-  return EjecutarAlgoritmo(a, p, e.kolv, e.kolv4);
 }
 
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, t_estado_KOLV& st, t_estado_KOLV4& st4) {

@@ -1,5 +1,6 @@
-// The algorithms that a run button starts: one row each, with all that the rest of the program
-// knows of an algorithm. A new algorithm is its own files, a name in t_algoritmo and one row.
+// The algorithms that a run button starts: one row each, with all that the engine and kolv know of
+// an algorithm. A new algorithm is its own files, a name in t_algoritmo, one row, and its button
+// on the parameters form (ui/params/BotonesAlgoritmos.cpp).
 #pragma once
 
 #include <cstdint>
@@ -23,14 +24,6 @@ struct t_estados_unidades {
   t_estado_KOLV4& kolv4;
 };
 
-// Where the parameters form puts the algorithm's run button.
-struct t_boton_formulario {
-  const char* texto;
-  const char* nombre;  // object name of the button
-  int32_t x, y, ancho, alto;
-  bool negrita;
-};
-
 struct t_fila_algoritmo {
   t_algoritmo algoritmo;
   const char* nombre;  // as the command line and the progress window name it
@@ -47,7 +40,6 @@ struct t_fila_algoritmo {
   // which needs two ants or more (null: never).
   bool colonia;
   bool (*lambda_por_hormiga)(const t_parametros_ejecucion& p);
-  t_boton_formulario boton;
 };
 
 // Every row, in the order of t_algoritmo.
@@ -64,8 +56,7 @@ std::string ListaAlgoritmos();
 // negative number of ants), or empty when they are fine.
 std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p);
 
-// Runs one driver call of an algorithm on the process-wide run state of its unit, with the
-// run's messages going to `mensajes`. Returns the driver's result.
-int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes);
-// The same on the given run states (KOLV4 runs on st4, the others on st); their `mensajes` must be set.
+// One driver call of an algorithm on the given run states (KOLV4 runs on st4, the others on st), with
+// the settings and the messages they hold. Returns the driver's result. A whole run from its
+// settings is t_ejecucion (run/Ejecucion.h).
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, t_estado_KOLV& st, t_estado_KOLV4& st4);

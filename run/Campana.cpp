@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Ini.h"
 
@@ -19,12 +20,7 @@ namespace {
 // Sections that belong to other readers of the same file.
 const char* const kSeccionesAjenas[] = {kSeccionAnalisis};
 
-bool Iguales(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
+using carpeta_campana::MismaSeccion;
 
 std::optional<int32_t> Entero(const std::string& t) { return EnteroDelFormulario(t); }
 
@@ -207,19 +203,18 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   bool hay_campana = false;
   std::set<std::string> nombres;
   for (const auto& cab : ini.Cabeceras()) {
-    if (Iguales(cab.seccion, kSeccionCampana)) {
+    if (MismaSeccion(cab.seccion, kSeccionCampana)) {
       if (hay_campana) error(cab.linea, "la sección [Campaña] aparece dos veces");
       hay_campana = true;
       continue;
     }
     if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                    [&](const char* s) { return Iguales(cab.seccion, s); }))
+                    [&](const char* s) { return MismaSeccion(cab.seccion, s); }))
       continue;
     if (!NombreValido(cab.seccion))
       error(cab.linea, "nombre de configuración no válido \"" + cab.seccion + "\" (letras, cifras, - y _)");
-    std::string minus = cab.seccion;
-    for (char& ch : minus) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (!nombres.insert(minus).second) error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
+    if (!nombres.insert(carpeta_campana::FormaSeccion(cab.seccion)).second)
+      error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
     c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
@@ -232,7 +227,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     const auto& cabs = ini.Cabeceras();
     for (std::size_t i = 0; i < cabs.size(); ++i) {
       if (!std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                       [&](const char* a) { return Iguales(cabs[i].seccion, a); }))
+                       [&](const char* a) { return MismaSeccion(cabs[i].seccion, a); }))
         continue;
       const int32_t fin = i + 1 < cabs.size() ? cabs[i + 1].linea : INT32_MAX;
       for (int32_t l = cabs[i].linea; l < fin && l <= int32_t(texto.size()) + 1; ++l) ajenas.insert(l);
@@ -245,6 +240,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       const std::string limpia =
           linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
       pos = fin + 1;
+      if (!limpia.empty() && limpia[0] == '[' && limpia.find(']') == std::string::npos)
+        error(n, "falta el corchete de cierre en \"" + limpia + "\"");
       if (limpia.empty() || limpia[0] == ';' || limpia[0] == '[' || leidas.count(n) || ajenas.count(n)) continue;
       error(n, "se esperaba clave = valor, o [sección], y no \"" + limpia + "\"");
     }
@@ -253,10 +250,9 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   {
     std::set<std::string> vistas;
     for (const auto& e : ini.Entradas()) {
-      std::string k = e.seccion + "\n" + e.clave;
-      for (char& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      const std::string k = carpeta_campana::FormaSeccion(e.seccion + "\n" + e.clave);
       if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                      [&](const char* a) { return Iguales(e.seccion, a); }))
+                      [&](const char* a) { return MismaSeccion(e.seccion, a); }))
         continue;
       if (!vistas.insert(k).second) error(e.linea, "la clave " + e.clave + " aparece dos veces en [" + e.seccion + "]");
     }
@@ -268,7 +264,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   int32_t linea_mapas = 0, linea_semillas = 0;
   std::vector<std::pair<std::string, int32_t>> patrones;
   for (const auto& e : ini.Entradas()) {
-    if (!Iguales(e.seccion, kSeccionCampana)) continue;
+    if (!MismaSeccion(e.seccion, kSeccionCampana)) continue;
     const std::string v = ValorSinComentario(e.valor);
     const std::string& k = e.clave;
     if (k == "mapas") {
@@ -312,12 +308,22 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   {
     std::set<std::string> vistos;
     for (const std::string& ruta : c.mapas)
+      if (const std::string motivo = carpeta_campana::MotivoNombreMapa(NombreSinExtension(ruta)); !motivo.empty())
+        error(linea_mapas, "el mapa \"" + ruta + "\" no sirve: " + motivo);
+    for (const std::string& ruta : c.mapas)
       if (!vistos.insert(NombreSinExtension(ruta)).second)
         error(linea_mapas,
               "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
   }
-  if (salida.empty()) salida = NombreSinExtension(fichero);
-  c.salida = Relativa(base, salida);
+  c.salida = carpeta_campana::Salida(fichero, salida);
+  // Each run keeps a record in memory while the campaign lasts: a plan beyond this is refused at
+  // once, with its count, rather than planned for minutes.
+  const uint64_t total = uint64_t(c.mapas.size()) * c.configuraciones.size() * c.semillas.size();
+  if (total > kMaximoEjecuciones)
+    error(linea_semillas, "la campaña tendría " + std::to_string(total) + " ejecuciones (" +
+                              std::to_string(c.mapas.size()) + " mapas × " + std::to_string(c.configuraciones.size()) +
+                              " configuraciones × " + std::to_string(c.semillas.size()) + " semillas) y el máximo es " +
+                              std::to_string(kMaximoEjecuciones) + ": divídala en varias campañas");
 
   for (t_configuracion_campana& conf : c.configuraciones) {
     conf.opciones.salud = c.salud;
@@ -325,7 +331,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     bool hay_algoritmo = false;
     int32_t primera = 0;
     for (const auto& e : ini.Entradas()) {
-      if (!Iguales(e.seccion, conf.nombre)) continue;
+      if (!MismaSeccion(e.seccion, conf.nombre)) continue;
       if (!primera) primera = e.linea;
       const std::string v = ValorSinComentario(e.valor);
       if (e.clave == "algoritmo") {
@@ -343,11 +349,10 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     }
     int32_t linea_cabecera = 0;
     for (const auto& cab : ini.Cabeceras())
-      if (Iguales(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
+      if (MismaSeccion(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
     if (!hay_algoritmo) error(linea_cabecera, "falta la clave algoritmo en [" + conf.nombre + "]");
     if (const std::string motivo = MotivoOpciones(conf.opciones); !motivo.empty()) error(linea_cabecera, motivo);
-    t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, "", "", 0);
-    p.radio_zvo = std::max(0, p.radio_zvo);  // the configuration file is not read yet
+    const t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, t_configuracion{}, "", "", 0);
     if (const std::string motivo = MotivoRechazo(conf.algoritmo, p); !motivo.empty()) error(linea_cabecera, motivo);
   }
   return c;

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "model/ErrorUsuario.h"
 #include "run/Algoritmos.h"
 #include "run/OpcionesEjecucion.h"
 
 // A fault of the campaign file: "FICHERO:LÍNEA: motivo".
-class ErrorCampana : public std::runtime_error {
+class ErrorCampana : public ErrorUsuario {
  public:
-  using std::runtime_error::runtime_error;
+  using ErrorUsuario::ErrorUsuario;
 };
 
 struct t_configuracion_campana {
@@ -31,6 +32,9 @@ struct t_campana {
   double salud = 1000, recursos = 2000;
   std::vector<t_configuracion_campana> configuraciones;
 };
+
+// The most runs one campaign file may plan.
+inline constexpr uint64_t kMaximoEjecuciones = 1000000;
 
 // Reads and checks a campaign file; throws ErrorCampana (or ErrorES when it cannot be read).
 t_campana LeerCampana(const std::string& fichero);

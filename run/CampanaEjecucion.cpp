@@ -1,10 +1,11 @@
 #include "run/CampanaEjecucion.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -12,12 +13,21 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <set>
+#include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "analysis/CarpetaCampana.h"
 #include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
+#include "run/DiarioCampana.h"
+#include "ants/Contexto.h"
+#include "run/Ejecucion.h"
+#include "run/EscenarioMapa.h"
+#include "run/Hilos.h"
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "analysis/Exacto.h"
@@ -25,14 +35,12 @@
 #include "run/Huella.h"
 #include "run/Traza.h"
 #include "analysis/AnalisisCampana.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
 #include "model/Mensajes.h"
-#include "colony/PreparacionKOLV.h"
 #include "ants/SalidaDiferida.h"
 #include "ants/Soluciones.h"
 
 namespace fs = std::filesystem;
+namespace cc = carpeta_campana;
 
 namespace {
 
@@ -56,12 +64,43 @@ std::string Anfitrion() {
   return buf;
 }
 
-std::string NombreParte(int32_t k, int32_t n) {
-  return "partes/" + std::to_string(k) + "-de-" + std::to_string(n) + ".json";
+// Refuses, before anything is written, an output folder that is a system folder or that holds
+// something else than a campaign's files: clearing half-written runs there would destroy them.
+void ComprobarCarpetaSalida(const std::string& salida) {
+  std::error_code ec;
+  const fs::path real = fs::weakly_canonical(fs::absolute(salida, ec), ec);
+  static const char* const kSistema[] = {"/",      "/bin",   "/boot", "/dev", "/etc",  "/home", "/lib",
+                                         "/lib64", "/media", "/mnt",  "/opt", "/proc", "/root", "/run",
+                                         "/sbin",  "/srv",   "/sys",  "/tmp", "/usr",  "/var"};
+  const char* casa = std::getenv("HOME");
+  for (const char* d : kSistema)
+    if (real == fs::path(d))
+      throw ErrorES("La carpeta de salida \"" + salida +
+                    "\" es una carpeta del sistema: elija otra en [Campaña] salida");
+  if (casa && *casa && real == fs::weakly_canonical(casa, ec))
+    throw ErrorES("La carpeta de salida \"" + salida + "\" es la carpeta personal: elija otra en [Campaña] salida");
+  if (!fs::is_directory(salida, ec) || fs::is_empty(salida, ec)) return;
+  for (const char* propio : {cc::MANIFIESTO, cc::DIARIO, cc::PARTES, cc::EJECUCIONES, cc::REFERENCIAS, ".en-curso"})
+    if (fs::exists(fs::symlink_status(salida + "/" + propio, ec))) return;
+  throw ErrorES("La carpeta de salida \"" + salida +
+                "\" no está vacía y no es la de una campaña: elija otra en [Campaña] salida o vacíela");
 }
 
-void CargarConfiguracion(const t_campana& c) {
-  LeerConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+// Every map read and checked before any run, each fault naming its map.
+void ComprobarMapas(const t_campana& c) {
+  for (const std::string& m : c.mapas) {
+    try {
+      t_escenario e;
+      MarcarExtremosIndefinidos(e);
+      LeerMapa(m, e);
+      const std::string motivo = MotivoRechazoMapa(e);
+      if (!motivo.empty()) throw ErrorES(motivo);
+    } catch (const ErrorES& e) {
+      const std::string texto = e.what();
+      // Reader messages already name the file.
+      throw ErrorES(texto.find(m) != std::string::npos ? texto : "El mapa \"" + m + "\": " + texto);
+    }
+  }
 }
 
 // The hashes of the files of a folder, by name; empty when it does not exist.
@@ -77,91 +116,107 @@ t_json HuellasCarpeta(const std::string& carpeta) {
 }
 
 // The exact front of a map for the limits of one configuration, as the bytes of its solutions file.
-std::string BytesReferencia(const t_campana& c, std::size_t mapa, std::size_t conf) {
-  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, c.mapas[mapa], "", 0);
-  auto st = std::make_unique<t_estado_KOLV>();
-  st->escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st->escenario.radio_zvo = p.radio_zvo;
-  st->escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st->escenario);
-  PrepararBusqueda(*st, c.mapas[mapa]);
-  if (!ExtremosDefinidos(st->escenario)) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
+std::string BytesReferencia(const t_campana& c, const t_configuracion& k, std::size_t mapa, std::size_t conf) {
+  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, k, c.mapas[mapa], "", 0);
+  const std::optional<t_escenario> e = EscenarioDeMapa(k, c.mapas[mapa], p.radio_zvo, p.enemigos_conocidos);
+  if (!e) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
-    return BytesSoluciones(FrenteExacto(st->escenario, p.salud_unidad, p.recursos_unidad), 0.0f);
+    return BytesSoluciones(FrenteExacto(*e, p.salud_unidad, p.recursos_unidad), 0.0f);
   } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
 }
 
-// Runs fn(i) for i in 0..n-1 on up to `hilos` threads while seguir() holds; the first failure
-// stops the rest and is thrown once every thread is done.
+// Runs fn(i) for i in 0..n-1 on the pool while seguir() holds; the first failure stops the rest and
+// is thrown once every thread is done.
 void EnParalelo(std::size_t n, int32_t hilos, const std::function<bool()>& seguir,
                 const std::function<void(std::size_t)>& fn) {
-  std::atomic<std::size_t> siguiente{0};
-  std::atomic<bool> fallo{false};
-  std::exception_ptr error;
-  std::mutex m;
-  auto trabajador = [&] {
-    for (;;) {
-      if (fallo.load() || (seguir && !seguir())) return;
-      const std::size_t i = siguiente++;
-      if (i >= n) return;
-      try {
-        fn(i);
-      } catch (...) {
-        std::lock_guard<std::mutex> l(m);
-        if (!error) error = std::current_exception();
-        fallo.store(true);
-      }
-    }
-  };
-  const std::size_t t = std::min<std::size_t>(n, std::size_t(std::max(1, hilos)));
-  std::vector<std::thread> hs;
-  for (std::size_t i = 1; i < t; ++i) hs.emplace_back(trabajador);
-  trabajador();
-  for (auto& h : hs) h.join();
-  if (error) std::rethrow_exception(error);
+  t_reparto reparto(n, hilos, [&](std::size_t i) {
+    if (seguir && !seguir()) return false;
+    fn(i);
+    return true;
+  });
+  reparto.Esperar();
 }
-
-int32_t Hilos(int32_t h) { return h > 0 ? h : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 struct t_contexto {
   const t_campana& c;
+  t_configuracion configuracion;
   std::vector<t_ejecucion_campana> todas;
   std::vector<std::string> huellas_mapas;
   t_json constantes;
+  // The record of each map × configuration, seed aside: a run's record is a copy with its seed.
+  std::vector<t_json> bases;
 };
 
-t_contexto Contexto(const t_campana& c) {
-  CargarConfiguracion(c);
-  t_contexto x{c, EjecucionesCampana(c), {}, ConstantesConfiguracion()};
-  for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
-  return x;
-}
-
-t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
-  const t_campana& c = x.c;
+t_json RegistroCompleto(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e,
+                        const std::vector<std::string>& huellas, const t_json& constantes) {
   return t_json{{"indice", e.indice},
                 {"mapa", NombreMapa(c, e.mapa)},
                 {"configuracion", c.configuraciones[e.configuracion].nombre},
                 {"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                 {"semilla", e.semilla},
                 {"carpeta", CarpetaEjecucion(c, e)},
-                {"clave", ClaveEjecucion(c, e, x.huellas_mapas[e.mapa], x.constantes)}};
+                {"clave", ClaveEjecucion(c, k, e, huellas[e.mapa], constantes)}};
 }
 
-// Records of runs already done in `carpeta`: those of its manifest and of its part files, by folder.
-std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta) {
+t_contexto Contexto(const t_campana& c) {
+  // The reader's verdict on a folder, a device or a FIFO first: the configuration reader would
+  // take them for an empty file.
+  if (!c.config.empty()) LeerFicheroTexto(c.config);
+  const t_configuracion k = LeerFicheroConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  t_contexto x{c, k, EjecucionesCampana(c), {}, ConstantesConfiguracion(k), {}};
+  for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
+  ComprobarMapas(c);
+  for (std::size_t m = 0; m < c.mapas.size(); ++m)
+    for (std::size_t f = 0; f < c.configuraciones.size(); ++f)
+      x.bases.push_back(RegistroCompleto(c, k, {0, m, f, 0}, x.huellas_mapas, x.constantes));
+  return x;
+}
+
+t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
+  t_json r = x.bases[e.mapa * x.c.configuraciones.size() + e.configuracion];
+  r["indice"] = e.indice;
+  r["semilla"] = e.semilla;
+  r["carpeta"] = CarpetaEjecucion(x.c, e);
+  r["clave"]["semilla"] = e.semilla;
+  return r;
+}
+
+// Records of runs already done in `carpeta`: those of its manifest, of its part files and of the
+// journals of passes that did not end, by folder; the latest wins.
+std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta, std::vector<std::string>& avisos) {
   std::map<std::string, t_json> r;
-  std::vector<std::string> ficheros{carpeta + "/manifiesto.json"};
+  std::vector<std::string> ficheros{carpeta + "/" + cc::MANIFIESTO}, diarios{carpeta + "/" + cc::DIARIO};
   std::error_code ec;
-  for (const auto& f : fs::directory_iterator(carpeta + "/partes", ec))
-    if (f.path().extension() == ".json") ficheros.push_back(f.path().string());
-  for (const std::string& f : ficheros) {
-    if (!ExisteFichero(f)) continue;
-    const t_json j = t_json::parse(LeerFicheroTexto(f), nullptr, false);
-    if (j.is_discarded() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array()) continue;
-    for (const t_json& e : j["ejecuciones"])
-      if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string()) r[e["carpeta"].get<std::string>()] = e;
+  for (const auto& f : fs::directory_iterator(carpeta + "/" + cc::PARTES, ec)) {
+    const std::string n = f.path().filename().string();
+    if (n.size() > 14 && n.compare(n.size() - 14, 14, ".diario.jsonl") == 0)
+      diarios.push_back(f.path().string());
+    else if (f.path().extension() == ".json")
+      ficheros.push_back(f.path().string());
   }
+  std::sort(ficheros.begin() + 1, ficheros.end());
+  std::sort(diarios.begin() + 1, diarios.end());
+  auto anadir = [&](const t_json& e) {
+    if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string()) r[e["carpeta"].get<std::string>()] = e;
+  };
+  for (const std::string& f : ficheros) {
+    if (!fs::exists(fs::symlink_status(f))) continue;
+    std::string texto;
+    try {
+      texto = LeerFicheroTexto(f);
+    } catch (const ErrorES& e) {
+      avisos.push_back(std::string(e.what()) + ": sus ejecuciones se rehacen");
+      continue;
+    }
+    const t_json j = t_json::parse(texto, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array()) {
+      avisos.push_back("\"" + f + "\" está dañado: se rehacen las ejecuciones que no estén en un diario");
+      continue;
+    }
+    for (const t_json& e : j["ejecuciones"]) anadir(e);
+  }
+  for (const std::string& d : diarios)
+    for (const t_json& e : LeerDiario(d)) anadir(e);
   return r;
 }
 
@@ -174,38 +229,32 @@ bool Vigente(const t_json& guardado, const t_json& registro, const std::string& 
 }
 
 // One run in an empty folder of its own, written whole or not at all. False when it was cancelled.
-// Runs compute in parallel but create their folders and files one at a time (`escritura`): the safe
-// writer sets the process umask for a moment, which must not leak onto a folder another thread creates.
-bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::string& salida,
-                 const std::function<bool()>& seguir, std::mutex& escritura, t_json& registro) {
+// Runs write their folders side by side: nothing but this run touches its temporary folder, and its
+// files are made durable by the journal's sync, not one by one.
+bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e, const std::string& salida,
+                 const std::function<bool()>& seguir, t_json& registro) {
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
-  const std::string temporal = carpeta + ".tmp";
-  {
-    std::lock_guard<std::mutex> l(escritura);
-    fs::remove_all(temporal);
-    fs::create_directories(temporal);
-  }
-  auto st = std::make_unique<t_estado_KOLV>();
-  auto st4 = std::make_unique<t_estado_KOLV4>();
+  const std::string temporal = carpeta + cc::TEMPORAL;
+  fs::remove_all(temporal);
+  fs::create_directories(temporal);
   t_salida_diferida diferida;
-  st->mensajes = st4->mensajes = &diferida;
-  st->salida = st4->salida = &diferida;
-  auto continuar = [&](int32_t) { return !seguir || seguir(); };
-  st->continuar = st4->continuar = continuar;
   const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
+  // Each run of a campaign starts from nothing left by another.
+  t_ejecucion x(conf.algoritmo, k, t_legado{}, diferida);
+  x.Contexto().salida = &diferida;
+  x.Contexto().continuar = [&](int32_t) { return !seguir || seguir(); };
   std::optional<TrazaEjecucion> traza;
-  if (conf.opciones.traza) traza.emplace(conf.algoritmo, *st, *st4);
+  if (conf.opciones.traza) traza.emplace(conf.algoritmo, x.Kolv(), x.Kolv4());
   const auto t0 = std::chrono::steady_clock::now();
-  EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
+  x.Ejecutar(ParametrosCampana(c, k, e));
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::lock_guard<std::mutex> l(escritura);
-  if (st->detenida || st4->detenida) {
+  if (x.Detenida()) {
     fs::remove_all(temporal);
     return false;
   }
   MensajesNulos nulos;
-  diferida.Reproducir(nulos, temporal);
-  if (traza) EscribirFicheroSeguro(temporal + "/" + FICHERO_TRAZA, traza->Texto());
+  diferida.Reproducir(nulos, temporal, true);
+  if (traza) EscribirFicheroNuevo(temporal + "/" + FICHERO_TRAZA, traza->Texto());
   registro["segundos"] = std::round(segundos * 1000) / 1000;
   registro["ficheros"] = HuellasCarpeta(temporal);
   fs::remove_all(carpeta);
@@ -214,17 +263,28 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
 }
 
 // Writes the reference files the given runs need (only when their bytes change); their hashes by name.
-t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
-                           const std::string& salida, int32_t hilos, const std::function<bool()>& seguir) {
+// `todas`: these are the whole campaign's runs, and a reference none of them needs (left by an
+// earlier version of the campaign file) is removed, so that what the folder holds is what it uses.
+t_json EscribirReferencias(const t_campana& c, const t_configuracion& k,
+                           const std::vector<t_ejecucion_campana>& ejecuciones, const std::string& salida,
+                           int32_t hilos, const std::function<bool()>& seguir, bool todas) {
   std::mutex escritura;
   std::map<std::string, std::pair<std::size_t, std::size_t>> necesarias;
   for (const t_ejecucion_campana& e : ejecuciones)
     necesarias.emplace(FicheroReferencia(c, e.mapa, e.configuracion), std::make_pair(e.mapa, e.configuracion));
   std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> lista(necesarias.begin(), necesarias.end());
-  fs::create_directories(salida + "/referencias");
+  fs::create_directories(salida + "/" + cc::REFERENCIAS);
+  if (todas) {
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(salida + "/" + cc::REFERENCIAS, ec)) {
+      const std::string n = std::string(cc::REFERENCIAS) + "/" + f.path().filename().string();
+      if (n.size() > 11 && n.compare(n.size() - 11, 11, ".exacto.sol") == 0 && !necesarias.count(n))
+        fs::remove(f.path(), ec);
+    }
+  }
   std::vector<std::string> huellas(lista.size());
   EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
-    const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
+    const std::string bytes = BytesReferencia(c, k, lista[i].second.first, lista[i].second.second);
     const std::string ruta = salida + "/" + lista[i].first;
     std::lock_guard<std::mutex> l(escritura);
     if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
@@ -236,16 +296,74 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   return r;
 }
 
-t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
+t_json Cabecera(const t_contexto& x, const t_opciones_campana& o, const std::string& inicio) {
+  const t_campana& c = x.c;
   return t_json{{"version", o.version},         {"orden", o.orden},
                 {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
+                {"campana", c.texto},           {"constantes", x.constantes},
                 {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
-// The whole campaign's files from the records of every run, in order.
-void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto,
-                   const std::vector<t_json>& registros, const t_json& referencias, bool completa) {
+// The decimal separator a record was written with, when it is not the one this process writes
+// with and nothing else tells them apart; empty otherwise.
+std::string SeparadorDe(const t_json& guardado, const t_json& registro) {
+  if (!guardado.contains("clave") || !guardado["clave"].is_object()) return {};
+  t_json clave = guardado["clave"];
+  const std::string suyo =
+      clave.contains("decimal") && clave["decimal"].is_string() ? clave["decimal"].get<std::string>() : ".";
+  const std::string mio = SeparadorDecimal();
+  if (suyo == mio) return {};
+  clave.erase("decimal");
+  if (mio != ".") clave["decimal"] = mio;
+  return clave == registro["clave"] ? suyo : std::string();
+}
+
+ErrorES ErrorSeparador(const std::string& salida, const std::string& suyo) {
+  const auto nombre = [](const std::string& d) {
+    return d == "." ? "el punto (\".\")" : d == "," ? "la coma (\",\")" : "\"" + d + "\"";
+  };
+  return ErrorES("Las ejecuciones hechas en \"" + salida + "\" escriben los decimales con " + nombre(suyo) +
+                 " y este proceso los escribiría con " + nombre(SeparadorDecimal()) +
+                 ": ejecute la campaña con el idioma de entonces (LC_ALL o LC_NUMERIC) o con --rehacer");
+}
+
+// Drops the records whose run folder no longer holds the files they list (deleted or changed
+// under the running campaign); what is wrong with each, for the message.
+std::vector<std::string> DescartarAlterados(std::vector<t_json>& registros, const std::string& salida) {
+  std::vector<std::string> alterados;
+  for (t_json& r : registros) {
+    if (r.is_null()) continue;
+    const std::string carpeta = r["carpeta"].get<std::string>();
+    if (!fs::is_directory(salida + "/" + carpeta))
+      alterados.push_back(carpeta + ": su carpeta ya no existe");
+    else if (HuellasCarpeta(salida + "/" + carpeta) != r["ficheros"])
+      alterados.push_back(carpeta + ": sus ficheros han cambiado o faltan");
+    else
+      continue;
+    r = nullptr;
+  }
+  return alterados;
+}
+
+ErrorES ErrorAlterados(const std::vector<std::string>& alterados) {
+  std::string lista;
+  for (std::size_t i = 0; i < alterados.size() && i < 10; ++i) lista += "\n  " + alterados[i];
+  if (alterados.size() > 10) lista += "\n  ... y " + std::to_string(alterados.size() - 10) + " más";
+  return ErrorES(std::to_string(alterados.size()) +
+                 " ejecuciones terminadas ya no tienen sus ficheros; no se escriben las tablas y se rehacen al "
+                 "ejecutar la campaña de nuevo:" +
+                 lista);
+}
+
+// The whole campaign's files from the records of every run, in order. Complete, every run's files
+// are checked first: a run whose files are gone is an error, never a row of the tables.
+void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto, std::vector<t_json> registros,
+                   const t_json& referencias, bool completa) {
+  std::vector<std::string> alterados;
+  if (completa) {
+    alterados = DescartarAlterados(registros, salida);
+    completa = alterados.empty();
+  }
   t_json ficheros = referencias;
   t_json ejecuciones = t_json::array();
   for (const t_json& r : registros) {
@@ -254,22 +372,56 @@ void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     for (const auto& [nombre, huella] : r["ficheros"].items())
       ficheros[r["carpeta"].get<std::string>() + "/" + nombre] = huella;
   }
-  if (completa) {
-    const t_textos_resultados t = TextosResultados(x.c, x.todas, registros, salida);
-    EscribirFicheroSeguro(salida + "/resultados.csv", t.resultados);
-    EscribirFicheroSeguro(salida + "/tiempos.csv", t.tiempos);
-    ficheros["resultados.csv"] = Sha256(t.resultados);
-    ficheros["tiempos.csv"] = Sha256(t.tiempos);
-  } else {
-    // Tables of an earlier, complete pass would not describe these files any more.
-    fs::remove(salida + "/resultados.csv");
-    fs::remove(salida + "/tiempos.csv");
-  }
+  const std::string resultados = salida + "/" + cc::RESULTADOS, tiempos = salida + "/" + cc::TIEMPOS;
+  // Tables of an earlier, complete pass would not describe these files any more.
+  auto sin_tablas = [&] {
+    std::error_code ec;
+    fs::remove(resultados, ec);
+    fs::remove(tiempos, ec);
+  };
   manifiesto["fin"] = Hora();
   manifiesto["completa"] = completa;
   manifiesto["ejecuciones"] = std::move(ejecuciones);
-  manifiesto["ficheros"] = std::move(ficheros);
-  EscribirFicheroSeguro(salida + "/manifiesto.json", manifiesto.dump(2) + "\n");
+  try {
+    if (completa) {
+      const t_textos_resultados t = TextosResultados(x.c, x.todas, registros, salida);
+      EscribirFicheroSeguro(resultados, t.resultados);
+      EscribirFicheroSeguro(tiempos, t.tiempos);
+      ficheros[cc::RESULTADOS] = Sha256(t.resultados);
+      ficheros[cc::TIEMPOS] = Sha256(t.tiempos);
+    } else {
+      sin_tablas();
+    }
+    manifiesto["ficheros"] = std::move(ficheros);
+    EscribirFicheroSeguro(salida + "/" + cc::MANIFIESTO, manifiesto.dump(2) + "\n");
+  } catch (...) {
+    // Tables beside a manifest that does not vouch for them would pass for the campaign's.
+    sin_tablas();
+    throw;
+  }
+  if (!alterados.empty()) throw ErrorAlterados(alterados);
+}
+
+// The file of a part, from the records of its runs.
+void EscribirParte(const std::string& salida, const t_opciones_campana& o, t_json manifiesto,
+                   std::vector<t_json> registros, const t_json& referencias, bool completa) {
+  std::vector<std::string> alterados;
+  if (completa) {
+    alterados = DescartarAlterados(registros, salida);
+    completa = alterados.empty();
+  }
+  manifiesto["parte"] = o.parte;
+  manifiesto["partes"] = o.partes;
+  manifiesto["referencias"] = referencias;
+  manifiesto["fin"] = Hora();
+  manifiesto["completa"] = completa;
+  t_json ejecuciones = t_json::array();
+  for (const t_json& r : registros)
+    if (!r.is_null()) ejecuciones.push_back(r);
+  manifiesto["ejecuciones"] = std::move(ejecuciones);
+  fs::create_directories(salida + "/" + cc::PARTES);
+  EscribirFicheroSeguro(salida + "/" + cc::FicheroParte(o.parte, o.partes), manifiesto.dump(2) + "\n");
+  if (!alterados.empty()) throw ErrorAlterados(alterados);
 }
 
 }  // namespace
@@ -278,7 +430,8 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
-  const int32_t hilos = Hilos(o.hilos);
+  const int32_t hilos = HilosEfectivos(o.hilos);
+  ComprobarCarpetaSalida(salida);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, o.parte, o.partes);
 
@@ -286,71 +439,96 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   for (const t_ejecucion_campana& e : x.todas)
     if (EnParte(e, o.parte, o.partes)) mias.push_back(e);
 
-  const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir);
+  const t_json referencias = EscribirReferencias(c, x.configuracion, mias, salida, hilos, o.seguir, o.partes <= 0);
 
-  const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida);
+  std::vector<std::string> avisos;
+  const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida, avisos);
+  for (const std::string& a : avisos) std::fprintf(stderr, "kolv: %s\n", a.c_str());
   std::vector<t_json> registros(x.todas.size());
   std::vector<t_ejecucion_campana> pendientes;
+  // A large plan is checked against the folder run by run (their files hashed): it shows how far
+  // it got every second, and a signal stops it at once.
+  auto aviso = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  std::string otro_separador;
   for (const t_ejecucion_campana& e : mias) {
+    if (o.seguir && !o.seguir()) return t_fin_campana::interrumpida;
+    if (!o.silencio && std::chrono::steady_clock::now() >= aviso) {
+      std::fprintf(stderr, "Comprobando lo ya hecho: %lld de %zu ejecuciones\n",
+                   static_cast<long long>(&e - mias.data()), mias.size());
+      aviso += std::chrono::seconds(1);
+    }
     t_json r = Registro(x, e);
     // What an interrupted process left half-written.
-    fs::remove_all(salida + "/" + r["carpeta"].get<std::string>() + ".tmp");
+    fs::remove_all(salida + "/" + r["carpeta"].get<std::string>() + cc::TEMPORAL);
     const auto g = guardados.find(r["carpeta"].get<std::string>());
     if (g != guardados.end() && Vigente(g->second, r, salida + "/" + r["carpeta"].get<std::string>())) {
       r["segundos"] = g->second["segundos"];
       r["ficheros"] = g->second["ficheros"];
       registros[std::size_t(e.indice)] = std::move(r);
     } else {
+      if (g != guardados.end() && !SeparadorDe(g->second, r).empty()) otro_separador = SeparadorDe(g->second, r);
       pendientes.push_back(e);
     }
   }
 
+  if (!otro_separador.empty()) throw ErrorSeparador(salida, otro_separador);
+  const std::string diario = salida + "/" + (o.partes > 0 ? cc::DiarioParte(o.parte, o.partes) : cc::DIARIO);
+  auto escribir = [&](bool completa) {
+    if (o.partes > 0)
+      EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
+    else
+      EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa);
+  };
+  if (!pendientes.empty()) {
+    // A pass that changes results: first the old tables go and the manifest says it is incomplete,
+    // holding what is still valid, so the journal starts empty.
+    escribir(false);
+    std::error_code ec;
+    fs::remove(diario, ec);
+  }
+
   t_progreso_campana progreso(o.silencio, static_cast<int64_t>(mias.size()),
                               static_cast<int64_t>(mias.size() - pendientes.size()));
-  std::mutex m, escritura;
+  std::mutex m;
   bool cancelada = false;
   std::exception_ptr error;
-  try {
-    EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
-      const t_ejecucion_campana& e = pendientes[i];
-      t_json r = Registro(x, e);
-      const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);
-      std::lock_guard<std::mutex> l(m);
-      if (!hecha) {
-        cancelada = true;
-        return;
-      }
-      registros[std::size_t(e.indice)] = std::move(r);
-      progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
-    });
-  } catch (...) { error = std::current_exception(); }
+  int64_t hechas = static_cast<int64_t>(mias.size() - pendientes.size());
+  if (o.avance) o.avance(hechas, static_cast<int64_t>(mias.size()));
+  {
+    std::optional<t_diario_campana> d;
+    if (!pendientes.empty()) d.emplace(diario);
+    try {
+      EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
+        const t_ejecucion_campana& e = pendientes[i];
+        t_json r = Registro(x, e);
+        const bool hecha = EjecutarUna(c, x.configuracion, e, salida, o.seguir, r);
+        if (hecha) d->Anotar(r);
+        std::lock_guard<std::mutex> l(m);
+        if (!hecha) {
+          cancelada = true;
+          return;
+        }
+        registros[std::size_t(e.indice)] = std::move(r);
+        progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
+        if (o.avance) o.avance(++hechas, static_cast<int64_t>(mias.size()));
+      });
+      if (d) d->Sincronizar();
+    } catch (...) { error = std::current_exception(); }
+  }
   progreso.Fin();
   const bool completa = !error && !cancelada && std::all_of(mias.begin(), mias.end(), [&](const auto& e) {
     return !registros[std::size_t(e.indice)].is_null();
   });
-
-  t_json manifiesto = Cabecera(c, o, inicio);
-  if (o.partes > 0) {
-    manifiesto["parte"] = o.parte;
-    manifiesto["partes"] = o.partes;
-    manifiesto["referencias"] = referencias;
-    manifiesto["fin"] = Hora();
-    manifiesto["completa"] = completa;
-    t_json ejecuciones = t_json::array();
-    for (const t_json& r : registros)
-      if (!r.is_null()) ejecuciones.push_back(r);
-    manifiesto["ejecuciones"] = std::move(ejecuciones);
-    fs::create_directories(salida + "/partes");
-    EscribirFicheroSeguro(salida + "/" + NombreParte(o.parte, o.partes), manifiesto.dump(2) + "\n");
-  } else {
-    EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, completa);
-  }
+  escribir(completa);
+  // Folded into the file just written.
+  std::error_code ec;
+  fs::remove(diario, ec);
   if (error) std::rethrow_exception(error);
   return completa ? t_fin_campana::completa : t_fin_campana::interrumpida;
 }
 
 bool CampanaTerminada(const t_campana& c) {
-  const std::string fichero = c.salida + "/manifiesto.json";
+  const std::string fichero = c.salida + "/" + cc::MANIFIESTO;
   if (!ExisteFichero(fichero)) return false;
   const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("completa") || j["completa"] != true) return false;
@@ -358,7 +536,7 @@ bool CampanaTerminada(const t_campana& c) {
       !j["ficheros"].is_object())
     return false;
   const t_json& ficheros = j["ficheros"];
-  if (!ficheros.contains("resultados.csv")) return false;
+  if (!ficheros.contains(cc::RESULTADOS)) return false;
   // The runs' files are checked with their records below.
   for (const auto& [nombre, huella] : ficheros.items())
     if (nombre.rfind("ejecuciones/", 0) != 0 && (!huella.is_string() || !ExisteFichero(c.salida + "/" + nombre) ||
@@ -379,26 +557,77 @@ bool CampanaTerminada(const t_campana& c) {
   return true;
 }
 
+namespace {
+
+// Where a merged run comes from: its record, the folder that holds it, and the part that made it.
+struct t_hecha {
+  t_json registro;
+  std::string carpeta;
+  std::string parte;  // "K/N en ANFITRIÓN", for messages
+};
+
+// Why a part's record of a run does not stand for this run, in words; empty when it does.
+std::string MotivoDistinta(const t_json& g, const t_json& r, const t_hecha& h, const t_campana& c,
+                           const t_ejecucion_campana& e) {
+  if (!g.contains("clave") || !g["clave"].is_object()) return "su registro no tiene clave";
+  if (g["clave"] == r["clave"]) return {};
+  const std::string de =
+      "La ejecución " + r["carpeta"].get<std::string>() + " (parte " + h.parte + ", en \"" + h.carpeta + "\") ";
+  t_json clave = g["clave"];
+  if (clave.value("mapa_sha256", "") != r["clave"]["mapa_sha256"]) {
+    clave["mapa_sha256"] = r["clave"]["mapa_sha256"];
+    if (clave == r["clave"])
+      return de + "se hizo con otra copia del mapa: la suya no es igual que \"" + c.mapas[e.mapa] + "\"";
+  }
+  if (!SeparadorDe(g, r).empty())
+    return de + "escribe los decimales con \"" + SeparadorDe(g, r) + "\" y este proceso con \"" + SeparadorDecimal() +
+           "\": una con el idioma de la otra (LC_ALL o LC_NUMERIC)";
+  return de + "se hizo con otros parámetros, mapa o configuración";
+}
+
+// The parts that the missing runs belong to, and the commands that run just those.
+std::string PartesQueFaltan(const t_campana& c, const std::vector<t_ejecucion_campana>& faltan,
+                            const std::set<int32_t>& repartos) {
+  if (repartos.size() != 1 || *repartos.begin() <= 0) return {};
+  const int32_t n = *repartos.begin();
+  std::set<int32_t> partes;
+  for (const t_ejecucion_campana& e : faltan) partes.insert(int32_t(e.indice % n) + 1);
+  std::string t = "\nSon de las partes";
+  for (const int32_t k : partes) t += " " + std::to_string(k) + "/" + std::to_string(n);
+  t += "; se hacen solo ellas con:";
+  for (const int32_t k : partes)
+    t += "\n  kolv campana " + c.fichero + " --parte " + std::to_string(k) + "/" + std::to_string(n);
+  return t;
+}
+
+}  // namespace
+
 void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_dadas, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
   const std::vector<std::string> carpetas = carpetas_dadas.empty() ? std::vector<std::string>{salida} : carpetas_dadas;
   const std::string huella_campana = Sha256(c.texto);
+  ComprobarCarpetaSalida(salida);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, 0, 0);
+  const auto seguir = [&] {
+    if (o.seguir && !o.seguir()) throw ErrorES("Unión interrumpida: no se ha escrito nada de la campaña entera");
+  };
 
   // Every run recorded by some part, with the folder that holds its files.
-  std::map<std::string, std::pair<t_json, std::string>> hechas;
+  std::map<std::string, t_hecha> hechas;
+  std::set<int32_t> repartos;
   t_json partes = t_json::array();
   for (const std::string& carpeta : carpetas) {
     std::vector<std::string> ficheros;
     std::error_code ec;
-    for (const auto& f : fs::directory_iterator(carpeta + "/partes", ec))
+    for (const auto& f : fs::directory_iterator(carpeta + "/" + cc::PARTES, ec))
       if (f.path().extension() == ".json") ficheros.push_back(f.path().string());
     std::sort(ficheros.begin(), ficheros.end());
-    if (ficheros.empty()) throw ErrorES("No hay ninguna parte en \"" + carpeta + "/partes\"");
+    if (ficheros.empty()) throw ErrorES("No hay ninguna parte en \"" + carpeta + "/" + cc::PARTES + "\"");
     for (const std::string& f : ficheros) {
+      seguir();
       const t_json j = t_json::parse(LeerFicheroTexto(f), nullptr, false);
       if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
         throw ErrorES("\"" + f + "\" no es el fichero de una parte de campaña");
@@ -411,29 +640,32 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
                               {"anfitrion", j.value("anfitrion", "")},
                               {"inicio", j.value("inicio", "")},
                               {"fin", j.value("fin", "")}});
+      repartos.insert(j.value("partes", 0));
+      const std::string parte = std::to_string(j.value("parte", 0)) + "/" + std::to_string(j.value("partes", 0)) +
+                                " en " + j.value("anfitrion", "?");
       for (const t_json& e : j["ejecuciones"])
         if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string())
-          hechas[e["carpeta"].get<std::string>()] = {e, carpeta};
+          hechas[e["carpeta"].get<std::string>()] = {e, carpeta, parte};
     }
   }
 
   std::vector<t_json> registros(x.todas.size());
-  std::vector<std::string> faltan;
+  std::vector<t_ejecucion_campana> faltan;
   for (const t_ejecucion_campana& e : x.todas) {
+    seguir();
     t_json r = Registro(x, e);
     const std::string rel = r["carpeta"].get<std::string>();
     const auto h = hechas.find(rel);
     if (h == hechas.end()) {
-      faltan.push_back(rel);
+      faltan.push_back(e);
       continue;
     }
-    const t_json& g = h->second.first;
-    if (!g.contains("clave") || g["clave"] != r["clave"])
-      throw ErrorES("La ejecución " + rel + " de \"" + h->second.second +
-                    "\" se hizo con otros parámetros, mapa o configuración");
-    const std::string origen = h->second.second + "/" + rel;
+    const t_json& g = h->second.registro;
+    if (const std::string motivo = MotivoDistinta(g, r, h->second, c, e); !motivo.empty()) throw ErrorES(motivo);
+    const std::string origen = h->second.carpeta + "/" + rel;
     if (!g.contains("ficheros") || !fs::is_directory(origen) || HuellasCarpeta(origen) != g["ficheros"])
-      throw ErrorES("Los ficheros de " + origen + " no coinciden con las huellas SHA-256 de su parte");
+      throw ErrorES("Los ficheros de " + origen + " no coinciden con las huellas SHA-256 de su parte (" +
+                    h->second.parte + ")");
     if (fs::weakly_canonical(origen) != fs::weakly_canonical(salida + "/" + rel)) {
       fs::remove_all(salida + "/" + rel);
       fs::create_directories(salida + "/" + rel);
@@ -445,12 +677,61 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
   }
   if (!faltan.empty()) {
     std::string lista;
-    for (std::size_t i = 0; i < faltan.size() && i < 5; ++i) lista += "\n  " + faltan[i];
+    for (std::size_t i = 0; i < faltan.size() && i < 5; ++i) lista += "\n  " + CarpetaEjecucion(c, faltan[i]);
     if (faltan.size() > 5) lista += "\n  ...";
-    throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista);
+    throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista +
+                  PartesQueFaltan(c, faltan, repartos));
   }
-  const t_json referencias = EscribirReferencias(c, x.todas, salida, Hilos(o.hilos), {});
-  t_json manifiesto = Cabecera(c, o, inicio);
+  // Folders of runs that were being written where the parts ran, brought back with the rest: no
+  // part runs in this folder now (the merge holds it alone), so none is anyone's work.
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(salida + "/" + cc::EJECUCIONES, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() == 2 && it->is_directory(ec)) {
+      const std::string n = it->path().filename().string();
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, cc::TEMPORAL) == 0) {
+        fs::remove_all(it->path(), ec);
+        it.disable_recursion_pending();
+      }
+    }
+    if (it.depth() >= 2) it.disable_recursion_pending();
+  }
+  const t_json referencias =
+      EscribirReferencias(c, x.configuracion, x.todas, salida, HilosEfectivos(o.hilos), o.seguir, true);
+  seguir();
+  t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
   EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);
+}
+
+std::vector<std::string> ComprobarCampana(const t_campana& c, int64_t& ejecuciones, int64_t& ficheros_vistos) {
+  std::vector<std::string> faltas;
+  ejecuciones = ficheros_vistos = 0;
+  const std::string fichero = c.salida + "/" + cc::MANIFIESTO;
+  if (!fs::exists(fs::symlink_status(fichero)))
+    return {"no hay manifiesto en \"" + c.salida + "\": la campaña no se ha hecho"};
+  const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("ficheros") || !j["ficheros"].is_object() ||
+      !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
+    return {"\"" + fichero + "\" está dañado"};
+  if (j.value("completa", false) != true) faltas.push_back("el manifiesto dice que la campaña está incompleta");
+  if (j.value("campana_sha256", "") != Sha256(c.texto))
+    faltas.push_back("el manifiesto es de otra versión del fichero de campaña \"" + c.fichero + "\"");
+  ejecuciones = static_cast<int64_t>(j["ejecuciones"].size());
+  const int64_t esperadas = static_cast<int64_t>(c.mapas.size() * c.configuraciones.size() * c.semillas.size());
+  if (ejecuciones != esperadas)
+    faltas.push_back("el manifiesto registra " + std::to_string(ejecuciones) + " ejecuciones y la campaña tiene " +
+                     std::to_string(esperadas));
+  for (const auto& [nombre, huella] : j["ficheros"].items()) {
+    ++ficheros_vistos;
+    const std::string ruta = c.salida + "/" + nombre;
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0)
+      faltas.push_back(nombre + ": falta");
+    else if (!S_ISREG(st.st_mode))
+      faltas.push_back(nombre + ": no es un fichero normal");
+    else if (!huella.is_string() || Sha256Fichero(ruta) != huella.get<std::string>())
+      faltas.push_back(nombre + ": su huella SHA-256 no es la del manifiesto");
+  }
+  return faltas;
 }

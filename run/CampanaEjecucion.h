@@ -16,6 +16,9 @@ struct t_opciones_campana {
   std::string version;            // of the program, for the manifest
   std::string orden;              // the command line, for the manifest
   std::function<bool()> seguir;   // false: stop (the runs in progress are cancelled)
+  // Runs done of the runs to do, at the start and after each run (from the worker threads, one
+  // call at a time).
+  std::function<void(int64_t hechas, int64_t total)> avance;
 };
 
 // How the work ended.
@@ -29,6 +32,11 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o);
 // done with these parameters and its files unchanged, the references and the results table.
 // Then there is nothing to run, and its analysis can read the folder as it is.
 bool CampanaTerminada(const t_campana& c);
+
+// Checks a finished folder without running anything: its manifest is complete and of this campaign
+// file, and every file it records is there with its hash. What is wrong, one line each; empty when
+// all holds. `ejecuciones` and `ficheros` say how many it recorded.
+std::vector<std::string> ComprobarCampana(const t_campana& c, int64_t& ejecuciones, int64_t& ficheros);
 
 // Gathers the parts found in `carpetas` (empty: the campaign's output folder) into the output
 // folder and writes the results, times and manifest of the whole campaign. Refuses missing runs,

@@ -1,7 +1,11 @@
 #include "run/CampanaPlan.h"
 
 #include <charconv>
+#include <clocale>
 
+#include <nlohmann/json.hpp>
+
+#include "analysis/CarpetaCampana.h"
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
@@ -22,29 +26,27 @@ bool EnParte(const t_ejecucion_campana& e, int32_t parte, int32_t partes) {
 std::string NombreMapa(const t_campana& c, std::size_t mapa) { return NombreSinExtension(c.mapas[mapa]); }
 
 std::string CarpetaEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
-  return "ejecuciones/" + NombreMapa(c, e.mapa) + "/" + c.configuraciones[e.configuracion].nombre + "/s" +
-         std::to_string(e.semilla);
+  return carpeta_campana::CarpetaEjecucion(NombreMapa(c, e.mapa), c.configuraciones[e.configuracion].nombre, e.semilla);
 }
 
 std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
-  return NombreMapa(c, e.mapa) + ".sol";
+  return carpeta_campana::SolucionesEjecucion(NombreMapa(c, e.mapa));
 }
 
 std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t configuracion) {
   const t_opciones_ejecucion& o = c.configuraciones[configuracion].opciones;
   const bool propias = o.salud != c.salud || o.recursos != c.recursos || o.radio_zvo.has_value();
-  return "referencias/" + NombreMapa(c, mapa) + (propias ? "." + c.configuraciones[configuracion].nombre : "") +
-         ".exacto.sol";
+  return carpeta_campana::Referencia(NombreMapa(c, mapa), propias ? c.configuraciones[configuracion].nombre : "");
 }
 
-t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_campana& e) {
-  return ParametrosEjecucion(c.configuraciones[e.configuracion].opciones, c.mapas[e.mapa], SolucionesEjecucion(c, e),
+t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e) {
+  return ParametrosEjecucion(c.configuraciones[e.configuracion].opciones, k, c.mapas[e.mapa], SolucionesEjecucion(c, e),
                              e.semilla);
 }
 
-t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const std::string& huella_mapa,
-                      const t_json& constantes) {
-  const t_parametros_ejecucion p = ParametrosCampana(c, e);
+t_json ClaveEjecucion(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e,
+                      const std::string& huella_mapa, const t_json& constantes) {
+  const t_parametros_ejecucion p = ParametrosCampana(c, k, e);
   t_json clave{{"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                {"mapa", NombreSinDirectorio(p.fichero_mapa)},
                {"mapa_sha256", huella_mapa},
@@ -64,8 +66,13 @@ t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const st
                {"constantes", constantes}};
   // Only when asked, so that the runs of folders written before traces existed stay valid.
   if (c.configuraciones[e.configuracion].opciones.traza) clave["traza"] = true;
+  // The reports follow the locale's decimal separator; recorded when it is not the point, for the
+  // same reason.
+  if (const std::string d = SeparadorDecimal(); d != ".") clave["decimal"] = d;
   return clave;
 }
+
+std::string SeparadorDecimal() { return std::localeconv()->decimal_point; }
 
 namespace {
 
@@ -78,8 +85,7 @@ std::string Float(float v) {
 
 }  // namespace
 
-t_json ConstantesConfiguracion() {
-  const t_configuracion& k = Configuracion();
+t_json ConstantesConfiguracion(const t_configuracion& k) {
   return t_json{{"Unidad.Capacidad_Adquisicion", k.capacidad_adquisicion_unidad},
                 {"Unidad.Maxima_Diferencia_Altura_Puede_Atravesar", k.maxima_diferencia_altura},
                 {"Enemigos.Capacidad_Adquisicion", k.capacidad_adquisicion_enemigos},

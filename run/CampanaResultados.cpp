@@ -1,7 +1,11 @@
 #include "run/CampanaResultados.h"
 
 #include <map>
+#include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
 #include "analysis/Indicadores.h"
@@ -18,8 +22,8 @@ t_puntos PuntosFichero(const std::string& ruta) {
 t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
                                      const std::vector<t_json>& registros, const std::string& salida) {
   t_textos_resultados t;
-  t.resultados = "mapa,configuracion,algoritmo,semilla,indicador,valor\n";
-  t.tiempos = "mapa,configuracion,semilla,segundos\n";
+  t.resultados = std::string(carpeta_campana::CABECERA_RESULTADOS) + "\n";
+  t.tiempos = std::string(carpeta_campana::CABECERA_TIEMPOS) + "\n";
   std::map<std::string, t_puntos> referencias;
   for (const t_ejecucion_campana& e : ejecuciones) {
     const std::string ref = FicheroReferencia(c, e.mapa, e.configuracion);
@@ -31,16 +35,17 @@ t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_eje
     const std::string fila = CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +
                              NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo) + "," +
                              std::to_string(e.semilla) + ",";
-    const std::pair<const char*, double> valores[] = {
-        {"soluciones", double(ind.num)},
-        {"hv", ind.hipervolumen},
-        {"hv_ratio", ind.ratio_hipervolumen},
-        {"igd_plus", ind.igd_mas},
-        {"epsilon", ind.epsilon},
-        // Share of the run's own points that lie on the exact front.
-        {"exactas", ProporcionExactos(referencia, puntos)},
+    const auto valor = [&](const std::string& nombre) {
+      if (nombre == "soluciones") return double(ind.num);
+      if (nombre == "hv") return ind.hipervolumen;
+      if (nombre == "hv_ratio") return ind.ratio_hipervolumen;
+      if (nombre == "igd_plus") return ind.igd_mas;
+      if (nombre == "epsilon") return ind.epsilon;
+      if (nombre == "exactas") return ProporcionExactos(referencia, puntos);
+      throw std::logic_error("indicador sin valor: " + nombre);
     };
-    for (const auto& [nombre, valor] : valores) t.resultados += fila + nombre + "," + FormatoExacto(valor) + "\n";
+    for (const auto& i : carpeta_campana::Indicadores())
+      t.resultados += fila + i.nombre + "," + FormatoExacto(valor(i.nombre)) + "\n";
     const t_json& reg = registros[std::size_t(e.indice)];
     const double segundos = reg.is_object() && reg.contains("segundos") ? reg["segundos"].get<double>() : 0.0;
     t.tiempos += CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +

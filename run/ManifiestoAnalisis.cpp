@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/AnalisisCampana.h"
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Version.h"
 #include "run/CampanaPlan.h"
@@ -23,8 +26,8 @@ void EscribirManifiestoAnalisis(const t_analisis_campana& a, const std::string& 
     referencias[mapa] = {
         {"punto", {r.punto.fr, r.punto.fs}}, {"ideal", {r.ideal.fr, r.ideal.fs}}, {"normalizado", r.normalizar}};
   m["referencias"] = std::move(referencias);
-  const std::string tabla = (fs::path(salida) / "resultados.csv").string();
-  m["entrada"] = {{"resultados.csv", Sha256Fichero(tabla)}};
+  const std::string tabla = (fs::path(salida) / carpeta_campana::RESULTADOS).string();
+  m["entrada"] = {{carpeta_campana::RESULTADOS, Sha256Fichero(tabla)}};
   std::vector<std::string> rutas = a.ficheros;
   for (const std::string& o : otros) {
     const fs::path p(o);
@@ -36,5 +39,5 @@ void EscribirManifiestoAnalisis(const t_analisis_campana& a, const std::string& 
   t_json ficheros = t_json::object();
   for (const std::string& r : rutas) ficheros[r] = Sha256Fichero((fs::path(a.carpeta) / r).string());
   m["ficheros"] = std::move(ficheros);
-  EscribirFicheroSeguro((fs::path(a.carpeta) / MANIFIESTO_ANALISIS).string(), m.dump(2) + "\n");
+  EscribirFicheroSeguro((fs::path(a.carpeta) / carpeta_campana::MANIFIESTO).string(), m.dump(2) + "\n");
 }

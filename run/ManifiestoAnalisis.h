@@ -12,5 +12,3 @@ struct t_analisis_campana;
 // analysis folder or relative to it. Throws ErrorES when a file cannot be read or written.
 void EscribirManifiestoAnalisis(const t_analisis_campana& a, const std::string& salida,
                                 const std::vector<std::string>& otros);
-
-inline constexpr const char* MANIFIESTO_ANALISIS = "manifiesto.json";

@@ -83,6 +83,44 @@ declare -A opciones=(
   [BiAnt]="BiAnt --iteraciones 15 --hormigas 4 --radio-zvo 6"
 )
 
+# A campaign of 40 short runs on one map, for the cases that end it in every way.
+preparar_corta() {
+  local d=$1
+  mkdir -p "$d/mapas"
+  cp "$fuente/examples/m20x20.mpc" "$d/mapas/"
+  cat >"$d/c.ini" <<'FIN'
+[Campaña]
+mapas = mapas/*.mpc
+semillas = 1-20
+salida = res
+
+[A]
+algoritmo = KOLV
+iteraciones = 40
+hormigas = 4
+
+[B]
+algoritmo = MOACS
+iteraciones = 20
+hormigas = 4
+FIN
+}
+
+# The run folders a campaign holds (finished, not being written) and those its manifest and
+# journals record; both as sorted lists of folders.
+carpetas_hechas() { (cd "$1" && find ejecuciones -mindepth 3 -maxdepth 3 -type d ! -name '*.tmp' 2>/dev/null | sort); }
+carpetas_registradas() {
+  { cat "$1/manifiesto.json" "$1/diario.jsonl" "$1"/partes/*.json "$1"/partes/*.diario.jsonl 2>/dev/null || true; } |
+    { grep -o '"carpeta": *"[^"]*"' || true; } | sed 's/.*"\([^"]*\)"$/\1/' | sort -u
+}
+
+# No more runs lost than were in flight: every finished folder but at most `hilos` is recorded.
+pocas_perdidas() {
+  local res=$1 hilos=$2 que=$3 perdidas
+  perdidas=$(comm -23 <(carpetas_hechas "$res") <(carpetas_registradas "$res") | wc -l)
+  [[ $perdidas -le $hilos ]] || falla "$que: $perdidas ejecuciones terminadas sin registrar (más que los $hilos hilos)"
+}
+
 # Same files, same bytes, in two output folders (the manifest and the times aside).
 mismos_ficheros() {
   diff -r -x manifiesto.json -x tiempos.csv -x partes "$1" "$2" >&2 || falla "$1 y $2 no tienen los mismos ficheros"
@@ -269,6 +307,18 @@ unir_rechaza_lo_que_no_cuadra)
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res"
   espera_salida 2 "unir sin una parte"
   grep -q 'Faltan' "$tmp/err" || falla "no dice qué falta: $(cat "$tmp/err")"
+  grep -qF "Son de las partes 2/2" "$tmp/err" || falla "no nombra la parte que falta: $(cat "$tmp/err")"
+  grep -qF "kolv campana $tmp/c/c.ini --parte 2/2" "$tmp/err" || falla "no da la orden de la parte que falta: $(cat "$tmp/err")"
+  # A copy of a map that differs: which part made the run, and that the map is another.
+  cp -r "$tmp/b" "$tmp/otro-mapa"
+  printf '\0' >>"$tmp/otro-mapa/mapas/g1_10x10.mpc"
+  ejecutar campana "$tmp/otro-mapa/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2 con otra copia del mapa"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/otro-mapa/res"
+  espera_salida 2 "unir con otra copia del mapa"
+  grep -qF "(parte 2/2 en $(hostname)" "$tmp/err" || falla "no dice qué parte hizo la ejecución: $(cat "$tmp/err")"
+  grep -qF "se hizo con otra copia del mapa" "$tmp/err" || falla "no dice que el mapa es otro: $(cat "$tmp/err")"
+  mkdir -p "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s5.tmp"
   printf 'x' >>"$tmp/b/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
   espera_salida 2 "unir con un fichero cambiado"
@@ -287,6 +337,7 @@ unir_rechaza_lo_que_no_cuadra)
   espera_salida 0 "parte 2/2 otra vez"
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
   espera_salida 0 "unir"
+  [[ -z $(find "$tmp/c/res" -name '*.tmp') ]] || falla "la unión deja carpetas a medias"
   ejecutar campana "$tmp/una/c.ini" --silencio
   espera_salida 0 "campana en un proceso"
   mismos_ficheros "$tmp/una/res" "$tmp/c/res"
@@ -489,6 +540,248 @@ analisis_muestra_el_del_ejemplo)
   for g in cajas_m30x30_hv_ratio superficies_m30x30 convergencia_m30x30; do
     [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra docs/analisis.md"
   done
+  ;;
+
+termina_de_cualquier_forma)
+  preparar_corta "$tmp/c"
+  cp -r "$tmp/c" "$tmp/d"
+  ejecutar campana "$tmp/d/c.ini" --silencio
+  espera_salida 0 "campana seguida"
+  # kill -9 at random moments, each time resumed by the next start; finished campaigns start over.
+  RANDOM=29
+  for i in $(seq 20); do
+    [[ -f $tmp/c/res/resultados.csv ]] && rm -rf "$tmp/c/res"
+    "$kolv" campana "$tmp/c/c.ini" --hilos 3 --silencio 2>>"$tmp/err" &
+    pid=$!
+    sleep "0.$(printf '%02d' $((RANDOM % 40 + 1)))"
+    kill -9 $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    pocas_perdidas "$tmp/c/res" 3 "kill -9 número $i"
+  done
+  # A dropped terminal: SIGHUP ends it as SIGTERM does, with what is done recorded.
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 200); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 4 ]] && break
+    sleep 0.01
+  done
+  kill -HUP $pid
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  if [[ $estado -eq 129 ]]; then
+    grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "tras SIGHUP el manifiesto no dice que está a medias"
+    [[ ! -e "$tmp/c/res/diario.jsonl" ]] || falla "tras SIGHUP el diario no se ha pasado al manifiesto"
+    [[ $(carpetas_registradas "$tmp/c/res" | wc -l) -ge 4 ]] || falla "tras SIGHUP se han perdido ejecuciones"
+  else
+    espera_salida 0 "campana con SIGHUP al final"
+  fi
+  hechas=$(carpetas_registradas "$tmp/c/res" | wc -l)
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana reanudada tras SIGHUP"
+  [[ $(grep -c '^\[' "$tmp/err") -eq $((40 - hechas)) ]] || falla "tras SIGHUP debía hacer $((40 - hechas)): $(cat "$tmp/err")"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  # A closed standard error or output never stops it: the progress is lost, the runs are not.
+  rm -rf "$tmp/c/res"
+  set +e
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 2>&1 | head -c 100 >/dev/null
+  estado=${PIPESTATUS[0]}
+  set -e
+  [[ $estado -eq 0 ]] || falla "campana | head terminó con $estado"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 2>&- >&- || falla "campana sin salida de errores terminó con $?"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  ;;
+
+disco_lleno_al_final)
+  [[ $(id -u) -eq 0 ]] || { echo "hace falta root para montar un tmpfs pequeño"; exit 77; }
+  mkdir "$tmp/disco"
+  mount -t tmpfs -o size=16m tmpfs "$tmp/disco" 2>/dev/null || { echo "no se puede montar un tmpfs aquí"; exit 77; }
+  trap 'umount "$tmp/disco" 2>/dev/null; rm -rf "$tmp"' EXIT
+  preparar_corta "$tmp/disco/c"
+  ejecutar campana "$tmp/disco/c/c.ini" --silencio
+  espera_salida 0 "campana en el tmpfs"
+  cp -r "$tmp/disco/c/res" "$tmp/entera"
+  usado=$(df -B1 --output=used "$tmp/disco" | tail -n 1)
+  rm -rf "$tmp/disco/c/res"
+  # As large as the finished folder: the runs and their journal fit, the tables and manifest do not.
+  mount -o remount,size=$usado "$tmp/disco"
+  ejecutar campana "$tmp/disco/c/c.ini" --silencio
+  espera_salida 2 "campana con el disco lleno al final"
+  grep -q 'no queda espacio' "$tmp/err" || falla "no dice que el disco está lleno: $(cat "$tmp/err")"
+  [[ ! -e "$tmp/disco/c/res/resultados.csv" ]] || falla "deja un resultados.csv con el disco lleno"
+  ! grep -q '"completa": true' "$tmp/disco/c/res/manifiesto.json" 2>/dev/null || falla "el manifiesto dice completa"
+  mount -o remount,size=16m "$tmp/disco"
+  ejecutar campana "$tmp/disco/c/c.ini"
+  espera_salida 0 "campana con sitio otra vez"
+  ! grep '^\[' "$tmp/err" >&2 || falla "ha rehecho ejecuciones que ya estaban registradas"
+  mismos_ficheros "$tmp/entera" "$tmp/disco/c/res"
+  ;;
+
+nada_se_da_por_completo)
+  preparar_corta "$tmp/c"
+  sed -i 's/^iteraciones = 40/iteraciones = 400/' "$tmp/c/c.ini"
+  cp -r "$tmp/c" "$tmp/d"
+  ejecutar campana "$tmp/d/c.ini" --silencio
+  espera_salida 0 "campana seguida"
+  # Runs deleted under the running campaign: an error naming them, never rows of the tables.
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 3 ]] && break
+    sleep 0.01
+  done
+  borradas=$(carpetas_registradas "$tmp/c/res" | head -n 2)
+  for b in $borradas; do rm -r "${tmp:?}/c/res/$b"; done
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 2 "campana con ejecuciones borradas"
+  for b in $borradas; do grep -qF "$b: su carpeta ya no existe" "$tmp/err" || falla "no nombra $b: $(cat "$tmp/err")"; done
+  [[ ! -e "$tmp/c/res/resultados.csv" ]] || falla "escribió resultados.csv sin las ejecuciones borradas"
+  grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "el manifiesto no dice que está a medias"
+  ejecutar campana "$tmp/c/c.ini" --comprobar
+  espera_salida 2 "--comprobar de una campaña a medias"
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana reanudada"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 2 ]] || falla "debía rehacer las 2 borradas: $(cat "$tmp/err")"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  # --comprobar: every recorded file, no runs.
+  ejecutar campana "$tmp/c/c.ini" --comprobar
+  espera_salida 0 "--comprobar"
+  grep -q 'Campaña completa en .*: 40 ejecuciones y [0-9]* ficheros comprobados' "$tmp/err" || falla "--comprobar: $(cat "$tmp/err")"
+  printf 'x' >>"$tmp/c/res/ejecuciones/m20x20/B/s4/m20x20.sol"
+  rm "$tmp/c/res/ejecuciones/m20x20/A/s7/m20x20.sol"
+  ejecutar campana "$tmp/c/c.ini" --comprobar
+  espera_salida 2 "--comprobar con ficheros cambiados"
+  grep -qF 'ejecuciones/m20x20/B/s4/m20x20.sol: su huella SHA-256 no es la del manifiesto' "$tmp/err" || falla "--comprobar: $(cat "$tmp/err")"
+  grep -qF 'ejecuciones/m20x20/A/s7/m20x20.sol: falta' "$tmp/err" || falla "--comprobar: $(cat "$tmp/err")"
+  ! grep '^\[' "$tmp/err" >&2 || falla "--comprobar ha ejecutado algo"
+  # A changed campaign killed with -9: the old tables and complete manifest are gone before any run.
+  rm -rf "$tmp/c/res"
+  cp -r "$tmp/d/res" "$tmp/c/res"
+  sed -i 's/^hormigas = 4/hormigas = 5/' "$tmp/c/c.ini"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ -e "$tmp/c/res/diario.jsonl" ]] && break
+    sleep 0.01
+  done
+  kill -9 $pid
+  wait $pid 2>/dev/null || true
+  [[ ! -e "$tmp/c/res/resultados.csv" && ! -e "$tmp/c/res/tiempos.csv" ]] || falla "quedan las tablas de la pasada anterior"
+  grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "queda un manifiesto completo de la pasada anterior"
+  ;;
+
+entradas_hostiles)
+  preparar_corta "$tmp/c"
+  ini="$tmp/c/c.ini"
+  # What replaces the mapas line (or is appended), and what the refusal says; never a run.
+  con_mapas() { sed -i "s|^mapas = .*|mapas = $1|" "$ini"; }
+  ln -s /dev/zero "$tmp/c/cero.mpc"
+  mkfifo "$tmp/c/fifo.mpc"
+  mkdir "$tmp/c/carpeta.mpc"
+  head -c 1000 /dev/urandom >"$tmp/c/basura.mpc"
+  for f in "cero.mpc#no es un fichero normal" "fifo.mpc#no es un fichero normal" "carpeta.mpc#es una carpeta" \
+           "basura.mpc#basura.mpc"; do
+    IFS='#' read -r mapa motivo <<<"$f"
+    cp "$tmp/c/c.ini" "$tmp/bien.ini"
+    con_mapas "$mapa"
+    set +e
+    timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
+    estado=$?
+    set -e
+    espera_salida 2 "campana con mapas = $mapa"
+    grep -qF "$motivo" "$tmp/err" || falla "mapas = $mapa: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/c/res/ejecuciones" ]] || falla "mapas = $mapa: empezó a ejecutar"
+    cp "$tmp/bien.ini" "$ini"
+  done
+  rm -rf "$tmp/c/res"
+  # Names that cannot name a folder, or that our own table reader would refuse.
+  for nombre in '..mpc' '...mpc' $'a\tb.mpc' 'a\b.mpc' $'a\nb.mpc'; do
+    cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/$nombre"
+    cp "$ini" "$tmp/bien.ini"
+    patron=$nombre
+    [[ $nombre == a* ]] && patron='a?b.mpc'
+    sed -i "s|^mapas = .*|mapas = $patron|" "$ini"
+    ejecutar campana "$ini"
+    espera_salida 2 "campana con un mapa llamado «$nombre»"
+    grep -qF "$ini:2: el mapa" "$tmp/err" || falla "mapa «$nombre»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/c/res" ]] || falla "mapa «$nombre»: empezó la campaña"
+    rm "$tmp/c/$nombre"
+    cp "$tmp/bien.ini" "$ini"
+  done
+  # Output folders that are not a campaign's.
+  mkdir "$tmp/ajena"
+  touch "$tmp/ajena/tesis.tex"
+  for salida in / /etc "$tmp/ajena"; do
+    sed -i "s|^salida = .*|salida = $salida|" "$ini"
+    ejecutar campana "$ini"
+    espera_salida 2 "campana con salida = $salida"
+    grep -qE 'es una carpeta del sistema|no está vacía y no es la de una campaña' "$tmp/err" || falla "salida = $salida: $(cat "$tmp/err")"
+  done
+  [[ $(ls "$tmp/ajena") == tesis.tex ]] || falla "escribió en una carpeta ajena"
+  sed -i "s|^salida = .*|salida = res|" "$ini"
+  # A plan too large is refused at once with its count; a section without its bracket is a fault.
+  cp "$ini" "$tmp/bien.ini"
+  sed -i 's/^semillas = .*/semillas = 1-999999/' "$ini"
+  printf '[C]\nalgoritmo = GreedyMO\n' >>"$ini"
+  cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/mapas/otro.mpc"
+  set +e
+  timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+  espera_salida 2 "campana de 6 millones de ejecuciones"
+  grep -qF "la campaña tendría 5999994 ejecuciones (2 mapas × 3 configuraciones × 999999 semillas)" "$tmp/err" ||
+    falla "plan enorme: $(cat "$tmp/err")"
+  rm "$tmp/c/mapas/otro.mpc"
+  printf '%s\n[Z\nalgoritmo = KOLV\n' "$(cat "$tmp/bien.ini")" >"$ini"
+  ejecutar campana "$ini"
+  espera_salida 2 "campana con [Z"
+  grep -qF "falta el corchete de cierre en \"[Z\"" "$tmp/err" || falla "[Z: $(cat "$tmp/err")"
+  # A large plan shows progress and obeys a signal at once.
+  sed -i 's/^semillas = .*/semillas = 1-500000/' "$tmp/bien.ini"
+  cp "$tmp/bien.ini" "$ini"
+  sed -i '/^\[Z/,$d' "$ini"
+  "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
+  pid=$!
+  # Waits for the first progress line rather than a fixed time: a loaded machine starts slowly.
+  for _ in $(seq 300); do grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" && break; sleep 0.1; done
+  kill -INT $pid
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 130 "campana grande con SIGINT"
+  grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" || falla "ningún progreso antes de terminar el plan: $(cat "$tmp/err")"
+  rm -rf "$tmp/c/res"
+  # A damaged manifest is said, not silently redone.
+  cp "$tmp/c/c.ini" "$tmp/bien.ini"
+  preparar_corta "$tmp/m"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana"
+  printf '{' >"$tmp/m/res/manifiesto.json"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana con el manifiesto dañado"
+  grep -q 'manifiesto.json" está dañado' "$tmp/err" || falla "no avisa del manifiesto dañado: $(cat "$tmp/err")"
+  # A resume under another decimal separator is refused, the recorded one goes on.
+  if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
+    rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio --rehacer || falla "campana con coma decimal"
+    rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
+    ejecutar campana "$tmp/m/c.ini" --silencio
+    espera_salida 2 "campana reanudada con otro separador decimal"
+    grep -qF 'escriben los decimales con la coma (",") y este proceso los escribiría con el punto (".")' "$tmp/err" ||
+      falla "otro separador: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/m/res/ejecuciones/m20x20/A/s3" ]] || falla "otro separador: ejecutó algo"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio || falla "campana reanudada con su separador"
+  fi
   ;;
 
 *)

@@ -34,7 +34,7 @@ class ReglaBiAntPrueba : public ::testing::Test {
 
 TEST_F(ReglaBiAntPrueba, SiempreRuletaAunqueQ0SeaUno) {
   config_.c.q0 = 1.0f;
-  config_.Aplicar();
+  config_.Aplicar(st_);
   // Equal weights: the roulette picks the first k with (k + 1) / 6 >= r, from a single draw.
   for (int j = 0; j < 6; ++j) {
     st_.heuristica_r.Mov(c_, cand_[j]) = 0.5;
@@ -51,7 +51,8 @@ TEST_F(ReglaBiAntPrueba, SiempreRuletaAunqueQ0SeaUno) {
       esperado = k;
       if (suma >= r) break;
     }
-    EXPECT_EQ(IndiceReglaBiAnt(st_, c_, cand_, 6), esperado) << semilla;
+    EXPECT_EQ(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 6), esperado)
+        << semilla;
     EXPECT_EQ(st_.rnd.Estado(), copia.Estado()) << "one draw, no q0 test";
   }
 }
@@ -62,7 +63,7 @@ TEST_F(ReglaBiAntPrueba, ConLambdaUnoSoloCuentanLasTablasDeRecursos) {
   std::vector<int32_t> antes;
   for (int32_t s = 1; s <= 30; ++s) {
     st_.rnd.Semilla(s);
-    antes.push_back(IndiceReglaBiAnt(st_, c_, cand_, 6));
+    antes.push_back(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 6));
   }
   for (int j = 0; j < 6; ++j) {
     st_.feromona_s.Mov(c_, cand_[j]) = 1.0 / (j + 2);
@@ -70,14 +71,15 @@ TEST_F(ReglaBiAntPrueba, ConLambdaUnoSoloCuentanLasTablasDeRecursos) {
   }
   for (int32_t s = 1; s <= 30; ++s) {
     st_.rnd.Semilla(s);
-    EXPECT_EQ(IndiceReglaBiAnt(st_, c_, cand_, 6), antes[s - 1]) << s;
+    EXPECT_EQ(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 6), antes[s - 1])
+        << s;
   }
 }
 
 TEST_F(ReglaBiAntPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
   st_.feromona_r.Mov(c_, cand_[0]) = 0;
   st_.rnd.Semilla(9);
-  EXPECT_EQ(IndiceReglaBiAnt(st_, c_, cand_, 1), 0);
+  EXPECT_EQ(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 1), 0);
   EXPECT_EQ(st_.rnd.Estado(), 9u);
 }
 
@@ -88,7 +90,7 @@ TEST_F(ReglaBiAntPrueba, SinPasosElTableroSoloSeEvapora) {
   st_.num_iteraciones = 40;
   st_.num_hormigas = 3;
   config_.c.RHO = 0.75f;
-  config_.Aplicar();
+  config_.Aplicar(st_);
   const double factor = static_cast<double>(1.0L - 0.75L);
   std::vector<double> r, s;
   int iteraciones = 0;
@@ -163,8 +165,8 @@ TEST_F(EjecucionBiAnt, CambiarQ0NoCambiaLaEjecucion) {
     std::string sol, linea;
     for (float q0 : {0.4f, 0.95f, 0.0f}) {
       config_.c.q0 = q0;
-      config_.Aplicar();
       t_estado_KOLV st;
+      config_.Aplicar(st);
       st.mensajes = &mensajes_;
       ASSERT_GT(EjecutarBiAnt(st, p_), 0);
       if (sol.empty()) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "model/Mapa.h"
 #include "ui/params/ParamsKOLV.h"
 #include "ants/Soluciones.h"
@@ -29,18 +30,7 @@ void Capturar(const QString& carpeta, QWidget* w, const char* nombre) {
 }
 
 void CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
-  auto* t = new QTimer;
-  t->setInterval(20);
-  QObject::connect(t, &QTimer::timeout, [t, accion] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<TfmrParametrosKOLV*>(w); f && f->isVisible()) {
-        t->stop();
-        t->deleteLater();
-        accion(f);
-        return;
-      }
-  });
-  t->start();
+  CuandoAbierta<TfmrParametrosKOLV>(std::move(accion));
 }
 
 std::vector<std::pair<int, int>> Rectangulo(int c0, int c1, int f0, int f1) {
@@ -62,8 +52,7 @@ class PruebaPrimeraSesion : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     inicial_ = QDir::currentPath();
-    const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
-    if (!capturas.isEmpty()) capturas_ = QDir(capturas).absolutePath();
+    capturas_ = CarpetaCapturas();
     QDir::setCurrent(dir_.path());
   }
   void cleanupTestCase() { QDir::setCurrent(inicial_); }
@@ -160,5 +149,5 @@ class PruebaPrimeraSesion : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaPrimeraSesion)
+KOLV_PRUEBA_QT(PruebaPrimeraSesion)
 #include "test_primera_sesion.moc"

@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/VentanaPrueba.h"
 #include "ui/params/ParamsKOLV.h"
@@ -14,6 +15,20 @@ class PruebaInicio : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
+
+  // The cell-info line is a disabled edit drawn white, so that what it says reads clearly; its text
+  // keeps the colour of enabled text.
+  void info_celda_blanca() {
+    VentanaPrueba v;
+    QLineEdit* e = v.w->txtInfoCelda();
+    QVERIFY(!e->isEnabled());
+    e->setText("[3,4]  alt= 2");
+    const QImage imagen = e->grab().toImage();
+    // Right of the text, inside the frame.
+    QCOMPARE(imagen.pixelColor(imagen.width() - 6, imagen.height() / 2), QColor(Qt::white));
+    QCOMPARE(e->palette().color(QPalette::Disabled, QPalette::Text),
+             e->palette().color(QPalette::Active, QPalette::Text));
+  }
 
   void ventana() {
     VentanaPrueba v;
@@ -292,5 +307,5 @@ class PruebaInicio : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaInicio)
+KOLV_PRUEBA_QT(PruebaInicio)
 #include "test_ventana_inicio.moc"

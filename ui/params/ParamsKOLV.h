@@ -1,6 +1,7 @@
 // The parameters form: the dialog in which runs are set up and started, singly or as a series of
-// seeds. The main window creates one for each use, sets HayEnemigos and the map file name in
-// edFicheroMapa, shows it modally and reads NumSoluciones and FicheroSoluciones afterwards.
+// seeds. The main window creates one for each use, sets HayEnemigos, Legado and the map file name
+// in edFicheroMapa, shows it modally and reads NumSoluciones, FicheroSoluciones and Legado
+// afterwards.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,8 @@
 #include <memory>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
+#include "run/OpcionesEjecucion.h"
 #include "ui/comun/Dialogos.h"
 #include "ants/Parametros.h"
 
@@ -37,6 +40,8 @@ class TfmrParametrosKOLV : public QDialog {
   bool HayEnemigos = false;
   // Runs of a series computed at a time: 0, one per core; 1, one after another.
   int32_t HilosSerie = 0;
+  // What the program's last run left to the next press; every run of the form carries it on.
+  t_legado Legado;
 
   // Controls, top to bottom.
   QPushButton* btnCerrar;
@@ -123,6 +128,10 @@ class TfmrParametrosKOLV : public QDialog {
   void btnEjecutarGreedyClick();
   void btnEjecutarMOACSClick();
   void btnEjecutarBiAntClick();
+
+  // The form's values as the options of one campaign configuration; throws std::runtime_error
+  // with the form's message on an edit without a whole number.
+  t_opciones_ejecucion OpcionesFormulario() const;
 
   // True while a run or a series is in progress.
   bool Ejecutando() const { return ejecutando_; }
