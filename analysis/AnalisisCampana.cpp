@@ -333,10 +333,14 @@ void EscribirTodo(t_analisis_campana& a) {
              "\n";
     escribir("objetivos/" + mapa + ".csv", t);
   }
-  t = "mapa,punto_fr,punto_fs,ideal_fr,ideal_fs,normalizado\n";
-  for (const auto& [mapa, ref] : a.referencias)
-    t += CampoCsv(mapa) + "," + Celda(ref.punto.fr) + "," + Celda(ref.punto.fs) + "," + Celda(ref.ideal.fr) + "," +
-         Celda(ref.ideal.fs) + "," + (ref.normalizar ? "si" : "no") + "\n";
+  t = "mapa,configuracion,punto_fr,punto_fs,ideal_fr,ideal_fs,normalizado\n";
+  for (const auto& [clave, ref] : a.referencias) {
+    // "mapa" or "mapa/configuracion": a map's name has no slash.
+    const std::size_t barra = clave.find('/');
+    t += CampoCsv(clave.substr(0, barra)) + "," + (barra == std::string::npos ? "" : clave.substr(barra + 1)) + "," +
+         Celda(ref.punto.fr) + "," + Celda(ref.punto.fs) + "," + Celda(ref.ideal.fr) + "," + Celda(ref.ideal.fs) + "," +
+         (ref.normalizar ? "si" : "no") + "\n";
+  }
   escribir("referencias.csv", t);
 }
 

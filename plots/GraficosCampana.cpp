@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include "plots/Lienzo.h"
+#include "plots/PaginaAnalisis.h"
 #include "plots/Paleta.h"
 #include "analysis/Superficies.h"
 #include "analysis/Textos.h"
@@ -492,5 +493,13 @@ std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& 
   }
   for (const auto& [ind, f] : a.friedman)
     if (f.Prueba() && std::isfinite(f.f.diferencia_critica)) g.push_back(GraficoDiferenciaCritica(a, ind));
+  EscribirPaginaAnalisis(a, g);
   return g;
+}
+
+std::vector<std::string> FicherosDibujados(const t_analisis_campana& a, const std::vector<t_grafico_campana>& g) {
+  std::vector<std::string> f{(std::filesystem::path(a.carpeta) / PAGINA_ANALISIS).string()};
+  for (const t_grafico_campana& x : g)
+    for (const char* e : EXTENSIONES_GRAFICO) f.push_back(x.base + e);
+  return f;
 }

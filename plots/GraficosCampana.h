@@ -37,5 +37,7 @@ t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string
 // Only for an indicator whose Friedman test is reported.
 t_grafico_campana GraficoDiferenciaCritica(const t_analisis_campana& a, const std::string& indicador);
 
-// Draws and writes every plot; returns what was drawn.
+// Draws and writes every plot, and the page that shows them (index.html); returns what was drawn.
 std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& a, IMensajes& mensajes);
+// Every file DibujarGraficosCampana wrote, for the analysis's manifest.
+std::vector<std::string> FicherosDibujados(const t_analisis_campana& a, const std::vector<t_grafico_campana>& g);

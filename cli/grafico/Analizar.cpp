@@ -1,7 +1,6 @@
 // kolv campana --analizar's analysis, in kolv-grafico: the plots need Qt Gui.
 #include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
 
 #include "analysis/AnalisisCampana.h"
 #include "cli/Comandos.h"
@@ -9,8 +8,6 @@
 #include "cli/grafico/AplicacionGrafica.h"
 #include "model/Mensajes.h"
 #include "plots/GraficosCampana.h"
-#include "plots/Lienzo.h"
-#include "plots/PaginaAnalisis.h"
 #include "run/ManifiestoAnalisis.h"
 
 namespace {
@@ -28,12 +25,7 @@ int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool
   MensajesError mensajes;
   const t_analisis_campana a = AnalizarCampana(fichero, salida, mensajes);
   const auto app = AplicacionGrafica();
-  const std::vector<t_grafico_campana> graficos = DibujarGraficosCampana(a, mensajes);
-  EscribirPaginaAnalisis(a, graficos);
-  std::vector<std::string> figuras{(std::filesystem::path(a.carpeta) / PAGINA_ANALISIS).string()};
-  for (const t_grafico_campana& g : graficos)
-    for (const char* e : EXTENSIONES_GRAFICO) figuras.push_back(g.base + e);
-  EscribirManifiestoAnalisis(a, salida, figuras);
+  EscribirManifiestoAnalisis(a, salida, FicherosDibujados(a, DibujarGraficosCampana(a, mensajes)));
   if (!silencio)
     std::fprintf(stderr, "Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n",
                  a.resultados.mapas.size(), a.resultados.configuraciones.size(), a.resultados.indicadores.size(),

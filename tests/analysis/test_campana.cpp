@@ -198,6 +198,8 @@ TEST_F(Campana, CadaConfiguracionConSuPropioFrenteExacto) {
   ASSERT_EQ(a.convergencia.count("m20x20"), 1u);
   EXPECT_EQ(a.convergencia.at("m20x20").size(), 3u);
   EXPECT_EQ(a.exactos.count("m20x20"), 1u);
+  for (const std::string c : {"KOLV-RT", "KOLV-RD", "MOACS"}) EXPECT_EQ(a.referencias.count("m20x20/" + c), 1u) << c;
+  EXPECT_NE(LeerFicheroTexto(Analisis("referencias.csv")).find("\nm20x20,MOACS,"), std::string::npos);
 }
 
 TEST_F(Campana, UnaEjecucionSinSolucionesNoTieneFichero) {
@@ -253,7 +255,7 @@ TEST_F(Campana, UnaReglaDePuntoDeReferenciaParaTablaYConvergencia) {
   EXPECT_GE(p.fr, exacto.referencias.at("m20x20").punto.fr);
   for (const std::string& c : campana.resultados.configuraciones)
     for (const auto& [s, v] : campana.resultados.Valores("m20x20", c, "hv")) EXPECT_GT(v, 0) << c << s;
-  EXPECT_NE(LeerFicheroTexto(Analisis("referencias.csv")).find("m20x20," + FormatoExacto(p.fr) + ","),
+  EXPECT_NE(LeerFicheroTexto(Analisis("referencias.csv")).find("m20x20,," + FormatoExacto(p.fr) + ","),
             std::string::npos);
 
   // Normalised, the ratio stays and the hypervolume lies in [0, 1]; a fixed point is taken as given.

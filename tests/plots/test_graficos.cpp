@@ -140,8 +140,8 @@ TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
 }
 
 TEST_F(Graficos, UnaPaginaConTodoDentroYEnlacesQueExisten) {
+  // Drawing the plots writes the page.
   const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
-  EscribirPaginaAnalisis(a_, gs);
   const std::string pagina = LeerFicheroTexto(a_.carpeta + "/index.html");
   std::size_t svgs = 0;
   for (std::size_t i = pagina.find("<svg"); i != std::string::npos; i = pagina.find("<svg", i + 1)) ++svgs;
