@@ -126,8 +126,17 @@ std::string Pie(const t_analisis_campana& a, const std::string& ind, bool latex)
 std::string Latex(const std::string& s) {
   std::string o;
   for (char c : s) {
-    if (c == '_' || c == '&' || c == '%' || c == '#' || c == '$' || c == '{' || c == '}') o += '\\';
-    o += c;
+    // These three have no escaped form: a backslash before them would be another command.
+    if (c == '~')
+      o += "\\textasciitilde{}";
+    else if (c == '^')
+      o += "\\textasciicircum{}";
+    else if (c == '\\')
+      o += "\\textbackslash{}";
+    else {
+      if (c == '_' || c == '&' || c == '%' || c == '#' || c == '$' || c == '{' || c == '}') o += '\\';
+      o += c;
+    }
   }
   return o;
 }
