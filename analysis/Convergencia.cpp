@@ -34,23 +34,49 @@ t_traza LeerTraza(const std::string& fichero) {
   return t;
 }
 
-t_punto_frente PuntoReferenciaTrazas(const t_puntos& exacto, const std::vector<const t_traza*>& trazas) {
-  t_puntos todos = exacto;
-  for (const t_traza* t : trazas)
-    for (const t_puntos& p : t->puntos) todos.insert(todos.end(), p.begin(), p.end());
-  return PuntoReferencia(todos);
+namespace {
+
+// Each trace's hypervolume ratio at each of its iterations.
+std::vector<std::map<int64_t, double>> Ratios(const std::vector<t_traza>& trazas, const t_puntos& exacto,
+                                              const t_referencia_mapa& ref) {
+  const t_punto_frente punto = ref.PuntoEscalado();
+  const double hv_exacto = Hipervolumen(ref.Escalar(exacto), punto);
+  std::vector<std::map<int64_t, double>> ratios(trazas.size());
+  for (std::size_t s = 0; s < trazas.size(); ++s)
+    for (std::size_t i = 0; i < trazas[s].iteraciones.size(); ++i)
+      ratios[s][trazas[s].iteraciones[i]] = Hipervolumen(ref.Escalar(trazas[s].puntos[i]), punto) / hv_exacto;
+  return ratios;
+}
+
+}  // namespace
+
+std::vector<t_punto_objetivo> TiempoHastaObjetivo(const std::vector<t_traza>& trazas, const t_puntos& exacto,
+                                                  const t_referencia_mapa& ref, double objetivo) {
+  std::vector<int64_t> primeras;
+  for (const auto& r : Ratios(trazas, exacto, ref))
+    for (const auto& [it, v] : r)
+      if (v >= objetivo) {
+        primeras.push_back(it);
+        break;
+      }
+  std::sort(primeras.begin(), primeras.end());
+  std::vector<t_punto_objetivo> c;
+  for (std::size_t k = 0; k < primeras.size(); ++k) {
+    const double p = double(k + 1) / double(trazas.size());
+    if (!c.empty() && c.back().iteracion == primeras[k])
+      c.back().proporcion = p;
+    else
+      c.push_back({primeras[k], p});
+  }
+  return c;
 }
 
 std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
-                                               t_punto_frente ref) {
-  const double hv_exacto = Hipervolumen(exacto, ref);
-  std::vector<std::map<int64_t, double>> ratios(trazas.size());
+                                               const t_referencia_mapa& ref) {
+  const std::vector<std::map<int64_t, double>> ratios = Ratios(trazas, exacto, ref);
   std::vector<int64_t> todas;
-  for (std::size_t s = 0; s < trazas.size(); ++s)
-    for (std::size_t i = 0; i < trazas[s].iteraciones.size(); ++i) {
-      ratios[s][trazas[s].iteraciones[i]] = Hipervolumen(NoDominados(trazas[s].puntos[i]), ref) / hv_exacto;
-      todas.push_back(trazas[s].iteraciones[i]);
-    }
+  for (const auto& r : ratios)
+    for (const auto& [it, v] : r) todas.push_back(it);
   std::sort(todas.begin(), todas.end());
   todas.erase(std::unique(todas.begin(), todas.end()), todas.end());
   std::vector<t_punto_convergencia> c;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Indicadores.h"
+#include "analysis/Referencia.h"
 
 // A trace file (iteracion,fr,fs): the points of each iteration, in file order of iterations.
 struct t_traza {
@@ -20,11 +21,21 @@ struct t_punto_convergencia {
   int64_t iteracion = 0;
   double mediana = 0, q1 = 0, q3 = 0;
 };
-// Over seeds, at every iteration any trace records: each seed's hypervolume against `ref` divided
-// by the exact front's, holding its last value after its last iteration and 0 before its first.
+// Over seeds, at every iteration any trace records: each seed's hypervolume ratio to the exact
+// front under the map's reference (the table's hv_ratio), holding its last value after its last
+// iteration and 0 before its first.
 std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,
-                                               t_punto_frente ref);
-// The reference point of a map's convergence curves: 1.1 times the worst Fr and Fs of the exact
-// front and of every traced point, so that the unrefined sets of early iterations, often beyond
-// the exact front's own point, still count and every curve of the map is on one scale.
-t_punto_frente PuntoReferenciaTrazas(const t_puntos& exacto, const std::vector<const t_traza*>& trazas);
+                                               const t_referencia_mapa& ref);
+
+// The targets of the time-to-target curves: shares of the exact front's hypervolume, 1 the front itself.
+inline constexpr double OBJETIVOS_HV[] = {0.5, 0.9, 0.99, 1.0};
+
+struct t_punto_objetivo {
+  int64_t iteracion = 0;
+  double proporcion = 0;  // of the traced runs whose hypervolume ratio reached the target by then
+};
+// The empirical distribution of the first iteration at which a run's ratio (as Convergencia's)
+// reaches `objetivo`: one point per iteration where some run first does; runs that never do keep
+// the last proportion below 1.
+std::vector<t_punto_objetivo> TiempoHastaObjetivo(const std::vector<t_traza>& trazas, const t_puntos& exacto,
+                                                  const t_referencia_mapa& ref, double objetivo);

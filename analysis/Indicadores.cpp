@@ -13,7 +13,12 @@ double Cuantil(const std::vector<double>& v, double q) {
   const double pos = q * double(v.size() - 1);
   const std::size_t i = static_cast<std::size_t>(std::floor(pos));
   if (i + 1 >= v.size()) return v.back();
-  return v[i] + (pos - double(i)) * (v[i + 1] - v[i]);
+  const double t = pos - double(i);
+  // Between equal values, or at an order statistic, the value itself: two infinities give infinity.
+  if (t == 0 || v[i] == v[i + 1]) return v[i];
+  if (std::isinf(v[i])) return v[i];
+  if (std::isinf(v[i + 1])) return v[i + 1];
+  return v[i] + t * (v[i + 1] - v[i]);
 }
 
 }  // namespace
@@ -227,7 +232,7 @@ t_resumen Resumir(std::vector<double> valores) {
   r.mediana = Cuantil(valores, 0.5);
   r.q1 = Cuantil(valores, 0.25);
   r.q3 = Cuantil(valores, 0.75);
-  r.iqr = r.q3 - r.q1;
+  r.iqr = r.q3 == r.q1 ? 0.0 : r.q3 - r.q1;
   r.minimo = valores.front();
   r.maximo = valores.back();
   return r;

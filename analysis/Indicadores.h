@@ -47,7 +47,8 @@ struct t_indicadores {
 t_indicadores CalcularIndicadores(const t_puntos& frente, const t_puntos& referencia, t_punto_frente ref);
 
 // Mean, median and interquartile range (quartiles by linear interpolation between order
-// statistics) of the values that are not NaN; all NaN when none is.
+// statistics) of the values that are not NaN; all NaN when none is. A quantile that falls on or
+// next to an infinity is that infinity; the range between two equal quartiles is 0.
 struct t_resumen {
   double media = 0, mediana = 0, iqr = 0;
   int32_t n = 0;

@@ -102,39 +102,89 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
   const std::string texto = LeerFicheroTexto(campana);
   const FicheroIni ini = FicheroIni::DesdeTexto(texto);
   // A mistyped label would reach a paper's figure unnoticed.
-  static const std::set<std::string> claves = {
-      "etiqueta_fr", "etiqueta_fs", "etiqueta_iteracion", "etiqueta_convergencia", "etiqueta_exacto",
-      "titulo",      "nombres"};
+  static const std::vector<std::string> claves = {"etiqueta_fr",
+                                                  "etiqueta_fs",
+                                                  "etiqueta_iteracion",
+                                                  "etiqueta_convergencia",
+                                                  "etiqueta_exacto",
+                                                  "titulo",
+                                                  "nombres",
+                                                  "punto_referencia",
+                                                  "normalizar",
+                                                  "idioma",
+                                                  "decimales"};
+  std::string lista;
+  for (const std::string& c : claves) lista += (lista.empty() ? "" : ", ") + c;
   for (const auto& e : ini.Entradas())
-    if (carpeta_campana::MismaSeccion(e.seccion, kSeccionAnalisis) && !claves.count(e.clave))
-      throw ErrorES(
-          campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
-          "\" en [Análisis] (etiqueta_fr, etiqueta_fs, etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto, "
-          "titulo, nombres)");
+    if (carpeta_campana::MismaSeccion(e.seccion, kSeccionAnalisis) &&
+        std::find(claves.begin(), claves.end(), e.clave) == claves.end())
+      throw ErrorES(campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
+                    "\" en [Análisis] (" + lista + ")");
+  const char* seccion = kSeccionAnalisis;
+  const auto error = [&](const std::string& clave, const std::string& motivo) {
+    return ErrorES(campana + ":" + std::to_string(LineaDe(texto, clave)) + ": " + motivo);
+  };
   t_opciones_analisis o;
-  {
-    const char* seccion = kSeccionAnalisis;
-    if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorSinComentario(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_fs")) o.etiqueta_fs = ValorSinComentario(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorSinComentario(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorSinComentario(*v);
-    if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorSinComentario(*v);
-    if (auto v = ini.Valor(seccion, "titulo")) o.titulo = ValorSinComentario(*v);
-    const auto nombres = ini.Valor(seccion, "nombres");
-    if (!nombres) return o;
-    std::string resto = ValorSinComentario(*nombres);
-    while (!Recortar(resto).empty()) {
-      const std::size_t coma = resto.find(',');
-      const std::string par = Recortar(resto.substr(0, coma));
-      resto = coma == std::string::npos ? "" : resto.substr(coma + 1);
-      const std::size_t dos = par.find(':');
-      if (dos == std::string::npos || Recortar(par.substr(0, dos)).empty() || Recortar(par.substr(dos + 1)).empty())
-        throw ErrorES(campana + ":" + std::to_string(LineaDe(texto, "nombres")) +
-                      ": cada entrada de nombres debe ser CONFIGURACIÓN:NOMBRE, separadas por comas (\"" + par + "\")");
-      o.nombres.emplace_back(Recortar(par.substr(0, dos)), Recortar(par.substr(dos + 1)));
-    }
+  if (auto v = ini.Valor(seccion, "etiqueta_fr")) o.etiqueta_fr = ValorSinComentario(*v);
+  if (auto v = ini.Valor(seccion, "etiqueta_fs")) o.etiqueta_fs = ValorSinComentario(*v);
+  if (auto v = ini.Valor(seccion, "etiqueta_iteracion")) o.etiqueta_iteracion = ValorSinComentario(*v);
+  if (auto v = ini.Valor(seccion, "etiqueta_convergencia")) o.etiqueta_convergencia = ValorSinComentario(*v);
+  if (auto v = ini.Valor(seccion, "etiqueta_exacto")) o.etiqueta_exacto = ValorSinComentario(*v);
+  if (auto v = ini.Valor(seccion, "titulo")) o.titulo = ValorSinComentario(*v);
+  if (auto v = ini.Valor(seccion, "idioma")) {
+    const std::string t = ValorSinComentario(*v);
+    if (t != "es" && t != "en") throw error("idioma", "idioma debe ser es o en y no \"" + t + "\"");
+    o.idioma = t == "en" ? t_idioma::en : t_idioma::es;
+  }
+  if (auto v = ini.Valor(seccion, "decimales")) {
+    const std::string t = ValorSinComentario(*v);
+    if (!ConvertirC(t, o.decimales) || o.decimales < 0 || o.decimales > 12)
+      throw error("decimales", "decimales debe ser un número entero de 0 a 12 y no \"" + t + "\"");
+  }
+  if (auto v = ini.Valor(seccion, "punto_referencia")) {
+    const std::string t = ValorSinComentario(*v);
+    const auto r = LeerReglaReferencia(t);
+    if (!r)
+      throw error("punto_referencia",
+                  "punto_referencia debe ser exacto, campana o FR,FS (dos números) y no \"" + t + "\"");
+    o.referencia = *r;
+  }
+  if (auto v = ini.Valor(seccion, "normalizar")) {
+    const std::string t = ValorSinComentario(*v);
+    if (t != "si" && t != "sí" && t != "no")
+      throw error("normalizar", "normalizar debe ser si o no y no \"" + t + "\"");
+    o.referencia.normalizar = t != "no";
+  }
+  const auto nombres = ini.Valor(seccion, "nombres");
+  if (!nombres) return o;
+  std::string resto = ValorSinComentario(*nombres);
+  while (!Recortar(resto).empty()) {
+    const std::size_t coma = resto.find(',');
+    const std::string par = Recortar(resto.substr(0, coma));
+    resto = coma == std::string::npos ? "" : resto.substr(coma + 1);
+    const std::size_t dos = par.find(':');
+    if (dos == std::string::npos || Recortar(par.substr(0, dos)).empty() || Recortar(par.substr(dos + 1)).empty())
+      throw error("nombres",
+                  "cada entrada de nombres debe ser CONFIGURACIÓN:NOMBRE, separadas por comas (\"" + par + "\")");
+    o.nombres.emplace_back(Recortar(par.substr(0, dos)), Recortar(par.substr(dos + 1)));
   }
   return o;
+}
+
+std::vector<std::pair<std::string, std::string>> t_opciones_analisis::Claves() const {
+  std::string n;
+  for (const auto& [c, v] : nombres) n += (n.empty() ? "" : ", ") + c + ":" + v;
+  return {{"idioma", idioma == t_idioma::en ? "en" : "es"},
+          {"decimales", decimales < 0 ? "" : std::to_string(decimales)},
+          {"punto_referencia", TextoReglaReferencia(referencia)},
+          {"normalizar", referencia.normalizar ? "si" : "no"},
+          {"etiqueta_fr", etiqueta_fr},
+          {"etiqueta_fs", etiqueta_fs},
+          {"etiqueta_iteracion", etiqueta_iteracion},
+          {"etiqueta_convergencia", etiqueta_convergencia},
+          {"etiqueta_exacto", etiqueta_exacto},
+          {"titulo", titulo},
+          {"nombres", n}};
 }
 
 std::string CarpetaSalidaCampana(const std::string& campana) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/Referencia.h"
+
 struct t_resultados_campana {
   // In order of first appearance in the table, which is the campaign's run order.
   std::vector<std::string> mapas, configuraciones, indicadores;
@@ -25,15 +27,21 @@ struct t_resultados_campana {
 // Reads resultados.csv; a bad header, line or value is refused with the file and line.
 t_resultados_campana LeerResultadosCampana(const std::string& fichero);
 
+enum class t_idioma { es, en };
+
 struct t_opciones_analisis {
+  t_idioma idioma = t_idioma::es;  // of every header, caption, label and axis word
+  int32_t decimales = -1;          // of the tables' numbers; -1: four significant digits
+  t_regla_referencia referencia;   // punto_referencia and normalizar
   std::string etiqueta_fr = "Fr", etiqueta_fs = "Fs";
-  // Words of the plots that are not names of the campaign, so a figure can be in any language.
-  std::string etiqueta_iteracion = "Iteración", etiqueta_convergencia = "Ratio de hipervolumen",
-              etiqueta_exacto = "Frente exacto";
-  std::string titulo;                                        // put before every plot's own title (map, indicator)
+  // Words of the plots that are not names of the campaign; empty: the language's own.
+  std::string etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto;
+  std::string titulo;                                        // of every figure, before its own; none when empty
   std::vector<std::pair<std::string, std::string>> nombres;  // configuration -> name shown
   // The name shown for a configuration: its entry of `nombres`, else the configuration itself.
   std::string Nombre(const std::string& conf) const;
+  // Every option as written in the campaign file (defaults included), in a fixed order.
+  std::vector<std::pair<std::string, std::string>> Claves() const;
 };
 
 // The campaign file's [Análisis] section; a bad `nombres` entry is refused with the file and line.

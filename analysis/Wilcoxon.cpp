@@ -32,7 +32,7 @@ t_wilcoxon Wilcoxon(const std::vector<double>& a, const std::vector<double>& b) 
   std::vector<double> d;
   bool ceros = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const double x = a[i] - b[i];
+    const double x = a[i] == b[i] ? 0.0 : a[i] - b[i];
     if (x == 0)
       ceros = true;
     else
@@ -55,6 +55,7 @@ t_wilcoxon Wilcoxon(const std::vector<double>& a, const std::vector<double>& b) 
   const double n = double(d.size());
 
   if (a.size() <= MAX_EXACTO && !ceros) {
+    w.exacto = true;
     // Tied ranks make the sum a half-integer; the exact table is read at its whole part.
     const std::vector<uint64_t> c = Distribucion(d.size());
     const std::size_t rm = static_cast<std::size_t>(mas);

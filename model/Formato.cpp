@@ -24,6 +24,12 @@ std::string FormatoCortoC(double valor, int digitos) {
   return std::string(buf, r.ptr);
 }
 
+std::string FormatoFijoC(double valor, int decimales) {
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, decimales);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : FormatoExacto(valor);
+}
+
 std::string CampoCsv(const std::string& t) {
   if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
   std::string q = "\"";

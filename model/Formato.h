@@ -21,6 +21,8 @@ std::string CampoCsv(const std::string& texto);
 std::optional<std::vector<std::string>> CamposCsv(const std::string& linea);
 // C locale with at most `digitos` significant digits, for tables and plot labels.
 std::string FormatoCortoC(double valor, int digitos);
+// C locale with exactly `decimales` digits after the point.
+std::string FormatoFijoC(double valor, int decimales);
 // The whole of `texto` as a number written in the C locale (the reverse of FormatoExacto for files that
 // scripts write); false when empty, not a number or followed by anything.
 template <class T>

@@ -135,7 +135,9 @@ void PintarMarco(QPainter& p, const t_marco& m, const std::string& titulo, const
       const double y = m.leyenda.top() + RELLENO + linea * (double(i) + 0.5);
       const double x = m.leyenda.left() + RELLENO;
       if (e.muestra == t_entrada_leyenda::Linea) {
-        p.setPen(QPen(e.color, e.grosor, e.estilo));
+        QPen pen(e.color, e.grosor, e.estilo);
+        if (!e.patron.isEmpty()) pen.setDashPattern(e.patron);
+        p.setPen(pen);
         p.drawLine(QPointF(x, y), QPointF(x + MUESTRA, y));
       } else {
         QColor relleno = e.color;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QList>
 #include <QFont>
 #include <QRectF>
 #include <QSize>
@@ -18,6 +19,7 @@ struct t_entrada_leyenda {
   enum t_muestra { Linea, Caja, Banda } muestra = Linea;
   Qt::PenStyle estilo = Qt::SolidLine;
   double grosor = 2;
+  QList<qreal> patron = {};  // a dash pattern, in pen widths, instead of `estilo`
 };
 
 struct t_marco {

@@ -5,6 +5,8 @@ import warnings
 import numpy as np
 from scipy import stats
 
+from efecto import efecto
+
 warnings.simplefilter("ignore")
 rng = np.random.default_rng(20261222)
 out = "tests/data/estadistica/"
@@ -32,10 +34,23 @@ for n in (51, 120):
     casos.append((f"normal_{n}", a, (a + rng.normal(0.1, 1, size=n)).round(6)))
 a = rng.integers(0, 4, size=70).astype(float)
 casos.append(("normal_empates", a, a + rng.integers(-2, 3, size=70)))
+# Runs without solutions: equal values (two infinities) differ by 0, and every infinite difference
+# shares the top rank, which a common finite stand-in gives scipy.
+inf = np.inf
+casos.append(("infinitos_exacto", np.array([1.0, 2, inf, 4, 5, 6, 7, 8]), np.array([2.0, 1, 3, 6, 9, 9.5, inf, 11])))
+casos.append(("infinitos_empatados", np.array([1.0, inf, inf, 4, 5, 6, 7, 8, inf]),
+              np.array([2.0, inf, 3, 6, 9, 9.5, 3, 11, 2])))
+
+
+def diferencias(a, b):
+    d = np.array([0.0 if x == y else x - y for x, y in zip(a, b)])
+    return np.where(np.isinf(d), np.sign(d) * 1e300, d)
+
+
 with open(out + "wilcoxon.csv", "w") as f:
     f.write("caso;a;b;estadistico;p\n")
     for nombre, a, b in casos:
-        r = stats.wilcoxon(a, b)
+        r = stats.wilcoxon(diferencias(a, b))
         f.write(f"{nombre};{lista(a)};{lista(b)};{float(r.statistic)!r};{float(r.pvalue)!r}\n")
 
 friedman = []
@@ -53,3 +68,17 @@ with open(out + "friedman.csv", "w") as f:
         dc = q * np.sqrt(k * (k + 1) / (6.0 * n))
         bloques = "|".join(lista(b) for b in d)
         f.write(f"{nombre};{bloques};{lista(rangos)};{float(r.statistic)!r};{float(r.pvalue)!r};{float(dc)!r}\n")
+
+# Effect sizes by their definitions, over every pair: A12 = P(a better) + P(tie) / 2 and
+# Cliff's delta = P(a better) - P(b better); magnitudes at 0.56, 0.64 and 0.71.
+efectos = []
+for n, m, desplazamiento in ((8, 8, 0.0), (10, 12, 0.4), (30, 30, 1.0), (5, 7, 3.0)):
+    efectos.append((f"normal_{n}x{m}", rng.normal(size=n).round(3), rng.normal(desplazamiento, 1, size=m).round(3)))
+efectos.append(("empates", rng.integers(0, 3, size=10).astype(float), rng.integers(0, 4, size=10).astype(float)))
+efectos.append(("infinitos", np.array([1.0, inf, inf, 2]), np.array([inf, 3, 0.5, inf, 1])))
+with open(out + "efecto.csv", "w") as f:
+    f.write("caso;a;b;mayor_es_mejor;a12;delta;magnitud\n")
+    for nombre, a, b in efectos:
+        for mayor in (True, False):
+            a12, delta, mag = efecto(a, b, mayor)
+            f.write(f"{nombre};{lista(a)};{lista(b)};{int(mayor)};{a12!r};{delta!r};{mag}\n")

@@ -8,6 +8,7 @@
 #include "cli/grafico/AplicacionGrafica.h"
 #include "model/Mensajes.h"
 #include "plots/GraficosCampana.h"
+#include "run/ManifiestoAnalisis.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool
   MensajesError mensajes;
   const t_analisis_campana a = AnalizarCampana(fichero, salida, mensajes);
   const auto app = AplicacionGrafica();
-  DibujarGraficosCampana(a, mensajes);
+  EscribirManifiestoAnalisis(a, salida, FicherosDibujados(a, DibujarGraficosCampana(a, mensajes)));
   if (!silencio)
     std::fprintf(stderr, "Análisis de %zu mapas, %zu configuraciones y %zu indicadores en %s\n",
                  a.resultados.mapas.size(), a.resultados.configuraciones.size(), a.resultados.indicadores.size(),

@@ -14,8 +14,10 @@
 #include "tests/comun/Auxiliar.h"
 #include "tests/comun/MensajesPrueba.h"
 #include "analysis/AnalisisCampana.h"
+#include "analysis/Referencia.h"
 #include "analysis/Superficies.h"
 #include "model/Fichero.h"
+#include "model/Formato.h"
 
 namespace fs = std::filesystem;
 
@@ -114,12 +116,14 @@ TEST_F(Campana, TablasConNegritaDagaYRangos) {
   }
   ASSERT_FALSE(fila.empty()) << md;
   EXPECT_NE(fila.find("| **"), std::string::npos) << fila;
-  EXPECT_NE(fila.find(" † |"), std::string::npos) << fila;
+  // MOACS: worse than the best, with a large effect.
+  EXPECT_NE(fila.find(" †g |"), std::string::npos) << fila;
   EXPECT_EQ(rangos, "| rango medio | 2 | 1.5 | 2.5 |");
 
   const std::string tex = LeerFicheroTexto(Analisis("tablas/hv.tex"));
   for (const char* parte :
-       {"\\toprule", "\\midrule", "\\bottomrule", "\\textbf{", "$^\\dagger$", "rango medio & 2 & 1.5 & 2.5"})
+       {"\\begin{table}", "\\caption{Mediana (RIC) de HV (mayor es mejor)", "\\label{tab:hv}", "\\toprule", "\\midrule",
+        "\\bottomrule", "\\textbf{", "$^{\\dagger\\mathrm{g}}$", "rango medio & 2 & 1.5 & 2.5", "\\end{table}"})
     EXPECT_NE(tex.find(parte), std::string::npos) << parte;
   EXPECT_EQ(tex.find("\\usepackage"), std::string::npos);
 }
@@ -149,6 +153,16 @@ TEST_F(Campana, SuperficiesYConvergencia) {
     EXPECT_EQ(ultima["KOLV-RT"], 15);
     EXPECT_EQ(ultima["MOACS"], 4);
   }
+  // Attainment differences of each pair, as shares of runs.
+  const auto dif = Csv(Analisis("diferencias/m20x20.csv"));
+  EXPECT_EQ(dif[0], (std::vector<std::string>{"a", "b", "fr0", "fs0", "fr1", "fs1", "diferencia"}));
+  std::set<std::string> pares;
+  for (std::size_t i = 1; i < dif.size(); ++i) {
+    pares.insert(dif[i][0] + "/" + dif[i][1]);
+    const double d = Numero(dif[i][6]);
+    EXPECT_TRUE(d != 0 && std::fabs(d) <= 1 && std::fabs(d * 8 - std::round(d * 8)) < 1e-12) << d;
+  }
+  EXPECT_EQ(pares, (std::set<std::string>{"KOLV-RT/KOLV-RD", "KOLV-RT/MOACS", "KOLV-RD/MOACS"}));
   // The best surface of a configuration is no worse than its worst anywhere.
   for (const auto& [mapa, sups] : a.superficies)
     for (const t_superficie& peor : sups)
@@ -197,6 +211,8 @@ TEST_F(Campana, CadaConfiguracionConSuPropioFrenteExacto) {
   ASSERT_EQ(a.convergencia.count("m20x20"), 1u);
   EXPECT_EQ(a.convergencia.at("m20x20").size(), 3u);
   EXPECT_EQ(a.exactos.count("m20x20"), 1u);
+  for (const std::string c : {"KOLV-RT", "KOLV-RD", "MOACS"}) EXPECT_EQ(a.referencias.count("m20x20/" + c), 1u) << c;
+  EXPECT_NE(LeerFicheroTexto(Analisis("referencias.csv")).find("\nm20x20,MOACS,"), std::string::npos);
 }
 
 TEST_F(Campana, UnaEjecucionSinSolucionesNoTieneFichero) {
@@ -218,6 +234,149 @@ TEST_F(Campana, UnaEjecucionSinSolucionesNoTieneFichero) {
     ++vistas;
   }
   EXPECT_EQ(vistas, 1);
+}
+
+// The [Análisis] section's keys appended to the fixture's.
+void AnadirAnalisis(const std::string& campana, const std::string& claves) {
+  EscribirBytes(campana, LeerFicheroTexto(campana) + claves);
+}
+
+std::map<std::string, double> Indicadores(const std::string& fichero) {
+  std::map<std::string, double> v;
+  const auto filas = Csv(fichero);
+  for (std::size_t i = 1; i < filas.size(); ++i)
+    v[filas[i][0] + "/" + filas[i][1] + "/" + filas[i][3] + "/" + filas[i][4]] = Numero(filas[i][5]);
+  return v;
+}
+
+TEST_F(Campana, UnaReglaDePuntoDeReferenciaParaTablaYConvergencia) {
+  // Today's rule gives the campaign's own table back, computed again from the fronts.
+  const t_analisis_campana exacto = Analizar();
+  const auto propia = Indicadores(salida_ + "/resultados.csv"), nueva = Indicadores(Analisis("indicadores.csv"));
+  ASSERT_EQ(propia.size(), nueva.size());
+  for (const auto& [k, v] : propia) {
+    // The fixture's table came from kolv comparar, whose exactas is the share of the exact front
+    // found; a campaign's (and the analysis's) is the share of the run's points that are exact.
+    if (std::isnan(v) || k.ends_with("/exactas")) continue;
+    EXPECT_NEAR(nueva.at(k), v, 1e-12 * std::max(1.0, std::fabs(v))) << k;
+  }
+
+  // campana: the point covers every run of the map, so no run of the fixture scores 0.
+  AnadirAnalisis(campana_, "punto_referencia = campana\n");
+  const t_analisis_campana campana = Analizar();
+  const t_punto_frente p = campana.referencias.at("m20x20").punto;
+  EXPECT_GE(p.fr, exacto.referencias.at("m20x20").punto.fr);
+  for (const std::string& c : campana.resultados.configuraciones)
+    for (const auto& [s, v] : campana.resultados.Valores("m20x20", c, "hv")) EXPECT_GT(v, 0) << c << s;
+  EXPECT_NE(LeerFicheroTexto(Analisis("referencias.csv")).find("m20x20,," + FormatoExacto(p.fr) + ","),
+            std::string::npos);
+
+  // Normalised, the ratio stays and the hypervolume lies in [0, 1]; a fixed point is taken as given.
+  AnadirAnalisis(campana_, "normalizar = si\n");
+  const t_analisis_campana normal = Analizar();
+  for (const std::string& c : normal.resultados.configuraciones) {
+    const auto& hv = normal.resultados.Valores("m20x20", c, "hv");
+    const auto& ratio = normal.resultados.Valores("m20x20", c, "hv_ratio");
+    const auto& ratio_sin = campana.resultados.Valores("m20x20", c, "hv_ratio");
+    for (std::size_t i = 0; i < hv.size(); ++i) {
+      EXPECT_LE(hv[i].second, 1.0);
+      EXPECT_NEAR(ratio[i].second, ratio_sin[i].second, 1e-12);
+    }
+  }
+  EscribirBytes(campana_, LeerFicheroTexto(kFixture + "/campana.ini") + "punto_referencia = 500, 400.5\n");
+  EXPECT_EQ(Analizar().referencias.at("m10x10").punto, (t_punto_frente{500, 400.5}));
+}
+
+TEST(Convergencia, LaDeUnaTrazaQueAcabaEnElFrenteEsSuRatioDeLaTabla) {
+  // An early iteration far beyond the point used to widen the curves' own point; no longer.
+  const t_puntos exacto = {{1, 4}, {2, 2}, {4, 1}}, frente = {{2, 5}, {5, 2}};
+  const t_traza traza{{1, 2}, {{{10, 10}}, frente}};
+  for (const char* regla : {"exacto", "campana", "6,7"})
+    for (bool normalizar : {false, true}) {
+      t_regla_referencia r = *LeerReglaReferencia(regla);
+      r.normalizar = normalizar;
+      const t_referencia_mapa ref = ReferenciaMapa(r, exacto, {frente});
+      const auto c = Convergencia({traza}, exacto, ref);
+      ASSERT_EQ(c.size(), 2u);
+      EXPECT_EQ(c[0].mediana, 0);
+      EXPECT_NEAR(c[1].mediana, IndicadoresMapa(frente, exacto, ref).ratio_hipervolumen, 1e-15) << regla;
+    }
+  // Time to target: one of two runs reaches the exact front itself at iteration 2, both reach half of it.
+  const t_referencia_mapa ref = ReferenciaMapa(*LeerReglaReferencia("campana"), exacto, {frente});
+  const t_traza llega{{1, 2}, {frente, exacto}};
+  const auto uno = TiempoHastaObjetivo({traza, llega}, exacto, ref, 1.0);
+  ASSERT_EQ(uno.size(), 1u);
+  EXPECT_EQ(uno[0].iteracion, 2);
+  EXPECT_EQ(uno[0].proporcion, 0.5);
+  const double medio = IndicadoresMapa(frente, exacto, ref).ratio_hipervolumen;
+  const auto mitad = TiempoHastaObjetivo({traza, llega}, exacto, ref, medio);
+  ASSERT_EQ(mitad.size(), 2u);
+  EXPECT_EQ(mitad[0].iteracion, 1);
+  EXPECT_EQ(mitad[0].proporcion, 0.5);
+  EXPECT_EQ(mitad[1].iteracion, 2);
+  EXPECT_EQ(mitad[1].proporcion, 1.0);
+  EXPECT_EQ(ReferenciaMapa(*LeerReglaReferencia("campana"), exacto, {frente}).punto, (t_punto_frente{5.5, 5.5}));
+  EXPECT_EQ(ReferenciaMapa(*LeerReglaReferencia(" exacto "), exacto, {frente}).punto, (t_punto_frente{4.4, 4.4}));
+  for (const char* malo : {"", "campaña", "1", "1,x", "inf,2", "1,2,3"})
+    EXPECT_FALSE(LeerReglaReferencia(malo)) << malo;
+}
+
+TEST_F(Campana, SinSolucionCuentaAparteYTomaElPeorValor) {
+  // s3 and s5 of MOACS on m20x20 found nothing: no solutions file, their rows say so.
+  std::string t = LeerFicheroTexto(salida_ + "/resultados.csv");
+  for (const char* s : {"3", "5"}) {
+    fs::remove(salida_ + "/ejecuciones/m20x20/MOACS/s" + s + "/m20x20.sol");
+    const std::string fila = std::string("m20x20,MOACS,MOACS,") + s + ",soluciones,";
+    const std::size_t i = t.find(fila);
+    ASSERT_NE(i, std::string::npos);
+    t.replace(i + fila.size(), t.find('\n', i) - i - fila.size(), "0");
+  }
+  EscribirBytes(salida_ + "/resultados.csv", t);
+  const t_analisis_campana a = Analizar();
+  EXPECT_EQ(a.SinSolucion("m20x20", "MOACS"), 2);
+  for (const auto& f : Csv(Analisis("resumen.csv")))
+    if (f[0] == "m20x20" && f[2] == "MOACS") {
+      EXPECT_EQ(f[4], "2") << f[1];
+      if (f[1] == "igd_plus" || f[1] == "epsilon") { EXPECT_EQ(f[9], "inf") << f[1]; }
+      for (std::size_t j = 5; j < f.size(); ++j) EXPECT_NE(f[j], "nan") << f[1];
+    }
+  for (const auto& [s, v] : a.resultados.Valores("m20x20", "MOACS", "exactas"))
+    if (s == 3 || s == 5) { EXPECT_EQ(v, 0); }
+  // Every test on m20x20 has its p: no pair is dropped for an infinity.
+  for (const t_prueba_pareada& p : a.pruebas)
+    if (p.mapa == "m20x20") { EXPECT_EQ(p.semillas, 8) << p.indicador << p.a << p.b; }
+  const std::string md = LeerFicheroTexto(Analisis("tablas/igd_plus.md"));
+  EXPECT_NE(md.find("Ejecuciones sin solución, con el peor valor del indicador: m20x20 MOACS 2/8."), std::string::npos)
+      << md;
+  EXPECT_EQ(md.find("nan"), std::string::npos) << md;
+}
+
+TEST_F(Campana, TablasEnInglesConDecimalesYFriedmanQueNoEsPrueba) {
+  AnadirAnalisis(campana_, "idioma = en\ndecimales = 2\n");
+  Analizar();
+  const std::string md = LeerFicheroTexto(Analisis("tablas/hv_ratio.md"));
+  for (const char* parte : {"| map | KOLV (RT) |", "| mean rank |", "Median (IQR) of HV ratio (higher is better)",
+                            "(p < 0.05)", "Nemenyi's critical difference (α = 0.05)"})
+    EXPECT_NE(md.find(parte), std::string::npos) << parte << "\n" << md;
+  EXPECT_EQ(md.find("mapa"), std::string::npos) << md;
+  // Two decimals in every cell.
+  std::istringstream in(md);
+  std::string l;
+  while (std::getline(in, l))
+    if (l.rfind("| m10x10 |", 0) == 0) { EXPECT_NE(l.find("| **0.22 (0.39)** |"), std::string::npos) << l; }
+  EXPECT_NE(LeerFicheroTexto(Analisis("tablas/hv_ratio.tex")).find("\\caption{Median (IQR) of HV ratio"),
+            std::string::npos);
+
+  // One map only: mean ranks, no test.
+  std::string t, r = LeerFicheroTexto(salida_ + "/resultados.csv");
+  std::istringstream filas(r);
+  while (std::getline(filas, l))
+    if (l.rfind("m20x20,", 0) != 0) t += l + "\n";
+  EscribirBytes(salida_ + "/resultados.csv", t);
+  const t_analisis_campana a = Analizar();
+  EXPECT_FALSE(a.friedman.at("hv").Prueba());
+  EXPECT_TRUE(std::isnan(a.friedman.at("hv").f.p));
+  EXPECT_NE(LeerFicheroTexto(Analisis("tablas/hv.md")).find("Mean ranks without Friedman's test"), std::string::npos);
 }
 
 TEST_F(Campana, RechazaFicherosMalos) {
@@ -276,6 +435,14 @@ TEST_F(Campana, RechazaFicherosMalos) {
          EscribirBytes(d + "/campana.ini", t.substr(0, t.find("nombres = ")) + "nombres = KOLV-RT\n");
        },
        "campana.ini:31: cada entrada"},
+      {"punto_referencia", [](const std::string& d) { AnadirAnalisis(d + "/campana.ini", "punto_referencia = 3\n"); },
+       "campana.ini:32: punto_referencia debe ser exacto, campana o FR,FS"},
+      {"idioma", [](const std::string& d) { AnadirAnalisis(d + "/campana.ini", "idioma = fr\n"); },
+       "campana.ini:32: idioma debe ser es o en"},
+      {"decimales", [](const std::string& d) { AnadirAnalisis(d + "/campana.ini", "decimales = 2.5\n"); },
+       "campana.ini:32: decimales debe ser"},
+      {"normalizar", [](const std::string& d) { AnadirAnalisis(d + "/campana.ini", "normalizar = quizá\n"); },
+       "campana.ini:32: normalizar debe ser si o no"},
       {"solucion", [](const std::string& d) { fs::remove(d + "/salida/ejecuciones/m20x20/MOACS/s3/m20x20.sol"); },
        "s3/m20x20.sol"},
       {"traza",

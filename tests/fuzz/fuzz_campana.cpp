@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
       COMPROBAR(std::isnan(p.w.p) || (p.p_holm >= p.w.p && p.p_holm <= 1));
       COMPROBAR(p.ganador.empty() || p.ganador == p.a || p.ganador == p.b);
     }
-    for (const auto& [ind, f] : a.friedman) {
+    for (const auto& [ind, fi] : a.friedman) {
+      const t_friedman& f = fi.f;
       double suma = 0;
       for (double r : f.rangos_medios) suma += r;
       COMPROBAR(std::fabs(suma - f.k * (f.k + 1) / 2.0) < 1e-9 * f.k * f.k);

@@ -17,6 +17,9 @@
 #include "tests/comun/MensajesPrueba.h"
 #include "analysis/AnalisisCampana.h"
 #include "plots/GraficosCampana.h"
+#include "model/Fichero.h"
+#include "plots/Lienzo.h"
+#include "plots/PaginaAnalisis.h"
 #include "plots/Paleta.h"
 
 namespace fs = std::filesystem;
@@ -43,20 +46,31 @@ void LeyendaCabe(const t_grafico_campana& g, const std::vector<std::string>& nom
 
 TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
   const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
-  // Six boxplots, the surfaces and the convergence of each of the two maps.
-  ASSERT_EQ(gs.size(), 16u);
+  // Six boxplots, the surfaces (all and each configuration's), the attainment differences of the three
+  // pairs, the convergence and its four time-to-target curves of each of the
+  // two maps, and the critical-difference diagram of each indicator.
+  ASSERT_EQ(gs.size(), 42u);
   for (const t_grafico_campana& g : gs) {
     const QImage png(QString::fromStdString(g.base + ".png"));
     ASSERT_FALSE(png.isNull()) << g.base;
-    EXPECT_EQ(png.size(), g.marco.tamano) << g.base;
-    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(g.marco.tamano)).contains(g.marco.leyenda)) << g.base;
+    EXPECT_EQ(png.size(), TamanoPng(g.marco.tamano)) << g.base;
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 300, 0.5) << g.base;
+    for (const char* e : EXTENSIONES_GRAFICO) EXPECT_TRUE(QFile::exists(QString::fromStdString(g.base + e))) << e;
+    QFile pdf(QString::fromStdString(g.base + ".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-")) << g.base;
+    EXPECT_TRUE(g.marco.leyenda.isEmpty() || QRectF(QPointF(0, 0), QSizeF(g.marco.tamano)).contains(g.marco.leyenda))
+        << g.base;
     EXPECT_FALSE(g.marco.leyenda.intersects(g.marco.area)) << g.base;
-    EXPECT_FALSE(g.puntos.empty()) << g.base;
+    // A target no run reached has no curve.
+    if (g.base.find("/objetivo_") == std::string::npos) { EXPECT_FALSE(g.puntos.empty()) << g.base; }
     for (const QPointF& p : g.puntos) {
       EXPECT_TRUE(g.marco.area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p)) << g.base;
       EXPECT_FALSE(g.marco.leyenda.contains(p)) << g.base;
     }
-    LeyendaCabe(g, {"KOLV (RT)", "KOLV (RD)", "MOACS"});
+    if (!g.marco.leyenda.isEmpty() && g.base.find("superficies_m10x10_") == std::string::npos &&
+        g.base.find("superficies_m20x20_") == std::string::npos)
+      LeyendaCabe(g, {"KOLV (RT)", "KOLV (RD)", "MOACS"});
 
     QFile f(QString::fromStdString(g.base + ".svg"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g.base;
@@ -105,7 +119,7 @@ TEST_F(Graficos, UnNombreLargoEnsanchaLaLeyendaYNoElArea) {
   LeyendaCabe(g, {largo});
   EXPECT_EQ(g.marco.area, corto.marco.area);
   EXPECT_GT(g.marco.tamano.width(), corto.marco.tamano.width());
-  EXPECT_EQ(QImage(QString::fromStdString(g.base + ".png")).size(), g.marco.tamano);
+  EXPECT_EQ(QImage(QString::fromStdString(g.base + ".png")).size(), TamanoPng(g.marco.tamano));
 }
 
 TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
@@ -115,11 +129,34 @@ TEST_F(Graficos, UnColorPorConfiguracionEnCajas) {
   const auto& confs = a_.resultados.configuraciones;
   for (std::size_t j = 0; j < confs.size(); ++j) {
     const t_resumen& r = a_.Resumen("m20x20", confs[j], "hv_ratio");
-    const QPointF c = g.marco.A(double(j + 1), r.mediana);
+    const QPointF c = g.marco.A(double(j + 1), r.mediana) * ESCALA_PNG;
     bool visto = false;
-    for (int dy = -2; dy <= 2; ++dy)
-      visto |= png.pixelColor(int(c.x() + 10), int(c.y()) + dy).rgb() == ColorConfiguracion(j).rgb();
+    // Beside the points spread over the box, somewhere along the line.
+    for (int dx = 20; dx <= 140; dx += 20)
+      for (int dy = -2; dy <= 2; ++dy)
+        visto |= png.pixelColor(int(c.x()) + dx, int(c.y()) + dy).rgb() == ColorConfiguracion(j).rgb();
     EXPECT_TRUE(visto) << confs[j];
+  }
+}
+
+TEST_F(Graficos, UnaPaginaConTodoDentroYEnlacesQueExisten) {
+  // Drawing the plots writes the page.
+  const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
+  const std::string pagina = LeerFicheroTexto(a_.carpeta + "/index.html");
+  std::size_t svgs = 0;
+  for (std::size_t i = pagina.find("<svg"); i != std::string::npos; i = pagina.find("<svg", i + 1)) ++svgs;
+  EXPECT_EQ(svgs, gs.size());
+  EXPECT_EQ(pagina.find("<?xml"), std::string::npos);
+  EXPECT_EQ(pagina.find("<script"), std::string::npos);
+  EXPECT_EQ(pagina.find("http"), pagina.find("http://www.w3.org"));  // only the SVG namespaces
+  for (const char* parte : {"<html lang=\"es\">", "<caption>Mediana (RIC) de HV", "<h2>m10x10</h2>", "<h2>m20x20</h2>",
+                            "bigotes hasta el mínimo y el máximo"})
+    EXPECT_NE(pagina.find(parte), std::string::npos) << parte;
+  // Every link leads to a file beside the page.
+  for (std::size_t i = pagina.find("href=\""); i != std::string::npos; i = pagina.find("href=\"", i + 1)) {
+    const std::size_t fin = pagina.find('"', i + 6);
+    const std::string destino = pagina.substr(i + 6, fin - i - 6);
+    EXPECT_TRUE(fs::exists(a_.carpeta + "/" + destino)) << destino;
   }
 }
 

@@ -26,6 +26,7 @@
 #include "model/Mensajes.h"
 #include "model/Version.h"
 #include "plots/GraficosCampana.h"
+#include "run/ManifiestoAnalisis.h"
 #include "run/CampanaEjecucion.h"
 #include "run/CampanaTexto.h"
 
@@ -367,6 +368,7 @@ void TfrmCompararAlgoritmos::MostrarResultados() {
   MensajesLista avisos;
   const t_analisis_campana a = AnalizarCampana(fichero_campana_.toStdString(), carpeta_salida_.toStdString(), avisos);
   const std::vector<t_grafico_campana> graficos = DibujarGraficosCampana(a, avisos);
+  EscribirManifiestoAnalisis(a, carpeta_salida_.toStdString(), FicherosDibujados(a, graficos));
   const std::string mapa = QFileInfo(mapa_).completeBaseName().toStdString();
 
   // Median and interquartile range of each indicator, one row per configuration.
