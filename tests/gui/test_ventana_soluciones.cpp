@@ -499,6 +499,34 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(v.w->SolucionSeleccionada(), std::nullopt);
   }
 
+  // What a run leaves to the next press outlives the form it ran from: MOACS after a KOLV run with
+  // rule "RD" names its report with that rule, as in one program; each form is a new one.
+  void loQueDejaUnaEjecucionPasaAlFormularioSiguiente() {
+    VentanaPrueba v;
+    t_parametros_generador p;
+    p.filas = 8;
+    p.columnas = 8;
+    p.semilla = 5;
+    p.enemigos = 1;
+    const QString mapa = Ruta(dir_, "legado.mpc");
+    ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
+    v.w->CargarMapaEnEditor(mapa);
+    const auto pulsar = [&](bool kolv) {
+      CuandoFormulario([kolv](TfmrParametrosKOLV* f) {
+        f->edNumIteraciones->setText("4");
+        f->edNumHormigas->setText("3");
+        if (kolv) f->rbtnRD->setChecked(true);
+        QTest::mouseClick(kolv ? f->btnEjecutarKOLV : f->btnEjecutarMOACS, Qt::LeftButton);
+        QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
+      });
+      v.Pulsar("btnEjecutar");
+    };
+    pulsar(true);
+    pulsar(false);
+    QVERIFY(QFileInfo::exists(Ruta(dir_, "[legado] MejoresF_MOACS_RD_aLBD_4it3h_rs.txt")));
+    QVERIFY(!QFileInfo::exists(Ruta(dir_, "[legado] MejoresF_MOACS__aLBD_4it3h_rs.txt")));
+  }
+
   // A run from "Ejecutar Algoritmos" lists the solutions of the file it wrote.
   void ejecutarAlgoritmos() {
     VentanaPrueba v;
