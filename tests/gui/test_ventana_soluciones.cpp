@@ -79,6 +79,17 @@ QPointer<QTimer> CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accio
   return CuandoAbierta<TfmrParametrosKOLV>(std::move(accion));
 }
 
+// A square generated map with one enemy, written at `mapa` and loaded into the editor of v.
+void CargarMapaGenerado(VentanaPrueba& v, const QString& mapa, int32_t lado, int32_t semilla) {
+  t_parametros_generador p;
+  p.filas = lado;
+  p.columnas = lado;
+  p.semilla = semilla;
+  p.enemigos = 1;
+  ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
+  v.w->CargarMapaEnEditor(mapa);
+}
+
 int CuentaPixeles(const QImage& imagen, QPoint centro, int radio, QColor color) {
   int n = 0;
   for (int y = centro.y() - radio; y <= centro.y() + radio; ++y)
@@ -503,14 +514,7 @@ class PruebaSoluciones : public QObject {
   // rule "RD" names its report with that rule, as in one program; each form is a new one.
   void loQueDejaUnaEjecucionPasaAlFormularioSiguiente() {
     VentanaPrueba v;
-    t_parametros_generador p;
-    p.filas = 8;
-    p.columnas = 8;
-    p.semilla = 5;
-    p.enemigos = 1;
-    const QString mapa = Ruta(dir_, "legado.mpc");
-    ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
-    v.w->CargarMapaEnEditor(mapa);
+    CargarMapaGenerado(v, Ruta(dir_, "legado.mpc"), 8, 5);
     const auto pulsar = [&](bool kolv) {
       CuandoFormulario([kolv](TfmrParametrosKOLV* f) {
         f->edNumIteraciones->setText("4");
@@ -530,14 +534,8 @@ class PruebaSoluciones : public QObject {
   // A run from "Ejecutar Algoritmos" lists the solutions of the file it wrote.
   void ejecutarAlgoritmos() {
     VentanaPrueba v;
-    t_parametros_generador p;
-    p.filas = 10;
-    p.columnas = 10;
-    p.semilla = 4;
-    p.enemigos = 1;
     const QString mapa = Ruta(dir_, "corrida.mpc");
-    ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
-    v.w->CargarMapaEnEditor(mapa);
+    CargarMapaGenerado(v, mapa, 10, 4);
     v.w->chkModoInfo()->setChecked(false);
     v.Pulsar("btnMostrarSolucion");  // disabled: nothing happens
     QCOMPARE(v.w->soluciones_dibujadas, 0);
