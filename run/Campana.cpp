@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "model/Fichero.h"
 #include "model/Ini.h"
+#include "run/ConstantesCampana.h"
+#include "run/Rejilla.h"
 
 namespace {
 
 // Sections that belong to other readers of the same file.
-const char* const kSeccionesAjenas[] = {kSeccionAnalisis};
+const char* const kSeccionesAjenas[] = {kSeccionAnalisis, kSeccionAjuste};
 
 bool Iguales(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -195,7 +198,7 @@ t_campana LeerCampana(const std::string& fichero) {
 }
 
 t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
-  const FicheroIni ini = FicheroIni::DesdeTexto(texto);
+  const FicheroIni ini = ExpandirRejillas(FicheroIni::DesdeTexto(texto), fichero);
   auto error = [&](int32_t linea, const std::string& motivo) {
     throw ErrorCampana(fichero + ":" + std::to_string(linea) + ": " + motivo);
   };
@@ -220,7 +223,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     std::string minus = cab.seccion;
     for (char& ch : minus) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (!nombres.insert(minus).second) error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
-    c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}});
+    c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}, {}, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
 
@@ -319,7 +322,15 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   if (salida.empty()) salida = NombreSinExtension(fichero);
   c.salida = Relativa(base, salida);
 
+  std::map<std::string, t_configuracion> leidas;  // each configuration file once
+  auto constantes_de = [&](const std::string& ruta) {
+    auto f = leidas.find(ruta);
+    if (f == leidas.end()) f = leidas.emplace(ruta, LeerFicheroConfiguracion(ruta)).first;
+    return f->second;
+  };
+  c.constantes = constantes_de(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
   for (t_configuracion_campana& conf : c.configuraciones) {
+    std::vector<const FicheroIni::t_entrada*> claves_constantes;
     conf.opciones.salud = c.salud;
     conf.opciones.recursos = c.recursos;
     bool hay_algoritmo = false;
@@ -335,11 +346,32 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
         hay_algoritmo = true;
         continue;
       }
+      if (e.clave == "config") {
+        if (v.empty()) error(e.linea, "config no puede estar vacío");
+        conf.config = Relativa(base, v);
+        if (!ExisteFichero(conf.config))
+          error(e.linea, "no se encuentra el fichero de configuración \"" + conf.config + "\"");
+        continue;
+      }
       const auto clave =
           std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
-      if (clave == Claves().end()) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+      if (clave == Claves().end()) {
+        t_configuracion prueba;
+        bool es_constante = false;
+        const std::string motivo = AplicarConstante(prueba, e.clave, v, es_constante);
+        if (!es_constante) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+        if (!motivo.empty()) error(e.linea, e.clave + ": " + motivo);
+        claves_constantes.push_back(&e);
+        continue;
+      }
       if (const std::string motivo = clave->aplicar(conf.opciones, v); !motivo.empty())
         error(e.linea, e.clave + ": " + motivo);
+    }
+    // Its keys win over its file, whatever their order in the section.
+    conf.constantes = conf.config.empty() ? c.constantes : constantes_de(conf.config);
+    for (const FicheroIni::t_entrada* e : claves_constantes) {
+      bool es_constante = false;
+      AplicarConstante(conf.constantes, e->clave, ValorSinComentario(e->valor), es_constante);
     }
     int32_t linea_cabecera = 0;
     for (const auto& cab : ini.Cabeceras())

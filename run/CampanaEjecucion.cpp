@@ -18,6 +18,7 @@
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
+#include "run/ConstantesCampana.h"
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "analysis/Exacto.h"
@@ -121,6 +122,31 @@ void EnParalelo(std::size_t n, int32_t hilos, const std::function<bool()>& segui
   if (error) std::rethrow_exception(error);
 }
 
+// The engine still reads the constants process-wide: runs of equal constants go together and the
+// settings change between groups, when no run is in flight. Groups in order of first appearance.
+void EnParaleloPorConstantes(std::size_t n, const std::function<const t_configuracion&(std::size_t)>& constantes,
+                             int32_t hilos, const std::function<bool()>& seguir,
+                             const std::function<void(std::size_t)>& fn) {
+  std::vector<std::pair<std::string, std::vector<std::size_t>>> grupos;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string k = ConstantesJson(constantes(i)).dump();
+    auto g = std::find_if(grupos.begin(), grupos.end(), [&](const auto& x) { return x.first == k; });
+    if (g == grupos.end()) g = grupos.insert(grupos.end(), {k, {}});
+    g->second.push_back(i);
+  }
+  const t_configuracion antes = Configuracion();
+  try {
+    for (const auto& [clave, indices] : grupos) {
+      EstablecerConfiguracion(constantes(indices[0]));
+      EnParalelo(indices.size(), hilos, seguir, [&](std::size_t k) { fn(indices[k]); });
+    }
+  } catch (...) {
+    EstablecerConfiguracion(antes);
+    throw;
+  }
+  EstablecerConfiguracion(antes);
+}
+
 int32_t Hilos(int32_t h) { return h > 0 ? h : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 struct t_contexto {
@@ -145,7 +171,8 @@ t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
                 {"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                 {"semilla", e.semilla},
                 {"carpeta", CarpetaEjecucion(c, e)},
-                {"clave", ClaveEjecucion(c, e, x.huellas_mapas[e.mapa], x.constantes)}};
+                {"clave", ClaveEjecucion(c, e, x.huellas_mapas[e.mapa],
+                                         ConstantesJson(c.configuraciones[e.configuracion].constantes))}};
 }
 
 // Records of runs already done in `carpeta`: those of its manifest and of its part files, by folder.
@@ -223,7 +250,9 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> lista(necesarias.begin(), necesarias.end());
   fs::create_directories(salida + "/referencias");
   std::vector<std::string> huellas(lista.size());
-  EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
+  EnParaleloPorConstantes(
+      lista.size(), [&](std::size_t i) -> const t_configuracion& { return c.configuraciones[lista[i].second.second].constantes; },
+      hilos, seguir, [&](std::size_t i) {
     const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
     const std::string ruta = salida + "/" + lista[i].first;
     std::lock_guard<std::mutex> l(escritura);
@@ -236,11 +265,19 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   return r;
 }
 
+// The constants each configuration ran with.
+t_json ConstantesPorConfiguracion(const t_campana& c) {
+  t_json r = t_json::object();
+  for (const t_configuracion_campana& conf : c.configuraciones) r[conf.nombre] = ConstantesJson(conf.constantes);
+  return r;
+}
+
 t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
   return t_json{{"version", o.version},         {"orden", o.orden},
                 {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
                 {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
-                {"anfitrion", Anfitrion()},     {"inicio", inicio}};
+                {"anfitrion", Anfitrion()},     {"inicio", inicio},
+                {"configuraciones", ConstantesPorConfiguracion(c)}};
 }
 
 // The whole campaign's files from the records of every run, in order.
@@ -311,7 +348,10 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   bool cancelada = false;
   std::exception_ptr error;
   try {
-    EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
+    EnParaleloPorConstantes(
+        pendientes.size(),
+        [&](std::size_t i) -> const t_configuracion& { return c.configuraciones[pendientes[i].configuracion].constantes; },
+        hilos, o.seguir, [&](std::size_t i) {
       const t_ejecucion_campana& e = pendientes[i];
       t_json r = Registro(x, e);
       const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);

@@ -313,7 +313,7 @@ ficheros_de_campana_malos)
     "\$a barra = 101#8#no puede ser mayor que 100"
     "\$a sin-refinar = quizá#8#se esperaba si o no"
     "\$a hormigas = -1#5#no puede ser negativo"
-    "\$a salud = 1,5#8#se esperaba un número"
+    "\$a salud = 1.5#8#se esperaba un número"
     "/algoritmo = KOLV/d#5#falta la clave algoritmo"
     "s/\\[Campaña\\]/[Campana]/#1#falta la sección [Campaña]"
     "2i salida_x = y#2#clave desconocida \"salida_x\" en [Campaña]"
