@@ -33,17 +33,6 @@ volatile std::sig_atomic_t g_senal = 0;
 
 void AlRecibirSenal(int s) { g_senal = s; }
 
-std::string LineaDeOrdenes() {
-  std::string texto;
-  try {
-    texto = LeerFicheroTexto("/proc/self/cmdline");
-  } catch (const ErrorES&) { return "kolv campana"; }
-  for (char& c : texto)
-    if (c == '\0') c = ' ';
-  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-  return texto;
-}
-
 // "K/N" with 1 <= K <= N.
 std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
   // Whole numbers read as every other option's, so that a number beyond 32 bits is refused.
@@ -62,7 +51,7 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
   op.rehacer = o.rehacer;
   op.silencio = o.silencio;
   op.version = "kolv " + VersionPrograma();
-  op.orden = LineaDeOrdenes();
+  op.orden = LineaDeOrdenes("kolv campana");
   if (o.unir) {
     UnirCampana(c, o.carpetas, op);
     if (!o.silencio) std::fprintf(stderr, "Campaña unida en %s\n", c.salida.c_str());
@@ -90,6 +79,17 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
 }
 
 }  // namespace
+
+std::string LineaDeOrdenes(const std::string& si_falla) {
+  std::string texto;
+  try {
+    texto = LeerFicheroTexto("/proc/self/cmdline");
+  } catch (const ErrorES&) { return si_falla; }
+  for (char& c : texto)
+    if (c == '\0') c = ' ';
+  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  return texto;
+}
 
 void RegistrarCampana(CLI::App& app, Accion& accion) {
   auto o = std::make_shared<OpcionesCampana>();

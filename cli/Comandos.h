@@ -32,3 +32,7 @@ void RegistrarFrente(CLI::App& app, Accion& accion);
 void RegistrarDibujar(CLI::App& app, Accion& accion);
 void RegistrarCampana(CLI::App& app, Accion& accion);
 void RegistrarExportar(CLI::App& app, Accion& accion);
+void RegistrarAjustar(CLI::App& app, Accion& accion);
+
+// The command line as the process was started, for the records of long work; `si_falla` when unknown.
+std::string LineaDeOrdenes(const std::string& si_falla);

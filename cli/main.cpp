@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
   RegistrarFrente(app, accion);
   RegistrarDibujar(app, accion);
   RegistrarCampana(app, accion);
+  RegistrarAjustar(app, accion);
   RegistrarExportar(app, accion);
   TraducirGrupos(app);
   // Commands check their files while the options are read, so both steps report errors alike.

@@ -20,8 +20,8 @@ struct t_configuracion_campana {
   std::string nombre;
   t_algoritmo algoritmo = t_algoritmo::KOLV;
   t_opciones_ejecucion opciones;
-  std::string config;           // its own configuration file, empty: the campaign's
-  t_configuracion constantes;   // what its runs use: its keys over its file over the campaign's
+  std::string config;          // its own configuration file, empty: the campaign's
+  t_configuracion constantes;  // what its runs use: its keys over its file over the campaign's
 };
 
 struct t_campana {

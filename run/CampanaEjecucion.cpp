@@ -251,14 +251,16 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
   fs::create_directories(salida + "/referencias");
   std::vector<std::string> huellas(lista.size());
   EnParaleloPorConstantes(
-      lista.size(), [&](std::size_t i) -> const t_configuracion& { return c.configuraciones[lista[i].second.second].constantes; },
-      hilos, seguir, [&](std::size_t i) {
-    const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
-    const std::string ruta = salida + "/" + lista[i].first;
-    std::lock_guard<std::mutex> l(escritura);
-    if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
-    huellas[i] = Sha256(bytes);
-  });
+      lista.size(),
+      [&](std::size_t i) -> const t_configuracion& { return c.configuraciones[lista[i].second.second].constantes; },
+      hilos, seguir,
+      [&](std::size_t i) {
+        const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
+        const std::string ruta = salida + "/" + lista[i].first;
+        std::lock_guard<std::mutex> l(escritura);
+        if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
+        huellas[i] = Sha256(bytes);
+      });
   t_json r = t_json::object();
   for (std::size_t i = 0; i < lista.size(); ++i)
     if (!huellas[i].empty()) r[lista[i].first] = huellas[i];
@@ -273,10 +275,14 @@ t_json ConstantesPorConfiguracion(const t_campana& c) {
 }
 
 t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
-  return t_json{{"version", o.version},         {"orden", o.orden},
-                {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
-                {"anfitrion", Anfitrion()},     {"inicio", inicio},
+  return t_json{{"version", o.version},
+                {"orden", o.orden},
+                {"campana_fichero", c.fichero},
+                {"campana_sha256", Sha256(c.texto)},
+                {"campana", c.texto},
+                {"constantes", ConstantesConfiguracion()},
+                {"anfitrion", Anfitrion()},
+                {"inicio", inicio},
                 {"configuraciones", ConstantesPorConfiguracion(c)}};
 }
 
@@ -321,7 +327,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
 
   std::vector<t_ejecucion_campana> mias;
   for (const t_ejecucion_campana& e : x.todas)
-    if (EnParte(e, o.parte, o.partes)) mias.push_back(e);
+    if (EnParte(e, o.parte, o.partes) && (!o.filtro || o.filtro(e))) mias.push_back(e);
 
   const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir);
 
@@ -350,19 +356,22 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   try {
     EnParaleloPorConstantes(
         pendientes.size(),
-        [&](std::size_t i) -> const t_configuracion& { return c.configuraciones[pendientes[i].configuracion].constantes; },
-        hilos, o.seguir, [&](std::size_t i) {
-      const t_ejecucion_campana& e = pendientes[i];
-      t_json r = Registro(x, e);
-      const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);
-      std::lock_guard<std::mutex> l(m);
-      if (!hecha) {
-        cancelada = true;
-        return;
-      }
-      registros[std::size_t(e.indice)] = std::move(r);
-      progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
-    });
+        [&](std::size_t i) -> const t_configuracion& {
+          return c.configuraciones[pendientes[i].configuracion].constantes;
+        },
+        hilos, o.seguir,
+        [&](std::size_t i) {
+          const t_ejecucion_campana& e = pendientes[i];
+          t_json r = Registro(x, e);
+          const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);
+          std::lock_guard<std::mutex> l(m);
+          if (!hecha) {
+            cancelada = true;
+            return;
+          }
+          registros[std::size_t(e.indice)] = std::move(r);
+          progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
+        });
   } catch (...) { error = std::current_exception(); }
   progreso.Fin();
   const bool completa = !error && !cancelada && std::all_of(mias.begin(), mias.end(), [&](const auto& e) {

@@ -27,8 +27,8 @@ std::string ParteNombre(const std::string& clave, const std::string& valor) {
 }
 
 struct t_rejilla {
-  std::vector<std::string> nombres;                              // per combination
-  std::map<std::size_t, std::vector<std::string>> valores;       // entry index -> value per combination
+  std::vector<std::string> nombres;                         // per combination
+  std::map<std::size_t, std::vector<std::string>> valores;  // entry index -> value per combination
 };
 
 }  // namespace

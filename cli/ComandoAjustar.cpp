@@ -1,0 +1,71 @@
+// kolv ajustar: races the configurations of a tuning file against each map's exact front.
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "cli/Comandos.h"
+#include "model/Version.h"
+#include "run/AjusteEjecucion.h"
+
+namespace {
+
+struct OpcionesAjustar {
+  std::string fichero;
+  int32_t hilos = 0;
+  bool silencio = false;
+};
+
+volatile std::sig_atomic_t g_senal = 0;
+
+void AlRecibirSenal(int s) { g_senal = s; }
+
+int Ajustar(const OpcionesAjustar& o) {
+  const t_ajuste a = LeerAjuste(o.fichero);
+  t_opciones_ajuste op;
+  op.hilos = o.hilos;
+  op.silencio = o.silencio;
+  op.version = "kolv " + VersionPrograma();
+  op.orden = LineaDeOrdenes("kolv ajustar");
+  struct sigaction sa {};
+  sa.sa_handler = AlRecibirSenal;
+  sigemptyset(&sa.sa_mask);
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGTERM, &sa, nullptr);
+  op.seguir = [] { return g_senal == 0; };
+  const t_resultado_carrera r = EjecutarAjuste(a, op);
+  if (r.interrumpida) {
+    std::fprintf(stderr, "kolv: ajuste interrumpido; lo hecho está en %s y se aprovecha al ejecutarlo de nuevo\n",
+                 a.campana.salida.c_str());
+    return g_senal ? 128 + int(g_senal) : SALIDA_ERROR;
+  }
+  if (!o.silencio) {
+    std::fprintf(stderr, "Ajuste terminado: %lld ejecuciones en %d etapas; élites en %s/elites.ini\n",
+                 static_cast<long long>(r.usado), r.etapas, CarpetaAjuste(a).c_str());
+    if (!r.elites.empty()) std::fprintf(stderr, "La mejor:\n%s", SeccionCandidato(a, r.candidatos[r.elites[0]]).c_str());
+  }
+  return SALIDA_OK;
+}
+
+}  // namespace
+
+void RegistrarAjustar(CLI::App& app, Accion& accion) {
+  auto o = std::make_shared<OpcionesAjustar>();
+  CLI::App* sub = app.add_subcommand(
+      "ajustar",
+      "Busca los mejores valores de los parámetros de un algoritmo por carreras (F-race iterada) frente al frente "
+      "exacto de cada mapa");
+  sub->add_option("fichero", o->fichero, "Fichero de ajuste (.ini): [Campaña] y [Ajuste]")->required();
+  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")->check(CLI::Range(0, 4096));
+  sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub->callback([o, &accion] {
+    accion = [o] {
+      try {
+        return Ajustar(*o);
+      } catch (const ErrorCampana& e) {
+        std::fprintf(stderr, "kolv: %s\n", e.what());
+        return SALIDA_ERROR;
+      }
+    };
+  });
+}
