@@ -42,7 +42,8 @@ int Ajustar(const OpcionesAjustar& o) {
   if (!o.silencio) {
     std::fprintf(stderr, "Ajuste terminado: %lld ejecuciones en %d etapas; élites en %s/elites.ini\n",
                  static_cast<long long>(r.usado), r.etapas, CarpetaAjuste(a).c_str());
-    if (!r.elites.empty()) std::fprintf(stderr, "La mejor:\n%s", SeccionCandidato(a, r.candidatos[r.elites[0]]).c_str());
+    if (!r.elites.empty())
+      std::fprintf(stderr, "La mejor:\n%s", SeccionCandidato(a, r.candidatos[r.elites[0]]).c_str());
   }
   return SALIDA_OK;
 }
@@ -56,7 +57,8 @@ void RegistrarAjustar(CLI::App& app, Accion& accion) {
       "Busca los mejores valores de los parámetros de un algoritmo por carreras (F-race iterada) frente al frente "
       "exacto de cada mapa");
   sub->add_option("fichero", o->fichero, "Fichero de ajuste (.ini): [Campaña] y [Ajuste]")->required();
-  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")->check(CLI::Range(0, 4096));
+  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")
+      ->check(CLI::Range(0, 4096));
   sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
   sub->callback([o, &accion] {
     accion = [o] {

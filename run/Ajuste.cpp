@@ -89,7 +89,8 @@ t_ajuste AjusteDeTexto(const std::string& fichero, const std::string& texto) {
     auto entero = [&](int64_t minimo) {
       const auto n = ConvertirEntero(v);
       if (!n || *n < minimo)
-        error(e.linea, k + ": se esperaba un número entero de al menos " + std::to_string(minimo) + " y no \"" + v + "\"");
+        error(e.linea,
+              k + ": se esperaba un número entero de al menos " + std::to_string(minimo) + " y no \"" + v + "\"");
       return int64_t(*n);
     };
     if (k == "presupuesto") {
@@ -101,7 +102,8 @@ t_ajuste AjusteDeTexto(const std::string& fichero, const std::string& texto) {
       a.carrera.primer_bloque = int32_t(entero(1));
     } else if (k == "alfa") {
       const auto x = Numero(v);
-      if (!x || *x <= 0 || *x >= 1) error(e.linea, "alfa: se esperaba un número entre 0 y 1 (con punto), no \"" + v + "\"");
+      if (!x || *x <= 0 || *x >= 1)
+        error(e.linea, "alfa: se esperaba un número entre 0 y 1 (con punto), no \"" + v + "\"");
       a.carrera.alfa = *x;
     } else if (k == "indicador") {
       const auto& ind = IndicadoresAjuste();
@@ -117,11 +119,18 @@ t_ajuste AjusteDeTexto(const std::string& fichero, const std::string& texto) {
         const auto lo = Numero(w[1]), hi = Numero(w[2]);
         if (!lo || !hi) error(e.linea, k + ": los extremos han de ser números (con punto)");
         if (*lo > *hi) error(e.linea, k + ": el mínimo es mayor que el máximo");
-        t_parametro p{k, tipo == "entero" ? t_dominio::entero : tipo == "real" ? t_dominio::real : t_dominio::real_log,
-                      *lo, *hi, {}};
-        if (tipo == "entero" && (*lo != std::floor(*lo) || *hi != std::floor(*hi) || *lo < INT32_MIN || *hi > INT32_MAX))
+        t_parametro p{k,
+                      tipo == "entero" ? t_dominio::entero
+                      : tipo == "real" ? t_dominio::real
+                                       : t_dominio::real_log,
+                      *lo,
+                      *hi,
+                      {}};
+        if (tipo == "entero" &&
+            (*lo != std::floor(*lo) || *hi != std::floor(*hi) || *lo < INT32_MIN || *hi > INT32_MAX))
           error(e.linea, k + ": los extremos de un entero han de ser enteros");
-        if (tipo == "real-log" && *lo <= 0) error(e.linea, k + ": en escala logarítmica el mínimo ha de ser mayor que 0");
+        if (tipo == "real-log" && *lo <= 0)
+          error(e.linea, k + ": en escala logarítmica el mínimo ha de ser mayor que 0");
         a.carrera.parametros.push_back(std::move(p));
       } else if (tipo == "lista") {
         if (w.size() < 2) error(e.linea, k + ": se esperaba \"lista VALOR VALOR...\"");

@@ -55,26 +55,32 @@ std::string CarpetaAjuste(const t_ajuste& a) { return a.campana.salida + "/ajust
 
 t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o) {
   const std::string& salida = a.campana.salida;
-  std::set<std::tuple<std::string, std::size_t, int32_t>> hechas;  // candidate, map, seed
+  int32_t tanda = 0;
   std::map<std::string, t_puntos> referencias;
   t_campana ultima = a.campana;
   const bool terminal = ::isatty(2) == 1;
   bool linea_abierta = false;
 
-  auto evaluar = [&](const std::vector<t_candidato>& candidatos,
-                     const std::vector<std::pair<std::size_t, std::size_t>>& pares) -> std::optional<std::vector<double>> {
-    for (const auto& [k, i] : pares) hechas.emplace(candidatos[k].nombre, a.instancias[i].first, a.instancias[i].second);
+  auto evaluar =
+      [&](const std::vector<t_candidato>& candidatos,
+          const std::vector<std::pair<std::size_t, std::size_t>>& pares) -> std::optional<std::vector<double>> {
+    std::set<std::tuple<std::string, std::size_t, int32_t>> pedidas;  // candidate, map, seed
+    for (const auto& [k, i] : pares)
+      pedidas.emplace(candidatos[k].nombre, a.instancias[i].first, a.instancias[i].second);
     const t_campana c = CampanaAjuste(a, candidatos);
     t_opciones_campana oc;
     oc.hilos = o.hilos;
-    oc.parte = oc.partes = 1;  // the race's runs so far, recorded in one part file
+    // Each batch its own part file: a race run again makes the same batches and finds them all.
+    oc.parte = oc.partes = 1;
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "ajuste-%05d", ++tanda);
+    oc.nombre_parte = nombre;
     oc.silencio = true;
     oc.version = o.version;
     oc.orden = o.orden;
     oc.seguir = o.seguir;
-    // Every run made so far, so that the part file keeps them all: those already there are not run again.
     oc.filtro = [&](const t_ejecucion_campana& e) {
-      return hechas.count({c.configuraciones[e.configuracion].nombre, e.mapa, e.semilla}) > 0;
+      return pedidas.count({c.configuraciones[e.configuracion].nombre, e.mapa, e.semilla}) > 0;
     };
     if (EjecutarCampana(c, oc) != t_fin_campana::completa) return std::nullopt;
     std::vector<double> v;
@@ -93,8 +99,9 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
   auto progreso = [&](const t_progreso_carrera& p) {
     if (o.silencio) return;
     char linea[256];
-    std::snprintf(linea, sizeof linea, "Etapa %d/%d · instancia %zu/%zu · %zu supervivientes · quedan %lld de %lld ejecuciones",
-                  p.etapa, p.etapas, p.instancia + 1, a.instancias.size(), p.supervivientes,
+    std::snprintf(linea, sizeof linea,
+                  "Etapa %d/%d · instancia %zu/%zu · %zu supervivientes · quedan %lld de %lld ejecuciones", p.etapa,
+                  p.etapas, p.instancia + 1, a.instancias.size(), p.supervivientes,
                   static_cast<long long>(p.presupuesto - p.usado), static_cast<long long>(p.presupuesto));
     if (terminal) {
       std::fprintf(stderr, "\r%s\x1b[K", linea);

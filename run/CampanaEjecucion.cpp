@@ -390,7 +390,9 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
       if (!r.is_null()) ejecuciones.push_back(r);
     manifiesto["ejecuciones"] = std::move(ejecuciones);
     fs::create_directories(salida + "/partes");
-    EscribirFicheroSeguro(salida + "/" + NombreParte(o.parte, o.partes), manifiesto.dump(2) + "\n");
+    EscribirFicheroSeguro(
+        salida + "/" + (o.nombre_parte.empty() ? NombreParte(o.parte, o.partes) : "partes/" + o.nombre_parte + ".json"),
+        manifiesto.dump(2) + "\n");
   } else {
     EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, completa);
   }

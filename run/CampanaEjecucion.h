@@ -17,8 +17,10 @@ struct t_opciones_campana {
   std::string version;            // of the program, for the manifest
   std::string orden;              // the command line, for the manifest
   std::function<bool()> seguir;   // false: stop (the runs in progress are cancelled)
-  // When set, only the runs of the part that it accepts: a race runs its campaign a few runs at a time.
+  // When set, only the runs of the part that it accepts, recorded in partes/<nombre_parte>.json: a race
+  // runs its campaign a few runs at a time.
   std::function<bool(const t_ejecucion_campana&)> filtro;
+  std::string nombre_parte;
 };
 
 // How the work ended.

@@ -55,14 +55,11 @@ void Fijar(const t_parametro& p, double x, t_candidato& c) {
 
 double Uniforme(const t_parametro& p, t_azar& azar) {
   switch (p.dominio) {
-    case t_dominio::entero:
-      return p.minimo + double(azar.Entero(std::size_t(p.maximo - p.minimo + 1)));
-    case t_dominio::real:
-      return p.minimo + azar.Uniforme() * (p.maximo - p.minimo);
+    case t_dominio::entero: return p.minimo + double(azar.Entero(std::size_t(p.maximo - p.minimo + 1)));
+    case t_dominio::real: return p.minimo + azar.Uniforme() * (p.maximo - p.minimo);
     case t_dominio::real_log:
       return std::exp(std::log(p.minimo) + azar.Uniforme() * (std::log(p.maximo) - std::log(p.minimo)));
-    case t_dominio::lista:
-      break;
+    case t_dominio::lista: break;
   }
   return double(azar.Entero(p.palabras.size()));
 }

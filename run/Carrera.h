@@ -15,7 +15,7 @@ enum class t_dominio { entero, real, real_log, lista };
 struct t_parametro {
   std::string clave;  // as written in a campaign section
   t_dominio dominio = t_dominio::entero;
-  double minimo = 0, maximo = 0;     // numeric domains, both included
+  double minimo = 0, maximo = 0;      // numeric domains, both included
   std::vector<std::string> palabras;  // lista
 };
 
@@ -32,7 +32,7 @@ struct t_definicion_carrera {
   std::size_t instancias = 0;  // in their fixed order
   int64_t presupuesto = 0;     // runs
   uint64_t semilla = 1;
-  int32_t primer_bloque = 5;   // instances before the first test
+  int32_t primer_bloque = 5;  // instances before the first test
   double alfa = 0.05;
   bool mayor_es_mejor = true;
 };
