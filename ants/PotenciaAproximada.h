@@ -51,40 +51,53 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
 
 // A rule's weight multiplied up in double, factor by factor, with the bound of its relative error
 // against the rule's double: the factors' bounds, plus the roundings of this product, of the exact
-// factors to double and of the rule's long-double product to double.
+// factors to double and of the rule's long-double product to double. Those roundings are relative
+// only while every factor and every partial product is a normal double: a product that passes
+// through the subnormal range (or past the largest double) on its way loses bits that no later
+// factor gives back, so the weight is then left to the exact steps.
 class t_peso_aproximado {
  public:
   // Times base^e; false when it cannot be bounded.
   bool Por(double base, const t_exponente& e) {
     double v;
-    if (!PotenciaAproximada(base, e, v, error_)) return false;
-    Multiplicar(v);
-    return true;
+    return PotenciaAproximada(base, e, v, error_) && Multiplicar(v);
   }
   // The same, the memo's exact power when entry i's memo holds it for this base.
   [[gnu::always_inline]] bool Por(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
                                   const t_cache_potencias::t_clave& x, double base) {
     long double exacta;
     if (!c.Recordada(memo, i, x, base, exacta)) return Por(base, x.e);
-    Multiplicar(static_cast<double>(exacta));
-    return true;
+    // A power beyond double's range would become 0 or infinity here while the rule keeps it in
+    // long double: only a 0 of its own is an exact zero.
+    if (exacta == 0) return Multiplicar(0);
+    if (!EnRango(exacta)) return false;
+    return Multiplicar(static_cast<double>(exacta));
   }
-  // The weight and its bound; false when the product fell below the range with no factor 0 (an
-  // exact 0 must be the rule's).
+  // The weight and its bound; false when the product left the range the bound covers.
   bool Peso(double& a, double& error) const {
-    if (valor_ < 0x1p-900 && !cero_) return false;
+    if (fuera_) return false;
     a = valor_;
     error = error_ + (2 * factores_ + 2) * 0x1p-53;
     return true;
   }
 
  private:
-  void Multiplicar(double v) {
-    valor_ *= v;
-    cero_ |= v == 0;
+  template <typename T>
+  static bool EnRango(T v) {
+    return v >= T(0x1p-900) && v <= T(0x1p900);
+  }
+  // An exact 0 factor makes the product the rule's 0 whatever the (bounded) factors after it.
+  bool Multiplicar(double v) {
     ++factores_;
+    if (v == 0)
+      cero_ = true;
+    else if (!EnRango(v))
+      fuera_ = true;
+    valor_ *= v;
+    if (!cero_ && !EnRango(valor_)) fuera_ = true;
+    return !fuera_;
   }
   double valor_ = 1, error_ = 0;
   int factores_ = 0;
-  bool cero_ = false;
+  bool cero_ = false, fuera_ = false;
 };

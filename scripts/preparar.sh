@@ -11,7 +11,7 @@ paquetes=(
   nlohmann-json3-dev libssl-dev parallel python3-pandas
   xvfb
   clang libclang-rt-14-dev clang-format
-  lintian
+  lintian graphviz
   slurm-wlm munge
   locales
 )

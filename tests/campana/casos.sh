@@ -452,18 +452,18 @@ version_con_commit)
   fi
   ;;
 
-readme_se_lee_con_pandas)
+ejemplo_python_de_campanas)
   py=/usr/bin/python3
   "$py" -c 'import pandas' 2>/dev/null || { echo "sin pandas (paquete python3-pandas)"; exit 77; }
   cp -r "$fuente/examples" "$tmp/e"
   rm -rf "$tmp/e/campana/resultados"
   ejecutar campana "$tmp/e/campana/campana.ini" --silencio
   espera_salida 0 "campaña de ejemplo"
-  # The README's Python block, as it stands, run next to the results.
-  awk '/^## Campañas/ { dentro = 1 } dentro && /^```python/ { bloque = 1; next } bloque && /^```/ { exit } bloque' \
-    "$fuente/README.md" >"$tmp/ejemplo.py"
-  [[ -s "$tmp/ejemplo.py" ]] || falla "el README no tiene el ejemplo en Python"
-  (cd "$tmp/e/campana" && "$py" "$tmp/ejemplo.py") >"$tmp/out" 2>"$tmp/err" || falla "el ejemplo del README falla: $(cat "$tmp/err")"
+  # The Python block of the campaigns page, as it stands, run next to the results.
+  awk '/^```python/ { bloque = 1; next } bloque && /^```/ { exit } bloque' \
+    "$fuente/docs/campanas.md" >"$tmp/ejemplo.py"
+  [[ -s "$tmp/ejemplo.py" ]] || falla "docs/campanas.md no tiene el ejemplo en Python"
+  (cd "$tmp/e/campana" && "$py" "$tmp/ejemplo.py") >"$tmp/out" 2>"$tmp/err" || falla "el ejemplo de docs/campanas.md falla: $(cat "$tmp/err")"
   grep -q 'KOLV-RT' "$tmp/out" || falla "el ejemplo no muestra la tabla: $(cat "$tmp/out")"
   (cd "$tmp/e/campana" && "$py" -c '
 import pandas as pd
@@ -474,20 +474,20 @@ assert set(r.indicador) == {"soluciones", "hv", "hv_ratio", "igd_plus", "epsilon
 ') || falla "resultados.csv no se lee como una tabla de números"
   ;;
 
-readme_muestra_el_analisis_del_ejemplo)
+analisis_muestra_el_del_ejemplo)
   [[ -x $(dirname "$kolv")/kolv-grafico ]] || { echo "kolv sin kolv-grafico: no hay análisis"; exit 77; }
   cp -r "$fuente/examples" "$tmp/e"
   rm -rf "$tmp/e/campana/resultados"
   ejecutar campana "$tmp/e/campana/campana.ini" --analizar --silencio
   espera_salida 0 "campaña de ejemplo con --analizar"
-  # The README's table is the one the example campaign writes today.
+  # The table of the analysis page is the one the example campaign writes today.
   cabecera=$(head -n 1 "$tmp/e/campana/resultados/analisis/tablas/hv_ratio.md")
-  awk -v c="$cabecera" '$0 == c { dentro = 1 } dentro { print } dentro && /^Mediana/ { exit }' "$fuente/README.md" >"$tmp/tabla.md"
-  [[ -s "$tmp/tabla.md" ]] || falla "el README no tiene la tabla de hv_ratio de la campaña de ejemplo ($cabecera)"
+  awk -v c="$cabecera" '$0 == c { dentro = 1 } dentro { print } dentro && /^Mediana/ { exit }' "$fuente/docs/analisis.md" >"$tmp/tabla.md"
+  [[ -s "$tmp/tabla.md" ]] || falla "docs/analisis.md no tiene la tabla de hv_ratio de la campaña de ejemplo ($cabecera)"
   diff "$tmp/e/campana/resultados/analisis/tablas/hv_ratio.md" "$tmp/tabla.md" >&2 ||
-    falla "la tabla del README no es la que da hoy la campaña de ejemplo"
+    falla "la tabla de docs/analisis.md no es la que da hoy la campaña de ejemplo"
   for g in cajas_m30x30_hv_ratio superficies_m30x30 convergencia_m30x30; do
-    [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra el README"
+    [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra docs/analisis.md"
   done
   ;;
 

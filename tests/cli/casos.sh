@@ -386,6 +386,30 @@ un_veredicto_por_condicion)
   done
   ;;
 
+casos_unicos)
+  # Each folder of casos/ is one run whose outputs were computed with the exact steps alone: kolv
+  # with the words of orden.txt, in a folder holding only its map and cfg.ini, writes exactly the
+  # files of esperado/ and shows exactly the messages of esperado/mensajes.txt before "Resultado:".
+  n=0
+  for caso in "$datos"/casos/*/; do
+    nombre=$(basename "$caso")
+    dir=$tmp/$nombre
+    mkdir "$dir"
+    find "$caso" -maxdepth 1 -type f ! -name orden.txt ! -name README.md -exec cp {} "$dir/" \;
+    read -r -a args <"$caso/orden.txt"
+    (cd "$dir" && ejecutar "${args[@]}" && espera_salida 0 "$nombre" && mv "$tmp/out" "$tmp/$nombre.out")
+    diff <(sed '/^Resultado:/,$d' "$tmp/$nombre.out") "$caso/esperado/mensajes.txt" >&2 || falla "$nombre: mensajes distintos"
+    diff <(ls "$dir") <({ ls "$caso"; ls "$caso/esperado"; } | grep -vx 'orden.txt\|README.md\|mensajes.txt\|esperado' | sort) >&2 ||
+      falla "$nombre: no son los ficheros esperados"
+    for f in "$caso"/esperado/*; do
+      [[ $(basename "$f") == mensajes.txt ]] && continue
+      cmp "$f" "$dir/$(basename "$f")" || falla "$nombre: $(basename "$f") distinto"
+    done
+    n=$((n + 1))
+  done
+  [[ $n -ge 3 ]] || falla "solo $n casos en $datos/casos"
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;

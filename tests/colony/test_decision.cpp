@@ -1,7 +1,7 @@
 // A choice decided on approximate weights is the choice the exact steps make, or no decision: on
 // random weights, on ties and near-ties, on draws that fall on a running sum, and with the
-// approximations pushed to the edge of their bound. And the approximate power keeps within the
-// bound it reports.
+// approximations pushed to the edge of their bound. And the approximate power and the approximate
+// weight keep within the bound they report.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ants/PotenciaAproximada.h"
+#include "ants/Potencias.h"
 #include "ants/Ruleta.h"
 
 namespace {
@@ -159,6 +160,85 @@ TEST(PotenciaAproximada, DentroDeSuCota) {
     }
   }
   EXPECT_GT(aproximadas, 200000);
+}
+
+// A weight of 4 factors (unit KOLV's "RT": the memo's exact powers where it holds them) or 8 (KOLV4,
+// approximate powers only), each factor anywhere from far below to far above double's range in
+// any position: whenever the product is accepted, it is within its bound of the rule's double (the
+// long-double product rounded once), and 0 exactly where that is 0.
+TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
+  std::mt19937_64 g(30);
+  std::uniform_real_distribution<double> u(0, 1);
+  const long double exponentes[] = {1, 2, 3, 20, 0.5L, 18.09000015258789L, 16.5L, 0.3L * 55, 127.5L, 255 * 0.7L};
+  int64_t aceptados = 0, rechazados = 0, ceros = 0;
+  for (int caso = 0; caso < 60000; ++caso) {
+    const int n = caso % 2 == 0 ? 4 : 8;
+    const bool memo = caso % 4 == 0;
+    t_cache_potencias cache;
+    t_memo_entradas entradas;
+    entradas.Reservar(8);
+    t_peso_aproximado w;
+    long double exacto = 1;
+    bool admitido = true;
+    for (int k = 0; k < n; ++k) {
+      const t_cache_potencias::t_clave x = cache.Exponente(exponentes[g() % std::size(exponentes)]);
+      // The factor's size in binary orders, mostly inside double's range, some far outside it.
+      const double orden = caso % 3 == 0 ? (u(g) * 2 - 1) * 1400 : (u(g) * 2 - 1) * 890;
+      double base = std::exp2(orden / static_cast<double>(x.e.valor)) * (1 + u(g));
+      if (g() % 50 == 0) base = 0;
+      if (!(base <= 0x1p1000)) base = 0x1p1000;
+      exacto *= Potencia(base, x.e);
+      if (!admitido) continue;
+      // Through the memo when it holds the power (cache.Valor leaves it there), else approximated.
+      if (memo && g() % 2 == 0) cache.Valor(entradas, std::size_t(k), x, base);
+      admitido = memo ? w.Por(cache, entradas, std::size_t(k), x, base) : w.Por(base, x.e);
+    }
+    double a, error;
+    if (!admitido || !w.Peso(a, error)) {
+      ++rechazados;
+      continue;
+    }
+    ++aceptados;
+    const double regla = static_cast<double>(exacto);
+    SCOPED_TRACE("caso " + std::to_string(caso));
+    if (regla == 0 || a == 0) {
+      ASSERT_EQ(a, regla);
+      ++ceros;
+      continue;
+    }
+    ASSERT_TRUE(std::isnormal(regla));
+    ASSERT_LE(std::fabs((static_cast<long double>(a) - regla) / regla), error) << a << " " << regla;
+  }
+  // Both outcomes are common, and the exact zeros are met.
+  EXPECT_GT(aceptados, 5000);
+  EXPECT_GT(rechazados, 5000);
+  EXPECT_GT(ceros, 100);
+}
+
+// The products of the single cases the decision got wrong, in the rule's order: through the
+// subnormal range (tau_r tau_s about 1e-317 before eta_s^5 lifts it), and a memo's power below
+// double's range (1e-20^18.09) that is not an exact zero.
+TEST(PesoAproximado, LosProductosQueSalenDelRangoVanALosPasosExactos) {
+  {
+    t_peso_aproximado w;
+    double a, error;
+    const bool admitido = w.Por(1e-160, t_exponente(1)) && w.Por(1e-157, t_exponente(1)) &&
+                          w.Por(1e29, t_exponente(5)) && w.Por(2, t_exponente(1));
+    EXPECT_FALSE(admitido && w.Peso(a, error));
+  }
+  for (const bool memo_primero : {true, false}) {
+    t_cache_potencias cache;
+    t_memo_entradas entradas;
+    entradas.Reservar(4);
+    const t_cache_potencias::t_clave ar = cache.Exponente(18.09000015258789L), br = cache.Exponente(16.5L);
+    cache.Valor(entradas, 0, ar, 1e-20);
+    ASSERT_GT(cache.Valor(entradas, 0, ar, 1e-20), 0);
+    t_peso_aproximado w;
+    double a, error;
+    const bool admitido = memo_primero ? w.Por(cache, entradas, 0, ar, 1e-20) && w.Por(1e15, br.e)
+                                       : w.Por(1e15, br.e) && w.Por(cache, entradas, 0, ar, 1e-20);
+    EXPECT_FALSE(admitido && w.Peso(a, error));
+  }
 }
 
 }  // namespace

@@ -199,6 +199,59 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConOtrosExponentesYq0) {
   }
 }
 
+// Weights at the ends of what the configuration accepts: products that pass below or above
+// double's range on their way, powers of 1e-20 that only long double holds, huge heuristic weights.
+// The choices decided on approximate weights must be the exact steps' choices, in both units.
+TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConPesosExtremos) {
+  struct t_config {
+    uint8_t alpha, beta;
+    float q0, rho, recursos, vo1, distancia1, danio, vo2, distancia2, ev1, ev2;
+  };
+  const t_config configs[] = {
+      {255, 255, 0.0f, 0.5f, 1e-40f, 3e38f, 1e-40f, 3e38f, 1e-40f, 3e38f, 3e38f, 1e-40f},
+      {128, 3, 1.0f, 0.05f, 3e38f, 1e-40f, 3e38f, 1e-40f, 3e38f, 1e-40f, 1e-40f, 3e38f},
+  };
+  std::vector<std::pair<std::string, t_configuracion>> casos;
+  for (const t_config& c : configs) {
+    t_configuracion cf = ConfiguracionPorDefecto();
+    cf.ALPHA = c.alpha;
+    cf.BETA = c.beta;
+    cf.q0 = c.q0;
+    cf.RHO = c.rho;
+    cf.CTEPOND_N1_RECURSOS = c.recursos;
+    cf.CTEPOND_N1_VO = c.vo1;
+    cf.CTEPOND_N1_DISTANCIA_OBJ = c.distancia1;
+    cf.CTEPOND_N2_DANIO = c.danio;
+    cf.CTEPOND_N2_VO = c.vo2;
+    cf.CTEPOND_N2_DISTANCIA_OBJ = c.distancia2;
+    cf.CTEPOND_EV1_ZVO = c.ev1;
+    cf.CTEPOND_EV2_ZVO = c.ev2;
+    casos.emplace_back(Mapa("g2_20x20"), cf);
+  }
+  // The single cases the decision once got wrong, each map with its configuration.
+  const std::string dir_casos = std::string(KOLV_TEST_DATA) + "/casos";
+  for (const std::string& c : EntradasOrdenadas(dir_casos))
+    for (const std::string& f : EntradasOrdenadas(dir_casos + "/" + c))
+      if (f.size() > 4 && f.substr(f.size() - 4) == ".mpc")
+        casos.emplace_back(dir_casos + "/" + c + "/" + f, LeerFicheroConfiguracion(dir_casos + "/" + c + "/cfg.ini"));
+  ASSERT_EQ(casos.size(), 5u);
+  const t_variante variantes[] = {{"RT_aLBD", "RT", "aLBD", 67, 4, 9},
+                                  {"RT_barra30_pLBD", "RT", "pLBD", 30, 3, 6},
+                                  {"RD_barra70", "RD", "aLBD", 70, 3, 6}};
+  for (const auto& [mapa, cf] : casos) {
+    EstablecerConfiguracion(cf);
+    for (t_algoritmo a : kAlgoritmos) {
+      if (a == t_algoritmo::GreedyMO) continue;
+      for (const t_variante& v : variantes) {
+        SCOPED_TRACE(NombreSinDirectorio(mapa) + " " + std::to_string(cf.ALPHA) + " " + NombreAlgoritmo(a) + " " +
+                     v.nombre);
+        const std::vector<int32_t> semillas{1, 723972270, -1088072994};
+        EXPECT_EQ(Ejecuciones(a, v, mapa, semillas, false), Ejecuciones(a, v, mapa, semillas, true));
+      }
+    }
+  }
+}
+
 // The default KOLV and KOLV4 runs on the 45 x 45 example, the cases the speed-up is measured on.
 TEST_F(Rendimiento, LaEjecucionPorDefectoDelEjemploGrandeEsLaMisma) {
   t_variante v{"por_defecto"};

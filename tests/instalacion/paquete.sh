@@ -38,7 +38,8 @@ dpkg-deb -x "$deb" "$raiz"
 bin=$raiz/usr/bin
 esperados=(usr/bin/kolv etc/qtv-vizi/qtv_VIZI.ini usr/share/man/man1/kolv.1.gz
            usr/share/qtv-vizi/examples/m30x30.mpc usr/share/qtv-vizi/examples/README.md
-           usr/share/doc/qtv-vizi/README.md usr/share/doc/qtv-vizi/copyright usr/share/doc/qtv-vizi/changelog.gz)
+           usr/share/doc/qtv-vizi/README.md usr/share/doc/qtv-vizi/copyright usr/share/doc/qtv-vizi/changelog.gz
+           usr/share/doc/qtv-vizi/docs/campanas.md usr/share/doc/qtv-vizi/docs/img/capas.svg)
 ((editor)) && esperados+=(usr/bin/qTV_VIZI usr/bin/kolv-grafico usr/share/man/man1/kolv-grafico.1.gz usr/share/applications/qtv-vizi.desktop
                           usr/share/icons/hicolor/scalable/apps/qtv-vizi.svg
                           usr/share/icons/hicolor/256x256/apps/qtv-vizi.png usr/share/man/man1/qTV_VIZI.1.gz)

@@ -1,10 +1,11 @@
 // The documents that are installed, against the program: the example qtv_VIZI.ini and the README's
-// table give every setting its default, and the manual page and the README describe every command
-// that kolv has.
+// table give every setting its default, the manual page and the README describe every command that
+// kolv has, and every relative link between the Markdown pages reaches a file and a heading.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -191,6 +192,72 @@ TEST(Documentacion, ManualYReadmeDescribenCadaOrdenDeKolv) {
     EXPECT_NE(manual.find(".SS \"" + o + " "), std::string::npos) << "kolv.1 no tiene apartado para " << o;
     EXPECT_NE(readme.find("kolv " + o + " "), std::string::npos) << "el README no tiene ningún ejemplo de kolv " << o;
   }
+}
+
+// The anchor a Markdown viewer gives a heading: lower case, punctuation dropped, spaces as hyphens.
+// Only the accented capitals of Spanish are lowered beyond ASCII (UTF-8 "\xC3\x80".."\xC3\x9E").
+std::string Ancla(const std::string& titulo) {
+  std::string a;
+  for (size_t i = 0; i < titulo.size(); ++i) {
+    const auto c = static_cast<unsigned char>(titulo[i]);
+    if (c == 0xC3 && i + 1 < titulo.size()) {
+      auto d = static_cast<unsigned char>(titulo[++i]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) d += 0x20;
+      a += static_cast<char>(c);
+      a += static_cast<char>(d);
+    } else if (c >= 0x80) {
+      a += static_cast<char>(c);
+    } else if (std::isalnum(c) || c == '_' || c == '-') {
+      a += static_cast<char>(std::tolower(c));
+    } else if (c == ' ') {
+      a += '-';
+    }
+  }
+  return a;
+}
+
+// The anchors of a page's headings, outside code blocks.
+std::set<std::string> Anclas(const std::string& pagina) {
+  std::set<std::string> anclas;
+  bool codigo = false;
+  for (const std::string& l : Lineas(LeerTexto(pagina))) {
+    if (l.rfind("```", 0) == 0) codigo = !codigo;
+    if (codigo || l.empty() || l[0] != '#') continue;
+    const size_t t = l.find_first_not_of('#');
+    if (t != std::string::npos && l[t] == ' ') anclas.insert(Ancla(l.substr(t + 1)));
+  }
+  return anclas;
+}
+
+TEST(Documentacion, CadaEnlaceEntrePaginasLlegaASuFicheroYSuApartado) {
+  namespace fs = std::filesystem;
+  const fs::path raiz = KOLV_FUENTE;
+  std::vector<fs::path> paginas = {raiz / "README.md", raiz / "CONTRIBUTING.md", raiz / "CHANGELOG.md"};
+  for (const auto& e : fs::directory_iterator(raiz / "docs"))
+    if (e.path().extension() == ".md") paginas.push_back(e.path());
+  ASSERT_GE(paginas.size(), 9u) << "faltan páginas de docs/";
+  int enlaces = 0;
+  for (const fs::path& pagina : paginas) {
+    const std::string texto = LeerTexto(pagina.string());
+    // "](destino)" outside inline code is a link or a picture.
+    for (size_t i = texto.find("]("); i != std::string::npos; i = texto.find("](", i + 2)) {
+      const size_t fin = texto.find(')', i);
+      ASSERT_NE(fin, std::string::npos) << pagina;
+      const std::string destino = texto.substr(i + 2, fin - i - 2);
+      if (destino.rfind("http", 0) == 0 || destino.rfind("mailto:", 0) == 0) continue;
+      const size_t almohadilla = destino.find('#');
+      const std::string fichero = destino.substr(0, almohadilla);
+      const fs::path objetivo = fichero.empty() ? pagina : pagina.parent_path() / fichero;
+      ++enlaces;
+      ASSERT_TRUE(fs::exists(objetivo)) << pagina.filename() << " enlaza " << destino << ", que no existe";
+      if (almohadilla != std::string::npos) {
+        const std::string ancla = destino.substr(almohadilla + 1);
+        EXPECT_TRUE(Anclas(objetivo.string()).count(ancla))
+            << pagina.filename() << " enlaza " << destino << ": " << objetivo.filename() << " no tiene ese apartado";
+      }
+    }
+  }
+  EXPECT_GE(enlaces, 20) << "no se han encontrado los enlaces del README";
 }
 
 }  // namespace
