@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Comandos.h"
+#include "cli/Graficos.h"
 #include "model/Version.h"
 #include "run/AjusteEjecucion.h"
 
@@ -14,14 +15,14 @@ struct OpcionesAjustar {
   std::string fichero;
   int32_t hilos = 0;
   bool silencio = false;
+  bool grafico = false;
 };
 
 volatile std::sig_atomic_t g_senal = 0;
 
 void AlRecibirSenal(int s) { g_senal = s; }
 
-int Ajustar(const OpcionesAjustar& o) {
-  const t_ajuste a = LeerAjuste(o.fichero);
+int Ajustar(const t_ajuste& a, const OpcionesAjustar& o) {
   t_opciones_ajuste op;
   op.hilos = o.hilos;
   op.silencio = o.silencio;
@@ -60,10 +61,14 @@ void RegistrarAjustar(CLI::App& app, Accion& accion) {
   sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")
       ->check(CLI::Range(0, 4096));
   sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub->add_flag("--grafico", o->grafico,
+                "Después dibuja el valor medio de cada candidato en cada etapa en ajuste/carrera.png y .svg");
   sub->callback([o, &accion] {
     accion = [o] {
       try {
-        return Ajustar(*o);
+        const t_ajuste a = LeerAjuste(o->fichero);
+        if (!o->grafico) return Ajustar(a, *o);
+        return AjusteDibujado(CarpetaAjuste(a), a.indicador, o->silencio, [&] { return Ajustar(a, *o); });
       } catch (const ErrorCampana& e) {
         std::fprintf(stderr, "kolv: %s\n", e.what());
         return SALIDA_ERROR;
