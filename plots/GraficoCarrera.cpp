@@ -37,7 +37,7 @@ std::vector<std::string> Lineas(const std::string& texto) {
 t_grafico_campana GraficoCarrera(const std::string& carpeta, const std::string& indicador) {
   const std::string registro = carpeta + "/carrera.csv";
   std::map<std::pair<int32_t, std::string>, t_media> medias;  // (stage, candidate)
-  std::vector<std::string> orden;                              // candidates in order of appearance
+  std::vector<std::string> orden;                             // candidates in order of appearance
   const std::vector<std::string> lineas = Lineas(LeerFicheroTexto(registro));
   for (std::size_t l = 1; l < lineas.size(); ++l) {
     if (lineas[l].empty()) continue;

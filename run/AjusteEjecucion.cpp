@@ -64,9 +64,9 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
   auto evaluar =
       [&](const std::vector<t_candidato>& candidatos,
           const std::vector<std::pair<std::size_t, std::size_t>>& pares) -> std::optional<std::vector<double>> {
-    std::set<std::tuple<std::string, std::size_t, int32_t>> pedidas;  // candidate, map, seed
-    for (const auto& [k, i] : pares)
-      pedidas.emplace(candidatos[k].nombre, a.instancias[i].first, a.instancias[i].second);
+    // Candidate k is the campaign's configuration k: the tuning file has none of its own.
+    std::set<std::tuple<std::size_t, std::size_t, int32_t>> pedidas;  // candidate, map, seed
+    for (const auto& [k, i] : pares) pedidas.emplace(k, a.instancias[i].first, a.instancias[i].second);
     const t_campana c = CampanaAjuste(a, candidatos);
     t_opciones_campana oc;
     oc.hilos = o.hilos;
@@ -79,9 +79,7 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
     oc.version = o.version;
     oc.orden = o.orden;
     oc.seguir = o.seguir;
-    oc.filtro = [&](const t_ejecucion_campana& e) {
-      return pedidas.count({c.configuraciones[e.configuracion].nombre, e.mapa, e.semilla}) > 0;
-    };
+    oc.filtro = [&](const t_ejecucion_campana& e) { return pedidas.count({e.configuracion, e.mapa, e.semilla}) > 0; };
     if (EjecutarCampana(c, oc) != t_fin_campana::completa) return std::nullopt;
     std::vector<double> v;
     for (const auto& [k, i] : pares) {

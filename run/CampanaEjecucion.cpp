@@ -275,15 +275,10 @@ t_json ConstantesPorConfiguracion(const t_campana& c) {
 }
 
 t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
-  return t_json{{"version", o.version},
-                {"orden", o.orden},
-                {"campana_fichero", c.fichero},
-                {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},
-                {"constantes", ConstantesConfiguracion()},
-                {"anfitrion", Anfitrion()},
-                {"inicio", inicio},
-                {"configuraciones", ConstantesPorConfiguracion(c)}};
+  return t_json{{"version", o.version},         {"orden", o.orden},
+                {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
+                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
+                {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
 // The whole campaign's files from the records of every run, in order.
@@ -308,6 +303,7 @@ void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     fs::remove(salida + "/resultados.csv");
     fs::remove(salida + "/tiempos.csv");
   }
+  manifiesto["configuraciones"] = ConstantesPorConfiguracion(x.c);
   manifiesto["fin"] = Hora();
   manifiesto["completa"] = completa;
   manifiesto["ejecuciones"] = std::move(ejecuciones);
