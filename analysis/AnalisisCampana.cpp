@@ -4,7 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <optional>
 
+#include "analysis/CarpetaCampana.h"
 #include "analysis/Holm.h"
 #include "analysis/Superficies.h"
 #include "analysis/TablasCampana.h"
@@ -57,7 +60,7 @@ void Pruebas(t_analisis_campana& a) {
       std::vector<double> ps;
       for (std::size_t k = desde; k < a.pruebas.size(); ++k) ps.push_back(a.pruebas[k].w.p);
       const std::vector<double> holm = AjusteHolm(ps);
-      const bool mayor = MayorEsMejor(ind);
+      const bool mayor = carpeta_campana::MayorEsMejor(ind);
       for (std::size_t k = desde; k < a.pruebas.size(); ++k) {
         t_prueba_pareada& p = a.pruebas[k];
         p.p_holm = holm[k - desde];
@@ -69,7 +72,7 @@ void Pruebas(t_analisis_campana& a) {
 void Friedmans(t_analisis_campana& a) {
   const t_resultados_campana& r = a.resultados;
   for (const std::string& ind : r.indicadores) {
-    const double signo = MayorEsMejor(ind) ? -1 : 1;
+    const double signo = carpeta_campana::MayorEsMejor(ind) ? -1 : 1;
     std::vector<std::vector<double>> bloques;
     for (const std::string& mapa : r.mapas) {
       std::vector<double> b;
@@ -86,24 +89,36 @@ bool SinSoluciones(const t_resultados_campana& r, const std::string& mapa, const
   return false;
 }
 
+// The exact front a configuration's runs are measured against: its own when the campaign wrote one
+// (limits of its own), else the map's. A whole pass removes the references it no longer needs.
+std::string ReferenciaDe(const std::string& salida, const std::string& mapa, const std::string& conf) {
+  const std::string propia = (fs::path(salida) / carpeta_campana::Referencia(mapa, conf)).string();
+  return ExisteFichero(propia) ? propia : (fs::path(salida) / carpeta_campana::Referencia(mapa)).string();
+}
+
 void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensajes) {
   const t_resultados_campana& r = a.resultados;
   for (const std::string& mapa : r.mapas) {
-    const std::string ref = (fs::path(salida) / "referencias" / (mapa + ".exacto.sol")).string();
-    if (ExisteFichero(ref))
-      a.exactos[mapa] = FrenteDe(ref);
-    else
-      mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": las superficies de " + mapa +
-                       " se dibujan sin él y no hay convergencia");
+    // The exact fronts the map's configurations are measured against, each read once.
+    std::map<std::string, std::optional<t_puntos>> exactos;
     std::vector<std::pair<std::string, std::vector<t_traza>>> trazadas;
     for (const std::string& c : r.configuraciones) {
+      const std::string ref = ReferenciaDe(salida, mapa, c);
+      if (!exactos.count(ref)) {
+        if (ExisteFichero(ref))
+          exactos[ref] = FrenteDe(ref);
+        else
+          mensajes.Mostrar("Falta el frente exacto \"" + ref + "\": las superficies de " + mapa +
+                           " se dibujan sin él y no hay convergencia");
+        exactos.emplace(ref, std::nullopt);
+      }
       const std::vector<int32_t> semillas = r.Semillas(mapa, c);
       if (semillas.empty()) continue;
       std::vector<t_puntos> frentes;
       std::vector<t_traza> trazas;
       for (int32_t s : semillas) {
-        const fs::path dir = fs::path(salida) / "ejecuciones" / mapa / c / ("s" + std::to_string(s));
-        const std::string sol = (dir / (mapa + ".sol")).string();
+        const fs::path dir = fs::path(salida) / carpeta_campana::CarpetaEjecucion(mapa, c, s);
+        const std::string sol = (dir / carpeta_campana::SolucionesEjecucion(mapa)).string();
         if (ExisteFichero(sol)) frentes.push_back(FrenteDe(sol));
         // A run that found nothing writes no solutions file.
         else if (SinSoluciones(r, mapa, c, s))
@@ -121,13 +136,25 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
                          " ejecuciones de " + c + " en " + mapa + " tienen traza: la convergencia es la de esas");
       trazadas.emplace_back(c, std::move(trazas));
     }
-    const auto exacto = a.exactos.find(mapa);
-    if (trazadas.empty() || exacto == a.exactos.end()) continue;
-    std::vector<const t_traza*> todas;
-    for (const auto& [c, t] : trazadas)
-      for (const t_traza& x : t) todas.push_back(&x);
-    const t_punto_frente punto = PuntoReferenciaTrazas(exacto->second, todas);
-    for (const auto& [c, t] : trazadas) a.convergencia[mapa].push_back({c, Convergencia(t, exacto->second, punto)});
+    // One reference point per exact front, from the traces measured against it.
+    std::map<std::string, t_punto_frente> puntos;
+    for (const auto& [ref, exacto] : exactos) {
+      if (!exacto) continue;
+      std::vector<const t_traza*> todas;
+      for (const auto& [c, t] : trazadas)
+        if (ReferenciaDe(salida, mapa, c) == ref)
+          for (const t_traza& x : t) todas.push_back(&x);
+      if (!todas.empty()) puntos[ref] = PuntoReferenciaTrazas(*exacto, todas);
+    }
+    // The plots draw the map's own front, or the first there is.
+    const auto comun = exactos.find((fs::path(salida) / carpeta_campana::Referencia(mapa)).string());
+    if (comun != exactos.end() && comun->second) a.exactos[mapa] = *comun->second;
+    for (const auto& [ref, exacto] : exactos)
+      if (exacto && !a.exactos.count(mapa)) a.exactos[mapa] = *exacto;
+    for (const auto& [c, t] : trazadas) {
+      const std::string ref = ReferenciaDe(salida, mapa, c);
+      if (exactos[ref]) a.convergencia[mapa].push_back({c, Convergencia(t, *exactos[ref], puntos[ref])});
+    }
   }
 }
 
@@ -209,9 +236,9 @@ const t_prueba_pareada* t_analisis_campana::Prueba(const std::string& mapa, cons
 
 t_analisis_campana AnalizarCampana(const std::string& campana, const std::string& salida, IMensajes& mensajes) {
   t_analisis_campana a;
-  a.carpeta = (fs::path(salida) / "analisis").string();
+  a.carpeta = (fs::path(salida) / carpeta_campana::ANALISIS).string();
   a.opciones = LeerOpcionesAnalisis(campana);
-  a.resultados = LeerResultadosCampana((fs::path(salida) / "resultados.csv").string());
+  a.resultados = LeerResultadosCampana((fs::path(salida) / carpeta_campana::RESULTADOS).string());
   const t_resultados_campana& r = a.resultados;
   for (const std::string& m : r.mapas)
     for (const std::string& c : r.configuraciones)

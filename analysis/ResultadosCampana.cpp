@@ -6,25 +6,17 @@
 #include <set>
 #include <sstream>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
 #include "model/Ini.h"
 
 namespace {
 
-const char* const kCabecera = "mapa,configuracion,algoritmo,semilla,indicador,valor";
-
 bool NombreSimple(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
   });
-}
-
-// A map's name is its file's: anything but a separator or a control character, and not "." or "..".
-bool NombreDeFichero(const std::string& s) {
-  if (s.empty() || s == "." || s == "..") return false;
-  return std::none_of(s.begin(), s.end(),
-                      [](char ch) { return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20; });
 }
 
 // The line of the file where the key of a section is set, for messages (0 when not found).
@@ -65,8 +57,8 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
   const auto error = [&](int n, const std::string& motivo) {
     return ErrorES(fichero + ":" + std::to_string(n) + ": " + motivo);
   };
-  if (!std::getline(in, linea) || Recortar(linea) != kCabecera)
-    throw error(1, std::string("la cabecera debe ser ") + kCabecera);
+  if (!std::getline(in, linea) || Recortar(linea) != carpeta_campana::CABECERA_RESULTADOS)
+    throw error(1, std::string("la cabecera debe ser ") + carpeta_campana::CABECERA_RESULTADOS);
   const auto anadir = [](std::vector<std::string>& lista, const std::string& s) {
     if (std::find(lista.begin(), lista.end(), s) == lista.end()) lista.push_back(s);
   };
@@ -82,7 +74,7 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
     if (!ConvertirC(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
     if (!ConvertirC(c[5], valor)) throw error(n, "valor no válido: \"" + c[5] + "\"");
     // The names become folder and file names of the analysis: none may leave its folder.
-    if (!NombreDeFichero(c[0])) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
+    if (!carpeta_campana::MotivoNombreMapa(c[0]).empty()) throw error(n, "nombre de mapa no válido: \"" + c[0] + "\"");
     if (!NombreSimple(c[1]))
       throw error(n, "nombre de configuración no válido (letras, cifras, - y _): \"" + c[1] + "\"");
     if (!NombreSimple(c[4])) throw error(n, "nombre de indicador no válido (letras, cifras, - y _): \"" + c[4] + "\"");
@@ -101,10 +93,6 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
   return r;
 }
 
-bool MayorEsMejor(const std::string& indicador) {
-  return indicador == "hv" || indicador == "hv_ratio" || indicador == "exactas" || indicador == "soluciones";
-}
-
 std::string t_opciones_analisis::Nombre(const std::string& conf) const {
   for (const auto& [c, n] : nombres)
     if (c == conf) return n;
@@ -119,7 +107,7 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
       "etiqueta_fr", "etiqueta_fs", "etiqueta_iteracion", "etiqueta_convergencia", "etiqueta_exacto",
       "titulo",      "nombres"};
   for (const auto& e : ini.Entradas())
-    if (e.seccion == kSeccionAnalisis && !claves.count(e.clave))
+    if (carpeta_campana::MismaSeccion(e.seccion, kSeccionAnalisis) && !claves.count(e.clave))
       throw ErrorES(
           campana + ":" + std::to_string(e.linea) + ": clave desconocida \"" + e.clave +
           "\" en [Análisis] (etiqueta_fr, etiqueta_fs, etiqueta_iteracion, etiqueta_convergencia, etiqueta_exacto, "
@@ -151,13 +139,11 @@ t_opciones_analisis LeerOpcionesAnalisis(const std::string& campana) {
 }
 
 std::string CarpetaSalidaCampana(const std::string& campana) {
-  namespace fs = std::filesystem;
   const FicheroIni ini = FicheroIni::Cargar(campana);
-  std::string salida;
   // Read as the campaign reader reads it, or the analysis would look for the results in another
   // folder than the one the runs were written to.
-  if (auto v = ini.Valor(kSeccionCampana, "salida")) salida = ValorSinComentario(*v);
-  if (salida.empty()) salida = NombreSinExtension(campana);
-  const fs::path p(salida);
-  return (p.is_absolute() ? p : fs::path(campana).parent_path() / p).lexically_normal().string();
+  const auto v = ini.Valor(kSeccionCampana, "salida");
+  return std::filesystem::path(carpeta_campana::Salida(campana, v ? ValorSinComentario(*v) : ""))
+      .lexically_normal()
+      .string();
 }

@@ -25,9 +25,6 @@ struct t_resultados_campana {
 // Reads resultados.csv; a bad header, line or value is refused with the file and line.
 t_resultados_campana LeerResultadosCampana(const std::string& fichero);
 
-// Whether larger values of an indicator are better (hv, hv_ratio, exactas, soluciones).
-bool MayorEsMejor(const std::string& indicador);
-
 struct t_opciones_analisis {
   std::string etiqueta_fr = "Fr", etiqueta_fs = "Fs";
   // Words of the plots that are not names of the campaign, so a figure can be in any language.

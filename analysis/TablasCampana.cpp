@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/AnalisisCampana.h"
+#include "analysis/CarpetaCampana.h"
 #include "model/Formato.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct t_celda_tabla {
 // Holm-adjusted test finds worse than the first best.
 std::vector<t_celda_tabla> Fila(const t_analisis_campana& a, const std::string& mapa, const std::string& ind) {
   const std::vector<std::string>& confs = a.resultados.configuraciones;
-  const bool mayor = MayorEsMejor(ind);
+  const bool mayor = carpeta_campana::MayorEsMejor(ind);
   std::vector<t_celda_tabla> fila(confs.size());
   double mejor = std::nan("");
   for (std::size_t j = 0; j < confs.size(); ++j) {
@@ -84,7 +85,7 @@ std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
     for (double r : f->second.rangos_medios) t += " " + FormatoCortoC(r, 3) + " |";
     t += "\n";
   }
-  t += "\nMediana (RIC) de " + ind + (MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") +
+  t += "\nMediana (RIC) de " + ind + (carpeta_campana::MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") +
        "; en negrita, la mejor de cada mapa; †, peor que ella según Wilcoxon con Holm (p < 0,05). " +
        RangosPie(a, ind) + "\n";
   return t;
@@ -92,7 +93,8 @@ std::string TablaMarkdown(const t_analisis_campana& a, const std::string& ind) {
 
 std::string TablaLatex(const t_analisis_campana& a, const std::string& ind) {
   const std::vector<std::string>& confs = a.resultados.configuraciones;
-  std::string t = "% Mediana (RIC) de " + ind + (MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") + ". " +
+  std::string t = "% Mediana (RIC) de " + ind +
+                  (carpeta_campana::MayorEsMejor(ind) ? " (mayor es mejor)" : " (menor es mejor)") + ". " +
                   RangosPie(a, ind) + "\n\\begin{tabular}{l" + std::string(confs.size(), 'r') + "}\n\\toprule\nmapa";
   for (const std::string& c : confs) t += " & " + Latex(a.opciones.Nombre(c));
   t += " \\\\\n\\midrule\n";

@@ -16,7 +16,7 @@ void t_salida_diferida::Fichero(const std::string& nombre, std::string bytes) {
 
 void t_salida_diferida::Reproducir(IMensajes& mensajes) const { Reproducir(mensajes, ""); }
 
-void t_salida_diferida::Reproducir(IMensajes& mensajes, const std::string& carpeta) const {
+void t_salida_diferida::Reproducir(IMensajes& mensajes, const std::string& carpeta, bool nueva) const {
   auto ruta = [&](const std::string& nombre) {
     return carpeta.empty() || (!nombre.empty() && nombre[0] == '/') ? nombre : carpeta + "/" + nombre;
   };
@@ -24,7 +24,12 @@ void t_salida_diferida::Reproducir(IMensajes& mensajes, const std::string& carpe
     switch (a.tipo) {
       case t_tipo::mensaje: mensajes.Mostrar(a.datos); break;
       case t_tipo::informe: AnadirLineaInforme(ruta(a.nombre), a.cabecera, a.datos); break;
-      case t_tipo::fichero: EscribirFicheroSeguro(ruta(a.nombre), a.datos); break;
+      case t_tipo::fichero:
+        if (nueva)
+          EscribirFicheroNuevo(ruta(a.nombre), a.datos);
+        else
+          EscribirFicheroSeguro(ruta(a.nombre), a.datos);
+        break;
     }
   }
 }

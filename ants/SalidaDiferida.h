@@ -21,8 +21,9 @@ class t_salida_diferida : public IMensajes {
   // `mensajes`. An input/output error stops there and propagates, as it would have ended the run.
   void Reproducir(IMensajes& mensajes) const;
   // The same with every relative file name taken inside `carpeta` (a run that must not write to
-  // the current directory).
-  void Reproducir(IMensajes& mensajes, const std::string& carpeta) const;
+  // the current directory). `nueva`: the folder is this run's alone and renamed whole when done,
+  // so its files are written plainly, their durability left to the caller.
+  void Reproducir(IMensajes& mensajes, const std::string& carpeta, bool nueva = false) const;
 
  private:
   enum class t_tipo { mensaje, informe, fichero };

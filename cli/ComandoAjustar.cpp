@@ -1,5 +1,4 @@
 // kolv ajustar: races the configurations of a tuning file against each map's exact front.
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,27 +17,19 @@ struct OpcionesAjustar {
   bool grafico = false;
 };
 
-volatile std::sig_atomic_t g_senal = 0;
-
-void AlRecibirSenal(int s) { g_senal = s; }
-
 int Ajustar(const t_ajuste& a, const OpcionesAjustar& o) {
   t_opciones_ajuste op;
   op.hilos = o.hilos;
   op.silencio = o.silencio;
   op.version = "kolv " + VersionPrograma();
   op.orden = LineaDeOrdenes("kolv ajustar");
-  struct sigaction sa {};
-  sa.sa_handler = AlRecibirSenal;
-  sigemptyset(&sa.sa_mask);
-  ::sigaction(SIGINT, &sa, nullptr);
-  ::sigaction(SIGTERM, &sa, nullptr);
-  op.seguir = [] { return g_senal == 0; };
+  PrepararSalidas();
+  op.seguir = [] { return SenalRecibida() == 0; };
   const t_resultado_carrera r = EjecutarAjuste(a, op);
   if (r.interrumpida) {
     std::fprintf(stderr, "kolv: ajuste interrumpido; lo hecho está en %s y se aprovecha al ejecutarlo de nuevo\n",
                  a.campana.salida.c_str());
-    return g_senal ? 128 + int(g_senal) : SALIDA_ERROR;
+    return SenalRecibida() ? 128 + SenalRecibida() : SALIDA_ERROR;
   }
   if (!o.silencio) {
     std::fprintf(stderr, "Ajuste terminado: %lld ejecuciones en %d etapas; élites en %s/elites.ini\n",

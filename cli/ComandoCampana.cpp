@@ -1,4 +1,7 @@
 // kolv campana: every map × configuration × seed of a campaign file, on this machine or in parts.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -26,6 +29,7 @@ struct OpcionesCampana {
   bool rehacer = false;
   bool unir = false;
   bool analizar = false;
+  bool comprobar = false;
 };
 
 // The signal that asked the campaign to stop; the handler may only set it.
@@ -44,6 +48,22 @@ std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
   return {*k, *n};
 }
 
+int Comprobar(const t_campana& c, bool silencio) {
+  int64_t ejecuciones = 0, ficheros = 0;
+  const std::vector<std::string> faltas = ComprobarCampana(c, ejecuciones, ficheros);
+  for (std::size_t i = 0; i < faltas.size() && i < 50; ++i) std::fprintf(stderr, "kolv: %s\n", faltas[i].c_str());
+  if (faltas.size() > 50) std::fprintf(stderr, "kolv: ... y %zu faltas más\n", faltas.size() - 50);
+  if (!faltas.empty()) {
+    std::fprintf(stderr, "kolv: la campaña de %s no está completa o no es la que registra su manifiesto\n",
+                 c.salida.c_str());
+    return SALIDA_ERROR;
+  }
+  if (!silencio)
+    std::fprintf(stderr, "Campaña completa en %s: %lld ejecuciones y %lld ficheros comprobados\n", c.salida.c_str(),
+                 static_cast<long long>(ejecuciones), static_cast<long long>(ficheros));
+  return SALIDA_OK;
+}
+
 int Campana(const t_campana& c, const OpcionesCampana& o) {
   t_opciones_campana op;
   op.hilos = o.hilos;
@@ -52,6 +72,7 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
   op.silencio = o.silencio;
   op.version = "kolv " + VersionPrograma();
   op.orden = LineaDeOrdenes("kolv campana");
+  PrepararSalidas();
   if (o.unir) {
     UnirCampana(c, o.carpetas, op);
     if (!o.silencio) std::fprintf(stderr, "Campaña unida en %s\n", c.salida.c_str());
@@ -62,11 +83,6 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
       std::fprintf(stderr, "Campaña ya hecha en %s: no hay ninguna ejecución que hacer\n", c.salida.c_str());
     return SALIDA_OK;
   }
-  struct sigaction sa {};
-  sa.sa_handler = AlRecibirSenal;
-  sigemptyset(&sa.sa_mask);
-  ::sigaction(SIGINT, &sa, nullptr);
-  ::sigaction(SIGTERM, &sa, nullptr);
   op.seguir = [] { return g_senal == 0; };
   const t_fin_campana fin = EjecutarCampana(c, op);
   if (fin == t_fin_campana::interrumpida) {
@@ -79,6 +95,27 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
 }
 
 }  // namespace
+
+// Long work outlives its terminal: a dropped ssh connection (SIGHUP) stops it as SIGTERM does, and
+// a closed standard error or output (SIGPIPE, EPIPE, a closed descriptor) only loses the progress.
+void PrepararSalidas() {
+  for (int fd : {1, 2})
+    if (::fcntl(fd, F_GETFD) < 0) {
+      // A file opened later must not take the number and receive the progress.
+      const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (nulo >= 0 && nulo != fd) {
+        ::dup2(nulo, fd);
+        ::close(nulo);
+      }
+    }
+  std::signal(SIGPIPE, SIG_IGN);
+  struct sigaction sa {};
+  sa.sa_handler = AlRecibirSenal;
+  sigemptyset(&sa.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+int SenalRecibida() { return int(g_senal); }
 
 std::string LineaDeOrdenes(const std::string& si_falla) {
   std::string texto;
@@ -103,6 +140,9 @@ void RegistrarCampana(CLI::App& app, Accion& accion) {
   sub->add_flag("--unir", o->unir, "Une las partes hechas y escribe resultados.csv y el manifiesto");
   sub->add_flag("--rehacer", o->rehacer, "Rehace también las ejecuciones ya hechas");
   sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub->add_flag("--comprobar", o->comprobar,
+                "No ejecuta nada: comprueba que la carpeta de la campaña está completa y que cada fichero que "
+                "registra su manifiesto está y no ha cambiado");
   sub->add_flag(
       "--analizar", o->analizar,
       "Después (o sola, si la campaña ya está hecha) analiza la campaña en la carpeta analisis/ de su salida: "
@@ -112,10 +152,13 @@ void RegistrarCampana(CLI::App& app, Accion& accion) {
     if (o->unir && !o->parte.empty()) throw CLI::ValidationError("--unir no se puede usar con --parte");
     if (o->analizar && !o->parte.empty())
       throw CLI::ValidationError("--analizar no se puede usar con --parte: se analiza la campaña entera, tras --unir");
+    if (o->comprobar && (o->unir || o->analizar || o->rehacer || !o->parte.empty()))
+      throw CLI::ValidationError("--comprobar no se puede usar con --unir, --analizar, --rehacer ni --parte");
     if (!o->parte.empty()) LeerParte(o->parte);
     accion = [o] {
       try {
         const t_campana c = LeerCampana(o->fichero);
+        if (o->comprobar) return Comprobar(c, o->silencio);
         if (!o->analizar) return Campana(c, *o);
         LeerOpcionesAnalisis(c.fichero);  // its faults before any run
         return CampanaAnalizada(c.fichero, c.salida, o->silencio, [&] { return Campana(c, *o); });

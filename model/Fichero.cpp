@@ -144,6 +144,22 @@ std::string DestinoFinal(const std::string& ruta) {
   throw ErrorNoSeEscribe(ruta, Motivo());
 }
 
+// The process umask, read without setting it: setting it for a moment would leak onto the files and
+// folders other threads create meanwhile.
+mode_t MascaraProceso() {
+  if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+    char linea[256];
+    unsigned valor = 0;
+    bool hallada = false;
+    while (!hallada && std::fgets(linea, sizeof linea, f)) hallada = std::sscanf(linea, "Umask: %o", &valor) == 1;
+    std::fclose(f);
+    if (hallada) return static_cast<mode_t>(valor);
+  }
+  const mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
+}
+
 // Overwrites a file in place, for a folder where no temporary file can be made: not atomic, but
 // every failure is still reported.
 void EscribirEnSuSitio(const std::string& ruta, const std::string& destino, std::string_view datos) {
@@ -233,9 +249,7 @@ void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos) {
       if (existe) {
         ::fchmod(fd, st.st_mode & 07777);
       } else {
-        const mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        ::fchmod(fd, 0666 & ~mascara);
+        ::fchmod(fd, 0666 & ~MascaraProceso());
       }
       // The copy keeps the lock, which marks the temporary file as alive, until it has its name.
       const int cerrojo = ::dup(fd);
@@ -254,6 +268,19 @@ void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos) {
   }
   if (perdido) return EscribirFicheroSeguro(ruta, datos);
   LimpiarTemporalesViejos(destino);
+}
+
+void EscribirFicheroNuevo(const std::string& ruta, std::string_view datos) {
+  PrepararSenales();
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) throw ErrorNoSeEscribe(ruta, Motivo());
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (!ok) errno = EINVAL;
+  ok = ok && EscribirTodo(fd, datos);
+  const std::string motivo = ok ? std::string() : Motivo();
+  if (::close(fd) != 0 && ok) throw ErrorNoSeEscribe(ruta, Motivo());
+  if (!ok) throw ErrorNoSeEscribe(ruta, motivo);
 }
 
 void AnadirAFichero(const std::string& ruta, std::string_view datos) {

@@ -26,6 +26,11 @@ std::string MotivoErrno(int error);
 // disk and renamed over the target only when complete, so a failed write leaves the old file as it was.
 void EscribirFicheroSeguro(const std::string& ruta, std::string_view datos);
 
+// Writes a file into a folder that only this writer fills and that is renamed whole once complete
+// (a run's temporary folder): no temporary copy and no flush to disk, whose durability the caller
+// owns (for a campaign, its journal's batched sync).
+void EscribirFicheroNuevo(const std::string& ruta, std::string_view datos);
+
 // Appends text to a file, creating it when missing. The text lands whole or not at all.
 void AnadirAFichero(const std::string& ruta, std::string_view datos);
 

@@ -4,19 +4,14 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/ResultadosCampana.h"
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Ini.h"
 #include "run/Rejilla.h"
 
 namespace {
 
-bool Iguales(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
+using carpeta_campana::MismaSeccion;
 
 std::optional<double> Numero(const std::string& t) {
   double v = 0;
@@ -43,7 +38,11 @@ std::vector<std::string> Palabras(const std::string& t) {
 }  // namespace
 
 const std::vector<std::string>& IndicadoresAjuste() {
-  static const std::vector<std::string> r = {"hv_ratio", "hv", "igd_plus", "epsilon", "exactas", "soluciones"};
+  static const std::vector<std::string> r = [] {
+    std::vector<std::string> n;
+    for (const auto& i : carpeta_campana::Indicadores()) n.push_back(i.nombre);
+    return n;
+  }();
   return r;
 }
 
@@ -73,17 +72,17 @@ t_ajuste AjusteDeTexto(const std::string& fichero, const std::string& texto) {
   };
   int32_t cabecera = 0;
   for (const auto& cab : ini.Cabeceras()) {
-    if (Iguales(cab.seccion, kSeccionAjuste)) {
+    if (MismaSeccion(cab.seccion, kSeccionAjuste)) {
       if (cabecera) error(cab.linea, "la sección [Ajuste] aparece dos veces");
       cabecera = cab.linea;
-    } else if (!Iguales(cab.seccion, kSeccionCampana) && !Iguales(cab.seccion, kSeccionAnalisis)) {
+    } else if (!MismaSeccion(cab.seccion, kSeccionCampana) && !MismaSeccion(cab.seccion, kSeccionAnalisis)) {
       error(cab.linea, "un fichero de ajuste no lleva configuraciones: los candidatos salen de [Ajuste]");
     }
   }
   if (!cabecera) error(1, "falta la sección [Ajuste]");
   bool hay_presupuesto = false, hay_algoritmo = false;
   for (const auto& e : ini.Entradas()) {
-    if (!Iguales(e.seccion, kSeccionAjuste)) continue;
+    if (!MismaSeccion(e.seccion, kSeccionAjuste)) continue;
     const std::string v = ValorSinComentario(e.valor);
     const std::string& k = e.clave;
     auto entero = [&](int64_t minimo) {
@@ -107,10 +106,13 @@ t_ajuste AjusteDeTexto(const std::string& fichero, const std::string& texto) {
       a.carrera.alfa = *x;
     } else if (k == "indicador") {
       const auto& ind = IndicadoresAjuste();
-      if (std::find(ind.begin(), ind.end(), v) == ind.end())
-        error(e.linea, "indicador desconocido \"" + v + "\" (hv_ratio, hv, igd_plus, epsilon, exactas o soluciones)");
+      if (std::find(ind.begin(), ind.end(), v) == ind.end()) {
+        std::string lista;
+        for (const std::string& n : ind) lista += (lista.empty() ? "" : ", ") + n;
+        error(e.linea, "indicador desconocido \"" + v + "\" (" + lista + ")");
+      }
       a.indicador = v;
-      a.carrera.mayor_es_mejor = MayorEsMejor(v);
+      a.carrera.mayor_es_mejor = carpeta_campana::MayorEsMejor(v);
     } else {
       const std::vector<std::string> w = Palabras(v);
       const std::string tipo = w.empty() ? "" : w[0];

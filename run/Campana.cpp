@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Ini.h"
 #include "run/ConstantesCampana.h"
@@ -22,12 +23,7 @@ namespace {
 // Sections that belong to other readers of the same file.
 const char* const kSeccionesAjenas[] = {kSeccionAnalisis, kSeccionAjuste};
 
-bool Iguales(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
+using carpeta_campana::MismaSeccion;
 
 std::optional<int32_t> Entero(const std::string& t) { return EnteroDelFormulario(t); }
 
@@ -210,19 +206,18 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   bool hay_campana = false;
   std::set<std::string> nombres;
   for (const auto& cab : ini.Cabeceras()) {
-    if (Iguales(cab.seccion, kSeccionCampana)) {
+    if (MismaSeccion(cab.seccion, kSeccionCampana)) {
       if (hay_campana) error(cab.linea, "la sección [Campaña] aparece dos veces");
       hay_campana = true;
       continue;
     }
     if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                    [&](const char* s) { return Iguales(cab.seccion, s); }))
+                    [&](const char* s) { return MismaSeccion(cab.seccion, s); }))
       continue;
     if (!NombreValido(cab.seccion))
       error(cab.linea, "nombre de configuración no válido \"" + cab.seccion + "\" (letras, cifras, - y _)");
-    std::string minus = cab.seccion;
-    for (char& ch : minus) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (!nombres.insert(minus).second) error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
+    if (!nombres.insert(carpeta_campana::FormaSeccion(cab.seccion)).second)
+      error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
     c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}, {}, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
@@ -235,7 +230,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     const auto& cabs = ini.Cabeceras();
     for (std::size_t i = 0; i < cabs.size(); ++i) {
       if (!std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                       [&](const char* a) { return Iguales(cabs[i].seccion, a); }))
+                       [&](const char* a) { return MismaSeccion(cabs[i].seccion, a); }))
         continue;
       const int32_t fin = i + 1 < cabs.size() ? cabs[i + 1].linea : INT32_MAX;
       for (int32_t l = cabs[i].linea; l < fin && l <= int32_t(texto.size()) + 1; ++l) ajenas.insert(l);
@@ -256,10 +251,9 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   {
     std::set<std::string> vistas;
     for (const auto& e : ini.Entradas()) {
-      std::string k = e.seccion + "\n" + e.clave;
-      for (char& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      const std::string k = carpeta_campana::FormaSeccion(e.seccion + "\n" + e.clave);
       if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                      [&](const char* a) { return Iguales(e.seccion, a); }))
+                      [&](const char* a) { return MismaSeccion(e.seccion, a); }))
         continue;
       if (!vistas.insert(k).second) error(e.linea, "la clave " + e.clave + " aparece dos veces en [" + e.seccion + "]");
     }
@@ -271,7 +265,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   int32_t linea_mapas = 0, linea_semillas = 0;
   std::vector<std::pair<std::string, int32_t>> patrones;
   for (const auto& e : ini.Entradas()) {
-    if (!Iguales(e.seccion, kSeccionCampana)) continue;
+    if (!MismaSeccion(e.seccion, kSeccionCampana)) continue;
     const std::string v = ValorSinComentario(e.valor);
     const std::string& k = e.clave;
     if (k == "mapas") {
@@ -319,8 +313,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
         error(linea_mapas,
               "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
   }
-  if (salida.empty()) salida = NombreSinExtension(fichero);
-  c.salida = Relativa(base, salida);
+  c.salida = carpeta_campana::Salida(fichero, salida);
 
   std::map<std::string, t_configuracion> leidas;  // each configuration file once
   auto constantes_de = [&](const std::string& ruta) {
@@ -336,7 +329,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     bool hay_algoritmo = false;
     int32_t primera = 0;
     for (const auto& e : ini.Entradas()) {
-      if (!Iguales(e.seccion, conf.nombre)) continue;
+      if (!MismaSeccion(e.seccion, conf.nombre)) continue;
       if (!primera) primera = e.linea;
       const std::string v = ValorSinComentario(e.valor);
       if (e.clave == "algoritmo") {
@@ -375,7 +368,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     }
     int32_t linea_cabecera = 0;
     for (const auto& cab : ini.Cabeceras())
-      if (Iguales(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
+      if (MismaSeccion(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
     if (!hay_algoritmo) error(linea_cabecera, "falta la clave algoritmo en [" + conf.nombre + "]");
     if (const std::string motivo = MotivoOpciones(conf.opciones); !motivo.empty()) error(linea_cabecera, motivo);
     t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, "", "", 0);

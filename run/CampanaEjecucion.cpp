@@ -1,5 +1,6 @@
 #include "run/CampanaEjecucion.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,12 +14,15 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <cstdio>
 
+#include "analysis/CarpetaCampana.h"
 #include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
 #include "run/ConstantesCampana.h"
+#include "run/DiarioCampana.h"
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "analysis/Exacto.h"
@@ -34,6 +38,7 @@
 #include "ants/Soluciones.h"
 
 namespace fs = std::filesystem;
+namespace cc = carpeta_campana;
 
 namespace {
 
@@ -55,10 +60,6 @@ std::string Anfitrion() {
   char buf[256] = {};
   if (::gethostname(buf, sizeof buf - 1) != 0) return {};
   return buf;
-}
-
-std::string NombreParte(int32_t k, int32_t n) {
-  return "partes/" + std::to_string(k) + "-de-" + std::to_string(n) + ".json";
 }
 
 void CargarConfiguracion(const t_campana& c) {
@@ -175,20 +176,42 @@ t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
                                          ConstantesJson(c.configuraciones[e.configuracion].constantes))}};
 }
 
-// Records of runs already done in `carpeta`: those of its manifest and of its part files, by folder.
-std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta) {
+// Records of runs already done in `carpeta`: those of its manifest, of its part files and of the
+// journals of passes that did not end, by folder; the latest wins.
+std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta, std::vector<std::string>& avisos) {
   std::map<std::string, t_json> r;
-  std::vector<std::string> ficheros{carpeta + "/manifiesto.json"};
+  std::vector<std::string> ficheros{carpeta + "/" + cc::MANIFIESTO}, diarios{carpeta + "/" + cc::DIARIO};
   std::error_code ec;
-  for (const auto& f : fs::directory_iterator(carpeta + "/partes", ec))
-    if (f.path().extension() == ".json") ficheros.push_back(f.path().string());
-  for (const std::string& f : ficheros) {
-    if (!ExisteFichero(f)) continue;
-    const t_json j = t_json::parse(LeerFicheroTexto(f), nullptr, false);
-    if (j.is_discarded() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array()) continue;
-    for (const t_json& e : j["ejecuciones"])
-      if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string()) r[e["carpeta"].get<std::string>()] = e;
+  for (const auto& f : fs::directory_iterator(carpeta + "/" + cc::PARTES, ec)) {
+    const std::string n = f.path().filename().string();
+    if (n.size() > 14 && n.compare(n.size() - 14, 14, ".diario.jsonl") == 0)
+      diarios.push_back(f.path().string());
+    else if (f.path().extension() == ".json")
+      ficheros.push_back(f.path().string());
   }
+  std::sort(ficheros.begin() + 1, ficheros.end());
+  std::sort(diarios.begin() + 1, diarios.end());
+  auto anadir = [&](const t_json& e) {
+    if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string()) r[e["carpeta"].get<std::string>()] = e;
+  };
+  for (const std::string& f : ficheros) {
+    if (!fs::exists(fs::symlink_status(f))) continue;
+    std::string texto;
+    try {
+      texto = LeerFicheroTexto(f);
+    } catch (const ErrorES& e) {
+      avisos.push_back(std::string(e.what()) + ": sus ejecuciones se rehacen");
+      continue;
+    }
+    const t_json j = t_json::parse(texto, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array()) {
+      avisos.push_back("\"" + f + "\" está dañado: se rehacen las ejecuciones que no estén en un diario");
+      continue;
+    }
+    for (const t_json& e : j["ejecuciones"]) anadir(e);
+  }
+  for (const std::string& d : diarios)
+    for (const t_json& e : LeerDiario(d)) anadir(e);
   return r;
 }
 
@@ -201,17 +224,14 @@ bool Vigente(const t_json& guardado, const t_json& registro, const std::string& 
 }
 
 // One run in an empty folder of its own, written whole or not at all. False when it was cancelled.
-// Runs compute in parallel but create their folders and files one at a time (`escritura`): the safe
-// writer sets the process umask for a moment, which must not leak onto a folder another thread creates.
+// Runs write their folders side by side: nothing but this run touches its temporary folder, and its
+// files are made durable by the journal's sync, not one by one.
 bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::string& salida,
-                 const std::function<bool()>& seguir, std::mutex& escritura, t_json& registro) {
+                 const std::function<bool()>& seguir, t_json& registro) {
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
-  const std::string temporal = carpeta + ".tmp";
-  {
-    std::lock_guard<std::mutex> l(escritura);
-    fs::remove_all(temporal);
-    fs::create_directories(temporal);
-  }
+  const std::string temporal = carpeta + cc::TEMPORAL;
+  fs::remove_all(temporal);
+  fs::create_directories(temporal);
   auto st = std::make_unique<t_estado_KOLV>();
   auto st4 = std::make_unique<t_estado_KOLV4>();
   t_salida_diferida diferida;
@@ -225,14 +245,13 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
   const auto t0 = std::chrono::steady_clock::now();
   EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::lock_guard<std::mutex> l(escritura);
   if (st->detenida || st4->detenida) {
     fs::remove_all(temporal);
     return false;
   }
   MensajesNulos nulos;
-  diferida.Reproducir(nulos, temporal);
-  if (traza) EscribirFicheroSeguro(temporal + "/" + FICHERO_TRAZA, traza->Texto());
+  diferida.Reproducir(nulos, temporal, true);
+  if (traza) EscribirFicheroNuevo(temporal + "/" + FICHERO_TRAZA, traza->Texto());
   registro["segundos"] = std::round(segundos * 1000) / 1000;
   registro["ficheros"] = HuellasCarpeta(temporal);
   fs::remove_all(carpeta);
@@ -241,14 +260,24 @@ bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::st
 }
 
 // Writes the reference files the given runs need (only when their bytes change); their hashes by name.
+// `todas`: these are the whole campaign's runs, and a reference none of them needs (left by an
+// earlier version of the campaign file) is removed, so that what the folder holds is what it uses.
 t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
-                           const std::string& salida, int32_t hilos, const std::function<bool()>& seguir) {
+                           const std::string& salida, int32_t hilos, const std::function<bool()>& seguir, bool todas) {
   std::mutex escritura;
   std::map<std::string, std::pair<std::size_t, std::size_t>> necesarias;
   for (const t_ejecucion_campana& e : ejecuciones)
     necesarias.emplace(FicheroReferencia(c, e.mapa, e.configuracion), std::make_pair(e.mapa, e.configuracion));
   std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> lista(necesarias.begin(), necesarias.end());
-  fs::create_directories(salida + "/referencias");
+  fs::create_directories(salida + "/" + cc::REFERENCIAS);
+  if (todas) {
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(salida + "/" + cc::REFERENCIAS, ec)) {
+      const std::string n = std::string(cc::REFERENCIAS) + "/" + f.path().filename().string();
+      if (n.size() > 11 && n.compare(n.size() - 11, 11, ".exacto.sol") == 0 && !necesarias.count(n))
+        fs::remove(f.path(), ec);
+    }
+  }
   std::vector<std::string> huellas(lista.size());
   EnParaleloPorConstantes(
       lista.size(),
@@ -281,9 +310,43 @@ t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::stri
                 {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
-// The whole campaign's files from the records of every run, in order.
-void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto,
-                   const std::vector<t_json>& registros, const t_json& referencias, bool completa) {
+// Drops the records whose run folder no longer holds the files they list (deleted or changed
+// under the running campaign); what is wrong with each, for the message.
+std::vector<std::string> DescartarAlterados(std::vector<t_json>& registros, const std::string& salida) {
+  std::vector<std::string> alterados;
+  for (t_json& r : registros) {
+    if (r.is_null()) continue;
+    const std::string carpeta = r["carpeta"].get<std::string>();
+    if (!fs::is_directory(salida + "/" + carpeta))
+      alterados.push_back(carpeta + ": su carpeta ya no existe");
+    else if (HuellasCarpeta(salida + "/" + carpeta) != r["ficheros"])
+      alterados.push_back(carpeta + ": sus ficheros han cambiado o faltan");
+    else
+      continue;
+    r = nullptr;
+  }
+  return alterados;
+}
+
+ErrorES ErrorAlterados(const std::vector<std::string>& alterados) {
+  std::string lista;
+  for (std::size_t i = 0; i < alterados.size() && i < 10; ++i) lista += "\n  " + alterados[i];
+  if (alterados.size() > 10) lista += "\n  ... y " + std::to_string(alterados.size() - 10) + " más";
+  return ErrorES(std::to_string(alterados.size()) +
+                 " ejecuciones terminadas ya no tienen sus ficheros; no se escriben las tablas y se rehacen al "
+                 "ejecutar la campaña de nuevo:" +
+                 lista);
+}
+
+// The whole campaign's files from the records of every run, in order. Complete, every run's files
+// are checked first: a run whose files are gone is an error, never a row of the tables.
+void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto, std::vector<t_json> registros,
+                   const t_json& referencias, bool completa) {
+  std::vector<std::string> alterados;
+  if (completa) {
+    alterados = DescartarAlterados(registros, salida);
+    completa = alterados.empty();
+  }
   t_json ficheros = referencias;
   t_json ejecuciones = t_json::array();
   for (const t_json& r : registros) {
@@ -292,23 +355,68 @@ void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     for (const auto& [nombre, huella] : r["ficheros"].items())
       ficheros[r["carpeta"].get<std::string>() + "/" + nombre] = huella;
   }
-  if (completa) {
-    const t_textos_resultados t = TextosResultados(x.c, x.todas, registros, salida);
-    EscribirFicheroSeguro(salida + "/resultados.csv", t.resultados);
-    EscribirFicheroSeguro(salida + "/tiempos.csv", t.tiempos);
-    ficheros["resultados.csv"] = Sha256(t.resultados);
-    ficheros["tiempos.csv"] = Sha256(t.tiempos);
-  } else {
-    // Tables of an earlier, complete pass would not describe these files any more.
-    fs::remove(salida + "/resultados.csv");
-    fs::remove(salida + "/tiempos.csv");
-  }
+  const std::string resultados = salida + "/" + cc::RESULTADOS, tiempos = salida + "/" + cc::TIEMPOS;
+  // Tables of an earlier, complete pass would not describe these files any more.
+  auto sin_tablas = [&] {
+    std::error_code ec;
+    fs::remove(resultados, ec);
+    fs::remove(tiempos, ec);
+  };
   manifiesto["configuraciones"] = ConstantesPorConfiguracion(x.c);
   manifiesto["fin"] = Hora();
   manifiesto["completa"] = completa;
   manifiesto["ejecuciones"] = std::move(ejecuciones);
-  manifiesto["ficheros"] = std::move(ficheros);
-  EscribirFicheroSeguro(salida + "/manifiesto.json", manifiesto.dump(2) + "\n");
+  try {
+    if (completa) {
+      const t_textos_resultados t = TextosResultados(x.c, x.todas, registros, salida);
+      EscribirFicheroSeguro(resultados, t.resultados);
+      EscribirFicheroSeguro(tiempos, t.tiempos);
+      ficheros[cc::RESULTADOS] = Sha256(t.resultados);
+      ficheros[cc::TIEMPOS] = Sha256(t.tiempos);
+    } else {
+      sin_tablas();
+    }
+    manifiesto["ficheros"] = std::move(ficheros);
+    EscribirFicheroSeguro(salida + "/" + cc::MANIFIESTO, manifiesto.dump(2) + "\n");
+  } catch (...) {
+    // Tables beside a manifest that does not vouch for them would pass for the campaign's.
+    sin_tablas();
+    throw;
+  }
+  if (!alterados.empty()) throw ErrorAlterados(alterados);
+}
+
+// The file of a part, from the records of its runs.
+// A part's files: "k-de-n", or the name a race gives each batch of its runs.
+std::string FicheroDeParte(const t_opciones_campana& o) {
+  return o.nombre_parte.empty() ? cc::FicheroParte(o.parte, o.partes)
+                                : std::string(cc::PARTES) + "/" + o.nombre_parte + ".json";
+}
+
+std::string DiarioDeParte(const t_opciones_campana& o) {
+  return o.nombre_parte.empty() ? cc::DiarioParte(o.parte, o.partes)
+                                : std::string(cc::PARTES) + "/" + o.nombre_parte + ".diario.jsonl";
+}
+
+void EscribirParte(const std::string& salida, const t_opciones_campana& o, t_json manifiesto,
+                   std::vector<t_json> registros, const t_json& referencias, bool completa) {
+  std::vector<std::string> alterados;
+  if (completa) {
+    alterados = DescartarAlterados(registros, salida);
+    completa = alterados.empty();
+  }
+  manifiesto["parte"] = o.parte;
+  manifiesto["partes"] = o.partes;
+  manifiesto["referencias"] = referencias;
+  manifiesto["fin"] = Hora();
+  manifiesto["completa"] = completa;
+  t_json ejecuciones = t_json::array();
+  for (const t_json& r : registros)
+    if (!r.is_null()) ejecuciones.push_back(r);
+  manifiesto["ejecuciones"] = std::move(ejecuciones);
+  fs::create_directories(salida + "/" + cc::PARTES);
+  EscribirFicheroSeguro(salida + "/" + FicheroDeParte(o), manifiesto.dump(2) + "\n");
+  if (!alterados.empty()) throw ErrorAlterados(alterados);
 }
 
 }  // namespace
@@ -325,15 +433,17 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   for (const t_ejecucion_campana& e : x.todas)
     if (EnParte(e, o.parte, o.partes) && (!o.filtro || o.filtro(e))) mias.push_back(e);
 
-  const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir);
+  const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir, o.partes <= 0);
 
-  const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida);
+  std::vector<std::string> avisos;
+  const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida, avisos);
+  for (const std::string& a : avisos) std::fprintf(stderr, "kolv: %s\n", a.c_str());
   std::vector<t_json> registros(x.todas.size());
   std::vector<t_ejecucion_campana> pendientes;
   for (const t_ejecucion_campana& e : mias) {
     t_json r = Registro(x, e);
     // What an interrupted process left half-written.
-    fs::remove_all(salida + "/" + r["carpeta"].get<std::string>() + ".tmp");
+    fs::remove_all(salida + "/" + r["carpeta"].get<std::string>() + cc::TEMPORAL);
     const auto g = guardados.find(r["carpeta"].get<std::string>());
     if (g != guardados.end() && Vigente(g->second, r, salida + "/" + r["carpeta"].get<std::string>())) {
       r["segundos"] = g->second["segundos"];
@@ -344,60 +454,66 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     }
   }
 
+  const std::string diario = salida + "/" + (o.partes > 0 ? DiarioDeParte(o) : cc::DIARIO);
+  auto escribir = [&](bool completa) {
+    if (o.partes > 0)
+      EscribirParte(salida, o, Cabecera(c, o, inicio), registros, referencias, completa);
+    else
+      EscribirFinal(x, salida, Cabecera(c, o, inicio), registros, referencias, completa);
+  };
+  if (!pendientes.empty()) {
+    // A pass that changes results: first the old tables go and the manifest says it is incomplete,
+    // holding what is still valid, so the journal starts empty.
+    escribir(false);
+    std::error_code ec;
+    fs::remove(diario, ec);
+  }
+
   t_progreso_campana progreso(o.silencio, static_cast<int64_t>(mias.size()),
                               static_cast<int64_t>(mias.size() - pendientes.size()));
-  std::mutex m, escritura;
+  std::mutex m;
   bool cancelada = false;
   std::exception_ptr error;
-  try {
-    EnParaleloPorConstantes(
-        pendientes.size(),
-        [&](std::size_t i) -> const t_configuracion& {
-          return c.configuraciones[pendientes[i].configuracion].constantes;
-        },
-        hilos, o.seguir,
-        [&](std::size_t i) {
-          const t_ejecucion_campana& e = pendientes[i];
-          t_json r = Registro(x, e);
-          const bool hecha = EjecutarUna(c, e, salida, o.seguir, escritura, r);
-          std::lock_guard<std::mutex> l(m);
-          if (!hecha) {
-            cancelada = true;
-            return;
-          }
-          registros[std::size_t(e.indice)] = std::move(r);
-          progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
-        });
-  } catch (...) { error = std::current_exception(); }
+  {
+    std::optional<t_diario_campana> d;
+    if (!pendientes.empty()) d.emplace(diario);
+    try {
+      EnParaleloPorConstantes(
+          pendientes.size(),
+          [&](std::size_t i) -> const t_configuracion& {
+            return c.configuraciones[pendientes[i].configuracion].constantes;
+          },
+          hilos, o.seguir,
+          [&](std::size_t i) {
+            const t_ejecucion_campana& e = pendientes[i];
+            t_json r = Registro(x, e);
+            const bool hecha = EjecutarUna(c, e, salida, o.seguir, r);
+            if (hecha) d->Anotar(r);
+            std::lock_guard<std::mutex> l(m);
+            if (!hecha) {
+              cancelada = true;
+              return;
+            }
+            registros[std::size_t(e.indice)] = std::move(r);
+            progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
+          });
+      if (d) d->Sincronizar();
+    } catch (...) { error = std::current_exception(); }
+  }
   progreso.Fin();
   const bool completa = !error && !cancelada && std::all_of(mias.begin(), mias.end(), [&](const auto& e) {
     return !registros[std::size_t(e.indice)].is_null();
   });
-
-  t_json manifiesto = Cabecera(c, o, inicio);
-  if (o.partes > 0) {
-    manifiesto["parte"] = o.parte;
-    manifiesto["partes"] = o.partes;
-    manifiesto["referencias"] = referencias;
-    manifiesto["fin"] = Hora();
-    manifiesto["completa"] = completa;
-    t_json ejecuciones = t_json::array();
-    for (const t_json& r : registros)
-      if (!r.is_null()) ejecuciones.push_back(r);
-    manifiesto["ejecuciones"] = std::move(ejecuciones);
-    fs::create_directories(salida + "/partes");
-    EscribirFicheroSeguro(
-        salida + "/" + (o.nombre_parte.empty() ? NombreParte(o.parte, o.partes) : "partes/" + o.nombre_parte + ".json"),
-        manifiesto.dump(2) + "\n");
-  } else {
-    EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, completa);
-  }
+  escribir(completa);
+  // Folded into the file just written.
+  std::error_code ec;
+  fs::remove(diario, ec);
   if (error) std::rethrow_exception(error);
   return completa ? t_fin_campana::completa : t_fin_campana::interrumpida;
 }
 
 bool CampanaTerminada(const t_campana& c) {
-  const std::string fichero = c.salida + "/manifiesto.json";
+  const std::string fichero = c.salida + "/" + cc::MANIFIESTO;
   if (!ExisteFichero(fichero)) return false;
   const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("completa") || j["completa"] != true) return false;
@@ -405,7 +521,7 @@ bool CampanaTerminada(const t_campana& c) {
       !j["ficheros"].is_object())
     return false;
   const t_json& ficheros = j["ficheros"];
-  if (!ficheros.contains("resultados.csv")) return false;
+  if (!ficheros.contains(cc::RESULTADOS)) return false;
   // The runs' files are checked with their records below.
   for (const auto& [nombre, huella] : ficheros.items())
     if (nombre.rfind("ejecuciones/", 0) != 0 && (!huella.is_string() || !ExisteFichero(c.salida + "/" + nombre) ||
@@ -441,10 +557,10 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
   for (const std::string& carpeta : carpetas) {
     std::vector<std::string> ficheros;
     std::error_code ec;
-    for (const auto& f : fs::directory_iterator(carpeta + "/partes", ec))
+    for (const auto& f : fs::directory_iterator(carpeta + "/" + cc::PARTES, ec))
       if (f.path().extension() == ".json") ficheros.push_back(f.path().string());
     std::sort(ficheros.begin(), ficheros.end());
-    if (ficheros.empty()) throw ErrorES("No hay ninguna parte en \"" + carpeta + "/partes\"");
+    if (ficheros.empty()) throw ErrorES("No hay ninguna parte en \"" + carpeta + "/" + cc::PARTES + "\"");
     for (const std::string& f : ficheros) {
       const t_json j = t_json::parse(LeerFicheroTexto(f), nullptr, false);
       if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
@@ -496,8 +612,40 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     if (faltan.size() > 5) lista += "\n  ...";
     throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista);
   }
-  const t_json referencias = EscribirReferencias(c, x.todas, salida, Hilos(o.hilos), {});
+  const t_json referencias = EscribirReferencias(c, x.todas, salida, Hilos(o.hilos), {}, true);
   t_json manifiesto = Cabecera(c, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
   EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);
+}
+
+std::vector<std::string> ComprobarCampana(const t_campana& c, int64_t& ejecuciones, int64_t& ficheros_vistos) {
+  std::vector<std::string> faltas;
+  ejecuciones = ficheros_vistos = 0;
+  const std::string fichero = c.salida + "/" + cc::MANIFIESTO;
+  if (!fs::exists(fs::symlink_status(fichero)))
+    return {"no hay manifiesto en \"" + c.salida + "\": la campaña no se ha hecho"};
+  const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("ficheros") || !j["ficheros"].is_object() ||
+      !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
+    return {"\"" + fichero + "\" está dañado"};
+  if (j.value("completa", false) != true) faltas.push_back("el manifiesto dice que la campaña está incompleta");
+  if (j.value("campana_sha256", "") != Sha256(c.texto))
+    faltas.push_back("el manifiesto es de otra versión del fichero de campaña \"" + c.fichero + "\"");
+  ejecuciones = static_cast<int64_t>(j["ejecuciones"].size());
+  const int64_t esperadas = static_cast<int64_t>(c.mapas.size() * c.configuraciones.size() * c.semillas.size());
+  if (ejecuciones != esperadas)
+    faltas.push_back("el manifiesto registra " + std::to_string(ejecuciones) + " ejecuciones y la campaña tiene " +
+                     std::to_string(esperadas));
+  for (const auto& [nombre, huella] : j["ficheros"].items()) {
+    ++ficheros_vistos;
+    const std::string ruta = c.salida + "/" + nombre;
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0)
+      faltas.push_back(nombre + ": falta");
+    else if (!S_ISREG(st.st_mode))
+      faltas.push_back(nombre + ": no es un fichero normal");
+    else if (!huella.is_string() || Sha256Fichero(ruta) != huella.get<std::string>())
+      faltas.push_back(nombre + ": su huella SHA-256 no es la del manifiesto");
+  }
+  return faltas;
 }

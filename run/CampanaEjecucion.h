@@ -35,6 +35,11 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o);
 // Then there is nothing to run, and its analysis can read the folder as it is.
 bool CampanaTerminada(const t_campana& c);
 
+// Checks a finished folder without running anything: its manifest is complete and of this campaign
+// file, and every file it records is there with its hash. What is wrong, one line each; empty when
+// all holds. `ejecuciones` and `ficheros` say how many it recorded.
+std::vector<std::string> ComprobarCampana(const t_campana& c, int64_t& ejecuciones, int64_t& ficheros);
+
 // Gathers the parts found in `carpetas` (empty: the campaign's output folder) into the output
 // folder and writes the results, times and manifest of the whole campaign. Refuses missing runs,
 // parts of another campaign file and files whose hash does not match.

@@ -1,5 +1,6 @@
 #include "run/CampanaPlan.h"
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Configuracion.h"
 #include "run/ConstantesCampana.h"
 #include "model/Fichero.h"
@@ -21,12 +22,11 @@ bool EnParte(const t_ejecucion_campana& e, int32_t parte, int32_t partes) {
 std::string NombreMapa(const t_campana& c, std::size_t mapa) { return NombreSinExtension(c.mapas[mapa]); }
 
 std::string CarpetaEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
-  return "ejecuciones/" + NombreMapa(c, e.mapa) + "/" + c.configuraciones[e.configuracion].nombre + "/s" +
-         std::to_string(e.semilla);
+  return carpeta_campana::CarpetaEjecucion(NombreMapa(c, e.mapa), c.configuraciones[e.configuracion].nombre, e.semilla);
 }
 
 std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e) {
-  return NombreMapa(c, e.mapa) + ".sol";
+  return carpeta_campana::SolucionesEjecucion(NombreMapa(c, e.mapa));
 }
 
 std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t configuracion) {
@@ -39,8 +39,7 @@ std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t 
                             k.CTEPOND_EV1_ZVO == c.constantes.CTEPOND_EV1_ZVO &&
                             k.CTEPOND_EV2_ZVO == c.constantes.CTEPOND_EV2_ZVO;
   const bool propias = o.salud != c.salud || o.recursos != c.recursos || o.radio_zvo.has_value() || !mismo_frente;
-  return "referencias/" + NombreMapa(c, mapa) + (propias ? "." + c.configuraciones[configuracion].nombre : "") +
-         ".exacto.sol";
+  return carpeta_campana::Referencia(NombreMapa(c, mapa), propias ? c.configuraciones[configuracion].nombre : "");
 }
 
 t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_campana& e) {

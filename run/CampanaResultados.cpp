@@ -1,7 +1,9 @@
 #include "run/CampanaResultados.h"
 
 #include <map>
+#include <stdexcept>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
 #include "analysis/Indicadores.h"
@@ -13,22 +15,26 @@ t_puntos PuntosFichero(const std::string& ruta) {
 
 std::vector<std::pair<const char*, double>> IndicadoresEjecucion(const t_puntos& puntos, const t_puntos& referencia) {
   const t_indicadores ind = CalcularIndicadores(puntos, referencia, PuntoReferencia(referencia));
-  return {
-      {"soluciones", double(ind.num)},
-      {"hv", ind.hipervolumen},
-      {"hv_ratio", ind.ratio_hipervolumen},
-      {"igd_plus", ind.igd_mas},
-      {"epsilon", ind.epsilon},
-      // Share of the run's own points that lie on the exact front.
-      {"exactas", ProporcionExactos(referencia, puntos)},
+  const auto valor = [&](const std::string& nombre) {
+    if (nombre == "soluciones") return double(ind.num);
+    if (nombre == "hv") return ind.hipervolumen;
+    if (nombre == "hv_ratio") return ind.ratio_hipervolumen;
+    if (nombre == "igd_plus") return ind.igd_mas;
+    if (nombre == "epsilon") return ind.epsilon;
+    // Share of the run's own points that lie on the exact front.
+    if (nombre == "exactas") return ProporcionExactos(referencia, puntos);
+    throw std::logic_error("indicador sin valor: " + nombre);
   };
+  std::vector<std::pair<const char*, double>> r;
+  for (const auto& i : carpeta_campana::Indicadores()) r.emplace_back(i.nombre, valor(i.nombre));
+  return r;
 }
 
 t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
                                      const std::vector<t_json>& registros, const std::string& salida) {
   t_textos_resultados t;
-  t.resultados = "mapa,configuracion,algoritmo,semilla,indicador,valor\n";
-  t.tiempos = "mapa,configuracion,semilla,segundos\n";
+  t.resultados = std::string(carpeta_campana::CABECERA_RESULTADOS) + "\n";
+  t.tiempos = std::string(carpeta_campana::CABECERA_TIEMPOS) + "\n";
   std::map<std::string, t_puntos> referencias;
   for (const t_ejecucion_campana& e : ejecuciones) {
     const std::string ref = FicheroReferencia(c, e.mapa, e.configuracion);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Ini.h"
 
 namespace {
@@ -37,12 +38,8 @@ const t_constante kConstantes[] = {
     {"AlgoritmoKOLV", "CTEPOND_EV2_ZVO", &t_configuracion::CTEPOND_EV2_ZVO},
 };
 
-bool Iguales(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
+// Keys compare as the INI reader compares section names.
+using carpeta_campana::MismaSeccion;
 
 // Text to long double to float, the two roundings of the configuration file, with a point.
 std::optional<float> RealConPunto(const std::string& t) {
@@ -72,7 +69,7 @@ std::string AplicarConstante(t_configuracion& c, const std::string& clave, const
   const t_constante* encontrada = nullptr;
   int32_t coinciden = 0;
   for (const t_constante& k : kConstantes)
-    if (Iguales(nombre, k.clave) && (seccion.empty() || Iguales(seccion, k.seccion))) {
+    if (MismaSeccion(nombre, k.clave) && (seccion.empty() || MismaSeccion(seccion, k.seccion))) {
       encontrada = &k;
       ++coinciden;
     }

@@ -2,24 +2,23 @@
 
 #include <map>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "run/Campana.h"
 #include "run/ConstantesCampana.h"
 
 namespace {
 
-std::string Minusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using carpeta_campana::FormaSeccion;
+using carpeta_campana::MismaSeccion;
 
 bool Propia(const std::string& seccion) {
-  const std::string s = Minusculas(seccion);
-  return s == Minusculas(kSeccionCampana) || s == Minusculas(kSeccionAnalisis) || s == Minusculas(kSeccionAjuste);
+  return MismaSeccion(seccion, kSeccionCampana) || MismaSeccion(seccion, kSeccionAnalisis) ||
+         MismaSeccion(seccion, kSeccionAjuste);
 }
 
 std::string ParteNombre(const std::string& clave, const std::string& valor) {
-  const std::string v = Minusculas(clave) == "config" ? NombreSinExtension(valor) : valor;
+  const std::string v = clave == "config" ? NombreSinExtension(valor) : valor;
   std::string r;
   for (const char c : v)
     r += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : c == '.' ? 'p' : '_';
@@ -55,12 +54,12 @@ FicheroIni ExpandirRejillas(const FicheroIni& ini, const std::string& fichero) {
       if (x.empty())
         throw ErrorCampana(fichero + ":" + std::to_string(e.linea) + ": la lista de " + e.clave +
                            " tiene un valor vacío");
-    listas[Minusculas(e.seccion)].push_back(i);
+    listas[FormaSeccion(e.seccion)].push_back(i);
   }
   for (const auto& [seccion, indices] : listas) {
     std::string original;
     for (const auto& cab : ini.Cabeceras())
-      if (Minusculas(cab.seccion) == seccion) {
+      if (FormaSeccion(cab.seccion) == seccion) {
         original = cab.seccion;
         break;
       }
@@ -90,7 +89,7 @@ FicheroIni ExpandirRejillas(const FicheroIni& ini, const std::string& fichero) {
 
   std::vector<FicheroIni::t_cabecera> cabeceras;
   for (const auto& cab : ini.Cabeceras()) {
-    const auto r = rejillas.find(Minusculas(cab.seccion));
+    const auto r = rejillas.find(FormaSeccion(cab.seccion));
     if (r == rejillas.end()) {
       cabeceras.push_back(cab);
       continue;
@@ -100,7 +99,7 @@ FicheroIni ExpandirRejillas(const FicheroIni& ini, const std::string& fichero) {
   std::vector<FicheroIni::t_entrada> nuevas;
   for (std::size_t i = 0; i < entradas.size(); ++i) {
     const auto& e = entradas[i];
-    const auto r = rejillas.find(Minusculas(e.seccion));
+    const auto r = rejillas.find(FormaSeccion(e.seccion));
     if (r == rejillas.end()) {
       nuevas.push_back(e);
       continue;

@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Fichero(const std::string& carpeta) {
-  return "[Campaña]\nmapas = " + std::string(KOLV_EJEMPLOS) +
-         "/m45x45.mpc\nsemillas = 1-500\nsalida = " + carpeta +
+  return "[Campaña]\nmapas = " + std::string(KOLV_EJEMPLOS) + "/m45x45.mpc\nsemillas = 1-500\nsalida = " + carpeta +
          "/res\n\n[Ajuste]\nalgoritmo = KOLV\niteraciones = 20\nhormigas = entero 2 10\nALPHA = entero 0 4\n"
          "BETA = entero 0 5\nRHO = real 0.01 0.5\nq0 = real-log 0.01 1\npresupuesto = 2000\nsemilla = 1\n";
 }

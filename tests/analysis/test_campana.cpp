@@ -172,6 +172,20 @@ TEST_F(Campana, SinTrazasNiReferenciaAvisaYSigue) {
   EXPECT_NE(mensajes_.textos[0].find("m10x10.exacto.sol"), std::string::npos);
 }
 
+TEST_F(Campana, CadaConfiguracionConSuPropioFrenteExacto) {
+  // Configurations with limits of their own get references named after them, which the analysis
+  // must find: no message, and a convergence curve for each.
+  const std::string ref = salida_ + "/referencias/m20x20.exacto.sol";
+  for (const std::string c : {"KOLV-RT", "KOLV-RD", "MOACS"})
+    fs::copy_file(ref, salida_ + "/referencias/m20x20." + c + ".exacto.sol");
+  fs::remove(ref);
+  const t_analisis_campana a = Analizar();
+  EXPECT_TRUE(mensajes_.textos.empty()) << mensajes_.textos[0];
+  ASSERT_EQ(a.convergencia.count("m20x20"), 1u);
+  EXPECT_EQ(a.convergencia.at("m20x20").size(), 3u);
+  EXPECT_EQ(a.exactos.count("m20x20"), 1u);
+}
+
 TEST_F(Campana, UnaEjecucionSinSolucionesNoTieneFichero) {
   // s3 of MOACS on m20x20 found nothing: no solutions file, its rows say so.
   const std::string sol = salida_ + "/ejecuciones/m20x20/MOACS/s3/m20x20.sol";
@@ -322,13 +336,16 @@ TEST(OpcionesAnalisis, RotulosNombresYCarpetaDeSalida) {
   EXPECT_EQ(CarpetaSalidaCampana(d / "sin_tilde.ini"), d / "sin_tilde");
   EXPECT_EQ(LeerOpcionesAnalisis(d / "sin_tilde.ini").etiqueta_fr, "Fr");
   EXPECT_THROW(LeerOpcionesAnalisis(d / "falta.ini"), ErrorES);
-  EscribirBytes(d / "mal.ini", "[A]\nalgoritmo = KOLV\n[Análisis]\netiqueta_fx = Cost\n");
-  try {
-    LeerOpcionesAnalisis(d / "mal.ini");
-    ADD_FAILURE() << "una clave desconocida de [Análisis] no se rechaza";
-  } catch (const ErrorES& e) {
-    EXPECT_NE(std::string(e.what()).find("mal.ini:4: clave desconocida \"etiqueta_fx\""), std::string::npos)
-        << e.what();
+  // However the section is spelt, as the campaign reader takes it.
+  for (const std::string seccion : {"Análisis", "análisis", "ANáLISIS"}) {
+    EscribirBytes(d / "mal.ini", "[A]\nalgoritmo = KOLV\n[" + seccion + "]\netiqueta_fx = Cost\n");
+    try {
+      LeerOpcionesAnalisis(d / "mal.ini");
+      ADD_FAILURE() << "una clave desconocida de [" << seccion << "] no se rechaza";
+    } catch (const ErrorES& e) {
+      EXPECT_NE(std::string(e.what()).find("mal.ini:4: clave desconocida \"etiqueta_fx\""), std::string::npos)
+          << e.what();
+    }
   }
 }
 

@@ -83,6 +83,44 @@ declare -A opciones=(
   [BiAnt]="BiAnt --iteraciones 15 --hormigas 4 --radio-zvo 6"
 )
 
+# A campaign of 40 short runs on one map, for the cases that end it in every way.
+preparar_corta() {
+  local d=$1
+  mkdir -p "$d/mapas"
+  cp "$fuente/examples/m20x20.mpc" "$d/mapas/"
+  cat >"$d/c.ini" <<'FIN'
+[Campaña]
+mapas = mapas/*.mpc
+semillas = 1-20
+salida = res
+
+[A]
+algoritmo = KOLV
+iteraciones = 40
+hormigas = 4
+
+[B]
+algoritmo = MOACS
+iteraciones = 20
+hormigas = 4
+FIN
+}
+
+# The run folders a campaign holds (finished, not being written) and those its manifest and
+# journals record; both as sorted lists of folders.
+carpetas_hechas() { (cd "$1" && find ejecuciones -mindepth 3 -maxdepth 3 -type d ! -name '*.tmp' 2>/dev/null | sort); }
+carpetas_registradas() {
+  { cat "$1/manifiesto.json" "$1/diario.jsonl" "$1"/partes/*.json "$1"/partes/*.diario.jsonl 2>/dev/null || true; } |
+    { grep -o '"carpeta": *"[^"]*"' || true; } | sed 's/.*"\([^"]*\)"$/\1/' | sort -u
+}
+
+# No more runs lost than were in flight: every finished folder but at most `hilos` is recorded.
+pocas_perdidas() {
+  local res=$1 hilos=$2 que=$3 perdidas
+  perdidas=$(comm -23 <(carpetas_hechas "$res") <(carpetas_registradas "$res") | wc -l)
+  [[ $perdidas -le $hilos ]] || falla "$que: $perdidas ejecuciones terminadas sin registrar (más que los $hilos hilos)"
+}
+
 # Same files, same bytes, in two output folders (the manifest and the times aside).
 mismos_ficheros() {
   diff -r -x manifiesto.json -x tiempos.csv -x partes "$1" "$2" >&2 || falla "$1 y $2 no tienen los mismos ficheros"
@@ -489,6 +527,141 @@ analisis_muestra_el_del_ejemplo)
   for g in cajas_m30x30_hv_ratio superficies_m30x30 convergencia_m30x30; do
     [[ -s "$tmp/e/campana/resultados/analisis/graficos/$g.png" ]] || falla "la campaña de ejemplo no dibuja $g.png, que nombra docs/analisis.md"
   done
+  ;;
+
+termina_de_cualquier_forma)
+  preparar_corta "$tmp/c"
+  cp -r "$tmp/c" "$tmp/d"
+  ejecutar campana "$tmp/d/c.ini" --silencio
+  espera_salida 0 "campana seguida"
+  # kill -9 at random moments, each time resumed by the next start; finished campaigns start over.
+  RANDOM=29
+  for i in $(seq 20); do
+    [[ -f $tmp/c/res/resultados.csv ]] && rm -rf "$tmp/c/res"
+    "$kolv" campana "$tmp/c/c.ini" --hilos 3 --silencio 2>>"$tmp/err" &
+    pid=$!
+    sleep "0.$(printf '%02d' $((RANDOM % 40 + 1)))"
+    kill -9 $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    pocas_perdidas "$tmp/c/res" 3 "kill -9 número $i"
+  done
+  # A dropped terminal: SIGHUP ends it as SIGTERM does, with what is done recorded.
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 200); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 4 ]] && break
+    sleep 0.01
+  done
+  kill -HUP $pid
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  if [[ $estado -eq 129 ]]; then
+    grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "tras SIGHUP el manifiesto no dice que está a medias"
+    [[ ! -e "$tmp/c/res/diario.jsonl" ]] || falla "tras SIGHUP el diario no se ha pasado al manifiesto"
+    [[ $(carpetas_registradas "$tmp/c/res" | wc -l) -ge 4 ]] || falla "tras SIGHUP se han perdido ejecuciones"
+  else
+    espera_salida 0 "campana con SIGHUP al final"
+  fi
+  hechas=$(carpetas_registradas "$tmp/c/res" | wc -l)
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana reanudada tras SIGHUP"
+  [[ $(grep -c '^\[' "$tmp/err") -eq $((40 - hechas)) ]] || falla "tras SIGHUP debía hacer $((40 - hechas)): $(cat "$tmp/err")"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  # A closed standard error or output never stops it: the progress is lost, the runs are not.
+  rm -rf "$tmp/c/res"
+  set +e
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 2>&1 | head -c 100 >/dev/null
+  estado=${PIPESTATUS[0]}
+  set -e
+  [[ $estado -eq 0 ]] || falla "campana | head terminó con $estado"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 2>&- >&- || falla "campana sin salida de errores terminó con $?"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  ;;
+
+disco_lleno_al_final)
+  [[ $(id -u) -eq 0 ]] || { echo "hace falta root para montar un tmpfs pequeño"; exit 77; }
+  mkdir "$tmp/disco"
+  mount -t tmpfs -o size=16m tmpfs "$tmp/disco" 2>/dev/null || { echo "no se puede montar un tmpfs aquí"; exit 77; }
+  trap 'umount "$tmp/disco" 2>/dev/null; rm -rf "$tmp"' EXIT
+  preparar_corta "$tmp/disco/c"
+  ejecutar campana "$tmp/disco/c/c.ini" --silencio
+  espera_salida 0 "campana en el tmpfs"
+  cp -r "$tmp/disco/c/res" "$tmp/entera"
+  usado=$(df -B1 --output=used "$tmp/disco" | tail -n 1)
+  rm -rf "$tmp/disco/c/res"
+  # As large as the finished folder: the runs and their journal fit, the tables and manifest do not.
+  mount -o remount,size=$usado "$tmp/disco"
+  ejecutar campana "$tmp/disco/c/c.ini" --silencio
+  espera_salida 2 "campana con el disco lleno al final"
+  grep -q 'no queda espacio' "$tmp/err" || falla "no dice que el disco está lleno: $(cat "$tmp/err")"
+  [[ ! -e "$tmp/disco/c/res/resultados.csv" ]] || falla "deja un resultados.csv con el disco lleno"
+  ! grep -q '"completa": true' "$tmp/disco/c/res/manifiesto.json" 2>/dev/null || falla "el manifiesto dice completa"
+  mount -o remount,size=16m "$tmp/disco"
+  ejecutar campana "$tmp/disco/c/c.ini"
+  espera_salida 0 "campana con sitio otra vez"
+  ! grep '^\[' "$tmp/err" >&2 || falla "ha rehecho ejecuciones que ya estaban registradas"
+  mismos_ficheros "$tmp/entera" "$tmp/disco/c/res"
+  ;;
+
+nada_se_da_por_completo)
+  preparar_corta "$tmp/c"
+  sed -i 's/^iteraciones = 40/iteraciones = 400/' "$tmp/c/c.ini"
+  cp -r "$tmp/c" "$tmp/d"
+  ejecutar campana "$tmp/d/c.ini" --silencio
+  espera_salida 0 "campana seguida"
+  # Runs deleted under the running campaign: an error naming them, never rows of the tables.
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 3 ]] && break
+    sleep 0.01
+  done
+  borradas=$(carpetas_registradas "$tmp/c/res" | head -n 2)
+  for b in $borradas; do rm -r "${tmp:?}/c/res/$b"; done
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 2 "campana con ejecuciones borradas"
+  for b in $borradas; do grep -qF "$b: su carpeta ya no existe" "$tmp/err" || falla "no nombra $b: $(cat "$tmp/err")"; done
+  [[ ! -e "$tmp/c/res/resultados.csv" ]] || falla "escribió resultados.csv sin las ejecuciones borradas"
+  grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "el manifiesto no dice que está a medias"
+  ejecutar campana "$tmp/c/c.ini" --comprobar
+  espera_salida 2 "--comprobar de una campaña a medias"
+  ejecutar campana "$tmp/c/c.ini"
+  espera_salida 0 "campana reanudada"
+  [[ $(grep -c '^\[' "$tmp/err") -eq 2 ]] || falla "debía rehacer las 2 borradas: $(cat "$tmp/err")"
+  mismos_ficheros "$tmp/d/res" "$tmp/c/res"
+  # --comprobar: every recorded file, no runs.
+  ejecutar campana "$tmp/c/c.ini" --comprobar
+  espera_salida 0 "--comprobar"
+  grep -q 'Campaña completa en .*: 40 ejecuciones y [0-9]* ficheros comprobados' "$tmp/err" || falla "--comprobar: $(cat "$tmp/err")"
+  printf 'x' >>"$tmp/c/res/ejecuciones/m20x20/B/s4/m20x20.sol"
+  rm "$tmp/c/res/ejecuciones/m20x20/A/s7/m20x20.sol"
+  ejecutar campana "$tmp/c/c.ini" --comprobar
+  espera_salida 2 "--comprobar con ficheros cambiados"
+  grep -qF 'ejecuciones/m20x20/B/s4/m20x20.sol: su huella SHA-256 no es la del manifiesto' "$tmp/err" || falla "--comprobar: $(cat "$tmp/err")"
+  grep -qF 'ejecuciones/m20x20/A/s7/m20x20.sol: falta' "$tmp/err" || falla "--comprobar: $(cat "$tmp/err")"
+  ! grep '^\[' "$tmp/err" >&2 || falla "--comprobar ha ejecutado algo"
+  # A changed campaign killed with -9: the old tables and complete manifest are gone before any run.
+  rm -rf "$tmp/c/res"
+  cp -r "$tmp/d/res" "$tmp/c/res"
+  sed -i 's/^hormigas = 4/hormigas = 5/' "$tmp/c/c.ini"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ -e "$tmp/c/res/diario.jsonl" ]] && break
+    sleep 0.01
+  done
+  kill -9 $pid
+  wait $pid 2>/dev/null || true
+  [[ ! -e "$tmp/c/res/resultados.csv" && ! -e "$tmp/c/res/tiempos.csv" ]] || falla "quedan las tablas de la pasada anterior"
+  grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "queda un manifiesto completo de la pasada anterior"
   ;;
 
 *)
