@@ -1,7 +1,5 @@
 #include "run/AjusteEjecucion.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -12,6 +10,7 @@
 #include "model/Formato.h"
 #include "run/CampanaEjecucion.h"
 #include "run/CampanaPlan.h"
+#include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
 
 namespace fs = std::filesystem;
@@ -58,8 +57,7 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
   int32_t tanda = 0;
   std::map<std::string, t_puntos> referencias;
   t_campana ultima = a.campana;
-  const bool terminal = ::isatty(2) == 1;
-  bool linea_abierta = false;
+  t_linea_progreso linea_progreso;
 
   auto evaluar =
       [&](const std::vector<t_candidato>& candidatos,
@@ -101,16 +99,10 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
                   "Etapa %d/%d · instancia %zu/%zu · %zu supervivientes · quedan %lld de %lld ejecuciones", p.etapa,
                   p.etapas, p.instancia + 1, a.instancias.size(), p.supervivientes,
                   static_cast<long long>(p.presupuesto - p.usado), static_cast<long long>(p.presupuesto));
-    if (terminal) {
-      std::fprintf(stderr, "\r%s\x1b[K", linea);
-      linea_abierta = true;
-    } else {
-      std::fprintf(stderr, "%s\n", linea);
-    }
-    std::fflush(stderr);
+    linea_progreso.Mostrar(linea);
   };
   const t_resultado_carrera r = Carrera(a.carrera, evaluar, progreso);
-  if (linea_abierta) std::fprintf(stderr, "\n");
+  linea_progreso.Fin();
   const std::string carpeta = CarpetaAjuste(a);
   fs::create_directories(carpeta);
   EscribirFicheroSeguro(carpeta + "/carrera.csv", TextoCarrera(a, ultima, r));

@@ -18,6 +18,23 @@ constante() {
   python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["configuraciones"][sys.argv[2]][sys.argv[3]])' "$@"
 }
 
+# Each case "sed script#line#words" turns $bien into a file that `kolv ORDEN FILE` must refuse
+# before any work, telling that line and those words.
+rechazados() {
+  local orden=$1 f=$2 c guion linea motivo
+  shift 2
+  for c in "$@"; do
+    IFS='#' read -r guion linea motivo <<<"$c"
+    printf '%s' "$bien" >"$f"
+    sed -i "$guion" "$f"
+    ejecutar "$orden" "$f"
+    espera_salida 2 "$orden con «$guion»"
+    grep -qF "$f:$linea: " "$tmp/err" || falla "«$guion»: no señala la línea $linea: $(cat "$tmp/err")"
+    grep -qF "$motivo" "$tmp/err" || falla "«$guion»: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "${f%.ini}" ]] || falla "«$guion»: empezó el trabajo"
+  done
+}
+
 case $caso in
 rejilla_igual_a_secciones)
   mapas "$tmp"
@@ -126,15 +143,7 @@ rejillas_y_constantes_malas)
     "\$a hormigas = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\niteraciones = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nbarra = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nRHO = 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.99#11#pasa de 10000 configuraciones"
     "\$a [A_hormigas-2]\nalgoritmo = KOLV\n[A]\nhormigas = 2, 3#8#[A_hormigas-2] aparece dos veces"
   )
-  for c in "${casos[@]}"; do
-    IFS='#' read -r guion linea motivo <<<"$c"
-    printf '%s' "$bien" >"$tmp/c.ini"
-    sed -i "$guion" "$tmp/c.ini"
-    ejecutar campana "$tmp/c.ini"
-    espera_salida 2 "campana con «$guion»"
-    grep -qF "$tmp/c.ini:$linea: " "$tmp/err" || falla "«$guion»: no señala la línea $linea: $(cat "$tmp/err")"
-    grep -qF "$motivo" "$tmp/err" || falla "«$guion»: no dice «$motivo»: $(cat "$tmp/err")"
-  done
+  rechazados campana "$tmp/c.ini" "${casos[@]}"
   # Two files of one name would give two configurations of one name.
   mkdir "$tmp/x" && touch "$tmp/x/k.cfg" "$tmp/k.cfg"
   printf '%sconfig = x/k.cfg, k.cfg\n' "$bien" >"$tmp/c.ini"
@@ -266,16 +275,7 @@ ficheros_de_ajuste_malos)
     "\$a [Ajuste]#9#la sección [Ajuste] aparece dos veces"
     "s/semillas = 1-3/semillas = 3-1/#3#menor que la primera"
   )
-  for c in "${casos[@]}"; do
-    IFS='#' read -r guion linea motivo <<<"$c"
-    printf '%s' "$bien" >"$tmp/a.ini"
-    sed -i "$guion" "$tmp/a.ini"
-    ejecutar ajustar "$tmp/a.ini"
-    espera_salida 2 "ajustar con «$guion»"
-    grep -qF "$tmp/a.ini:$linea: " "$tmp/err" || falla "«$guion»: no señala la línea $linea: $(cat "$tmp/err")"
-    grep -qF "$motivo" "$tmp/err" || falla "«$guion»: no dice «$motivo»: $(cat "$tmp/err")"
-    [[ ! -e "$tmp/a" ]] || falla "«$guion»: empezó el ajuste"
-  done
+  rechazados ajustar "$tmp/a.ini" "${casos[@]}"
   printf '%s' "$bien" >"$tmp/a.ini"
   ejecutar ajustar "$tmp/a.ini" --silencio
   espera_salida 0 "el ajuste bueno"
