@@ -62,7 +62,7 @@ bool Finito(ld v) { return std::isfinite(v); }
 // The moves Alcanzables allows from every cell an ant can reach, budgets aside; refuses maps on which
 // the argument above does not hold.
 t_grafo ConstruirGrafo(const t_escenario& e) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = e.configuracion;
   const ld ev1 = cf.CTEPOND_EV1_ZVO;
   const ld ev2 = cf.CTEPOND_EV2_ZVO;
   if (!(Finito(ev1) && Finito(ev2) && ev1 >= 0 && ev2 >= 0))
@@ -99,7 +99,7 @@ t_grafo ConstruirGrafo(const t_escenario& e) {
         if (!dentro(columna, fila) || (dy == 0 && dx == 0)) continue;
         if (!SonVecinas(actual.y, actual.x, fila, columna, filas, columnas)) continue;
         const t_celda& c = e.tablero[fila][columna];
-        if (EsObstaculo(actual, c) || c.marca == MARCA_ENEMIGO) continue;
+        if (EsObstaculo(actual, c, cf) || c.marca == MARCA_ENEMIGO) continue;
         if (c.x != columna || c.y != fila)
           throw ExactoNoAplicable(
               "El frente exacto necesita que cada celda alcanzable guarde su propia posición: la celda " +

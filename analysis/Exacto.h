@@ -6,14 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/ErrorUsuario.h"
 #include "model/Escenario.h"
 #include "model/Tipos.h"
 
 // A map the exact search cannot treat soundly (negative or non-finite step costs, cells whose
 // x and y are not their place in the grid); the text is what the user sees.
-class ExactoNoAplicable : public std::runtime_error {
+class ExactoNoAplicable : public ErrorUsuario {
  public:
-  using std::runtime_error::runtime_error;
+  using ErrorUsuario::ErrorUsuario;
 };
 
 struct t_estadisticas_exacto {

@@ -1,6 +1,5 @@
 #include "ants/Informe.h"
 
-#include "model/Configuracion.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
 #include "ants/SalidaDiferida.h"
@@ -17,7 +16,7 @@ std::string NombreInforme(const std::string& fichero_mapa, const std::string& et
 }
 
 std::vector<std::string> CabeceraInforme(const t_datos_informe& d, bool columnas_estadisticas) {
-  const t_configuracion& c = Configuracion();
+  const t_configuracion& c = d.configuracion;
   const std::string guiones(36, '-');
   return {
       "Parámetros",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ants/ParametrosUnidad.h"
+#include "model/Escenario.h"
 
 class t_salida_diferida;
 
@@ -21,10 +22,12 @@ struct t_datos_informe {
   double recursos_unidad = 0;
   double salud_unidad = 0;
   int32_t num_enemigos = 0;
+  t_configuracion configuracion;
 };
 
-// Those fields of the parameters of a run state of either unit, with its map's number of enemies.
-inline t_datos_informe DatosInforme(const t_parametros_unidad& u, int32_t num_enemigos) {
+// Those fields of the parameters of a run state of either unit, with its map's number of enemies
+// and the run's settings.
+inline t_datos_informe DatosInforme(const t_parametros_unidad& u, const t_escenario& e) {
   t_datos_informe d;
   d.num_iteraciones = u.num_iteraciones;
   d.num_hormigas = u.num_hormigas;
@@ -34,7 +37,8 @@ inline t_datos_informe DatosInforme(const t_parametros_unidad& u, int32_t num_en
   d.regla = u.regla;
   d.recursos_unidad = u.recursos_unidad;
   d.salud_unidad = u.salud_unidad;
-  d.num_enemigos = num_enemigos;
+  d.num_enemigos = e.num_enemigos;
+  d.configuracion = e.configuracion;
   return d;
 }
 

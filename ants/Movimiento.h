@@ -32,7 +32,7 @@ int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud,
       // The move tables are indexed by the cells' own x and y: a record that does not carry its
       // place (a cell a short map file left zero-filled) could send a step outside its window.
       if (c.x != columna || c.y != fila) continue;
-      if (EsObstaculo(actual, c)) continue;
+      if (EsObstaculo(actual, c, e.configuracion)) continue;
       if (c.marca == MARCA_ENEMIGO) continue;
       if (!fuera(c)) continue;
       if (!(salud > CosteSalud(actual, c))) continue;

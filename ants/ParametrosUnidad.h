@@ -26,7 +26,34 @@ struct t_parametros_unidad {
   std::string fichero_soluciones;
   bool varias_ejecuciones = false;
   bool estadisticas = false;
+
+  bool operator==(const t_parametros_unidad&) const = default;
 };
+
+// What a run of a unit leaves to the next run of the unit: the parameters (the report names read
+// those a driver does not take) and the battlefield settings (GreedyMO takes the known-enemies one
+// from the run before). Nothing else of a run state outlives its run.
+struct t_legado_unidad {
+  t_parametros_unidad parametros;
+  bool enemigos_conocidos = false;
+  int32_t radio_zvo = 0;
+  bool modo_mono = false;
+
+  bool operator==(const t_legado_unidad&) const = default;
+};
+
+// The legacy of the run that left the state `st` of either unit, and the start of a run from one.
+template <class Estado>
+t_legado_unidad LegadoDe(const Estado& st) {
+  return {st, st.escenario.enemigos_conocidos, st.escenario.radio_zvo, st.escenario.modo_mono};
+}
+template <class Estado>
+void RecibirLegado(Estado& st, const t_legado_unidad& l) {
+  static_cast<t_parametros_unidad&>(st) = l.parametros;
+  st.escenario.enemigos_conocidos = l.enemigos_conocidos;
+  st.escenario.radio_zvo = l.radio_zvo;
+  st.escenario.modo_mono = l.modo_mono;
+}
 
 // The fields of t_parametros_unidad, to say which of them a driver stores.
 enum t_campo_parametro : uint32_t {

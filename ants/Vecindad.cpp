@@ -37,7 +37,7 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
         t_celda de = actual;
         de.x = x;
         de.y = y;
-        if (EsObstaculo(de, c)) continue;
+        if (EsObstaculo(de, c, e.configuracion)) continue;
         if (c.marca == MARCA_ENEMIGO) continue;
         t_paso& p = g.pasos[k * 6 + g.num[k]++];
         p.fila = fila;

@@ -42,28 +42,22 @@ int Ajustar(const t_ajuste& a, const OpcionesAjustar& o) {
 
 }  // namespace
 
-void RegistrarAjustar(CLI::App& app, Accion& accion) {
+void RegistrarAjustar(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesAjustar>();
-  CLI::App* sub = app.add_subcommand(
+  t_orden sub = app.Orden(
       "ajustar",
       "Busca los mejores valores de los parámetros de un algoritmo por carreras (F-race iterada) frente al frente "
       "exacto de cada mapa");
-  sub->add_option("fichero", o->fichero, "Fichero de ajuste (.ini): [Campaña] y [Ajuste]")->required();
-  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")
-      ->check(CLI::Range(0, 4096));
-  sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
-  sub->add_flag("--grafico", o->grafico,
-                "Después dibuja el valor medio de cada candidato en cada etapa en ajuste/carrera.png y .svg");
-  sub->callback([o, &accion] {
+  sub.Opcion("fichero", o->fichero, "Fichero de ajuste (.ini): [Campaña] y [Ajuste]").Obligatoria();
+  sub.Opcion("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)").Entre(0, 4096);
+  sub.Bandera("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub.Bandera("--grafico", o->grafico,
+              "Después dibuja el valor medio de cada candidato en cada etapa en ajuste/carrera.png y .svg");
+  sub.AlElegir([o, &accion] {
     accion = [o] {
-      try {
-        const t_ajuste a = LeerAjuste(o->fichero);
-        if (!o->grafico) return Ajustar(a, *o);
-        return AjusteDibujado(CarpetaAjuste(a), a.indicador, o->silencio, [&] { return Ajustar(a, *o); });
-      } catch (const ErrorCampana& e) {
-        std::fprintf(stderr, "kolv: %s\n", e.what());
-        return SALIDA_ERROR;
-      }
+      const t_ajuste a = LeerAjuste(o->fichero);
+      if (!o->grafico) return Ajustar(a, *o);
+      return AjusteDibujado(CarpetaAjuste(a), a.indicador, o->silencio, [&] { return Ajustar(a, *o); });
     };
   });
 }

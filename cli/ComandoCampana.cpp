@@ -44,7 +44,7 @@ std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
   const auto k = barra == std::string::npos ? std::nullopt : EnteroDelFormulario(t.substr(0, barra));
   const auto n = barra == std::string::npos ? std::nullopt : EnteroDelFormulario(t.substr(barra + 1));
   if (!k || !n || *n < 1 || *k < 1 || *k > *n)
-    throw CLI::ValidationError("--parte espera K/N con 1 <= K <= N (p. ej. 3/8), no \"" + t + "\"");
+    throw ErrorUso("--parte espera K/N con 1 <= K <= N (p. ej. 3/8), no \"" + t + "\"");
   return {*k, *n};
 }
 
@@ -128,44 +128,37 @@ std::string LineaDeOrdenes(const std::string& si_falla) {
   return texto;
 }
 
-void RegistrarCampana(CLI::App& app, Accion& accion) {
+void RegistrarCampana(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesCampana>();
-  CLI::App* sub = app.add_subcommand(
+  t_orden sub = app.Orden(
       "campana", "Ejecuta una campaña de experimentos: cada mapa × configuración × semilla de un fichero de campaña");
-  sub->add_option("fichero", o->fichero, "Fichero de campaña (.ini)")->required();
-  sub->add_option("carpetas", o->carpetas, "Con --unir: carpetas con partes hechas en otras máquinas");
-  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)")
-      ->check(CLI::Range(0, 4096));
-  sub->add_option("--parte", o->parte, "Hace solo la parte K de N (K/N): las ejecuciones de índice K-1 módulo N");
-  sub->add_flag("--unir", o->unir, "Une las partes hechas y escribe resultados.csv y el manifiesto");
-  sub->add_flag("--rehacer", o->rehacer, "Rehace también las ejecuciones ya hechas");
-  sub->add_flag("--silencio", o->silencio, "No muestra el progreso, solo los errores");
-  sub->add_flag("--comprobar", o->comprobar,
-                "No ejecuta nada: comprueba que la carpeta de la campaña está completa y que cada fichero que "
-                "registra su manifiesto está y no ha cambiado");
-  sub->add_flag(
-      "--analizar", o->analizar,
-      "Después (o sola, si la campaña ya está hecha) analiza la campaña en la carpeta analisis/ de su salida: "
-      "pruebas, tablas y gráficos");
-  sub->callback([o, &accion] {
-    if (!o->carpetas.empty() && !o->unir) throw CLI::ValidationError("las carpetas solo se aceptan con --unir");
-    if (o->unir && !o->parte.empty()) throw CLI::ValidationError("--unir no se puede usar con --parte");
+  sub.Opcion("fichero", o->fichero, "Fichero de campaña (.ini)").Obligatoria();
+  sub.Opcion("carpetas", o->carpetas, "Con --unir: carpetas con partes hechas en otras máquinas");
+  sub.Opcion("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo)").Entre(0, 4096);
+  sub.Opcion("--parte", o->parte, "Hace solo la parte K de N (K/N): las ejecuciones de índice K-1 módulo N");
+  sub.Bandera("--unir", o->unir, "Une las partes hechas y escribe resultados.csv y el manifiesto");
+  sub.Bandera("--rehacer", o->rehacer, "Rehace también las ejecuciones ya hechas");
+  sub.Bandera("--silencio", o->silencio, "No muestra el progreso, solo los errores");
+  sub.Bandera("--comprobar", o->comprobar,
+              "No ejecuta nada: comprueba que la carpeta de la campaña está completa y que cada fichero que "
+              "registra su manifiesto está y no ha cambiado");
+  sub.Bandera("--analizar", o->analizar,
+              "Después (o sola, si la campaña ya está hecha) analiza la campaña en la carpeta analisis/ de su salida: "
+              "pruebas, tablas y gráficos");
+  sub.AlElegir([o, &accion] {
+    if (!o->carpetas.empty() && !o->unir) throw ErrorUso("las carpetas solo se aceptan con --unir");
+    if (o->unir && !o->parte.empty()) throw ErrorUso("--unir no se puede usar con --parte");
     if (o->analizar && !o->parte.empty())
-      throw CLI::ValidationError("--analizar no se puede usar con --parte: se analiza la campaña entera, tras --unir");
+      throw ErrorUso("--analizar no se puede usar con --parte: se analiza la campaña entera, tras --unir");
     if (o->comprobar && (o->unir || o->analizar || o->rehacer || !o->parte.empty()))
-      throw CLI::ValidationError("--comprobar no se puede usar con --unir, --analizar, --rehacer ni --parte");
+      throw ErrorUso("--comprobar no se puede usar con --unir, --analizar, --rehacer ni --parte");
     if (!o->parte.empty()) LeerParte(o->parte);
     accion = [o] {
-      try {
-        const t_campana c = LeerCampana(o->fichero);
-        if (o->comprobar) return Comprobar(c, o->silencio);
-        if (!o->analizar) return Campana(c, *o);
-        LeerOpcionesAnalisis(c.fichero);  // its faults before any run
-        return CampanaAnalizada(c.fichero, c.salida, o->silencio, [&] { return Campana(c, *o); });
-      } catch (const ErrorCampana& e) {
-        std::fprintf(stderr, "kolv: %s\n", e.what());
-        return SALIDA_ERROR;
-      }
+      const t_campana c = LeerCampana(o->fichero);
+      if (o->comprobar) return Comprobar(c, o->silencio);
+      if (!o->analizar) return Campana(c, *o);
+      LeerOpcionesAnalisis(c.fichero);  // its faults before any run
+      return CampanaAnalizada(c.fichero, c.salida, o->silencio, [&] { return Campana(c, *o); });
     };
   });
 }

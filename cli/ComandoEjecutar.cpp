@@ -19,8 +19,7 @@
 #include "run/Serie.h"
 #include "ants/Soluciones.h"
 #include "model/Ini.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
+#include "run/Ejecucion.h"
 #include "run/Traza.h"
 #include "model/Escenario.h"
 #include "run/OpcionesEjecucion.h"
@@ -60,34 +59,36 @@ struct OpcionesEjecucion {
   std::string semilla_final = "1";
   std::string incremento = "1";
   int32_t hilos = 0;  // 0: one per core
+  // The settings of --config, read once when the options are checked.
+  t_configuracion configuracion;
 };
 
 // A whole number as the parameters form takes it: decimal, optional sign, within 32 bits, blanks
 // around it ignored, the same in every locale.
 int32_t Entero(const std::string& texto, const char* opcion) {
   const auto v = EnteroDelFormulario(texto);
-  if (!v) throw CLI::ValidationError(std::string(opcion) + ": \"" + texto + "\" no es un número entero válido");
+  if (!v) throw ErrorUso(std::string(opcion) + ": \"" + texto + "\" no es un número entero válido");
   return *v;
 }
 
-void AnadirOpciones(CLI::App* sub, OpcionesEjecucion& o) {
-  sub->add_option("algoritmo", o.algoritmo, ListaAlgoritmos())->required();
-  sub->add_option("--mapa", o.mapa, "Fichero de mapa (.mpc)")->required();
-  sub->add_option("--soluciones", o.soluciones, "Fichero de soluciones (por defecto, el del mapa con extensión .sol)");
-  sub->add_option("--barra", o.barra, "Posición de la barra + Rápido (0) .. + Seguro (100); LAMBDA = 1 - P/100 (50)");
-  sub->add_option("--regla", o.regla, "Regla de selección: RT (Regla de Transición) o RD (Ruleta de Dominancia)");
-  sub->add_option("--orden", o.orden, "Opción LBD: aLBD (fijo) o pLBD (variable)");
-  sub->add_option("--salud", o.salud, "Límite de salud de la unidad (1000)")->type_name("ENTERO");
-  sub->add_option("--recursos", o.recursos, "Límite de recursos de la unidad (2000)")->type_name("ENTERO");
-  sub->add_option("--iteraciones", o.iteraciones, "Número de iteraciones (500)")->type_name("ENTERO");
-  sub->add_option("--hormigas", o.hormigas, "Número de hormigas (20)")->type_name("ENTERO");
-  sub->add_option("--busqueda-local", o.busqueda_local, "Activa la búsqueda local con N intentos por solución")
-      ->type_name("ENTERO");
-  sub->add_flag("--sin-refinar", o.sin_refinar, "No refina las soluciones finales");
-  sub->add_option("--radio-zvo", o.radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)")
-      ->type_name("ENTERO");
-  sub->add_flag("--estadisticas", o.estadisticas, "Escribe la línea de estadísticas en el informe");
-  sub->add_option("--config", o.config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
+void AnadirOpciones(t_orden sub, OpcionesEjecucion& o) {
+  sub.Opcion("algoritmo", o.algoritmo, ListaAlgoritmos()).Obligatoria();
+  sub.Opcion("--mapa", o.mapa, "Fichero de mapa (.mpc)").Obligatoria();
+  sub.Opcion("--soluciones", o.soluciones, "Fichero de soluciones (por defecto, el del mapa con extensión .sol)");
+  sub.Opcion("--barra", o.barra, "Posición de la barra + Rápido (0) .. + Seguro (100); LAMBDA = 1 - P/100 (50)");
+  sub.Opcion("--regla", o.regla, "Regla de selección: RT (Regla de Transición) o RD (Ruleta de Dominancia)");
+  sub.Opcion("--orden", o.orden, "Opción LBD: aLBD (fijo) o pLBD (variable)");
+  sub.Opcion("--salud", o.salud, "Límite de salud de la unidad (1000)").Tipo("ENTERO");
+  sub.Opcion("--recursos", o.recursos, "Límite de recursos de la unidad (2000)").Tipo("ENTERO");
+  sub.Opcion("--iteraciones", o.iteraciones, "Número de iteraciones (500)").Tipo("ENTERO");
+  sub.Opcion("--hormigas", o.hormigas, "Número de hormigas (20)").Tipo("ENTERO");
+  sub.Opcion("--busqueda-local", o.busqueda_local, "Activa la búsqueda local con N intentos por solución")
+      .Tipo("ENTERO");
+  sub.Bandera("--sin-refinar", o.sin_refinar, "No refina las soluciones finales");
+  sub.Opcion("--radio-zvo", o.radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)")
+      .Tipo("ENTERO");
+  sub.Bandera("--estadisticas", o.estadisticas, "Escribe la línea de estadísticas en el informe");
+  sub.Opcion("--config", o.config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
 }
 
 // Options that are not words of the form.
@@ -103,7 +104,7 @@ t_opciones_ejecucion Textos(const OpcionesEjecucion& o) {
 }
 
 void ValidarTextos(const OpcionesEjecucion& o) {
-  if (const std::string motivo = MotivoOpciones(Textos(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
+  if (const std::string motivo = MotivoOpciones(Textos(o)); !motivo.empty()) throw ErrorUso(motivo);
 }
 
 t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
@@ -114,7 +115,8 @@ t_parametros_ejecucion Parametros(const OpcionesEjecucion& o) {
   e.hormigas = Entero(o.hormigas, "--hormigas");
   if (o.busqueda_local) e.busqueda_local = Entero(*o.busqueda_local, "--busqueda-local");
   if (o.radio_zvo) e.radio_zvo = Entero(*o.radio_zvo, "--radio-zvo");
-  return ParametrosEjecucion(e, o.mapa, o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones,
+  return ParametrosEjecucion(e, o.configuracion, o.mapa,
+                             o.soluciones.empty() ? CambiarExtension(o.mapa, ".sol") : o.soluciones,
                              Entero(o.semilla, "--semilla"));
 }
 
@@ -130,30 +132,32 @@ std::vector<std::string> Entradas(const OpcionesEjecucion& o) {
   return {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config};
 }
 
-t_algoritmo Preparar(const OpcionesEjecucion& o) {
+t_algoritmo Preparar(OpcionesEjecucion& o) {
   const auto a = AlgoritmoDeNombre(o.algoritmo);
-  if (!a) throw CLI::ValidationError("algoritmo desconocido \"" + o.algoritmo + "\" (" + ListaAlgoritmos() + ")");
+  if (!a) throw ErrorUso("algoritmo desconocido \"" + o.algoritmo + "\" (" + ListaAlgoritmos() + ")");
   ValidarTextos(o);
-  CargarConfiguracionDeOrden(o.config);
+  o.configuracion = ConfiguracionDeOrden(o.config);
   for (const auto& [texto, opcion] :
        {std::pair{o.semilla_inicial, "--semilla-inicial"}, std::pair{o.semilla_final, "--semilla-final"},
         std::pair{o.incremento, "--incremento"}})
     Entero(texto, opcion);
-  if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw CLI::ValidationError(motivo);
+  if (const std::string motivo = MotivoRechazo(*a, Parametros(o)); !motivo.empty()) throw ErrorUso(motivo);
   ComprobarMapa(o.mapa);
   return *a;
 }
 
-int EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a) {
+// One press from what the press before left; returns what it leaves.
+t_legado EjecutarUna(const OpcionesEjecucion& o, t_algoritmo a, const t_legado& antes) {
   const t_parametros_ejecucion p = Parametros(o);
   MensajesSalida mensajes;
+  t_ejecucion x(a, o.configuracion, antes, mensajes);
   std::optional<TrazaEjecucion> traza;
-  if (!o.traza.empty()) traza.emplace(a, EstadoKOLV(), EstadoKOLV4());
-  const int32_t n = EjecutarAlgoritmo(a, p, mensajes);
+  if (!o.traza.empty()) traza.emplace(a, x.Kolv(), x.Kolv4());
+  const int32_t n = x.Ejecutar(p);
   if (traza) EscribirFicheroSeguro(o.traza, traza->Texto());
   std::printf("Resultado: %d\n", n);
   if (n > 0) ImprimirSoluciones(p.fichero_soluciones);
-  return SALIDA_OK;
+  return x.Legado();
 }
 
 int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
@@ -188,7 +192,8 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
       std::printf("Semilla %d: %d soluciones\n", p.semilla, n);
     std::fflush(stdout);
   };
-  const t_resultado_serie r = EjecutarSerie(a, ejecuciones, parametros, o.hilos, mensajes, avisos);
+  const t_resultado_serie r =
+      EjecutarSerie(a, o.configuracion, t_legado{}, ejecuciones, parametros, o.hilos, mensajes, avisos);
   if (r.error) std::rethrow_exception(r.error);
   mensajes.Mostrar("FIN de Ejecuciones");
   return SALIDA_OK;
@@ -199,92 +204,89 @@ int EjecutarSerieSemillas(const OpcionesEjecucion& o, t_algoritmo a) {
 std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo> LeerPulsacion(const std::vector<std::string>& comunes,
                                                                          const std::vector<std::string>& propias) {
   auto o = std::make_shared<OpcionesEjecucion>();
-  CLI::App app{"pulsación"};
-  app.set_help_flag();
-  AnadirOpciones(&app, *o);
-  app.add_option("--semilla", o->semilla)->type_name("ENTERO");
-  for (CLI::Option* opcion : app.get_options()) opcion->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  t_lector_opciones lector;
+  t_orden pulsacion = lector.Raiz();
+  AnadirOpciones(pulsacion, *o);
+  pulsacion.Opcion("--semilla", o->semilla).Tipo("ENTERO");
   std::vector<std::string> args = propias;
   args.insert(args.begin() + 1, comunes.begin(), comunes.end());  // after the algorithm's name
-  std::reverse(args.begin(), args.end());                         // CLI11 takes them last first
-  app.parse(args);
+  lector.Leer(args);
   return {o, Preparar(*o)};
 }
 
 int EjecutarSecuencia(const std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>>& pulsaciones) {
+  // Each press runs with its own configuration, from what the press before left.
+  t_legado legado;
   for (std::size_t k = 0; k < pulsaciones.size(); ++k) {
-    const OpcionesEjecucion& o = *pulsaciones[k].first;
     std::printf("Pulsación %zu: %s\n", k + 1, NombreAlgoritmo(pulsaciones[k].second));
-    // Every press was checked, each with its own configuration: this press runs with its own again.
-    LeerConfiguracion(o.config.empty() ? RutaConfiguracionPrograma() : o.config);
-    EjecutarUna(o, pulsaciones[k].second);
+    legado = EjecutarUna(*pulsaciones[k].first, pulsaciones[k].second, legado);
   }
   return SALIDA_OK;
 }
 
 }  // namespace
 
-void RegistrarSecuencia(CLI::App& app, Accion& accion) {
-  CLI::App* sub = app.add_subcommand(
+void RegistrarSecuencia(t_orden& app, Accion& accion) {
+  t_orden sub = app.Orden(
       "secuencia",
       "Ejecuta varios algoritmos seguidos en un mismo programa, como varias pulsaciones de los botones del "
       "formulario: lo que una ejecución deja a la siguiente (las etiquetas de regla y de orden, los enemigos "
       "conocidos...) pasa de una a otra, mientras que cada «ejecutar» es una pulsación en un programa recién abierto");
-  sub->prefix_command();
-  sub->allow_extras();
-  sub->footer(
-      "Argumentos: [OPCIONES COMUNES] ALGORITMO [OPCIONES] [-- ALGORITMO [OPCIONES] ...]\n"
-      "Las opciones son las de «kolv ejecutar»; las comunes (p. ej. --mapa) valen para todas las pulsaciones\n"
-      "y las de una pulsación mandan sobre ellas. Todas se comprueban antes de empezar.");
-  sub->callback([sub, &accion] {
-    const std::vector<std::string> args = sub->remaining();
+  sub.ConResto(true,
+               "Argumentos: [OPCIONES COMUNES] ALGORITMO [OPCIONES] [-- ALGORITMO [OPCIONES] ...]\n"
+               "Las opciones son las de «kolv ejecutar»; las comunes (p. ej. --mapa) valen para todas las pulsaciones\n"
+               "y las de una pulsación mandan sobre ellas. Todas se comprueban antes de empezar.");
+  sub.AlElegir([sub, &accion] {
+    const std::vector<std::string> args = sub.Resto();
     std::vector<std::string> comunes;
     std::size_t i = 0;
     for (; i < args.size() && !AlgoritmoDeNombre(args[i]); ++i) comunes.push_back(args[i]);
-    if (i == args.size()) throw CLI::ValidationError("secuencia: falta el algoritmo de la primera pulsación");
+    if (i == args.size()) throw ErrorUso("secuencia: falta el algoritmo de la primera pulsación");
     std::vector<std::pair<std::shared_ptr<OpcionesEjecucion>, t_algoritmo>> pulsaciones;
     while (i < args.size()) {
       std::vector<std::string> propias;
       for (; i < args.size() && args[i] != "--"; ++i) propias.push_back(args[i]);
       ++i;  // the separator
       if (propias.empty() || !AlgoritmoDeNombre(propias[0]))
-        throw CLI::ValidationError("secuencia: una pulsación sin algoritmo" +
-                                   (propias.empty() ? std::string() : " (" + propias[0] + ")"));
+        throw ErrorUso("secuencia: una pulsación sin algoritmo" +
+                       (propias.empty() ? std::string() : " (" + propias[0] + ")"));
       pulsaciones.push_back(LeerPulsacion(comunes, propias));
     }
     accion = [pulsaciones] { return EjecutarSecuencia(pulsaciones); };
   });
 }
 
-void RegistrarEjecutar(CLI::App& app, Accion& accion) {
+void RegistrarEjecutar(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesEjecucion>();
-  CLI::App* sub =
-      app.add_subcommand("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
+  t_orden sub = app.Orden("ejecutar", "Ejecuta un algoritmo sobre un mapa, como un botón del formulario de parámetros");
   AnadirOpciones(sub, *o);
-  sub->add_option("--semilla", o->semilla, "Semilla del generador aleatorio (7777)")->type_name("ENTERO");
-  sub->add_option("--traza", o->traza,
-                  "Escribe en este CSV los puntos del conjunto de Pareto tras cada iteración (iteracion,fr,fs)");
-  sub->callback([o, &accion] {
+  sub.Opcion("--semilla", o->semilla, "Semilla del generador aleatorio (7777)").Tipo("ENTERO");
+  sub.Opcion("--traza", o->traza,
+             "Escribe en este CSV los puntos del conjunto de Pareto tras cada iteración (iteracion,fr,fs)");
+  sub.AlElegir([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     ComprobarSalidaDistinta(Parametros(*o).fichero_soluciones, Entradas(*o));
     // The trace is one more output: neither an input nor the solutions file.
     std::vector<std::string> otras = Entradas(*o);
     otras.push_back(Parametros(*o).fichero_soluciones);
     ComprobarSalidaDistinta(o->traza, otras);
-    accion = [o, a] { return EjecutarUna(*o, a); };
+    accion = [o, a] {
+      EjecutarUna(*o, a, t_legado{});
+      return SALIDA_OK;
+    };
   });
 }
 
-void RegistrarSerie(CLI::App& app, Accion& accion) {
+void RegistrarSerie(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesEjecucion>();
-  CLI::App* sub = app.add_subcommand("serie", "Ejecuta un algoritmo para una serie de semillas");
+  t_orden sub = app.Orden("serie", "Ejecuta un algoritmo para una serie de semillas");
   AnadirOpciones(sub, *o);
-  sub->add_option("--semilla-inicial", o->semilla_inicial, "Primera semilla")->required()->type_name("ENTERO");
-  sub->add_option("--semilla-final", o->semilla_final, "Última semilla")->required()->type_name("ENTERO");
-  sub->add_option("--incremento", o->incremento, "Incremento de la semilla (1)")->type_name("ENTERO");
-  sub->add_option("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo; 1: una tras otra)")
-      ->check(CLI::Range(0, 4096));
-  sub->callback([o, &accion] {
+  sub.Opcion("--semilla-inicial", o->semilla_inicial, "Primera semilla").Obligatoria().Tipo("ENTERO");
+  sub.Opcion("--semilla-final", o->semilla_final, "Última semilla").Obligatoria().Tipo("ENTERO");
+  sub.Opcion("--incremento", o->incremento, "Incremento de la semilla (1)").Tipo("ENTERO");
+  sub.Opcion("--hilos", o->hilos, "Ejecuciones a la vez (por defecto, una por núcleo; 1: una tras otra)")
+      .Entre(0, 4096);
+  sub.AlElegir([o, &accion] {
     const t_algoritmo a = Preparar(*o);
     accion = [o, a] { return EjecutarSerieSemillas(*o, a); };
   });

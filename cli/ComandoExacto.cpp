@@ -18,8 +18,7 @@
 #include "model/Formato.h"
 #include "analysis/Indicadores.h"
 #include "model/Ini.h"
-#include "colony/KOLV.h"
-#include "colony/PreparacionKOLV.h"
+#include "run/EscenarioMapa.h"
 #include "ants/Soluciones.h"
 
 namespace {
@@ -39,31 +38,21 @@ double Milisegundos(std::chrono::steady_clock::duration d) {
 }
 
 int Exacto(const OpcionesExacto& o) {
-  CargarConfiguracionDeOrden(o.config);
+  const t_configuracion k = ConfiguracionDeOrden(o.config);
   ComprobarMapa(o.mapa);
   const std::string fichero = o.soluciones.empty() ? CambiarExtension(o.mapa, ".exacto.sol") : o.soluciones;
   ComprobarSalidaDistinta(fichero, {o.mapa, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
 
-  t_estado_KOLV st;
-  st.escenario.enemigos_conocidos = !o.sin_enemigos;
-  st.escenario.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
-  st.escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st.escenario);
   const auto t0 = std::chrono::steady_clock::now();
-  PrepararBusqueda(st, o.mapa);
-  if (!ExtremosDefinidos(st.escenario)) {
+  const std::optional<t_escenario> e =
+      EscenarioDeMapa(k, o.mapa, o.radio_zvo >= 0 ? o.radio_zvo : k.capacidad_adquisicion_unidad, !o.sin_enemigos);
+  if (!e) {
     std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
     return SALIDA_ERROR;
   }
   const auto t1 = std::chrono::steady_clock::now();
   t_estadisticas_exacto est;
-  t_frente_pareto frente;
-  try {
-    frente = FrenteExacto(st.escenario, o.salud, o.recursos, &est);
-  } catch (const ExactoNoAplicable& e) {
-    std::fprintf(stderr, "kolv: %s\n", e.what());
-    return SALIDA_ERROR;
-  }
+  const t_frente_pareto frente = FrenteExacto(*e, o.salud, o.recursos, &est);
   const auto t2 = std::chrono::steady_clock::now();
 
   std::printf("Preparación: %s ms\n", FormatoGeneral(Milisegundos(t1 - t0), 4).c_str());
@@ -115,8 +104,7 @@ t_punto_frente LeerPunto(const std::string& texto) {
   const auto fr = i == std::string::npos ? std::nullopt : ConvertirReal(texto.substr(0, i));
   const auto fs = i == std::string::npos ? std::nullopt : ConvertirReal(texto.substr(i + 1));
   if (!fr || !fs || !std::isfinite(*fr) || !std::isfinite(*fs))
-    throw CLI::ValidationError("--punto espera dos números, FR,FS (o FR;FS si la coma es el separador decimal): \"" +
-                               texto + "\"");
+    throw ErrorUso("--punto espera dos números, FR,FS (o FR;FS si la coma es el separador decimal): \"" + texto + "\"");
   return {*fr, *fs};
 }
 
@@ -143,17 +131,17 @@ std::vector<t_fichero_comparado> FicherosDe(const std::vector<std::string>& rest
   for (std::size_t k = 0; k < resto.size(); ++k) {
     const std::string& a = resto[k];
     if (a == "--grupo") {
-      if (k + 1 >= resto.size()) throw CLI::ValidationError("--grupo necesita un nombre");
+      if (k + 1 >= resto.size()) throw ErrorUso("--grupo necesita un nombre");
       grupo = resto[++k];
     } else if (a.rfind("--grupo=", 0) == 0) {
       grupo = a.substr(8);
     } else if (a.size() > 1 && a[0] == '-') {
-      throw CLI::ValidationError("opción desconocida: " + a);
+      throw ErrorUso("opción desconocida: " + a);
     } else {
       ficheros.push_back({a, grupo, {}});
     }
   }
-  if (ficheros.empty()) throw CLI::ValidationError("falta al menos un fichero de soluciones que comparar");
+  if (ficheros.empty()) throw ErrorUso("falta al menos un fichero de soluciones que comparar");
   return ficheros;
 }
 
@@ -249,44 +237,43 @@ int Comparar(const OpcionesComparar& o, std::vector<t_fichero_comparado> fichero
 
 }  // namespace
 
-void RegistrarExacto(CLI::App& app, Accion& accion) {
+void RegistrarExacto(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesExacto>();
-  CLI::App* sub = app.add_subcommand(
-      "exacto", "Calcula el frente de Pareto exacto de un mapa y lo guarda como fichero de soluciones");
-  sub->add_option("--mapa", o->mapa, "Fichero de mapa (.mpc)")->required();
-  sub->add_option("--soluciones", o->soluciones,
-                  "Fichero de soluciones (por defecto, el del mapa con extensión .exacto.sol)");
-  sub->add_option("--salud", o->salud, "Límite de salud de la unidad (1000)");
-  sub->add_option("--recursos", o->recursos, "Límite de recursos de la unidad (2000)");
-  sub->add_option("--radio-zvo", o->radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)");
-  sub->add_flag("--sin-enemigos", o->sin_enemigos,
-                "Mide la zona vista/oculta sin tener en cuenta los enemigos conocidos");
-  sub->add_option("--config", o->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
-  sub->callback([o, &accion] {
-    if (o->radio_zvo < -1) throw CLI::ValidationError("--radio-zvo no puede ser negativo");
+  t_orden sub =
+      app.Orden("exacto", "Calcula el frente de Pareto exacto de un mapa y lo guarda como fichero de soluciones");
+  sub.Opcion("--mapa", o->mapa, "Fichero de mapa (.mpc)").Obligatoria();
+  sub.Opcion("--soluciones", o->soluciones,
+             "Fichero de soluciones (por defecto, el del mapa con extensión .exacto.sol)");
+  sub.Opcion("--salud", o->salud, "Límite de salud de la unidad (1000)");
+  sub.Opcion("--recursos", o->recursos, "Límite de recursos de la unidad (2000)");
+  sub.Opcion("--radio-zvo", o->radio_zvo, "Radio en celdas de la zona vista/oculta (capacidad de la unidad)");
+  sub.Bandera("--sin-enemigos", o->sin_enemigos,
+              "Mide la zona vista/oculta sin tener en cuenta los enemigos conocidos");
+  sub.Opcion("--config", o->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
+  sub.AlElegir([o, &accion] {
+    if (o->radio_zvo < -1) throw ErrorUso("--radio-zvo no puede ser negativo");
     if (!std::isfinite(o->salud) || !std::isfinite(o->recursos))
-      throw CLI::ValidationError("--salud y --recursos deben ser números finitos");
+      throw ErrorUso("--salud y --recursos deben ser números finitos");
     accion = [o] { return Exacto(*o); };
   });
 }
 
-void RegistrarComparar(CLI::App& app, Accion& accion) {
+void RegistrarComparar(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesComparar>();
-  CLI::App* sub = app.add_subcommand(
+  t_orden sub = app.Orden(
       "comparar",
       "Mide ficheros de soluciones frente a un frente de referencia: hipervolumen, IGD+, épsilon aditivo, "
       "soluciones exactas y cobertura; --grupo NOMBRE antes de los ficheros de un grupo da media, mediana y RIC");
-  sub->add_option("--referencia", o->referencia, "Fichero de soluciones de referencia (p. ej. el de kolv exacto)")
-      ->required();
-  sub->add_option("--csv", o->csv, "Escribe también los indicadores de cada fichero en este fichero (separado por ;)");
-  sub->add_option("--formato", o->formato, "Escribe solo la tabla larga referencia,fichero,indicador,valor: csv o json")
-      ->check(CLI::IsMember({"csv", "json"}));
-  sub->add_option("--punto", o->punto,
-                  "Punto de referencia del hipervolumen FR,FS (1,1 x los peores valores de la referencia)");
-  sub->allow_extras();
-  sub->footer("Argumentos: FICHERO.sol ... [--grupo NOMBRE FICHERO.sol ...]");
-  sub->callback([o, sub, &accion] {
-    std::vector<t_fichero_comparado> ficheros = FicherosDe(sub->remaining());
+  sub.Opcion("--referencia", o->referencia, "Fichero de soluciones de referencia (p. ej. el de kolv exacto)")
+      .Obligatoria();
+  sub.Opcion("--csv", o->csv, "Escribe también los indicadores de cada fichero en este fichero (separado por ;)");
+  sub.Opcion("--formato", o->formato, "Escribe solo la tabla larga referencia,fichero,indicador,valor: csv o json")
+      .UnaDe({"csv", "json"});
+  sub.Opcion("--punto", o->punto,
+             "Punto de referencia del hipervolumen FR,FS (1,1 x los peores valores de la referencia)");
+  sub.ConResto(false, "Argumentos: FICHERO.sol ... [--grupo NOMBRE FICHERO.sol ...]");
+  sub.AlElegir([o, sub, &accion] {
+    std::vector<t_fichero_comparado> ficheros = FicherosDe(sub.Resto());
     std::optional<t_punto_frente> punto;
     if (!o->punto.empty()) punto = LeerPunto(o->punto);
     accion = [o, ficheros, punto] { return Comparar(*o, ficheros, punto); };

@@ -66,14 +66,13 @@ int Exportar(const OpcionesExportar& o) {
 
 }  // namespace
 
-void RegistrarExportar(CLI::App& app, Accion& accion) {
+void RegistrarExportar(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesExportar>();
-  CLI::App* sub =
-      app.add_subcommand("exportar", "Escribe ficheros de soluciones como texto: CSV, JSON o puntos (fr fs)");
-  sub->add_option("ficheros", o->ficheros, "Ficheros de soluciones (.sol)")->required();
-  sub->add_option("--formato", o->formato,
-                  "csv (fichero,solucion,fr,fs,celdas,camino), json o puntos (una línea fr fs por solución)")
-      ->check(CLI::IsMember({"csv", "json", "puntos"}));
-  sub->add_option("-o,--salida", o->salida, "Fichero de salida (por defecto, la salida estándar)");
-  sub->callback([o, &accion] { accion = [o] { return Exportar(*o); }; });
+  t_orden sub = app.Orden("exportar", "Escribe ficheros de soluciones como texto: CSV, JSON o puntos (fr fs)");
+  sub.Opcion("ficheros", o->ficheros, "Ficheros de soluciones (.sol)").Obligatoria();
+  sub.Opcion("--formato", o->formato,
+             "csv (fichero,solucion,fr,fs,celdas,camino), json o puntos (una línea fr fs por solución)")
+      .UnaDe({"csv", "json", "puntos"});
+  sub.Opcion("-o,--salida", o->salida, "Fichero de salida (por defecto, la salida estándar)");
+  sub.AlElegir([o, &accion] { accion = [o] { return Exportar(*o); }; });
 }

@@ -30,21 +30,20 @@ int EjecutarGenerar(const OpcionesGenerar& o) {
 
 }  // namespace
 
-void RegistrarGenerar(CLI::App& app, Accion& accion) {
+void RegistrarGenerar(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesGenerar>();
-  CLI::App* sub = app.add_subcommand("generar", "Genera un mapa de campo de batalla verosímil a partir de una semilla");
-  sub->add_option("-o,--salida", o->salida, "Fichero de mapa que se escribe")->required();
-  sub->add_option("--filas", o->p.filas, "Número de filas (1..4096)")->check(CLI::Range(1, MAX_DIMENSION_MAPA));
-  sub->add_option("--columnas", o->p.columnas, "Número de columnas (1..4096)")
-      ->check(CLI::Range(1, MAX_DIMENSION_MAPA));
-  sub->add_option("--semilla", o->p.semilla, "Semilla del generador");
-  sub->add_option("--enemigos", o->p.enemigos, "Número de enemigos")->check(CLI::Range(0, 1000));
-  sub->add_flag("--zonas", o->p.zonas_ataque, "Marca las zonas de ataque de los enemigos");
-  sub->callback([o, &accion] {
+  t_orden sub = app.Orden("generar", "Genera un mapa de campo de batalla verosímil a partir de una semilla");
+  sub.Opcion("-o,--salida", o->salida, "Fichero de mapa que se escribe").Obligatoria();
+  sub.Opcion("--filas", o->p.filas, "Número de filas (1..4096)").Entre(1, MAX_DIMENSION_MAPA);
+  sub.Opcion("--columnas", o->p.columnas, "Número de columnas (1..4096)").Entre(1, MAX_DIMENSION_MAPA);
+  sub.Opcion("--semilla", o->p.semilla, "Semilla del generador");
+  sub.Opcion("--enemigos", o->p.enemigos, "Número de enemigos").Entre(0, 1000);
+  sub.Bandera("--zonas", o->p.zonas_ataque, "Marca las zonas de ataque de los enemigos");
+  sub.AlElegir([o, &accion] {
     if (!DimensionesValidas(o->p.filas, o->p.columnas))
-      throw CLI::ValidationError("--filas/--columnas", "el mapa tendría más de 1048576 celdas");
+      throw ErrorUso("--filas/--columnas: el mapa tendría más de 1048576 celdas");
     if (o->p.filas * o->p.columnas < 2)
-      throw CLI::ValidationError("--filas/--columnas", "el mapa necesita al menos dos celdas (origen y destino)");
+      throw ErrorUso("--filas/--columnas: el mapa necesita al menos dos celdas (origen y destino)");
     accion = [o] { return EjecutarGenerar(*o); };
   });
 }

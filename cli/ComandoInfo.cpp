@@ -1,6 +1,7 @@
 // kolv info: what a map file holds, as a run reads it.
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,8 @@
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "model/Fichero.h"
-#include "colony/KOLV.h"
+#include "run/EscenarioMapa.h"
 #include "model/Mapa.h"
-#include "colony/PreparacionKOLV.h"
 
 namespace {
 
@@ -40,21 +40,15 @@ void ImprimirTabla(const std::vector<double>& t, int32_t filas, int32_t columnas
   }
 }
 
-// The preparation exactly as a run of unit KOLV makes it, on a state of its own.
-void CargarConfiguracion(const OpcionesInfo& o) { CargarConfiguracionDeOrden(o.config); }
-
-int ImprimirTablas(const OpcionesInfo& o) {
-  t_estado_KOLV st;
-  st.escenario.modo_mono = false;
-  st.escenario.radio_zvo = o.radio_zvo >= 0 ? o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
-  st.escenario.enemigos_conocidos = !o.sin_enemigos;
-  MarcarExtremosIndefinidos(st.escenario);
-  PrepararBusqueda(st, o.mapa);
-  const t_escenario& e = st.escenario;
-  if (!ExtremosDefinidos(e)) {
+// The preparation exactly as a run of unit KOLV makes it.
+int ImprimirTablas(const OpcionesInfo& o, const t_configuracion& k) {
+  const std::optional<t_escenario> preparado =
+      EscenarioDeMapa(k, o.mapa, o.radio_zvo >= 0 ? o.radio_zvo : k.capacidad_adquisicion_unidad, !o.sin_enemigos);
+  if (!preparado) {
     std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
     return SALIDA_ERROR;
   }
+  const t_escenario& e = *preparado;
   if (o.zvo) ImprimirTabla(e.zvo, e.filas, e.columnas);
   if (o.zvo && o.peligro) std::printf("\n");
   if (o.peligro) ImprimirTabla(e.peligro, e.filas, e.columnas);
@@ -67,7 +61,9 @@ std::string TextoCelda(const char* nombre, const t_celda& c) {
 }
 
 int EjecutarInfo(const OpcionesInfo& o) {
-  if (o.zvo || o.peligro) CargarConfiguracion(o);
+  // The settings are read first: a bad --config is said before anything is printed.
+  const std::optional<t_configuracion> k =
+      o.zvo || o.peligro ? std::optional(ConfiguracionDeOrden(o.config)) : std::nullopt;
   t_escenario e;
   e.enemigos_conocidos = true;
   MarcarExtremosIndefinidos(e);
@@ -77,7 +73,7 @@ int EjecutarInfo(const OpcionesInfo& o) {
   std::printf("%s\n", TextoCelda("Origen", e.origen).c_str());
   std::printf("%s\n", TextoCelda("Destino", e.destino).c_str());
   std::printf("Enemigos: %d\n", e.num_enemigos);
-  if (o.zvo || o.peligro) return ImprimirTablas(o);
+  if (k) return ImprimirTablas(o, *k);
   const std::string rechazo = MotivoRechazoMapa(e);
 
   int tipos[5] = {0, 0, 0, 0, 0};
@@ -121,21 +117,21 @@ int EjecutarInfo(const OpcionesInfo& o) {
 
 }  // namespace
 
-void RegistrarInfo(CLI::App& app, Accion& accion) {
+void RegistrarInfo(t_orden& app, Accion& accion) {
   auto opciones = std::make_shared<OpcionesInfo>();
-  CLI::App* sub = app.add_subcommand("info", "Describe un fichero de mapa (.mpc) tal como lo lee una ejecución");
-  sub->add_option("mapa", opciones->mapa, "Fichero de mapa")->required();
-  sub->add_flag("--zvo", opciones->zvo, "Muestra la tabla de zona vista/oculta que prepara una ejecución");
-  sub->add_flag("--peligro", opciones->peligro, "Muestra la tabla de peligro que prepara una ejecución");
-  sub->add_option("--radio-zvo", opciones->radio_zvo,
-                  "Radio en celdas de la zona vista/oculta (capacidad de adquisición de la unidad)");
-  sub->add_flag("--sin-enemigos", opciones->sin_enemigos, "Prepara como con los enemigos desconocidos");
-  sub->add_option("--config", opciones->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
-  sub->callback([opciones, &accion] {
+  t_orden sub = app.Orden("info", "Describe un fichero de mapa (.mpc) tal como lo lee una ejecución");
+  sub.Opcion("mapa", opciones->mapa, "Fichero de mapa").Obligatoria();
+  sub.Bandera("--zvo", opciones->zvo, "Muestra la tabla de zona vista/oculta que prepara una ejecución");
+  sub.Bandera("--peligro", opciones->peligro, "Muestra la tabla de peligro que prepara una ejecución");
+  sub.Opcion("--radio-zvo", opciones->radio_zvo,
+             "Radio en celdas de la zona vista/oculta (capacidad de adquisición de la unidad)");
+  sub.Bandera("--sin-enemigos", opciones->sin_enemigos, "Prepara como con los enemigos desconocidos");
+  sub.Opcion("--config", opciones->config, "Fichero de configuración (qtv_VIZI.ini junto al programa)");
+  sub.AlElegir([opciones, &accion] {
     const OpcionesInfo& o = *opciones;
     if (!o.zvo && !o.peligro && (o.radio_zvo != -1 || o.sin_enemigos || !o.config.empty()))
-      throw CLI::ValidationError("--radio-zvo, --sin-enemigos y --config solo sirven con --zvo o --peligro");
-    if (o.radio_zvo < -1) throw CLI::ValidationError("--radio-zvo no puede ser negativo");
+      throw ErrorUso("--radio-zvo, --sin-enemigos y --config solo sirven con --zvo o --peligro");
+    if (o.radio_zvo < -1) throw ErrorUso("--radio-zvo no puede ser negativo");
     accion = [opciones] { return EjecutarInfo(*opciones); };
   });
 }

@@ -1,38 +1,37 @@
 // The commands of the kolv tool; each file registers one.
 #pragma once
 
-#include <CLI/CLI.hpp>
-
-#include <functional>
 #include <string>
 
-// Exit status of a command: 0 done, 2 bad options or unreadable input.
+#include "cli/Orden.h"
+#include "model/Configuracion.h"
+#include "model/ErrorUsuario.h"
+
+// Exit status of a command: 0 done, 2 bad options or unreadable input (an ErrorUsuario).
 constexpr int SALIDA_OK = 0;
-constexpr int SALIDA_ERROR = 2;
+constexpr int SALIDA_ERROR = ESTADO_ERROR_USUARIO;
 
 // Reads the map as a run reads it and throws what a run would say when it could not start: the
 // reader's error, a map without origin or destination, a map that is not valid.
 void ComprobarMapa(const std::string& mapa);
 
-// Loads the configuration of --config, or the program's when it is empty. A file named on the
-// command line must be readable (the reader's verdict otherwise); only the program's may be missing.
-void CargarConfiguracionDeOrden(const std::string& config);
+// The settings of --config, or the program's when it is empty. A file named on the command line
+// must be readable (the reader's verdict otherwise); only the program's may be missing.
+t_configuracion ConfiguracionDeOrden(const std::string& config);
 
 // Each registration adds its subcommand and stores what to run when it is chosen.
-using Accion = std::function<int()>;
-
-void RegistrarInfo(CLI::App& app, Accion& accion);
-void RegistrarGenerar(CLI::App& app, Accion& accion);
-void RegistrarEjecutar(CLI::App& app, Accion& accion);
-void RegistrarSerie(CLI::App& app, Accion& accion);
-void RegistrarSecuencia(CLI::App& app, Accion& accion);
-void RegistrarExacto(CLI::App& app, Accion& accion);
-void RegistrarComparar(CLI::App& app, Accion& accion);
-void RegistrarFrente(CLI::App& app, Accion& accion);
-void RegistrarDibujar(CLI::App& app, Accion& accion);
-void RegistrarCampana(CLI::App& app, Accion& accion);
-void RegistrarExportar(CLI::App& app, Accion& accion);
-void RegistrarAjustar(CLI::App& app, Accion& accion);
+void RegistrarInfo(t_orden& app, Accion& accion);
+void RegistrarGenerar(t_orden& app, Accion& accion);
+void RegistrarEjecutar(t_orden& app, Accion& accion);
+void RegistrarSerie(t_orden& app, Accion& accion);
+void RegistrarSecuencia(t_orden& app, Accion& accion);
+void RegistrarExacto(t_orden& app, Accion& accion);
+void RegistrarComparar(t_orden& app, Accion& accion);
+void RegistrarFrente(t_orden& app, Accion& accion);
+void RegistrarDibujar(t_orden& app, Accion& accion);
+void RegistrarCampana(t_orden& app, Accion& accion);
+void RegistrarExportar(t_orden& app, Accion& accion);
+void RegistrarAjustar(t_orden& app, Accion& accion);
 
 // For long work (campaigns, races): a closed output or terminal loses only the progress, and SIGINT,
 // SIGTERM and SIGHUP ask the work to stop; SenalRecibida() tells which came, 0 while none.

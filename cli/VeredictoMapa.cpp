@@ -16,7 +16,7 @@ void ComprobarMapa(const std::string& mapa) {
   if (!motivo.empty()) throw ErrorES(motivo);
 }
 
-void CargarConfiguracionDeOrden(const std::string& config) {
+t_configuracion ConfiguracionDeOrden(const std::string& config) {
   if (!config.empty()) LeerFicheroTexto(config);
-  LeerConfiguracion(config.empty() ? RutaConfiguracionPrograma() : config);
+  return LeerFicheroConfiguracion(config.empty() ? RutaConfiguracionPrograma() : config);
 }

@@ -1,6 +1,7 @@
 # The layer rule on the targets' links, checked when CMake configures: the engine and kolv reach no
-# Qt, the Qt Gui layers no widgets, and the two colony units do not reach each other. Links are
-# followed through every library they name.
+# Qt, the Qt Gui layers no widgets, the two colony units do not reach each other, and the window and
+# kolv reach the colonies only through the run layer. Links are followed through every library they
+# name, but for the last rule, which looks at a target's own links.
 
 function(kolv_enlaces_de objetivo salida)
   set(vistos "")
@@ -44,6 +45,18 @@ function(kolv_prohibir objetivo patron motivo)
   endforeach()
 endfunction()
 
+function(kolv_prohibir_directo objetivo patron motivo)
+  if(NOT TARGET ${objetivo})
+    return()
+  endif()
+  get_target_property(libs ${objetivo} LINK_LIBRARIES)
+  foreach(l ${libs})
+    if(l MATCHES "${patron}")
+      message(FATAL_ERROR "Capas: ${objetivo} enlaza ${l} (${motivo})")
+    endif()
+  endforeach()
+endfunction()
+
 foreach(t kolv_model kolv_ants kolv_colony kolv_colony4 kolv_analysis kolv_run kolv_cli kolv)
   kolv_prohibir(${t} "^Qt6?::|^Qt" "el motor y kolv no usan Qt")
 endforeach()
@@ -53,3 +66,6 @@ endforeach()
 kolv_prohibir(kolv_colony "^kolv_colony4$" "las dos unidades van una al lado de la otra")
 kolv_prohibir(kolv_colony4 "^kolv_colony$" "las dos unidades van una al lado de la otra")
 kolv_prohibir(kolv_analysis "^kolv_(colony4?|run)$" "el análisis queda por encima del modelo, no de las colonias")
+foreach(t kolv_ui_comun kolv_ui_params kolv_ui_main qTV_VIZI kolv_cli)
+  kolv_prohibir_directo(${t} "^kolv_colony4?$" "la ventana y kolv llegan a las colonias por la capa de ejecución")
+endforeach()

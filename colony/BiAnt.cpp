@@ -48,7 +48,7 @@ void Evaporar(std::vector<double>& v, double factor) {
 }  // namespace
 
 int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRegla(st, ExponentesRT(st.lambda), actual, candidatos, m);
+  return IndiceRegla(st, ExponentesRT(st.escenario.configuracion, st.lambda), actual, candidatos, m);
 }
 
 t_celda ReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
@@ -61,7 +61,7 @@ void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
 }
 
 void DepositoBiAnt(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   for (const t_solucion& s : st.frente.soluciones) {
     Depositar(st.feromona_r, s.camino, CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO));
     Depositar(st.feromona_s, s.camino, CosteRefuerzo(s.Fs, cf.CTEPOND_EV2_ZVO));
@@ -69,9 +69,9 @@ void DepositoBiAnt(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_exponentes_RT ex = ExponentesRT(st.lambda);
+  const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, st.lambda);
   return ConstruirCaminoCon(
-      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().RHO),
+      st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
       [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRegla(st, ex, actual, c, m); },
       [](const t_celda&, const t_celda&) {});
 }
@@ -83,7 +83,7 @@ void ColoniaBiAnt(t_estado_KOLV& st) {
   st.tau0_s = static_cast<float>(1.0L / (celdas * 8.0L));
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
   const bool por_hormiga = st.orden_lambda == "pLBD";
-  const double evaporacion = static_cast<double>(1.0L - ld(Configuracion().RHO));
+  const double evaporacion = static_cast<double>(1.0L - ld(st.escenario.configuracion.RHO));
   PrepararHormigas(st);
   for (int32_t it = 0; it < st.num_iteraciones; ++it) {
     st.iteracion_actual = it;

@@ -33,7 +33,7 @@ void PrepararHormigas(t_estado_KOLV& st) {
 }
 
 void ActualizacionGlobal(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   const ld rho = cf.RHO;
   for (const t_solucion& s : st.frente.soluciones) {
     Reforzar(st.feromona_r, s.camino, CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO), rho);

@@ -35,7 +35,7 @@ void RenovarSellos(t_estado_KOLV& st) {
 }
 
 void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a) {
-  const ld rho = Configuracion().RHO;
+  const ld rho = st.escenario.configuracion.RHO;
   double& tr = st.feromona_r.Mov(de, a);
   tr = static_cast<double>((1.0L - rho) * ld(tr) + rho * ld(st.tau0_r));
   double& ts = st.feromona_s.Mov(de, a);
@@ -58,10 +58,10 @@ void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, doubl
 }
 
 bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const double factor = FactorPenalizacion(Configuracion().RHO);
+  const double factor = FactorPenalizacion(st.escenario.configuracion.RHO);
   auto local = [&](const t_celda& de, const t_celda& a) { ActualizacionLocal(st, de, a); };
   if (st.regla == "RT") {
-    const t_exponentes_RT ex = ExponentesRT(LambdaHormiga(st));
+    const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, LambdaHormiga(st));
     return ConstruirCaminoCon(
         st, hormiga, origen, destino, factor,
         [&](const t_celda& actual, const t_alcanzables& c, int32_t m) {

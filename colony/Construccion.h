@@ -53,7 +53,7 @@ struct t_exponentes_RT {
 };
 // λ of the current ant: the run's LAMBDA with "aLBD", else hormiga_actual / (num_hormigas - 1).
 float LambdaHormiga(const t_estado_KOLV& st);
-t_exponentes_RT ExponentesRT(float lambda);
+t_exponentes_RT ExponentesRT(const t_configuracion& cf, float lambda);
 
 // Whether the rules take their powers through the run's memos: not in the literal form, nor on a
 // state whose memos were not sized for its tables.

@@ -19,9 +19,9 @@
 #include "ants/Vecindad.h"
 
 // The run state of the unit: its parameters, what every run shares, and the unit's own tables. A
-// driver stores the parameters it takes; every other variable keeps what the previous run left in
-// it (the report file names rely on that). The program keeps one process-wide instance; a copy can
-// run on another thread with identical results.
+// driver stores the parameters it takes; the others come from the run before (t_legado_unidad),
+// which the report file names rely on. Each run owns its state: runs on other threads give
+// identical results.
 struct t_estado_KOLV : t_parametros_unidad, t_contexto_ejecucion {
   // Battlefield of the run: enemigos_conocidos, radio_zvo, modo_mono, the grid, origen, destino,
   // zvo and peligro.
@@ -63,6 +63,3 @@ struct t_estado_KOLV : t_parametros_unidad, t_contexto_ejecucion {
   double min_s_Fr = 0, min_s_Fs = 0;
   double media_Fr = 0, media_Fs = 0;
 };
-
-// The process-wide run state of the unit.
-t_estado_KOLV& EstadoKOLV();

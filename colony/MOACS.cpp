@@ -48,7 +48,7 @@ struct t_exponentes_moacs {
 };
 
 t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   const ld l = st.lambda;
   const ld beta_r = ld(cf.BETA) * l, beta_s = ld(cf.BETA) * (1.0L - l);
   return {beta_r, beta_s, st.potencias.cache.Exponente(beta_r), st.potencias.cache.Exponente(beta_s)};
@@ -97,11 +97,11 @@ t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables
 }
 
 void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  ActualizacionLocalUnica(st, Configuracion().RHO, st.feromona_r.IndiceMov(a, b));
+  ActualizacionLocalUnica(st, st.escenario.configuracion.RHO, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   for (const t_solucion& s : st.frente.soluciones) {
     const ld divisor = ld(CosteRefuerzo(s.Fr, cf.CTEPOND_EV1_ZVO)) * ld(CosteRefuerzo(s.Fs, cf.CTEPOND_EV2_ZVO));
     Reforzar(st.feromona_r, s.camino, divisor, cf.RHO);
@@ -111,11 +111,11 @@ void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
 bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
   const t_exponentes_moacs ex = ExponentesMOACS(st);
   return ConstruirCaminoCon(
-      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().RHO),
+      st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
       [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
         return IndiceMOACS(st, ex, actual, c, c.mov.data(), m);
       },
-      [&, rho = ld(Configuracion().RHO)](const t_celda&, const t_celda&, std::size_t i) {
+      [&, rho = ld(st.escenario.configuracion.RHO)](const t_celda&, const t_celda&, std::size_t i) {
         ActualizacionLocalUnica(st, rho, i);
       });
 }

@@ -28,7 +28,7 @@ struct t_exponentes_mono {
 };
 
 t_exponentes_mono ExponentesMono(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   return {st.potencias.cache.Exponente(cf.ALPHA), st.potencias.cache.Exponente(cf.BETA)};
 }
 
@@ -49,7 +49,7 @@ int32_t IndiceMono(t_estado_KOLV& st, const t_exponentes_mono& ex, const t_celda
       S = SumaDoble(S, p[j]);
     }
   } else {
-    const t_configuracion& cf = Configuracion();
+    const t_configuracion& cf = st.escenario.configuracion;
     const ld alpha = cf.ALPHA, beta = cf.BETA;
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = candidatos[j];
@@ -74,11 +74,11 @@ t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables&
 }
 
 void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
-  ActualizacionLocalUnica(st, Configuracion().PHI, st.feromona_r.IndiceMov(a, b));
+  ActualizacionLocalUnica(st, st.escenario.configuracion.PHI, st.feromona_r.IndiceMov(a, b));
 }
 
 void ActualizacionGlobalMono(t_estado_KOLV& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   const ld rho = cf.RHO;
   const ld F = st.mejor_mono.Fr;
   const double f = static_cast<double>(F / (ld(cf.CTEPOND_EV1_ZVO) + ld(cf.CTEPOND_EV2_ZVO)) + F / 2.0L);
@@ -88,11 +88,11 @@ void ActualizacionGlobalMono(t_estado_KOLV& st) {
 bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
   const t_exponentes_mono ex = ExponentesMono(st);
   return ConstruirCaminoCon(
-      st, hormiga, origen, destino, FactorPenalizacion(Configuracion().PHI),
+      st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.PHI),
       [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
         return IndiceMono(st, ex, actual, c, c.mov.data(), m);
       },
-      [&, phi = ld(Configuracion().PHI)](const t_celda&, const t_celda&, std::size_t i) {
+      [&, phi = ld(st.escenario.configuracion.PHI)](const t_celda&, const t_celda&, std::size_t i) {
         ActualizacionLocalUnica(st, phi, i);
       });
 }

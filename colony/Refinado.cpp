@@ -8,7 +8,7 @@ void RefinarSoluciones(t_estado_KOLV& st) {
   std::vector<t_solucion> nuevas;
   for (const t_solucion& s : st.frente.soluciones) {
     if (s.camino.size() <= 2) continue;
-    t_camino q = Atajar(s.camino, e.filas, e.columnas);
+    t_camino q = Atajar(s.camino, e.filas, e.columnas, e.configuracion);
     if (q.size() >= s.camino.size()) continue;
     t_solucion r;
     r.camino = std::move(q);

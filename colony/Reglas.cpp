@@ -13,7 +13,7 @@ int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor) {
 }
 
 int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
-  const t_sorteo s = SortearProporcional(st.rnd, Configuracion().q0);
+  const t_sorteo s = SortearProporcional(st.rnd, st.escenario.configuracion.q0);
   // Weights given exactly: the decision on them needs no division, and the exact steps run only
   // where rounding could tip it.
   if (!st.forma_literal)
@@ -29,8 +29,7 @@ float LambdaHormiga(const t_estado_KOLV& st) {
   return static_cast<float>(ld(st.hormiga_actual) / ld(st.num_hormigas - 1));
 }
 
-t_exponentes_RT ExponentesRT(float lambda) {
-  const t_configuracion& cf = Configuracion();
+t_exponentes_RT ExponentesRT(const t_configuracion& cf, float lambda) {
   const ld l = lambda;
   return {ld(cf.ALPHA) * l, ld(cf.ALPHA) * (1.0L - l), ld(cf.BETA) * l, ld(cf.BETA) * (1.0L - l)};
 }
@@ -118,14 +117,14 @@ int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& ac
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                               const t_alcanzables& candidatos, int32_t m) {
   if (PotenciasMemorizadas(st))
-    return ElegirRT(st, ex, actual, candidatos, m, SortearProporcional(st.rnd, Configuracion().q0));
+    return ElegirRT(st, ex, actual, candidatos, m, SortearProporcional(st.rnd, st.escenario.configuracion.q0));
   std::array<double, 6> p;
   const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
   return ElegirProporcional(st, p.data(), m, S);
 }
 
 int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   const ld alpha = cf.ALPHA, beta = cf.BETA;
   std::array<double, 6> pr, ps, puntos;
   if (PotenciasMemorizadas(st)) {
@@ -165,7 +164,8 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
 
 void ReglaTransicion(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
                      t_celda& siguiente) {
-  siguiente = candidatos[IndiceReglaTransicion(st, ExponentesRT(LambdaHormiga(st)), actual, candidatos, m)];
+  siguiente = candidatos[IndiceReglaTransicion(st, ExponentesRT(st.escenario.configuracion, LambdaHormiga(st)), actual,
+                                               candidatos, m)];
 }
 
 void RuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,

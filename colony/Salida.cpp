@@ -10,7 +10,7 @@ void GuardarSoluciones(t_estado_KOLV& st, const std::string& fichero) {
 
 void EscribirMejoresF(t_estado_KOLV& st, const std::string& fichero_mapa, const std::string& etiqueta,
                       const std::string& semilla, uint8_t estadisticas) {
-  const t_datos_informe d = DatosInforme(st, st.escenario.num_enemigos);
+  const t_datos_informe d = DatosInforme(st, st.escenario);
 
   std::vector<std::string> campos{semilla};
   if (etiqueta == "_KOLVmono") {

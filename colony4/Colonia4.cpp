@@ -40,7 +40,7 @@ void ReiniciarHormigas4(t_estado_KOLV4& st, double salud, double recursos) {
 }
 
 void ActualizacionGlobal4(t_estado_KOLV4& st) {
-  const ld rho = Configuracion().RHO;
+  const ld rho = st.escenario.configuracion.RHO;
   for (int32_t i = 0; i < st.frente4.num; ++i) {
     const t_solucion4& s = st.frente4.soluciones[std::size_t(i)];
     std::array<double, NUM_OBJETIVOS> o = s.Objetivos();

@@ -54,7 +54,7 @@ struct t_exponentes_rt4 {
 };
 
 t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
   ld ea2 = cf.ALPHA, eb2 = cf.BETA;  // of objectives 3 and 4
   if (st.orden_lambda == "aLBD") {
@@ -104,7 +104,7 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
     }
     p.clave = Clave({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
   } else {
-    const t_configuracion& cf = Configuracion();
+    const t_configuracion& cf = st.escenario.configuracion;
     p.alpha = cf.ALPHA;
     p.beta = cf.BETA;
     if (!memo) return p;
@@ -202,7 +202,7 @@ int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, co
 
 int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
                   int32_t m) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   double w[MAX_CANDIDATOS];
   double suma = 0;
   if (p.clave != 0) {
@@ -237,7 +237,7 @@ int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
 
 int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, const t_alcanzables& candidatos,
                   int32_t m) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = st.escenario.configuracion;
   double P[MAX_CANDIDATOS][NUM_OBJETIVOS];
   if (p.clave != 0) {
     const t_fila4 r = Fila4(st, actual);
@@ -312,7 +312,7 @@ void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, doub
 }
 
 void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b) {
-  const ld rho = Configuracion().RHO;
+  const ld rho = st.escenario.configuracion.RHO;
   double* celda = st.feromona4.Celda(a);
   const std::size_t m = std::size_t(Movida(a, b));
   for (int k = 0; k < NUM_OBJETIVOS; ++k) {
@@ -340,7 +340,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
                           ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
                           : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
     if (m <= 0) {
-      const double factor = FactorPenalizacion(Configuracion().RHO);
+      const double factor = FactorPenalizacion(st.escenario.configuracion.RHO);
       for (int32_t k = 0; k + 1 < n; ++k)
         PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
       return 0;

@@ -8,8 +8,8 @@
 using ld = long double;
 
 void Evaluar4(const t_escenario& e, t_solucion4& s) {
-  const ld ev1 = Configuracion().CTEPOND_EV1_ZVO;
-  const ld ev2 = Configuracion().CTEPOND_EV2_ZVO;
+  const ld ev1 = e.configuracion.CTEPOND_EV1_ZVO;
+  const ld ev2 = e.configuracion.CTEPOND_EV2_ZVO;
   s.obj_recursos = s.obj_distancia = s.obj_salud = s.obj_visibilidad = 0;
   s.Fr = s.Fs = s.suma_recursos = s.suma_salud = 0;
   const t_camino& p = s.camino;

@@ -55,8 +55,8 @@ struct t_frente_pareto4 {
 
 // The run state of the unit: its parameters (estadisticas is never stored, pasos_busqueda_enemigos
 // stored and never read), what every run shares, and the unit's own tables. A driver stores its
-// parameters; everything else keeps what the previous run of the unit left (the report names rely
-// on that). One process-wide instance; a copy can run on another thread with identical results.
+// parameters; the others come from the run before (t_legado_unidad), which the report names rely
+// on. Each run owns its state: runs on other threads give identical results.
 struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   // Map state: enemigos_conocidos, radio_zvo, the grid, origen, destino, enemies, zvo and peligro.
   t_escenario escenario;
@@ -84,6 +84,3 @@ struct t_estado_KOLV4 : t_parametros_unidad, t_contexto_ejecucion {
   t_vecindad vecindad;
   bool forma_literal = false;
 };
-
-// The process-wide run state of the unit.
-t_estado_KOLV4& EstadoKOLV4();

@@ -59,7 +59,7 @@ void RefinarSoluciones4(t_estado_KOLV4& st) {
   for (int32_t i = 0; i < st.frente4.num; ++i) {
     const t_solucion4& s = st.frente4.soluciones[std::size_t(i)];
     if (s.camino.size() <= 2) continue;
-    t_camino q = Atajar(s.camino, e.filas, e.columnas);
+    t_camino q = Atajar(s.camino, e.filas, e.columnas, e.configuracion);
     if (q.size() >= s.camino.size()) continue;
     t_solucion4 r;
     r.camino = std::move(q);

@@ -42,7 +42,7 @@ t_valores_informe4 ValoresSinSolucion4() { return {"-", "-", "-", "-", "-", "-"}
 
 void EscribirMejoresF4(t_estado_KOLV4& st, const std::string& fichero_mapa, const std::string& etiqueta,
                        const std::string& semilla, const t_valores_informe4& v) {
-  const t_datos_informe d = DatosInforme(st, st.escenario.num_enemigos);
+  const t_datos_informe d = DatosInforme(st, st.escenario);
   EscribirLineaInforme(NombreInforme(fichero_mapa, etiqueta, d), CabeceraInforme(d, false),
                        {semilla, v.Fr, v.Fs, "|4objs|", v.recursos, v.distancia, v.salud, v.visibilidad}, st.salida);
 }

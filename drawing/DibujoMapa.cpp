@@ -74,17 +74,18 @@ TBrushStyle TramaDeCamino(int32_t dibujadas) {
   }
 }
 
-TColor ContornoDePaso(const t_celda& paso, const t_tablero& mapa, const t_lista_enemigos& enemigos) {
+TColor ContornoDePaso(const t_celda& paso, const t_tablero& mapa, const t_lista_enemigos& enemigos,
+                      const t_configuracion& cf) {
   if (enemigos.empty() || mapa.empty()) return clBlack;
   const auto max_y = static_cast<int32_t>(mapa.size()) - 1;
   const auto max_x = static_cast<int32_t>(mapa.front().size()) - 1;
   for (const t_celda& enemigo : enemigos)
-    if (LineaVision(paso, enemigo, mapa, max_x, max_y)) return clBlack;
+    if (LineaVision(paso, enemigo, mapa, max_x, max_y, cf)) return clBlack;
   return COLOR_PASO_OCULTO;
 }
 
 void DibujarCamino(THexMapRenderer& m, const t_camino& camino, int32_t dibujadas, const t_tablero& mapa,
-                   const t_lista_enemigos& enemigos, bool ver_imagen) {
+                   const t_lista_enemigos& enemigos, const t_configuracion& cf, bool ver_imagen) {
   const TBrushStyle trama = TramaDeCamino(dibujadas);
   // The two ends are the units' own cells and stay as they are.
   for (std::size_t i = 1; i + 1 < camino.size(); ++i) {
@@ -92,7 +93,7 @@ void DibujarCamino(THexMapRenderer& m, const t_camino& camino, int32_t dibujadas
     // A path of another map may leave this one: such steps have no cell to draw and no sight to test.
     if (!DentroDelMapa(c, mapa)) continue;
     const QPoint celda(c.x + 1, c.y + 1);
-    const TColor contorno = ContornoDePaso(c, mapa, enemigos);
+    const TColor contorno = ContornoDePaso(c, mapa, enemigos, cf);
     if (ver_imagen)
       m.PaintCellEdges(celda, SeisBordes(contorno, ANCHO_CONTORNO_PASO), false);
     else

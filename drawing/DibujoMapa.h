@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Configuracion.h"
 #include "render/Hexmap.h"
 #include "model/Simulador.h"
 #include "model/Tipos.h"
@@ -36,16 +37,17 @@ t_lista_enemigos EnemigosDelMapa(const t_tablero& mapa);
 TBrushStyle TramaDeCamino(int32_t dibujadas);
 
 // Outline of a drawn step: black when no enemy is listed or one of them sees the cell, magenta
-// when it is hidden from every one.
+// when it is hidden from every one (within the enemies' acquisition capacity of `cf`).
 constexpr TColor COLOR_PASO_OCULTO = 0xFF00FF;
 constexpr int ANCHO_CONTORNO_PASO = 2;
-TColor ContornoDePaso(const t_celda& paso, const t_tablero& mapa, const t_lista_enemigos& enemigos);
+TColor ContornoDePaso(const t_celda& paso, const t_tablero& mapa, const t_lista_enemigos& enemigos,
+                      const t_configuracion& cf);
 
 // The steps of a path between its two ends, hatched over the terrain (or outlined only, over a
 // background image), without repainting. `dibujadas` is the count of drawn paths including this
 // one. Steps that lie off the map are left out.
 void DibujarCamino(THexMapRenderer& m, const t_camino& camino, int32_t dibujadas, const t_tablero& mapa,
-                   const t_lista_enemigos& enemigos, bool ver_imagen);
+                   const t_lista_enemigos& enemigos, const t_configuracion& cf, bool ver_imagen);
 
 // The radius the editor gives a loaded map by its number of rows; `actual` for other counts.
 int32_t RadioPorFilas(int32_t filas, int32_t actual);

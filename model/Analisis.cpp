@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/Configuracion.h"
 #include "model/Costes.h"
 #include "model/LineaVision.h"
 
@@ -22,13 +21,14 @@ int32_t LadoVecino(const t_celda& c, const t_celda& n, int32_t filas, int32_t co
   return LadoVecino(c.x, c.y, n.x, n.y, filas, columnas);
 }
 
-std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_enemigos& enemigos) {
+std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_enemigos& enemigos,
+                                      const t_configuracion& cf) {
   std::vector<t_posicion> ocultas;
   const int32_t filas = static_cast<int32_t>(tablero.size());
   const int32_t columnas = filas ? static_cast<int32_t>(tablero[0].size()) : 0;
   if (filas == 0 || columnas == 0) return ocultas;
   // The same walk as LineaVision, over tables built once for the whole grid.
-  const t_vision_tablero vision(tablero, columnas - 1, filas - 1, Configuracion().capacidad_adquisicion_enemigos);
+  const t_vision_tablero vision(tablero, columnas - 1, filas - 1, cf.capacidad_adquisicion_enemigos, cf);
   for (int32_t f = 0; f < filas; ++f)
     for (int32_t c = 0; c < columnas; ++c) {
       const t_celda& t = tablero[std::size_t(f)][std::size_t(c)];
@@ -40,7 +40,7 @@ std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_en
   return ocultas;
 }
 
-std::vector<t_borde> BordesObstaculo(const t_tablero& tablero) {
+std::vector<t_borde> BordesObstaculo(const t_tablero& tablero, const t_configuracion& cf) {
   std::vector<t_borde> bordes;
   const int32_t filas = static_cast<int32_t>(tablero.size());
   const int32_t columnas = filas ? static_cast<int32_t>(tablero[0].size()) : 0;
@@ -58,7 +58,7 @@ std::vector<t_borde> BordesObstaculo(const t_tablero& tablero) {
           const t_celda& vecina = tablero[std::size_t(nf)][std::size_t(nc)];
           if (fuera(vecina)) continue;
           const int32_t lado = LadoVecino(c, f, nc, nf, filas, columnas);
-          if (lado != LADO_NINGUNO && EsObstaculo(celda, vecina)) bordes.push_back({f, c, lado});
+          if (lado != LADO_NINGUNO && EsObstaculo(celda, vecina, cf)) bordes.push_back({f, c, lado});
         }
     }
   return bordes;

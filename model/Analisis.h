@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Configuracion.h"
 #include "model/Simulador.h"
 
 struct t_posicion {
@@ -25,7 +26,8 @@ int32_t LadoVecino(const t_celda& c, const t_celda& n, int32_t filas, int32_t co
 
 // Grid places, in row order, of the edited cells other than enemies that none of `enemigos` sees
 // (within the enemies' acquisition capacity). Each cell is looked at as the run looks at it.
-std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_enemigos& enemigos);
+std::vector<t_posicion> CeldasOcultas(const t_tablero& tablero, const t_lista_enemigos& enemigos,
+                                      const t_configuracion& cf);
 
 struct t_borde {
   int32_t fila;
@@ -36,7 +38,7 @@ struct t_borde {
 // The edges between neighbours whose heights differ by more than the unit can cross, leaving out
 // pairs with an enemy, an obstacle or a cell never edited. Each steep pair gives one edge from each of its two cells;
 // cells in row order, and around each its neighbours row by row.
-std::vector<t_borde> BordesObstaculo(const t_tablero& tablero);
+std::vector<t_borde> BordesObstaculo(const t_tablero& tablero, const t_configuracion& cf);
 
 // The cells at hex distance 1 to `radio` from column x, row y that lie on the grid, column by
 // column from the left and each column from the top. A negative radius gives none.

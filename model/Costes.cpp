@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 
-#include "model/Configuracion.h"
-
 using ld = long double;
 
-bool EsObstaculo(const t_celda& de, const t_celda& a) {
+bool EsObstaculo(const t_celda& de, const t_celda& a, const t_configuracion& cf) {
   if (a.tipo == TIPO_OBSTACULO) return true;
   const int64_t salto = std::llabs(int64_t(a.altura) - int64_t(de.altura));
-  return salto > int64_t(Configuracion().maxima_diferencia_altura);
+  return salto > int64_t(cf.maxima_diferencia_altura);
 }
 
 namespace {
@@ -77,7 +75,7 @@ double HeuristicaSalud(const t_escenario& e, int32_t fila, int32_t columna, int 
 
 double HeuristicaRecursos(const t_escenario& e, const t_movimiento& m) {
   if (!m.permitido) return HEURISTICA_NO_PERMITIDA;
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = e.configuracion;
   return static_cast<double>(ld(cf.CTEPOND_N1_RECURSOS) * TerminoRecursos(m) +
                              ld(cf.CTEPOND_N1_DISTANCIA_OBJ) * TerminoDistancia(e, m, 2.0L) +
                              ld(cf.CTEPOND_N1_VO) * ld(e.Zvo(m.fila, m.columna)));
@@ -85,7 +83,7 @@ double HeuristicaRecursos(const t_escenario& e, const t_movimiento& m) {
 
 double HeuristicaSalud(const t_escenario& e, const t_movimiento& m) {
   if (!m.permitido) return HEURISTICA_NO_PERMITIDA;
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = e.configuracion;
   return static_cast<double>(ld(cf.CTEPOND_N2_DANIO) * TerminoPeligro(e, m) +
                              ld(cf.CTEPOND_N2_VO) * ld(e.Zvo(m.fila, m.columna)) +
                              ld(cf.CTEPOND_N2_DISTANCIA_OBJ) * TerminoDistancia(e, m, 1.0L));
@@ -94,7 +92,7 @@ double HeuristicaSalud(const t_escenario& e, const t_movimiento& m) {
 double HeuristicaMono(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
   const t_movimiento m = Movimiento(e, fila, columna, k, l);
   if (!m.permitido) return HEURISTICA_NO_PERMITIDA;
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = e.configuracion;
   const ld peso_vo = (ld(cf.CTEPOND_N1_VO) + ld(cf.CTEPOND_N2_VO)) / 2;
   const ld peso_distancia = (ld(cf.CTEPOND_N1_DISTANCIA_OBJ) + ld(cf.CTEPOND_N2_DISTANCIA_OBJ)) / 2;
   return static_cast<double>(ld(cf.CTEPOND_N1_RECURSOS) * TerminoRecursos(m) +
@@ -103,8 +101,8 @@ double HeuristicaMono(const t_escenario& e, int32_t fila, int32_t columna, int k
 }
 
 void Evaluar(const t_escenario& e, t_solucion& s) {
-  const ld ev1 = Configuracion().CTEPOND_EV1_ZVO;
-  const ld ev2 = Configuracion().CTEPOND_EV2_ZVO;
+  const ld ev1 = e.configuracion.CTEPOND_EV1_ZVO;
+  const ld ev2 = e.configuracion.CTEPOND_EV2_ZVO;
   s.Fr = 0;
   s.Fs = 0;
   s.suma_recursos = 0;
@@ -122,7 +120,7 @@ void Evaluar(const t_escenario& e, t_solucion& s) {
 }
 
 void EvaluarMono(const t_escenario& e, t_solucion& s) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = e.configuracion;
   const ld peso = (ld(cf.CTEPOND_EV1_ZVO) + ld(cf.CTEPOND_EV2_ZVO)) / 2;
   s.Fr = 0;
   s.Fs = -1.0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "model/Simulador.h"
 #include "model/Tipos.h"
@@ -27,7 +28,7 @@ inline double CosteRecursos(const t_celda& de, const t_celda& a) {
   return static_cast<double>(ld(a.coste_recursos) + subida);
 }
 // True when `a` cannot be entered from `de`: an obstacle, or a height step above the unit's limit.
-bool EsObstaculo(const t_celda& de, const t_celda& a);
+bool EsObstaculo(const t_celda& de, const t_celda& a, const t_configuracion& cf);
 
 // Sum of the step costs of camino[i] -> ... -> camino[j], from the lowest step up; 0 when j <= i.
 double CosteCaminoRecursos(const t_camino& camino, int32_t i, int32_t j);

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/Configuracion.h"
 #include "model/Simulador.h"
 
 struct t_escenario {
+  // The settings of the run, which every cost, heuristic and line of sight reads.
+  t_configuracion configuracion;
+
   // Parameters the run driver sets before the preparation.
   bool enemigos_conocidos = false;
   int32_t radio_zvo = 0;

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ErrorUsuario.h"
 #include "model/Simulador.h"
 
 // An input/output failure, carrying the Spanish text that the user sees.
-class ErrorES : public std::runtime_error {
+class ErrorES : public ErrorUsuario {
  public:
-  using std::runtime_error::runtime_error;
+  using ErrorUsuario::ErrorUsuario;
 };
 
 // What the user is told when memory runs out (std::bad_alloc), wherever it happens.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "model/Configuracion.h"
 #include "model/Numeros.h"
 #include "model/Tipos.h"
 
@@ -153,9 +152,8 @@ namespace {
 // Range and cover, the tests before the walk. Sets A (the higher end, the target on equal heights)
 // and B; false when the line is already decided as not seeing.
 bool Previos(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x, int32_t max_y,
-             const t_celda*& A, const t_celda*& B) {
+             const t_configuracion& cfg, const t_celda*& A, const t_celda*& B) {
   if (observador.marca == MARCA_ENEMIGO || observador.marca == MARCA_ORIGEN) {
-    const t_configuracion& cfg = Configuracion();
     const int32_t alcance =
         observador.marca == MARCA_ENEMIGO ? cfg.capacidad_adquisicion_enemigos : cfg.capacidad_adquisicion_unidad;
     if (!EnAlcance(objetivo, observador, alcance, tablero, max_x + 1, max_y + 1)) return false;
@@ -200,14 +198,15 @@ bool Recorrido(const t_celda& A, const t_celda& B, const t_tablero& tablero, int
 }  // namespace
 
 bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x,
-                 int32_t max_y) {
+                 int32_t max_y, const t_configuracion& cf) {
   const t_celda *A, *B;
-  if (!Previos(objetivo, observador, tablero, max_x, max_y, A, B)) return false;
+  if (!Previos(objetivo, observador, tablero, max_x, max_y, cf, A, B)) return false;
   return Recorrido(*A, *B, tablero, max_x, max_y);
 }
 
-t_vision_tablero::t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos)
-    : tablero_(tablero), max_x_(max_x), max_y_(max_y), columnas_(max_x + 1) {
+t_vision_tablero::t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos,
+                                   const t_configuracion& cf)
+    : tablero_(tablero), cf_(cf), max_x_(max_x), max_y_(max_y), columnas_(max_x + 1) {
   const int32_t filas = max_y + 1;
   if (max_x < 0 || max_y < 0 || tablero.size() != std::size_t(filas) ||
       std::any_of(tablero.begin(), tablero.end(), [&](const auto& f) { return f.size() != std::size_t(columnas_); }))
@@ -260,7 +259,7 @@ t_vision_tablero::t_vision_tablero(const t_tablero& tablero, int32_t max_x, int3
 
 bool t_vision_tablero::LineaVision(const t_celda& objetivo, const t_celda& observador) const {
   const t_celda *pA, *pB;
-  if (!Previos(objetivo, observador, tablero_, max_x_, max_y_, pA, pB)) return false;
+  if (!Previos(objetivo, observador, tablero_, max_x_, max_y_, cf_, pA, pB)) return false;
   const t_celda& A = *pA;
   const t_celda& B = *pB;
   const int64_t dx = int64_t(B.x) - A.x, dy = int64_t(B.y) - A.y;

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Configuracion.h"
 #include "model/Simulador.h"
 
 // True when the observer sees the target. max_x and max_y are the highest column and row indexes of
 // the grid. An observer marked as enemy or as the unit's origin sees only within its acquisition
 // capacity of the configuration.
 bool LineaVision(const t_celda& objetivo, const t_celda& observador, const t_tablero& tablero, int32_t max_x,
-                 int32_t max_y);
+                 int32_t max_y, const t_configuracion& cf);
 
 // True when the target lies within `alcance` cells of the observer: a grid cell within that hex
 // distance of the observer whose x and y are the target's, after a Euclidean cut-off that trims the
@@ -39,7 +40,8 @@ bool FilasHexagono(int32_t x, int32_t y, int32_t radio, int32_t columna, int32_t
 // must outlive the object and not change meanwhile.
 class t_vision_tablero {
  public:
-  t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos);
+  t_vision_tablero(const t_tablero& tablero, int32_t max_x, int32_t max_y, int32_t max_pasos,
+                   const t_configuracion& cf);
   bool LineaVision(const t_celda& objetivo, const t_celda& observador) const;
 
  private:
@@ -64,6 +66,7 @@ class t_vision_tablero {
   }
 
   const t_tablero& tablero_;
+  t_configuracion cf_;
   int32_t max_x_, max_y_, columnas_;
   int32_t inicios_ = 0;
   int32_t max_pasos_ = 0;

@@ -4,7 +4,6 @@
 #include <thread>
 #include <vector>
 
-#include "model/Configuracion.h"
 #include "model/Costes.h"
 #include "model/LineaVision.h"
 #include "model/Simulador.h"
@@ -55,7 +54,7 @@ double Oculta(const t_escenario& e, const t_celda& celda, int32_t radio, const V
 
 double FraccionOculta(const t_escenario& e, const t_celda& celda, int32_t radio) {
   return Oculta(e, celda, radio, [&](const t_celda& objetivo, const t_celda& observador) {
-    return LineaVision(objetivo, observador, e.tablero, e.columnas - 1, e.filas - 1);
+    return LineaVision(objetivo, observador, e.tablero, e.columnas - 1, e.filas - 1, e.configuracion);
   });
 }
 
@@ -78,8 +77,8 @@ void CalcularZVO(t_escenario& e) {
 void CalcularZVO(t_escenario& e, unsigned hilos) {
   if (e.filas <= 0 || e.columnas <= 0) return;
   // No line is longer than the radius, or than the enemies' range: beyond it nothing is walked.
-  const int32_t pasos = e.num_enemigos == 0 ? e.radio_zvo : Configuracion().capacidad_adquisicion_enemigos;
-  const t_vision_tablero vision(e.tablero, e.columnas - 1, e.filas - 1, pasos);
+  const int32_t pasos = e.num_enemigos == 0 ? e.radio_zvo : e.configuracion.capacidad_adquisicion_enemigos;
+  const t_vision_tablero vision(e.tablero, e.columnas - 1, e.filas - 1, pasos, e.configuracion);
   const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
     return vision.LineaVision(objetivo, observador);
   };

@@ -124,14 +124,6 @@ std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p) {
   return {};
 }
 
-int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes) {
-  t_estados_unidades e{EstadoKOLV(), EstadoKOLV4()};
-  // The KOLV state takes the messages for any run, as it always has.
-  e.kolv.mensajes = &mensajes;
-  FilaAlgoritmo(a).contexto(e).mensajes = &mensajes;
-  return EjecutarAlgoritmo(a, p, e.kolv, e.kolv4);
-}
-
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, t_estado_KOLV& st, t_estado_KOLV4& st4) {
   t_estados_unidades e{st, st4};
   return FilaAlgoritmo(a).driver(e, p);

@@ -64,8 +64,7 @@ std::string ListaAlgoritmos();
 // negative number of ants), or empty when they are fine.
 std::string MotivoRechazo(t_algoritmo a, const t_parametros_ejecucion& p);
 
-// Runs one driver call of an algorithm on the process-wide run state of its unit, with the
-// run's messages going to `mensajes`. Returns the driver's result.
-int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, IMensajes& mensajes);
-// The same on the given run states (KOLV4 runs on st4, the others on st); their `mensajes` must be set.
+// One driver call of an algorithm on the given run states (KOLV4 runs on st4, the others on st), with
+// the settings and the messages they hold. Returns the driver's result. A whole run from its
+// settings is t_ejecucion (run/Ejecucion.h).
 int32_t EjecutarAlgoritmo(t_algoritmo a, const t_parametros_ejecucion& p, t_estado_KOLV& st, t_estado_KOLV4& st4);

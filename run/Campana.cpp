@@ -371,8 +371,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       if (MismaSeccion(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
     if (!hay_algoritmo) error(linea_cabecera, "falta la clave algoritmo en [" + conf.nombre + "]");
     if (const std::string motivo = MotivoOpciones(conf.opciones); !motivo.empty()) error(linea_cabecera, motivo);
-    t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, "", "", 0);
-    p.radio_zvo = std::max(0, p.radio_zvo);  // the configuration file is not read yet
+    const t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, t_configuracion{}, "", "", 0);
     if (const std::string motivo = MotivoRechazo(conf.algoritmo, p); !motivo.empty()) error(linea_cabecera, motivo);
   }
   return c;

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "model/Configuracion.h"
+#include "model/ErrorUsuario.h"
 #include "run/Algoritmos.h"
 #include "run/OpcionesEjecucion.h"
 
 // A fault of the campaign file: "FICHERO:LÍNEA: motivo".
-class ErrorCampana : public std::runtime_error {
+class ErrorCampana : public ErrorUsuario {
  public:
-  using std::runtime_error::runtime_error;
+  using ErrorUsuario::ErrorUsuario;
 };
 
 struct t_configuracion_campana {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -13,16 +12,20 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "analysis/CarpetaCampana.h"
 #include "run/BloqueoCampana.h"
 #include "run/CampanaPlan.h"
 #include "run/CampanaProgreso.h"
 #include "run/CampanaResultados.h"
-#include "run/ConstantesCampana.h"
 #include "run/DiarioCampana.h"
+#include "ants/Contexto.h"
+#include "run/Ejecucion.h"
+#include "run/EscenarioMapa.h"
+#include "run/Hilos.h"
 #include "model/Configuracion.h"
 #include "model/Escenario.h"
 #include "analysis/Exacto.h"
@@ -30,10 +33,7 @@
 #include "run/Huella.h"
 #include "run/Traza.h"
 #include "analysis/AnalisisCampana.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
 #include "model/Mensajes.h"
-#include "colony/PreparacionKOLV.h"
 #include "ants/SalidaDiferida.h"
 #include "ants/Soluciones.h"
 
@@ -62,10 +62,6 @@ std::string Anfitrion() {
   return buf;
 }
 
-void CargarConfiguracion(const t_campana& c) {
-  LeerConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
-}
-
 // The hashes of the files of a folder, by name; empty when it does not exist.
 t_json HuellasCarpeta(const std::string& carpeta) {
   std::vector<std::string> nombres;
@@ -79,101 +75,52 @@ t_json HuellasCarpeta(const std::string& carpeta) {
 }
 
 // The exact front of a map for the limits of one configuration, as the bytes of its solutions file.
-std::string BytesReferencia(const t_campana& c, std::size_t mapa, std::size_t conf) {
-  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, c.mapas[mapa], "", 0);
-  auto st = std::make_unique<t_estado_KOLV>();
-  st->escenario.enemigos_conocidos = p.enemigos_conocidos;
-  st->escenario.radio_zvo = p.radio_zvo;
-  st->escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st->escenario);
-  PrepararBusqueda(*st, c.mapas[mapa]);
-  if (!ExtremosDefinidos(st->escenario)) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
+std::string BytesReferencia(const t_campana& c, const t_configuracion& k, std::size_t mapa, std::size_t conf) {
+  const t_parametros_ejecucion p = ParametrosEjecucion(c.configuraciones[conf].opciones, k, c.mapas[mapa], "", 0);
+  const std::optional<t_escenario> e = EscenarioDeMapa(k, c.mapas[mapa], p.radio_zvo, p.enemigos_conocidos);
+  if (!e) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
-    return BytesSoluciones(FrenteExacto(st->escenario, p.salud_unidad, p.recursos_unidad), 0.0f);
+    return BytesSoluciones(FrenteExacto(*e, p.salud_unidad, p.recursos_unidad), 0.0f);
   } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
 }
 
-// Runs fn(i) for i in 0..n-1 on up to `hilos` threads while seguir() holds; the first failure
-// stops the rest and is thrown once every thread is done.
+// Runs fn(i) for i in 0..n-1 on the pool while seguir() holds; the first failure stops the rest and
+// is thrown once every thread is done.
 void EnParalelo(std::size_t n, int32_t hilos, const std::function<bool()>& seguir,
                 const std::function<void(std::size_t)>& fn) {
-  std::atomic<std::size_t> siguiente{0};
-  std::atomic<bool> fallo{false};
-  std::exception_ptr error;
-  std::mutex m;
-  auto trabajador = [&] {
-    for (;;) {
-      if (fallo.load() || (seguir && !seguir())) return;
-      const std::size_t i = siguiente++;
-      if (i >= n) return;
-      try {
-        fn(i);
-      } catch (...) {
-        std::lock_guard<std::mutex> l(m);
-        if (!error) error = std::current_exception();
-        fallo.store(true);
-      }
-    }
-  };
-  const std::size_t t = std::min<std::size_t>(n, std::size_t(std::max(1, hilos)));
-  std::vector<std::thread> hs;
-  for (std::size_t i = 1; i < t; ++i) hs.emplace_back(trabajador);
-  trabajador();
-  for (auto& h : hs) h.join();
-  if (error) std::rethrow_exception(error);
+  t_reparto reparto(n, hilos, [&](std::size_t i) {
+    if (seguir && !seguir()) return false;
+    fn(i);
+    return true;
+  });
+  reparto.Esperar();
 }
-
-// The engine still reads the constants process-wide: runs of equal constants go together and the
-// settings change between groups, when no run is in flight. Groups in order of first appearance.
-void EnParaleloPorConstantes(std::size_t n, const std::function<const t_configuracion&(std::size_t)>& constantes,
-                             int32_t hilos, const std::function<bool()>& seguir,
-                             const std::function<void(std::size_t)>& fn) {
-  std::vector<std::pair<std::string, std::vector<std::size_t>>> grupos;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string k = ConstantesJson(constantes(i)).dump();
-    auto g = std::find_if(grupos.begin(), grupos.end(), [&](const auto& x) { return x.first == k; });
-    if (g == grupos.end()) g = grupos.insert(grupos.end(), {k, {}});
-    g->second.push_back(i);
-  }
-  const t_configuracion antes = Configuracion();
-  try {
-    for (const auto& [clave, indices] : grupos) {
-      EstablecerConfiguracion(constantes(indices[0]));
-      EnParalelo(indices.size(), hilos, seguir, [&](std::size_t k) { fn(indices[k]); });
-    }
-  } catch (...) {
-    EstablecerConfiguracion(antes);
-    throw;
-  }
-  EstablecerConfiguracion(antes);
-}
-
-int32_t Hilos(int32_t h) { return h > 0 ? h : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 struct t_contexto {
   const t_campana& c;
+  t_configuracion configuracion;
   std::vector<t_ejecucion_campana> todas;
   std::vector<std::string> huellas_mapas;
   t_json constantes;
 };
 
 t_contexto Contexto(const t_campana& c) {
-  CargarConfiguracion(c);
-  t_contexto x{c, EjecucionesCampana(c), {}, ConstantesConfiguracion()};
+  // The campaign's own settings, as its reader loaded them; each configuration's may differ.
+  t_contexto x{c, c.constantes, EjecucionesCampana(c), {}, ConstantesConfiguracion(c.constantes)};
   for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
   return x;
 }
 
 t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
   const t_campana& c = x.c;
+  const t_configuracion& k = c.configuraciones[e.configuracion].constantes;
   return t_json{{"indice", e.indice},
                 {"mapa", NombreMapa(c, e.mapa)},
                 {"configuracion", c.configuraciones[e.configuracion].nombre},
                 {"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                 {"semilla", e.semilla},
                 {"carpeta", CarpetaEjecucion(c, e)},
-                {"clave", ClaveEjecucion(c, e, x.huellas_mapas[e.mapa],
-                                         ConstantesJson(c.configuraciones[e.configuracion].constantes))}};
+                {"clave", ClaveEjecucion(c, k, e, x.huellas_mapas[e.mapa], ConstantesConfiguracion(k))}};
 }
 
 // Records of runs already done in `carpeta`: those of its manifest, of its part files and of the
@@ -226,26 +173,24 @@ bool Vigente(const t_json& guardado, const t_json& registro, const std::string& 
 // One run in an empty folder of its own, written whole or not at all. False when it was cancelled.
 // Runs write their folders side by side: nothing but this run touches its temporary folder, and its
 // files are made durable by the journal's sync, not one by one.
-bool EjecutarUna(const t_campana& c, const t_ejecucion_campana& e, const std::string& salida,
+bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e, const std::string& salida,
                  const std::function<bool()>& seguir, t_json& registro) {
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
   const std::string temporal = carpeta + cc::TEMPORAL;
   fs::remove_all(temporal);
   fs::create_directories(temporal);
-  auto st = std::make_unique<t_estado_KOLV>();
-  auto st4 = std::make_unique<t_estado_KOLV4>();
   t_salida_diferida diferida;
-  st->mensajes = st4->mensajes = &diferida;
-  st->salida = st4->salida = &diferida;
-  auto continuar = [&](int32_t) { return !seguir || seguir(); };
-  st->continuar = st4->continuar = continuar;
   const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
+  // Each run of a campaign starts from nothing left by another.
+  t_ejecucion x(conf.algoritmo, k, t_legado{}, diferida);
+  x.Contexto().salida = &diferida;
+  x.Contexto().continuar = [&](int32_t) { return !seguir || seguir(); };
   std::optional<TrazaEjecucion> traza;
-  if (conf.opciones.traza) traza.emplace(conf.algoritmo, *st, *st4);
+  if (conf.opciones.traza) traza.emplace(conf.algoritmo, x.Kolv(), x.Kolv4());
   const auto t0 = std::chrono::steady_clock::now();
-  EjecutarAlgoritmo(conf.algoritmo, ParametrosCampana(c, e), *st, *st4);
+  x.Ejecutar(ParametrosCampana(c, k, e));
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (st->detenida || st4->detenida) {
+  if (x.Detenida()) {
     fs::remove_all(temporal);
     return false;
   }
@@ -279,17 +224,14 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
     }
   }
   std::vector<std::string> huellas(lista.size());
-  EnParaleloPorConstantes(
-      lista.size(),
-      [&](std::size_t i) -> const t_configuracion& { return c.configuraciones[lista[i].second.second].constantes; },
-      hilos, seguir,
-      [&](std::size_t i) {
-        const std::string bytes = BytesReferencia(c, lista[i].second.first, lista[i].second.second);
-        const std::string ruta = salida + "/" + lista[i].first;
-        std::lock_guard<std::mutex> l(escritura);
-        if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
-        huellas[i] = Sha256(bytes);
-      });
+  EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
+    const auto [mapa, conf] = lista[i].second;
+    const std::string bytes = BytesReferencia(c, c.configuraciones[conf].constantes, mapa, conf);
+    const std::string ruta = salida + "/" + lista[i].first;
+    std::lock_guard<std::mutex> l(escritura);
+    if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
+    huellas[i] = Sha256(bytes);
+  });
   t_json r = t_json::object();
   for (std::size_t i = 0; i < lista.size(); ++i)
     if (!huellas[i].empty()) r[lista[i].first] = huellas[i];
@@ -299,14 +241,16 @@ t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_cam
 // The constants each configuration ran with.
 t_json ConstantesPorConfiguracion(const t_campana& c) {
   t_json r = t_json::object();
-  for (const t_configuracion_campana& conf : c.configuraciones) r[conf.nombre] = ConstantesJson(conf.constantes);
+  for (const t_configuracion_campana& conf : c.configuraciones)
+    r[conf.nombre] = ConstantesConfiguracion(conf.constantes);
   return r;
 }
 
-t_json Cabecera(const t_campana& c, const t_opciones_campana& o, const std::string& inicio) {
+t_json Cabecera(const t_contexto& x, const t_opciones_campana& o, const std::string& inicio) {
+  const t_campana& c = x.c;
   return t_json{{"version", o.version},         {"orden", o.orden},
                 {"campana_fichero", c.fichero}, {"campana_sha256", Sha256(c.texto)},
-                {"campana", c.texto},           {"constantes", ConstantesConfiguracion()},
+                {"campana", c.texto},           {"constantes", x.constantes},
                 {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
@@ -425,7 +369,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
-  const int32_t hilos = Hilos(o.hilos);
+  const int32_t hilos = HilosEfectivos(o.hilos);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, o.parte, o.partes);
 
@@ -457,9 +401,9 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const std::string diario = salida + "/" + (o.partes > 0 ? DiarioDeParte(o) : cc::DIARIO);
   auto escribir = [&](bool completa) {
     if (o.partes > 0)
-      EscribirParte(salida, o, Cabecera(c, o, inicio), registros, referencias, completa);
+      EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
     else
-      EscribirFinal(x, salida, Cabecera(c, o, inicio), registros, referencias, completa);
+      EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa);
   };
   if (!pendientes.empty()) {
     // A pass that changes results: first the old tables go and the manifest says it is incomplete,
@@ -478,25 +422,19 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     std::optional<t_diario_campana> d;
     if (!pendientes.empty()) d.emplace(diario);
     try {
-      EnParaleloPorConstantes(
-          pendientes.size(),
-          [&](std::size_t i) -> const t_configuracion& {
-            return c.configuraciones[pendientes[i].configuracion].constantes;
-          },
-          hilos, o.seguir,
-          [&](std::size_t i) {
-            const t_ejecucion_campana& e = pendientes[i];
-            t_json r = Registro(x, e);
-            const bool hecha = EjecutarUna(c, e, salida, o.seguir, r);
-            if (hecha) d->Anotar(r);
-            std::lock_guard<std::mutex> l(m);
-            if (!hecha) {
-              cancelada = true;
-              return;
-            }
-            registros[std::size_t(e.indice)] = std::move(r);
-            progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
-          });
+      EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
+        const t_ejecucion_campana& e = pendientes[i];
+        t_json r = Registro(x, e);
+        const bool hecha = EjecutarUna(c, c.configuraciones[e.configuracion].constantes, e, salida, o.seguir, r);
+        if (hecha) d->Anotar(r);
+        std::lock_guard<std::mutex> l(m);
+        if (!hecha) {
+          cancelada = true;
+          return;
+        }
+        registros[std::size_t(e.indice)] = std::move(r);
+        progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
+      });
       if (d) d->Sincronizar();
     } catch (...) { error = std::current_exception(); }
   }
@@ -612,8 +550,8 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     if (faltan.size() > 5) lista += "\n  ...";
     throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista);
   }
-  const t_json referencias = EscribirReferencias(c, x.todas, salida, Hilos(o.hilos), {}, true);
-  t_json manifiesto = Cabecera(c, o, inicio);
+  const t_json referencias = EscribirReferencias(c, x.todas, salida, HilosEfectivos(o.hilos), {}, true);
+  t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
   EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);
 }

@@ -1,5 +1,7 @@
 #include "run/CampanaPlan.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/CarpetaCampana.h"
 #include "model/Configuracion.h"
 #include "run/ConstantesCampana.h"
@@ -42,14 +44,14 @@ std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t 
   return carpeta_campana::Referencia(NombreMapa(c, mapa), propias ? c.configuraciones[configuracion].nombre : "");
 }
 
-t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_campana& e) {
-  return ParametrosEjecucion(c.configuraciones[e.configuracion].opciones, c.mapas[e.mapa], SolucionesEjecucion(c, e),
+t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e) {
+  return ParametrosEjecucion(c.configuraciones[e.configuracion].opciones, k, c.mapas[e.mapa], SolucionesEjecucion(c, e),
                              e.semilla);
 }
 
-t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const std::string& huella_mapa,
-                      const t_json& constantes) {
-  const t_parametros_ejecucion p = ParametrosCampana(c, e);
+t_json ClaveEjecucion(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e,
+                      const std::string& huella_mapa, const t_json& constantes) {
+  const t_parametros_ejecucion p = ParametrosCampana(c, k, e);
   t_json clave{{"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                {"mapa", NombreSinDirectorio(p.fichero_mapa)},
                {"mapa_sha256", huella_mapa},
@@ -72,4 +74,4 @@ t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const st
   return clave;
 }
 
-t_json ConstantesConfiguracion() { return ConstantesJson(Configuracion()); }
+t_json ConstantesConfiguracion(const t_configuracion& k) { return ConstantesJson(k); }

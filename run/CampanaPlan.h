@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "model/Configuracion.h"
 #include "run/Campana.h"
 
 using t_json = nlohmann::ordered_json;
@@ -33,12 +34,13 @@ std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e
 // "referencias/<mapa>.exacto.sol" with the campaign's limits, else one of its own.
 std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t configuracion);
 
-// The run parameters (configuration loaded) of run e.
-t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_ejecucion_campana& e);
+// The run parameters of run e with the settings k.
+t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e);
 
 // Everything a run's files depend on, as it is recorded with them: equal records, equal files.
-t_json ClaveEjecucion(const t_campana& c, const t_ejecucion_campana& e, const std::string& huella_mapa,
-                      const t_json& constantes);
+// `constantes` is ConstantesConfiguracion(k).
+t_json ClaveEjecucion(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e,
+                      const std::string& huella_mapa, const t_json& constantes);
 
-// The configuration constants in force, by their names in qtv_VIZI.ini.
-t_json ConstantesConfiguracion();
+// The settings, by their names in qtv_VIZI.ini.
+t_json ConstantesConfiguracion(const t_configuracion& k);

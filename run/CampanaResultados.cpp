@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "model/Fichero.h"
 
 namespace {

@@ -17,12 +17,12 @@ std::string MotivoOpciones(const t_opciones_ejecucion& o) {
   return {};
 }
 
-t_parametros_ejecucion ParametrosEjecucion(const t_opciones_ejecucion& o, const std::string& mapa,
-                                           const std::string& soluciones, int32_t semilla) {
+t_parametros_ejecucion ParametrosEjecucion(const t_opciones_ejecucion& o, const t_configuracion& k,
+                                           const std::string& mapa, const std::string& soluciones, int32_t semilla) {
   t_parametros_ejecucion p;
   p.fichero_mapa = mapa;
   p.orden_lambda = o.orden;
-  p.radio_zvo = o.radio_zvo ? *o.radio_zvo : Configuracion().capacidad_adquisicion_unidad;
+  p.radio_zvo = o.radio_zvo ? *o.radio_zvo : k.capacidad_adquisicion_unidad;
   p.lambda = LambdaDeBarra(o.barra);
   p.regla = o.regla;
   p.salud_unidad = o.salud;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ants/Parametros.h"
+#include "model/Configuracion.h"
 
 struct t_opciones_ejecucion {
   int32_t barra = 50;
@@ -29,6 +30,7 @@ std::optional<int32_t> EnteroDelFormulario(const std::string& texto);
 // Why these options are not words of the form (named as the long options), or empty.
 std::string MotivoOpciones(const t_opciones_ejecucion& o);
 
-// The parameters of a run of `mapa` with `semilla` writing `soluciones`; the configuration must be loaded.
-t_parametros_ejecucion ParametrosEjecucion(const t_opciones_ejecucion& o, const std::string& mapa,
-                                           const std::string& soluciones, int32_t semilla);
+// The parameters of a run of `mapa` with `semilla` writing `soluciones`, with the settings `k` (the
+// radius defaults to the unit's acquisition capacity).
+t_parametros_ejecucion ParametrosEjecucion(const t_opciones_ejecucion& o, const t_configuracion& k,
+                                           const std::string& mapa, const std::string& soluciones, int32_t semilla);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "run/Algoritmos.h"
 #include "ants/Parametros.h"
+#include "model/Configuracion.h"
+#include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 
 class IMensajes;
 
@@ -44,6 +46,7 @@ struct t_resultado_serie {
   int32_t ultimo_resultado = 0;  // result of the last run that returned
   bool cancelada = false;        // stopped before every run was done
   std::exception_ptr error;      // the failure (input/output...) that ended the series, if any
+  t_legado legado;               // what the last run that started leaves to the next one
 };
 
 struct t_avisos_serie {
@@ -55,11 +58,11 @@ struct t_avisos_serie {
   std::function<void(int64_t k, int32_t iteracion)> iteracion;
 };
 
-// Runs `total` runs of algorithm `a`, run k with parametros(k) (called from any thread, each k
-// once). With more than one thread the runs compute in parallel, each on its own copy of the run
-// state as it stood before the series; their files, report lines and messages (to `mensajes`) come
-// out in seed order, exactly as from the runs one after another on the process-wide run state,
-// which is left as those would leave it. hilos 0: one per core; 1: one after another.
-t_resultado_serie EjecutarSerie(t_algoritmo a, int64_t total,
+// Runs `total` runs of algorithm `a` with the settings `c`, the first from what `antes` left, run k
+// with parametros(k) (called from any thread, each k once). With more than one thread the runs
+// compute in parallel; their files, report lines and messages (to `mensajes`) come out in seed
+// order, and the series leaves what it leaves, exactly as the runs one after another. hilos 0: one
+// per core; 1: one after another.
+t_resultado_serie EjecutarSerie(t_algoritmo a, const t_configuracion& c, const t_legado& antes, int64_t total,
                                 const std::function<t_parametros_ejecucion(int64_t k)>& parametros, int32_t hilos,
                                 IMensajes& mensajes, const t_avisos_serie& avisos = {});

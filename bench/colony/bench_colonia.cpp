@@ -15,7 +15,6 @@ MensajesMudos mudos;
 
 // The state after the preparation of a default run: 20 ants, rule RT, "aLBD", LAMBDA 0.5.
 t_estado_KOLV EstadoPreparado(bool por_recorrido) {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   t_estado_KOLV st;
   st.mensajes = &mudos;
   st.regla = "RT";

@@ -17,7 +17,6 @@ namespace {
 MensajesMudos mudos_traza;
 
 t_estado_KOLV Preparado() {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   t_estado_KOLV st;
   st.mensajes = &mudos_traza;
   st.regla = "RT";

@@ -11,7 +11,6 @@
 namespace {
 
 void FrenteDe(benchmark::State& state, const std::string& nombre, double salud, double recursos) {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   t_estado_KOLV st;
   st.escenario.enemigos_conocidos = true;
   st.escenario.radio_zvo = 18;

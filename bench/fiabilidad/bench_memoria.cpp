@@ -1,5 +1,5 @@
 // Memory over long runs. BM_EjecucionLarga: one KOLV run of 5,000 iterations and 100 ants on the
-// 45 x 45 example. BM_SerieMemoria/N: N seeds one after another on the process-wide run state, as
+// 45 x 45 example. BM_SerieMemoria/N: N seeds one after another, each run on a state of its own, as
 // a series does, with the resident set measured after every run; steady memory means the last runs
 // end where the early ones did. Counters in kB: rss_k after run k, rss_max the largest of them,
 // crecimiento the last minus the tenth, pico the process's peak.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "model/Configuracion.h"
 #include "model/Mensajes.h"
 #include "ants/Parametros.h"
@@ -58,7 +59,6 @@ t_parametros_ejecucion Parametros() {
 }
 
 void BM_EjecucionLarga(benchmark::State& state) {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   Carpeta carpeta;
   MensajesMudos mudos;
   t_parametros_ejecucion p = Parametros();
@@ -66,7 +66,7 @@ void BM_EjecucionLarga(benchmark::State& state) {
   p.num_hormigas = 100;
   const double antes = Estado("VmRSS");
   int32_t n = 0;
-  for (auto _ : state) n = EjecutarAlgoritmo(t_algoritmo::KOLV, p, mudos);
+  for (auto _ : state) n = EjecutarAlgoritmo(t_algoritmo::KOLV, t_configuracion{}, p, t_legado{}, mudos).resultado;
   state.counters["soluciones"] = n;
   state.counters["rss_antes"] = antes;
   state.counters["rss_despues"] = Estado("VmRSS");
@@ -75,7 +75,6 @@ void BM_EjecucionLarga(benchmark::State& state) {
 BENCHMARK(BM_EjecucionLarga)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SerieMemoria(benchmark::State& state) {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   Carpeta carpeta;
   MensajesMudos mudos;
   const int32_t total = static_cast<int32_t>(state.range(0));
@@ -85,7 +84,7 @@ void BM_SerieMemoria(benchmark::State& state) {
       t_parametros_ejecucion p = Parametros();
       p.semilla = semilla;
       p.varias_ejecuciones = true;
-      benchmark::DoNotOptimize(EjecutarAlgoritmo(t_algoritmo::KOLV, p, mudos));
+      benchmark::DoNotOptimize(EjecutarAlgoritmo(t_algoritmo::KOLV, t_configuracion{}, p, t_legado{}, mudos).resultado);
       rss.push_back(Estado("VmRSS"));
     }
   }

@@ -10,7 +10,6 @@
 namespace {
 
 t_escenario Escenario45(int32_t enemigos) {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   t_parametros_generador p;
   p.filas = 45;
   p.columnas = 45;

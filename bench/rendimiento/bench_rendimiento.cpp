@@ -44,11 +44,10 @@ struct t_carpeta {
 } carpeta;
 
 t_parametros_ejecucion PorDefecto(const char* mapa) {
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   t_parametros_ejecucion p;  // the form's defaults: 500 iterations, 20 ants, RT, aLBD, LAMBDA 0.5
   p.fichero_mapa = Ejemplo(mapa);
   p.fichero_soluciones = "bench.sol";
-  p.radio_zvo = Configuracion().capacidad_adquisicion_unidad;
+  p.radio_zvo = t_configuracion{}.capacidad_adquisicion_unidad;
   return p;
 }
 
@@ -266,7 +265,7 @@ void BM_Serie30_KOLV_m30x30(benchmark::State& state) {
   const t_parametros_ejecucion base = PorDefecto("m30x30.mpc");
   for (auto _ : state) {
     const t_resultado_serie r = EjecutarSerie(
-        t_algoritmo::KOLV, 30,
+        t_algoritmo::KOLV, t_configuracion{}, t_legado{}, 30,
         [&](int64_t k) {
           t_parametros_ejecucion p = base;
           p.semilla = int32_t(k) + 1;

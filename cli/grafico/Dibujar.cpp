@@ -14,7 +14,7 @@
 int Dibujar(const OpcionesDibujar& o) {
   ComprobarSalidaDistinta(o.salida, {o.mapa, o.soluciones, o.config.empty() ? RutaConfiguracionPrograma() : o.config});
   // The enemies' acquisition capacity decides which steps are hidden, as in the program.
-  CargarConfiguracionDeOrden(o.config);
+  const t_configuracion cf = ConfiguracionDeOrden(o.config);
   const auto app = AplicacionGrafica();
   THexMapRenderer mapa;
   const t_mapa_dibujado d = DibujarFicheroMapa(mapa, o.mapa, o.radio);
@@ -33,7 +33,7 @@ int Dibujar(const OpcionesDibujar& o) {
                       " (de 0 en adelante): no existe la solución " + std::to_string(k));
     const t_lista_enemigos enemigos = EnemigosDelMapa(d.mapa);
     for (const int32_t k : elegidas)
-      DibujarCamino(mapa, leidas.frente.soluciones[std::size_t(k)].camino, ++dibujadas, d.mapa, enemigos, false);
+      DibujarCamino(mapa, leidas.frente.soluciones[std::size_t(k)].camino, ++dibujadas, d.mapa, enemigos, cf, false);
   }
   EscribirFicheroSeguro(o.salida, BytesPng(mapa.MapBitmap()));
   std::printf("Mapa de %d x %d celdas (radio %d) dibujado en %s", d.filas, d.columnas, mapa.HexRadius(),

@@ -18,6 +18,11 @@ declare -A permitidas=(
   [drawing]="drawing render model"
   [hexmap]="hexmap render"
   [plots]="plots analysis ants model"
+  # The window and kolv reach the colonies through the run layer only.
+  [ui/comun]="ui model"
+  [ui/params]="ui run render ants model"
+  [ui/main]="ui run analysis drawing hexmap render ants model"
+  [cli]="cli run analysis ants model"
 )
 motor=(model ants colony colony4 analysis run)
 gui=(render drawing plots)

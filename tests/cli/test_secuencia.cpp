@@ -1,30 +1,14 @@
 // kolv secuencia: several presses in one program, against the reference outputs of three presses.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/cli/ProcesoKolv.h"
 #include "tests/comun/Auxiliar.h"
 #include "tests/comun/LocaleNumerico.h"
 #include "tests/comun/ReferenciaPrueba.h"
-
-namespace {
-
-// Runs kolv with `args` in `carpeta`; returns its standard output and sets `estado`.
-std::string Kolv(const std::string& carpeta, const std::string& args, int& estado) {
-  const std::string orden = "cd '" + carpeta + "' && LC_ALL=C '" + std::string(KOLV_EXE) + "' " + args + " 2>&1";
-  std::string salida;
-  FILE* f = ::popen(orden.c_str(), "r");
-  if (!f) return salida;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) salida.append(buf, n);
-  estado = ::pclose(f);
-  return salida;
-}
-
-}  // namespace
 
 TEST(Secuencia, TresPulsacionesEnUnProgramaComoLaReferencia) {
   const std::string dir_mapa = kReferencia + "/g3_30x30";

@@ -34,7 +34,7 @@ class ReglaBiAntPrueba : public ::testing::Test {
 
 TEST_F(ReglaBiAntPrueba, SiempreRuletaAunqueQ0SeaUno) {
   config_.c.q0 = 1.0f;
-  config_.Aplicar();
+  config_.Aplicar(st_);
   // Equal weights: the roulette picks the first k with (k + 1) / 6 >= r, from a single draw.
   for (int j = 0; j < 6; ++j) {
     st_.heuristica_r.Mov(c_, cand_[j]) = 0.5;
@@ -88,7 +88,7 @@ TEST_F(ReglaBiAntPrueba, SinPasosElTableroSoloSeEvapora) {
   st_.num_iteraciones = 40;
   st_.num_hormigas = 3;
   config_.c.RHO = 0.75f;
-  config_.Aplicar();
+  config_.Aplicar(st_);
   const double factor = static_cast<double>(1.0L - 0.75L);
   std::vector<double> r, s;
   int iteraciones = 0;
@@ -163,8 +163,8 @@ TEST_F(EjecucionBiAnt, CambiarQ0NoCambiaLaEjecucion) {
     std::string sol, linea;
     for (float q0 : {0.4f, 0.95f, 0.0f}) {
       config_.c.q0 = q0;
-      config_.Aplicar();
       t_estado_KOLV st;
+      config_.Aplicar(st);
       st.mensajes = &mensajes_;
       ASSERT_GT(EjecutarBiAnt(st, p_), 0);
       if (sol.empty()) {

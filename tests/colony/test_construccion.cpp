@@ -92,7 +92,7 @@ TEST_F(Construccion, UnSoloCandidatoSaleSiempre) {
   ASSERT_EQ(Alcanzables(st, actual, true, {actual}, 1000, 2000, 1, lista), 1);
   for (float q0 : {0.0f, 0.4f, 1.0f}) {
     config.c.q0 = q0;
-    config.Aplicar();
+    config.Aplicar(st);
     for (int32_t semilla : {1, 7777, 123456, -5}) {
       for (const char* regla : {"RT", "RD"}) {
         st.rnd.Semilla(semilla);
@@ -133,7 +133,7 @@ TEST_F(Construccion, RuletaDeLaReglaDeTransicion) {
   st.lambda = 1.0f;
   for (float q0 : {0.0f, 0.4f}) {
     config.c.q0 = q0;
-    config.Aplicar();
+    config.Aplicar(st);
     int vistos[2] = {0, 0};
     for (int32_t semilla = 0; semilla < 400; ++semilla) {
       st.rnd.Semilla(semilla);
@@ -155,7 +155,7 @@ TEST_F(Construccion, ConQ0UnoSiempreElMejorYUnSoloSorteo) {
   PrepararEstado(st, TableroLlano(3, 3), mensajes);
   FeromonaInicial(st);
   config.c.q0 = 1.0f;
-  config.Aplicar();
+  config.Aplicar(st);
   const t_celda actual = st.escenario.tablero[1][1];
   t_alcanzables lista;
   const int m = Alcanzables(st, actual, false, {}, 1000, 2000, 0, lista);
@@ -237,7 +237,7 @@ TEST_F(Construccion, RuletaDeDominancia) {
     st.heuristica_s.Mov(actual, lista[k]) = 6 - k;
   }
   config.c.q0 = 0.0f;
-  config.Aplicar();
+  config.Aplicar(st);
   int vistos[6] = {};
   for (int32_t semilla = 0; semilla < 600; ++semilla) {
     st.rnd.Semilla(semilla);
@@ -264,7 +264,7 @@ TEST_F(Construccion, RuletaDeDominancia) {
   st.heuristica_r.Mov(actual, lista[4]) = 10;
   st.heuristica_s.Mov(actual, lista[4]) = 10;
   config.c.q0 = 1.0f;
-  config.Aplicar();
+  config.Aplicar(st);
   t_celda s{};
   RuletaDominancia(st, actual, lista, m, s);
   EXPECT_TRUE(MismaPosicion(s, lista[4]));
@@ -301,7 +301,7 @@ TEST_F(Construccion, PesosCeroEnRT) {
   std::fill(st.feromona_s.Valores().begin(), st.feromona_s.Valores().end(), 1e-20);
   config.c.ALPHA = 255;
   config.c.q0 = 1.0f;
-  config.Aplicar();
+  config.Aplicar(st);
   const t_celda actual = st.escenario.tablero[1][1];
   t_alcanzables lista;
   const int m = Alcanzables(st, actual, false, {}, 1000, 2000, 0, lista);
@@ -310,7 +310,7 @@ TEST_F(Construccion, PesosCeroEnRT) {
   EXPECT_TRUE(MismaPosicion(s, lista[0]));
   EXPECT_EQ(mensajes.textos, std::vector<std::string>{TEXTO_SIN_NODO});
   config.c.q0 = 0.0f;
-  config.Aplicar();
+  config.Aplicar(st);
   st.rnd.Semilla(5);
   ReglaTransicion(st, actual, lista, m, s);
   EXPECT_TRUE(MismaPosicion(s, lista[m - 1]));
@@ -377,7 +377,7 @@ TEST_F(Construccion, HormigaQueLlegaPagaYActualiza) {
   // Every step makes one draw (q0 test) and, for a roulette, the draws until a positive one.
   Aleatorio copia;
   copia.Semilla(7777);
-  const float q0 = Configuracion().q0;
+  const float q0 = t_configuracion{}.q0;
   for (int k = 0; k < 4; ++k) RepetirSorteo(copia, q0);
   EXPECT_EQ(st.rnd.Estado(), copia.Estado());
 }

@@ -175,7 +175,6 @@ TEST(MensajesQueSeRepiten, LaRamaVorazConTodosLosPesosACeroLoDice) {
   for (float* w : {&config.c.CTEPOND_N1_RECURSOS, &config.c.CTEPOND_N1_VO, &config.c.CTEPOND_N1_DISTANCIA_OBJ,
                    &config.c.CTEPOND_N2_DANIO, &config.c.CTEPOND_N2_VO, &config.c.CTEPOND_N2_DISTANCIA_OBJ})
     *w = 0.01f;
-  config.Aplicar();
   EscribirBytes("m.mpc", LeerBytes(std::string(KOLV_TEST_DATA) + "/g1_10x10.mpc"));
   t_parametros_ejecucion p;
   p.fichero_mapa = "m.mpc";
@@ -187,6 +186,8 @@ TEST(MensajesQueSeRepiten, LaRamaVorazConTodosLosPesosACeroLoDice) {
     t_estado_KOLV st;
     t_estado_KOLV4 st4;
     st.mensajes = st4.mensajes = &mensajes;
+    config.Aplicar(st);
+    config.Aplicar(st4);
     EjecutarAlgoritmo(a, p, st, st4);
     EXPECT_NE(std::find(mensajes.textos.begin(), mensajes.textos.end(), TEXTO_SIN_NODO), mensajes.textos.end())
         << NombreAlgoritmo(a);

@@ -162,12 +162,12 @@ TEST(Exacto, IgualAlFrenteDeTodosLosCaminosSimples) {
     if (pesos == 1) {
       cf.c.CTEPOND_EV1_ZVO = 4;
       cf.c.CTEPOND_EV2_ZVO = 0.5f;
-      cf.Aplicar();
     }
     for (const t_caso& caso : casos)
       for (uint32_t semilla = 1; semilla <= 10; ++semilla) {
-        const t_escenario e = EscenarioAleatorio(semilla * 977 + uint32_t(caso.filas * 10 + caso.columnas), caso.filas,
-                                                 caso.columnas, caso.obstaculos);
+        t_escenario e = EscenarioAleatorio(semilla * 977 + uint32_t(caso.filas * 10 + caso.columnas), caso.filas,
+                                           caso.columnas, caso.obstaculos);
+        e.configuracion = cf.c;
         for (const auto& [salud, recursos] : limites) {
           SCOPED_TRACE(std::to_string(caso.filas) + "x" + std::to_string(caso.columnas) + " semilla " +
                        std::to_string(semilla) + " salud " + std::to_string(salud) + " recursos " +
@@ -227,7 +227,7 @@ TEST(Exacto, SinCaminoOSinExtremosNoHaySoluciones) {
 // Least lambda * Fr + (1 - lambda) * Fs over all paths, by Dijkstra on the weighted step costs (in
 // long double, so equal to the front's values only up to rounding).
 long double MejorPonderado(const t_escenario& e, long double lambda) {
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion& cf = e.configuracion;
   const std::size_t n = std::size_t(e.filas) * std::size_t(e.columnas);
   std::vector<long double> d(n, std::numeric_limits<long double>::infinity());
   using t_par = std::pair<long double, int32_t>;
@@ -309,9 +309,9 @@ TEST(Exacto, RechazaLoQueNoPuedeResolverConExactitud) {
     EXPECT_THROW(FrenteExacto(e, 1000, 2000), ExactoNoAplicable);
   }
   {
-    cf.c.CTEPOND_EV2_ZVO = -1;
-    cf.Aplicar();
-    EXPECT_THROW(FrenteExacto(base, 1000, 2000), ExactoNoAplicable);
+    t_escenario e = base;
+    e.configuracion.CTEPOND_EV2_ZVO = -1;
+    EXPECT_THROW(FrenteExacto(e, 1000, 2000), ExactoNoAplicable);
   }
 }
 

@@ -96,7 +96,7 @@ TEST_F(ColoniaMOACSPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
   for (int32_t semilla = 1; semilla <= 40; ++semilla) {
     st_.rnd.Semilla(semilla);
     Aleatorio copia = st_.rnd;
-    const bool ruleta = copia.Real() > Configuracion().q0;
+    const bool ruleta = copia.Real() > t_configuracion{}.q0;
     m_.textos.clear();
     const int32_t k = IndiceReglaMOACS(st_, c, cand, 2);
     EXPECT_EQ(k, ruleta ? 1 : 0) << semilla;
@@ -110,7 +110,7 @@ TEST_F(ColoniaMOACSPrueba, LaActualizacionLocalTiraHaciaElTau0Actual) {
   st_.tau0_unica = 0.25f;
   const t_celda a = st_.escenario.tablero[2][2], b = st_.escenario.tablero[2][3];
   const double antes = st_.feromona_r.Mov(a, b);
-  const ld rho = Configuracion().RHO;
+  const ld rho = t_configuracion{}.RHO;
   ActualizacionLocalMOACS(st_, a, b);
   EXPECT_EQ(st_.feromona_r.Mov(a, b), static_cast<double>((1 - rho) * antes + rho * 0.25L));
   EXPECT_EQ(st_.feromona_s.Mov(a, b), -1.0);

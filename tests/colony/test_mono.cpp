@@ -161,7 +161,7 @@ class CaminoMono : public ::testing::Test {
 
 TEST_F(CaminoMono, ConPhiCeroNiLaActualizacionLocalNiElFracasoCambianNada) {
   config_.c.PHI = 0;
-  config_.Aplicar();
+  config_.Aplicar(st_);
   // A few steps affordable, not the whole way: the ant gets stuck and "penalises" by 1.
   t_hormiga h;
   h.salud = 1000;
@@ -174,7 +174,7 @@ TEST_F(CaminoMono, ConPhiCeroNiLaActualizacionLocalNiElFracasoCambianNada) {
 
 TEST_F(CaminoMono, ConPhiElFracasoMultiplicaPorUnoMenosNuevePhi) {
   config_.c.PHI = 0.05f;
-  config_.Aplicar();
+  config_.Aplicar(st_);
   t_hormiga h;
   h.salud = 1000;
   h.recursos = 4.5;
@@ -193,7 +193,7 @@ TEST_F(CaminoMono, LaActualizacionGlobalSoloDejaElMejor) {
   EvaluarMono(st_.escenario, s);
   st_.mejor_mono = s;
   ActualizacionGlobalMono(st_);
-  const ld rho = Configuracion().RHO;
+  const ld rho = t_configuracion{}.RHO;
   const ld F = s.Fr;
   const double f = static_cast<double>(F / (0.5L + 10.0L) + F / 2.0L);
   const double esperado = static_cast<double>((1.0L - rho) * ld(st_.tau0_unica) + rho / ld(f));

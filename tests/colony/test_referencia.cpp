@@ -30,10 +30,7 @@ int32_t Ejecutar(t_estado_KOLV& st, const t_pulsacion& x) {
 
 class Referencia : public ::testing::Test {
  protected:
-  void SetUp() override {
-    locale_.Poner("C");
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-  }
+  void SetUp() override { locale_.Poner("C"); }
 
   // Runs every line of the case's parametros.txt, in order, on one fresh run state, in a folder
   // holding only the map, and compares what it leaves.

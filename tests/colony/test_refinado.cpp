@@ -54,7 +54,7 @@ TEST_F(Refinado, AtajosDelCamino) {
       {{{0, 0}}, {{0, 0}}},
       {{{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}},
   };
-  for (const Caso& c : casos) EXPECT_EQ(Posiciones(Atajar(Camino(t, c.camino), 4, 6)), c.atajo);
+  for (const Caso& c : casos) EXPECT_EQ(Posiciones(Atajar(Camino(t, c.camino), 4, 6, t_configuracion{})), c.atajo);
 }
 
 TEST_F(Refinado, AtajoSoloPorDondeLaUnidadPuedePasar) {
@@ -62,16 +62,16 @@ TEST_F(Refinado, AtajoSoloPorDondeLaUnidadPuedePasar) {
   // at -2, a jump up to 2 is refused and the jump goes as far as the unit can step.
   const t_posiciones p = {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {2, 1}};
   t_tablero t = TableroLlano(3, 3);
-  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {1, 1}, {2, 1}}));
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3, t_configuracion{})), (t_posiciones{{0, 1}, {1, 1}, {2, 1}}));
   t[1][0].altura = -2;
   t[1][1].altura = 2;
-  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {1, 0}, {2, 1}}));
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3, t_configuracion{})), (t_posiciones{{0, 1}, {1, 0}, {2, 1}}));
   t[0][1].altura = 2;  // neither jump: one step, then on from there
-  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {0, 0}, {1, 0}, {2, 1}}));
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3, t_configuracion{})), (t_posiciones{{0, 1}, {0, 0}, {1, 0}, {2, 1}}));
   // An obstacle on the path (only a hand-made path holds one) is no place to jump to either.
   t = TableroLlano(3, 3);
   PonerTerreno(t, 1, 1, TIPO_OBSTACULO);
-  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3)), (t_posiciones{{0, 1}, {1, 0}, {2, 1}}));
+  EXPECT_EQ(Posiciones(Atajar(Camino(t, p), 3, 3, t_configuracion{})), (t_posiciones{{0, 1}, {1, 0}, {2, 1}}));
 }
 
 TEST_F(Refinado, CaminosRectosYCortosNoAportanNada) {
@@ -124,8 +124,8 @@ TEST_F(Refinado, LosAtajosAceptadosVanDelanteEnElOrdenDeSusOrigenes) {
   Anadir({{0, 3}, {0, 2}, {1, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}});
   Anadir({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
   ASSERT_EQ(st.frente.num, 2);
-  const t_posiciones primero = Posiciones(Atajar(st.frente.soluciones[0].camino, 4, 6));
-  const t_posiciones segundo = Posiciones(Atajar(st.frente.soluciones[1].camino, 4, 6));
+  const t_posiciones primero = Posiciones(Atajar(st.frente.soluciones[0].camino, 4, 6, t_configuracion{}));
+  const t_posiciones segundo = Posiciones(Atajar(st.frente.soluciones[1].camino, 4, 6, t_configuracion{}));
   RefinarSoluciones(st);
   ASSERT_EQ(st.frente.num, 2);
   EXPECT_EQ(Posiciones(st.frente.soluciones[0].camino), primero);

@@ -1,7 +1,8 @@
 // The fast forms of the runs against the plain ones: the walk with memorised powers and the fixed
 // moves of each cell against the literal walk, and a series on several threads against the same
-// series one run after another. Files, report lines, messages, results and the run state left
-// behind must be the same, byte for byte.
+// series one run after another, and runs each on a state of its own against runs on one shared
+// state. Files, report lines, messages, results and what the runs leave behind must be the same,
+// byte for byte.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "tests/comun/Auxiliar.h"
 #include "model/Configuracion.h"
 #include "tests/comun/EstadoPrueba.h"
@@ -95,7 +97,7 @@ t_parametros_ejecucion Parametros(const t_variante& v, const std::string& mapa, 
   p.iteraciones_bl = v.busqueda_local >= 0 ? v.busqueda_local : 10;
   p.estadisticas = v.estadisticas;
   p.salud_unidad = v.salud;
-  p.radio_zvo = Configuracion().capacidad_adquisicion_unidad;
+  p.radio_zvo = t_configuracion{}.capacidad_adquisicion_unidad;
   p.semilla = semilla;
   p.fichero_soluciones = CambiarExtension(mapa, ".sol");
   return p;
@@ -103,19 +105,8 @@ t_parametros_ejecucion Parametros(const t_variante& v, const std::string& mapa, 
 
 class Rendimiento : public ::testing::Test {
  protected:
-  void SetUp() override {
-    locale_.Poner("C");
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-    antes_ = EstadoKOLV();
-    antes4_ = EstadoKOLV4();
-  }
-  void TearDown() override {
-    EstadoKOLV() = antes_;
-    EstadoKOLV4() = antes4_;
-  }
+  void SetUp() override { locale_.Poner("C"); }
   LocaleNumerico locale_;
-  t_estado_KOLV antes_;
-  t_estado_KOLV4 antes4_;
 };
 
 // ---- The fast walk against the literal one ----
@@ -123,7 +114,7 @@ class Rendimiento : public ::testing::Test {
 // Runs each seed in turn on one fresh pair of run states (so that what a run keeps from the one
 // before counts too), in a folder holding only the map.
 t_rastro Ejecuciones(t_algoritmo a, const t_variante& v, const std::string& mapa, const std::vector<int32_t>& semillas,
-                     bool literal) {
+                     bool literal, const t_configuracion& cf = {}) {
   DirectorioTemporal dir;
   const std::string nombre = NombreSinDirectorio(mapa);
   EscribirBytes(dir / nombre, LeerBytes(mapa));
@@ -137,6 +128,7 @@ t_rastro Ejecuciones(t_algoritmo a, const t_variante& v, const std::string& mapa
   st4.forma_literal = literal;
   st.mensajes = &mensajes;
   st4.mensajes = &mensajes;
+  st.escenario.configuracion = st4.escenario.configuracion = cf;
   for (int32_t s : semillas) {
     t_parametros_ejecucion p = Parametros(v, nombre, s);
     p.fichero_soluciones = "s" + std::to_string(s) + ".sol";
@@ -187,13 +179,12 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConOtrosExponentesYq0) {
     cf.ALPHA = c.alpha;
     cf.BETA = c.beta;
     cf.q0 = c.q0;
-    EstablecerConfiguracion(cf);
     for (t_algoritmo a : kAlgoritmos) {
       for (const t_variante& v : variantes) {
         SCOPED_TRACE(std::to_string(c.alpha) + " " + std::to_string(c.beta) + " " + std::to_string(c.q0) + " " +
                      NombreAlgoritmo(a) + " " + v.nombre);
-        EXPECT_EQ(Ejecuciones(a, v, Mapa("g2_20x20"), {1, 2}, false),
-                  Ejecuciones(a, v, Mapa("g2_20x20"), {1, 2}, true));
+        EXPECT_EQ(Ejecuciones(a, v, Mapa("g2_20x20"), {1, 2}, false, cf),
+                  Ejecuciones(a, v, Mapa("g2_20x20"), {1, 2}, true, cf));
       }
     }
   }
@@ -239,14 +230,13 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConPesosExtremos) {
                                   {"RT_barra30_pLBD", "RT", "pLBD", 30, 3, 6},
                                   {"RD_barra70", "RD", "aLBD", 70, 3, 6}};
   for (const auto& [mapa, cf] : casos) {
-    EstablecerConfiguracion(cf);
     for (t_algoritmo a : kAlgoritmos) {
       if (a == t_algoritmo::GreedyMO) continue;
       for (const t_variante& v : variantes) {
         SCOPED_TRACE(NombreSinDirectorio(mapa) + " " + std::to_string(cf.ALPHA) + " " + NombreAlgoritmo(a) + " " +
                      v.nombre);
         const std::vector<int32_t> semillas{1, 723972270, -1088072994};
-        EXPECT_EQ(Ejecuciones(a, v, mapa, semillas, false), Ejecuciones(a, v, mapa, semillas, true));
+        EXPECT_EQ(Ejecuciones(a, v, mapa, semillas, false, cf), Ejecuciones(a, v, mapa, semillas, true, cf));
       }
     }
   }
@@ -317,6 +307,74 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
     }
   }
   EXPECT_GT(con_soluciones, 35);
+}
+
+// ---- Each run on a state of its own against every run on one state ----
+
+// Presses of every algorithm one after another, as in the window: on one pair of states that keeps
+// everything a run leaves, or each run on a state of its own that receives what the run before
+// left. Tags the sister drivers take from the press before and the known-enemies setting GreedyMO
+// inherits make the difference if anything is lost on the way.
+t_rastro Pulsaciones(bool estados_propios, t_legado& deja) {
+  struct t_pulsacion {
+    t_algoritmo a;
+    t_variante v;
+    bool enemigos_conocidos = true;
+  };
+  const t_pulsacion pulsaciones[] = {
+      {t_algoritmo::KOLV, {"RD_pLBD", "RD", "pLBD", 20, 5, 6, 3, true}},
+      {t_algoritmo::MOACS, kVariantes[1]},
+      {t_algoritmo::monoKOLV, kVariantes[3], false},
+      {t_algoritmo::GreedyMO, kVariantes[0]},
+      {t_algoritmo::BiAnt, kVariantes[2]},
+      {t_algoritmo::KOLV4, kVariantes[4]},
+      {t_algoritmo::KOLV, kVariantes[7]},
+      {t_algoritmo::monoKOLV, kVariantes[0]},
+      {t_algoritmo::GreedyMO, kVariantes[2]},
+      {t_algoritmo::MOACS, kVariantes[5]},
+  };
+  DirectorioTemporal dir;
+  EscribirBytes(dir / "g2_20x20.mpc", LeerBytes(Mapa("g2_20x20")));
+  DirectorioDeTrabajo trabajo(dir.Ruta());
+  t_rastro r;
+  MensajesRegistrados mensajes;
+  t_estado_KOLV st;
+  t_estado_KOLV4 st4;
+  st.mensajes = st4.mensajes = &mensajes;
+  t_legado legado;
+  int32_t semilla = 3;
+  for (const t_pulsacion& x : pulsaciones) {
+    t_parametros_ejecucion p = Parametros(x.v, "g2_20x20.mpc", semilla++);
+    p.enemigos_conocidos = x.enemigos_conocidos;
+    if (estados_propios) {
+      const t_fin_ejecucion f = EjecutarAlgoritmo(x.a, t_configuracion{}, p, legado, mensajes);
+      legado = f.legado;
+      r.resultados.push_back(f.resultado);
+    } else {
+      r.resultados.push_back(EjecutarAlgoritmo(x.a, p, st, st4));
+    }
+  }
+  deja = estados_propios ? legado : t_legado{LegadoDe(st), LegadoDe(st4)};
+  r.mensajes = mensajes.textos;
+  r.ficheros = Ficheros(dir, "g2_20x20.mpc");
+  return r;
+}
+
+TEST_F(Rendimiento, CadaEjecucionEnSuEstadoDejaLoMismoQueTodasEnUno) {
+  t_legado deja_propios, deja_compartido;
+  const t_rastro propios = Pulsaciones(true, deja_propios);
+  const t_rastro compartido = Pulsaciones(false, deja_compartido);
+  EXPECT_TRUE(deja_propios == deja_compartido);
+  EXPECT_EQ(propios.resultados, compartido.resultados);
+  EXPECT_EQ(propios.mensajes, compartido.mensajes);
+  ASSERT_EQ(propios.ficheros.size(), compartido.ficheros.size());
+  for (const auto& [n, bytes] : compartido.ficheros) {
+    ASSERT_TRUE(propios.ficheros.count(n)) << n;
+    EXPECT_TRUE(propios.ficheros.at(n) == bytes) << n;
+  }
+  // Reports of several tags and both kinds of outcome were compared.
+  EXPECT_GT(propios.ficheros.size(), 12u);
+  EXPECT_GT(std::count(propios.resultados.begin(), propios.resultados.end(), 0), 0);
 }
 
 // ---- One walk after another on one state, fast against literal ----
@@ -406,19 +464,20 @@ struct t_serie_hecha {
   t_rastro rastro;
   t_resultado_serie resultado;
   std::vector<std::string> terminadas;  // "k seed result file", in the order reported
-  t_estado_KOLV st;
-  t_estado_KOLV4 st4;
 };
 
-// The series of seeds a, a + d, ... (n runs) of one press, from the process-wide states as they
-// are now, in a folder holding only the map (plus `preparar` run there first).
+// What the press before a series left (run in the series' folder).
+using t_preparar = std::function<t_legado()>;
+
+// The series of seeds a, a + d, ... (n runs) of one press, from what `preparar` (run first, in a
+// folder holding only the map) leaves, or from nothing.
 t_serie_hecha Serie(t_algoritmo a, const t_variante& v, const std::string& mapa, int32_t a0, int32_t d, int64_t n,
-                    int32_t hilos, const std::function<void()>& preparar = {}) {
+                    int32_t hilos, const t_preparar& preparar = {}) {
   DirectorioTemporal dir;
   const std::string nombre = NombreSinDirectorio(mapa);
   EscribirBytes(dir / nombre, LeerBytes(mapa));
   DirectorioDeTrabajo trabajo(dir.Ruta());
-  if (preparar) preparar();
+  const t_legado antes = preparar ? preparar() : t_legado{};
   MensajesRegistrados mensajes;
   t_serie_hecha h;
   t_textos_serie t;
@@ -440,72 +499,10 @@ t_serie_hecha Serie(t_algoritmo a, const t_variante& v, const std::string& mapa,
                            p.fichero_soluciones);
     h.rastro.resultados.push_back(r);
   };
-  h.resultado = EjecutarSerie(a, n, parametros, hilos, mensajes, avisos);
+  h.resultado = EjecutarSerie(a, t_configuracion{}, antes, n, parametros, hilos, mensajes, avisos);
   h.rastro.mensajes = mensajes.textos;
   h.rastro.ficheros = Ficheros(dir, nombre);
-  h.st = EstadoKOLV();
-  h.st4 = EstadoKOLV4();
   return h;
-}
-
-// What the process-wide state of unit KOLV keeps from a series, as text.
-std::vector<std::string> Conservado(const t_estado_KOLV& st) {
-  std::vector<std::string> v{st.fichero_mapa,
-                             st.orden_lambda,
-                             Bits(st.lambda),
-                             st.regla,
-                             Bits(st.salud_unidad),
-                             Bits(st.recursos_unidad),
-                             std::to_string(st.num_iteraciones),
-                             std::to_string(st.num_hormigas),
-                             std::to_string(st.busqueda_local),
-                             std::to_string(st.iteraciones_bl),
-                             std::to_string(st.refinar),
-                             std::to_string(st.semilla),
-                             st.fichero_soluciones,
-                             std::to_string(st.varias_ejecuciones),
-                             std::to_string(st.estadisticas),
-                             std::to_string(st.escenario.enemigos_conocidos),
-                             std::to_string(st.escenario.radio_zvo),
-                             std::to_string(st.escenario.modo_mono),
-                             std::to_string(st.escenario.filas),
-                             std::to_string(st.escenario.num_enemigos),
-                             std::to_string(st.hormiga_actual),
-                             std::to_string(st.iteracion_actual),
-                             Bits(st.tau0_r),
-                             Bits(st.tau0_s),
-                             Bits(st.tau0_unica),
-                             Bits(st.mejor_mono.Fr),
-                             Bits(st.mejor_mono.Fs),
-                             std::to_string(st.mejor_mono.camino.size()),
-                             Bits(st.elegida_Fr),
-                             Bits(st.elegida_Fs),
-                             Bits(st.min_r_Fr),
-                             Bits(st.min_r_Fs),
-                             Bits(st.min_s_Fr),
-                             Bits(st.min_s_Fs),
-                             Bits(st.media_Fr),
-                             Bits(st.media_Fs),
-                             std::to_string(st.rnd.Estado()),
-                             std::to_string(st.frente.num),
-                             std::to_string(st.hormigas.size()),
-                             std::to_string(st.detenida)};
-  return v;
-}
-
-std::vector<std::string> Conservado4(const t_estado_KOLV4& st) {
-  return {st.fichero_mapa,
-          st.regla,
-          Bits(st.lambda),
-          std::to_string(st.num_hormigas),
-          std::to_string(st.semilla),
-          st.fichero_soluciones,
-          std::to_string(st.rnd.Estado()),
-          std::to_string(st.frente4.num),
-          std::to_string(st.hormiga_actual),
-          std::to_string(st.iteracion_actual),
-          Bits(st.tau0_4[0]),
-          std::to_string(st.detenida)};
 }
 
 void MismaSerie(const t_serie_hecha& paralela, const t_serie_hecha& secuencial) {
@@ -522,18 +519,13 @@ void MismaSerie(const t_serie_hecha& paralela, const t_serie_hecha& secuencial) 
   EXPECT_EQ(paralela.resultado.ultimo_resultado, secuencial.resultado.ultimo_resultado);
   EXPECT_EQ(paralela.resultado.cancelada, secuencial.resultado.cancelada);
   EXPECT_EQ(bool(paralela.resultado.error), bool(secuencial.resultado.error));
-  EXPECT_EQ(Conservado(paralela.st), Conservado(secuencial.st));
-  EXPECT_EQ(Conservado4(paralela.st4), Conservado4(secuencial.st4));
+  EXPECT_TRUE(paralela.resultado.legado == secuencial.resultado.legado);
 }
 
-// Runs the series one after another and on `hilos` threads from the same process-wide states.
+// Runs the series one after another and on `hilos` threads from the same press before.
 void Comparar(t_algoritmo a, const t_variante& v, const std::string& mapa, int32_t a0, int32_t d, int64_t n,
-              int32_t hilos, const std::function<void()>& preparar = {}) {
-  const t_estado_KOLV st = EstadoKOLV();
-  const t_estado_KOLV4 st4 = EstadoKOLV4();
+              int32_t hilos, const t_preparar& preparar = {}) {
   const t_serie_hecha secuencial = Serie(a, v, mapa, a0, d, n, 1, preparar);
-  EstadoKOLV() = st;
-  EstadoKOLV4() = st4;
   const t_serie_hecha paralela = Serie(a, v, mapa, a0, d, n, hilos, preparar);
   MismaSerie(paralela, secuencial);
 }
@@ -557,16 +549,13 @@ TEST_F(Rendimiento, UnaSerieEnVariosHilosDejaLoMismoEnUnMapaGrande) {
   }
 }
 
-// Runs of the series that find nothing and runs that do, mixed: the result values that a run
-// finding something leaves alone (no statistics) keep the -1 of the run before it.
+// Runs of the series that find nothing and runs that do, mixed.
 TEST_F(Rendimiento, LoQueUnaEjecucionNoEscribeVieneDeLaAnterior) {
   t_variante v = kVariantes[7];
   v.estadisticas = false;
   v.salud = 9;
   for (t_algoritmo a : kAlgoritmos) {
     SCOPED_TRACE(NombreAlgoritmo(a));
-    const t_estado_KOLV st = EstadoKOLV();
-    const t_estado_KOLV4 st4 = EstadoKOLV4();
     const t_serie_hecha secuencial = Serie(a, v, Mapa("g3_30x30"), 5, 3, 16, 1);
     int con = 0, sin = 0;
     for (int32_t r : secuencial.rastro.resultados) (r > 0 ? con : sin)++;
@@ -574,8 +563,6 @@ TEST_F(Rendimiento, LoQueUnaEjecucionNoEscribeVieneDeLaAnterior) {
       EXPECT_GT(con, 0);
       EXPECT_GT(sin, 0);
     }
-    EstadoKOLV() = st;
-    EstadoKOLV4() = st4;
     MismaSerie(Serie(a, v, Mapa("g3_30x30"), 5, 3, 16, 8), secuencial);
   }
 }
@@ -585,17 +572,10 @@ TEST_F(Rendimiento, LoQueUnaEjecucionNoEscribeVieneDeLaAnterior) {
 TEST_F(Rendimiento, LaSerieHeredaLoQueDejoLaPulsacionAnterior) {
   for (t_algoritmo a : kAlgoritmos) {
     SCOPED_TRACE(NombreAlgoritmo(a));
-    auto preparar = [] {
+    Comparar(a, kVariantes[0], Mapa("g1_10x10"), 100, -7, 9, 3, [] {
       MensajesRegistrados m;
       t_parametros_ejecucion p = Parametros(t_variante{"previa", "RD", "pLBD", 20, 5, 30, 4, true}, "g1_10x10.mpc", 9);
-      p.fichero_mapa = "g1_10x10.mpc";
-      EstadoKOLV() = t_estado_KOLV();
-      EstadoKOLV4() = t_estado_KOLV4();
-      EjecutarAlgoritmo(t_algoritmo::KOLV, p, m);
-    };
-    Comparar(a, kVariantes[0], Mapa("g1_10x10"), 100, -7, 9, 3, [&] {
-      EscribirBytes("g1_10x10.mpc", LeerBytes(Mapa("g1_10x10")));
-      preparar();
+      return EjecutarAlgoritmo(t_algoritmo::KOLV, t_configuracion{}, p, t_legado{}, m).legado;
     });
   }
 }
@@ -641,8 +621,9 @@ TEST_F(Rendimiento, UnErrorDeEscrituraTerminaLaSerieIgual) {
         for (const std::string& n : tmp.Entradas())
           if (n.find("MejoresF") != std::string::npos) informe = n;
       }
-      ASSERT_FALSE(informe.empty());
-      ASSERT_EQ(::mkdir(informe.c_str(), 0755), 0);
+      EXPECT_FALSE(informe.empty());
+      EXPECT_EQ(::mkdir(informe.c_str(), 0755), 0);
+      return t_legado{};
     };
     Comparar(a, kVariantes[0], Mapa("g1_10x10"), 1, 1, 6, 3, bloquear);
   }
@@ -667,7 +648,8 @@ TEST_F(Rendimiento, UnaSerieCanceladaDejaUnPrincipioDeLaSerie) {
     p.fichero_soluciones = "s" + std::to_string(k + 1) + ".sol";
     return p;
   };
-  const t_resultado_serie r = EjecutarSerie(t_algoritmo::KOLV, 40, parametros, 4, mensajes, avisos);
+  const t_resultado_serie r =
+      EjecutarSerie(t_algoritmo::KOLV, t_configuracion{}, t_legado{}, 40, parametros, 4, mensajes, avisos);
   EXPECT_TRUE(r.cancelada);
   EXPECT_FALSE(r.error);
   EXPECT_EQ(r.ultimo_resultado, 0);
@@ -689,7 +671,6 @@ TEST_F(Rendimiento, UnaSerieCanceladaDejaUnPrincipioDeLaSerie) {
     const std::string informe = LeerBytes(dir / "[g2_20x20] MejoresF_KOLV_RT_aLBD_400it8h_rs.txt");
     EXPECT_EQ(std::count(informe.begin(), informe.end(), '\n'), 13 + int64_t(hechas.size()));
   }
-  EXPECT_FALSE(EstadoKOLV().detenida);
 }
 
 // The seeds of a series are worked out one at a time, even for the widest bounds.

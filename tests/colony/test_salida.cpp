@@ -52,10 +52,7 @@ double DoubleEn(const std::string& bytes, std::size_t offset) {
 // Runs a test inside a scratch folder, as the report lands in the current directory.
 class EnDirectorio : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-    locale_.Poner("C");
-  }
+  void SetUp() override { locale_.Poner("C"); }
   CarpetaDeTrabajoTemporal dir_;
   LocaleNumerico locale_;
 };

@@ -115,7 +115,7 @@ void PonerMovimiento(Mapa4& m, int xb, int yb, std::array<double, 4> tau, std::a
 TEST(Reglas4, DominanciaEnExplotacion) {
   Mapa4 m;
   m.config.c.q0 = 1;  // every step exploits
-  m.config.Aplicar();
+  m.config.Aplicar(m.st);
   const t_alcanzables l = Vecinas21(m);
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {1, 1, 1, 1}, {1, 1, 1, 1});
   // Everything equal: every count is 1 and the first candidate wins.
@@ -132,7 +132,7 @@ TEST(Reglas4, DominanciaEnExplotacion) {
 TEST(Reglas4, LambdaSoloCuentaConALBD) {
   Mapa4 m;
   m.config.c.q0 = 1;
-  m.config.Aplicar();
+  m.config.Aplicar(m.st);
   const t_alcanzables l = Vecinas21(m);
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {0.1, 0.1, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.1});
   // (1, 1) is strong in objectives 1 and 2, (2, 2) in objectives 3 and 4, (3, 0) a bit in all.
@@ -155,7 +155,7 @@ TEST(Reglas4, LambdaSoloCuentaConALBD) {
 TEST(Reglas4, EmpateEnLaReglaDeTransicionGanaElPrimero) {
   Mapa4 m;
   m.config.c.q0 = 1;
-  m.config.Aplicar();
+  m.config.Aplicar(m.st);
   const t_alcanzables l = Vecinas21(m);
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {0.1, 0.1, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.1});
   PonerMovimiento(m, 3, 0, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
@@ -169,7 +169,7 @@ TEST(Reglas4, EmpateEnLaReglaDeTransicionGanaElPrimero) {
 TEST(Reglas4, ElRecuerdoDeCadaMovidaSigueSusValores) {
   Mapa4 m;
   m.config.c.q0 = 1;
-  m.config.Aplicar();
+  m.config.Aplicar(m.st);
   t_estado_KOLV4 literal = m.st;
   literal.forma_literal = true;
   const t_alcanzables l = Vecinas21(m);
@@ -233,7 +233,7 @@ TEST(Reglas4, ElRecuerdoDeCadaMovidaSigueSusValores) {
   for (auto [alpha, beta] : {std::pair{1, 2}, {3, 1}, {0, 5}}) {
     m.config.c.ALPHA = uint8_t(alpha);
     m.config.c.BETA = uint8_t(beta);
-    m.config.Aplicar();
+    m.config.Aplicar(m.st), m.config.Aplicar(literal);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6), IndiceReglaTransicion4(literal, m.C(2, 1), l, 6));
       EXPECT_EQ(IndiceRuletaDominancia4(m.st, m.C(2, 1), l, 6), IndiceRuletaDominancia4(literal, m.C(2, 1), l, 6));
@@ -267,7 +267,7 @@ TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
       case 3:
         m.config.c.ALPHA = uint8_t(azar.Random(4));
         m.config.c.BETA = uint8_t(azar.Random(4));
-        m.config.Aplicar();
+        m.config.Aplicar(m.st), m.config.Aplicar(literal);
         break;
       default: m.st.orden_lambda = literal.orden_lambda = azar.Random(2) ? "aLBD" : "pLBD";
     }
@@ -285,7 +285,7 @@ TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
 TEST(Reglas4, PesosNulosEnExplotacionAvisanYTomanElPrimero) {
   Mapa4 m;
   m.config.c.q0 = 1;
-  m.config.Aplicar();
+  m.config.Aplicar(m.st);
   const t_alcanzables l = Vecinas21(m);
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {0, 0, 0, 0}, {1, 1, 1, 1});
   EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(1, 0)));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "tests/comun/Auxiliar.h"
 #include "tests/comun/FrentePrueba.h"
 #include "model/Configuracion.h"
@@ -21,7 +22,6 @@ namespace {
 class Ejecucion4 : public ::testing::Test {
  protected:
   void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
     p_ = EscribirMapaGenerado(10, 4, 15, 6);
     st_.mensajes = &mensajes_;
@@ -167,7 +167,7 @@ TEST_F(Ejecucion4, LaMismaSemillaDaLosMismosBytes) {
   ASSERT_GT(EjecutarKOLV4(st_, p_), 0);
   const std::string sol = LeerBytes("m.sol");
   const std::string informe = LeerBytes("[m] MejoresF_KOLV4_(+s)_RD_aLBD_15it6h_bl_rs.txt");
-  // Again on another state after a run with another seed, and on the process-wide state.
+  // Again on another state after a run with another seed.
   auto de_nuevo = [&](t_estado_KOLV4& st) {
     st.mensajes = &mensajes_;
     auto q = p_;
@@ -181,7 +181,6 @@ TEST_F(Ejecucion4, LaMismaSemillaDaLosMismosBytes) {
   };
   t_estado_KOLV4 otro;
   de_nuevo(otro);
-  de_nuevo(EstadoKOLV4());
   const std::string informe2 = LeerBytes("[m] MejoresF_KOLV4_(+s)_RD_aLBD_15it6h_bl_rs.txt");
   // The same line, four more times (two runs with seed 1 between them).
   const std::string linea = informe.substr(informe.rfind("\r\n", informe.size() - 3) + 2);
@@ -202,17 +201,16 @@ TEST_F(Ejecucion4, UnaEjecucionDetenidaNoDejaFicheros) {
 }
 
 TEST_F(Ejecucion4, LaTablaDeAlgoritmosUsaElEstadoPropioDeKOLV4) {
-  t_estado_KOLV& kolv = EstadoKOLV();
-  const int32_t iteraciones_kolv = kolv.num_iteraciones;
-  const std::string regla_kolv = kolv.regla;
+  t_legado antes;
+  antes.kolv.parametros.num_iteraciones = 33;
+  antes.kolv.parametros.regla = "RT";
   p_.num_iteraciones = 7;
   p_.regla = "RD";
-  EXPECT_GT(EjecutarAlgoritmo(t_algoritmo::KOLV4, p_, mensajes_), 0);
-  EXPECT_EQ(EstadoKOLV4().num_iteraciones, 7);
-  EXPECT_EQ(EstadoKOLV4().regla, "RD");
-  EXPECT_EQ(EstadoKOLV4().mensajes, &mensajes_);
-  EXPECT_EQ(kolv.num_iteraciones, iteraciones_kolv);
-  EXPECT_EQ(kolv.regla, regla_kolv);
+  const t_fin_ejecucion f = EjecutarAlgoritmo(t_algoritmo::KOLV4, t_configuracion{}, p_, antes, mensajes_);
+  EXPECT_GT(f.resultado, 0);
+  EXPECT_EQ(f.legado.kolv4.parametros.num_iteraciones, 7);
+  EXPECT_EQ(f.legado.kolv4.parametros.regla, "RD");
+  EXPECT_TRUE(f.legado.kolv == antes.kolv);
   EXPECT_TRUE(ExisteFichero("[m] MejoresF_KOLV4_(+r)_RD_aLBD_7it6h_rs.txt"));
 }
 

@@ -23,7 +23,7 @@ struct Campo {
   explicit Campo(float ev1 = 0.5f, float ev2 = 10.0f) {
     config.c.CTEPOND_EV1_ZVO = ev1;
     config.c.CTEPOND_EV2_ZVO = ev2;
-    config.Aplicar();
+    config.Aplicar(st);
     t_tablero t = TableroLlano(6, 7);
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 7; ++x) t[y][x].altura = (x * 3 + y * 5) % 4 - 1;

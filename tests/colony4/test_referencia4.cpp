@@ -25,7 +25,6 @@ t_parametros_ejecucion Parametros(const std::string& texto, const std::string& m
 TEST(Referencia4, CadaCasoDejaLosMismosFicheros) {
   LocaleNumerico locale;
   locale.Poner("C");
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   int casos = 0;
   for (const std::string& mapa : EntradasOrdenadas(kReferencia)) {
     const std::string dir_mapa = kReferencia + "/" + mapa;

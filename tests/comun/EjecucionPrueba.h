@@ -17,7 +17,6 @@ template <int32_t lado, int32_t semilla, int32_t iteraciones, int32_t hormigas>
 class EjecucionSobreMapa : public ::testing::Test {
  protected:
   void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
     locale_.Poner("C");
     p_ = EscribirMapaGenerado(lado, semilla, iteraciones, hormigas);
     st_.mensajes = &mensajes_;

@@ -95,12 +95,13 @@ inline void FeromonaInicial(t_estado_KOLV& st) {
   std::fill(st.feromona_s.Valores().begin(), st.feromona_s.Valores().end(), st.tau0_s);
 }
 
-// Pins the configuration for one test and puts the defaults back afterwards.
-class ConfiguracionDePrueba {
- public:
-  ConfiguracionDePrueba() : c(ConfiguracionPorDefecto()) { EstablecerConfiguracion(c); }
-  ~ConfiguracionDePrueba() { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
-  void Aplicar() { EstablecerConfiguracion(c); }
+// The settings of one test, the defaults until it changes them; Aplicar gives them to a run state
+// of either unit.
+struct ConfiguracionDePrueba {
+  template <class Estado>
+  void Aplicar(Estado& st) const {
+    st.escenario.configuracion = c;
+  }
   t_configuracion c;
 };
 
@@ -150,7 +151,7 @@ inline bool CaminoPisable(const t_camino& camino, int32_t filas, int32_t columna
   for (std::size_t k = 1; k < camino.size(); ++k) {
     const t_celda& a = camino[k - 1];
     const t_celda& b = camino[k];
-    if (!SonVecinas(a.y, a.x, b.y, b.x, filas, columnas) || EsObstaculo(a, b)) return false;
+    if (!SonVecinas(a.y, a.x, b.y, b.x, filas, columnas) || EsObstaculo(a, b, t_configuracion{})) return false;
   }
   return true;
 }

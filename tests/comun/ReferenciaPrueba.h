@@ -56,7 +56,7 @@ inline t_pulsacion Pulsacion(const std::string& linea, const std::string& mapa_p
   if (a) r.algoritmo = *a;
   t_parametros_ejecucion& p = r.p;
   p.fichero_mapa = mapa_por_defecto;
-  p.radio_zvo = Configuracion().capacidad_adquisicion_unidad;
+  p.radio_zvo = t_configuracion{}.capacidad_adquisicion_unidad;
   p.lambda = LambdaDeBarra(50);
   std::string soluciones;
   for (std::size_t i = 1; i < w.size(); ++i) {

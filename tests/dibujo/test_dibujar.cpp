@@ -5,7 +5,8 @@
 #include <QProcess>
 #include <QTableWidget>
 
-#include "model/Configuracion.h"
+#include "tests/comun/PruebaQt.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Generador.h"
 #include "render/Geometria.h"
 #include "ants/Soluciones.h"
@@ -206,5 +207,5 @@ class PruebaDibujar : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaDibujar)
+KOLV_PRUEBA_QT(PruebaDibujar)
 #include "test_dibujar.moc"

@@ -11,11 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/comun/PruebaQt.h"
 #include "model/Configuracion.h"
 #include "ui/comun/Dialogos.h"
 #include "model/Generador.h"
-#include "colony/KOLV.h"
-#include "colony4/KOLV4.h"
 #include "model/Mapa.h"
 #include "ui/params/ParamsKOLV.h"
 
@@ -63,19 +62,14 @@ class PruebaFormularioKolv : public QObject {
   void initTestCase() {
     QVERIFY(tmp_.isValid());
     inicial_ = QDir::currentPath();
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
     // kolv reads the settings beside itself; an empty file gives it the defaults the form has here.
     config_ = tmp_.filePath("vacio.ini");
     QFile f(config_);
     QVERIFY(f.open(QIODevice::WriteOnly));
   }
   void cleanupTestCase() { QDir::setCurrent(inicial_); }
-  // Each kolv process starts from fresh run states; so does each case here (what a run keeps from
-  // the one before shows in the report's name).
-  void init() {
-    EstadoKOLV() = t_estado_KOLV{};
-    EstadoKOLV4() = t_estado_KOLV4{};
-  }
+  // Each kolv process starts from nothing left by a run before; so does each form here (what a run
+  // keeps from the one before shows in the report's name).
 
   void mismosFicheros_data() {
     QTest::addColumn<QString>("boton");
@@ -188,5 +182,5 @@ class PruebaFormularioKolv : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaFormularioKolv)
+KOLV_PRUEBA_QT(PruebaFormularioKolv)
 #include "test_formulario_kolv.moc"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "tests/comun/Auxiliar.h"
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
@@ -265,8 +266,6 @@ const std::vector<t_variante> kVariantes = {
 
 class EjecucionMala : public ::testing::TestWithParam<t_algoritmo> {
  protected:
-  void SetUp() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
-
   CarpetaDeTrabajoTemporal dir_;
 };
 
@@ -314,7 +313,7 @@ TEST_P(EjecucionMala, CadaMapaMaloTerminaConUnResultadoDefinido) {
       int32_t n = 0;
       std::string error;
       try {
-        n = EjecutarAlgoritmo(a, p, mensajes);
+        n = EjecutarAlgoritmo(a, t_configuracion{}, p, t_legado{}, mensajes).resultado;
       } catch (const ErrorES& e) { error = e.what(); } catch (const std::exception& e) {
         ADD_FAILURE() << caso << ": excepción inesperada: " << e.what();
         continue;
@@ -349,7 +348,7 @@ TEST_P(EjecucionMala, LosMapasQueSeRechazanOSeQuedanSinExtremosLoDicen) {
     for (const auto& m : kMapas)
       if (std::string(m.nombre) == nombre) EscribirBytes("m.mpc", m.bytes());
     MensajesRegistrados mensajes;
-    EXPECT_EQ(EjecutarAlgoritmo(a, p, mensajes), 0) << nombre;
+    EXPECT_EQ(EjecutarAlgoritmo(a, t_configuracion{}, p, t_legado{}, mensajes).resultado, 0) << nombre;
     EXPECT_EQ(
         mensajes.textos,
         std::vector<std::string>{"No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"})
@@ -360,7 +359,7 @@ TEST_P(EjecucionMala, LosMapasQueSeRechazanOSeQuedanSinExtremosLoDicen) {
     for (const auto& m : kMapas)
       if (std::string(m.nombre) == nombre) EscribirBytes("m.mpc", m.bytes());
     MensajesRegistrados mensajes;
-    EXPECT_THROW(EjecutarAlgoritmo(a, p, mensajes), MapaNoValido) << nombre;
+    EXPECT_THROW(EjecutarAlgoritmo(a, t_configuracion{}, p, t_legado{}, mensajes).resultado, MapaNoValido) << nombre;
   }
 }
 
@@ -383,7 +382,7 @@ TEST_P(EjecucionMala, MapasGrandesAntesDeLasComprobaciones) {
   p.num_hormigas = 4;
   MensajesRegistrados mensajes;
   BloqueRechazado();
-  EXPECT_EQ(EjecutarAlgoritmo(GetParam(), p, mensajes), 0);
+  EXPECT_EQ(EjecutarAlgoritmo(GetParam(), t_configuracion{}, p, t_legado{}, mensajes).resultado, 0);
   EXPECT_EQ(BloqueRechazado(), 0u);
   EXPECT_EQ(mensajes.textos, std::vector<std::string>{
                                  "No se ha definido un punto de Origen y Destino en el mapa guardado en el fichero"});

@@ -280,7 +280,6 @@ namespace {
 class EscrituraDeEjecucion : public ::testing::Test {
  protected:
   void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
     EscribirMapa("m.mpc", Mapa());
     st_.mensajes = &mensajes_;
     p_.fichero_mapa = "m.mpc";

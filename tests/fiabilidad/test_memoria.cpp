@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "tests/comun/Auxiliar.h"
 #include "model/Configuracion.h"
 #include "colony/Construccion.h"
@@ -56,7 +57,6 @@ TEST(MemoriaEjecucion, SeRechazaLoQueNoCabeYSeDiceCuantoHaria) {
 // The live bytes after the preparation of a run and the first path of every ant, against the count.
 TEST(MemoriaEjecucion, LaCuentaEsLaDeLoQueSeReserva) {
   CarpetaDeTrabajoTemporal dir;
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   for (const auto& [filas, columnas, hormigas] :
        {std::tuple{10, 10, 5}, std::tuple{30, 20, 40}, std::tuple{64, 64, 3}}) {
     EscribirMapaDe("m.mpc", filas, columnas);
@@ -88,7 +88,6 @@ TEST(MemoriaEjecucion, LaCuentaEsLaDeLoQueSeReserva) {
 
 TEST(MemoriaEjecucion, UnaEjecucionQueNoCabeSeRechazaAntesDeReservarNada) {
   CarpetaDeTrabajoTemporal dir;
-  EstablecerConfiguracion(ConfiguracionPorDefecto());
   EscribirMapaDe("m.mpc", 10, 10);
   EscribirBytes("m.sol", "anterior");
   for (t_algoritmo a : {t_algoritmo::KOLV, t_algoritmo::KOLV4, t_algoritmo::MOACS}) {
@@ -100,7 +99,7 @@ TEST(MemoriaEjecucion, UnaEjecucionQueNoCabeSeRechazaAntesDeReservarNada) {
     MensajesRegistrados mensajes;
     std::string error;
     try {
-      EjecutarAlgoritmo(a, p, mensajes);
+      EjecutarAlgoritmo(a, t_configuracion{}, p, t_legado{}, mensajes).resultado;
     } catch (const ErrorES& e) { error = e.what(); }
     EXPECT_EQ(error.rfind("La ejecución necesitaría ", 0), 0u) << NombreAlgoritmo(a) << ": " << error;
     EXPECT_EQ(BloqueRechazado(), 0u) << NombreAlgoritmo(a) << ": no table was tried";

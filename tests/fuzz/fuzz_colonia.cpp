@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "tests/fuzz/Comun.h"
 #include "model/Configuracion.h"
 #include "model/Fichero.h"
@@ -94,10 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
   VaciarCarpeta();
   EscribirEntrada("m.mpc", mapa.data(), mapa.size());
 
-  EstablecerConfiguracion(ConfiguracionDe(c));
   // Each input on fresh run states, so that a finding replays on its own.
-  EstadoKOLV() = t_estado_KOLV{};
-  EstadoKOLV4() = t_estado_KOLV4{};
 
   t_parametros_ejecucion p;
   p.fichero_mapa = "m.mpc";
@@ -122,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t n) {
   Contados mensajes;
   int32_t resultado = 0;
   try {
-    resultado = EjecutarAlgoritmo(algoritmo, p, mensajes);
+    resultado = EjecutarAlgoritmo(algoritmo, ConfiguracionDe(c), p, t_legado{}, mensajes).resultado;
   } catch (const MapaNoValido&) {
     COMPROBAR(!ExisteFichero("m.sol"));
     return 0;

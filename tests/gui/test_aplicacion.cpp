@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "tests/comun/PruebaQt.h"
 #include "ui/comun/Aplicacion.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/main/FrmMapaKOLV.h"
@@ -92,5 +93,5 @@ class PruebaAplicacion : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaAplicacion)
+KOLV_PRUEBA_QT(PruebaAplicacion)
 #include "test_aplicacion.moc"

@@ -20,8 +20,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "run/Algoritmos.h"
-#include "model/Configuracion.h"
+#include "run/Ejecucion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "ui/comun/Dialogos.h"
 #include "model/Generador.h"
 #include "model/Mapa.h"
@@ -458,7 +460,7 @@ class TestParametros : public QObject {
     p.regla = regla.toStdString();
     p.estadisticas = estadisticas;
     MensajesAnotados directos;
-    QCOMPARE(EjecutarAlgoritmo(t_algoritmo::KOLV, p, directos), f.NumSoluciones);
+    QCOMPARE(EjecutarAlgoritmo(t_algoritmo::KOLV, Configuracion(), p, t_legado{}, directos).resultado, f.NumSoluciones);
 
     QCOMPARE(del_formulario, directos.textos);
     QCOMPARE(Ficheros(a), Ficheros(b));
@@ -640,5 +642,5 @@ class TestParametros : public QObject {
   }
 };
 
-QTEST_MAIN(TestParametros)
+KOLV_PRUEBA_QT(TestParametros)
 #include "test_parametros.moc"

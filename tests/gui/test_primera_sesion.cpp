@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "model/Mapa.h"
 #include "ui/params/ParamsKOLV.h"
 #include "ants/Soluciones.h"
@@ -160,5 +161,5 @@ class PruebaPrimeraSesion : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaPrimeraSesion)
+KOLV_PRUEBA_QT(PruebaPrimeraSesion)
 #include "test_primera_sesion.moc"

@@ -7,8 +7,9 @@
 #include <set>
 #include <tuple>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "tests/gui/VentanaPrueba.h"
 
 namespace {
@@ -372,5 +373,5 @@ class PruebaAnalisis : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaAnalisis)
+KOLV_PRUEBA_QT(PruebaAnalisis)
 #include "test_ventana_analisis.moc"

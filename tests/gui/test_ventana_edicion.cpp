@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <set>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/VentanaPrueba.h"
 #include "tests/comun/LocaleNumerico.h"
@@ -480,5 +481,5 @@ class PruebaEdicion : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaEdicion)
+KOLV_PRUEBA_QT(PruebaEdicion)
 #include "test_ventana_edicion.moc"

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 
+#include "tests/comun/PruebaQt.h"
 #include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
@@ -549,5 +550,5 @@ class PruebaEventos : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaEventos)
+KOLV_PRUEBA_QT(PruebaEventos)
 #include "test_ventana_eventos.moc"

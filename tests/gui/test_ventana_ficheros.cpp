@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSlider>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "colony/Driver.h"
 #include "model/Escenario.h"
@@ -437,5 +438,5 @@ class PruebaFicheros : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaFicheros)
+KOLV_PRUEBA_QT(PruebaFicheros)
 #include "test_ventana_ficheros.moc"

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
@@ -326,5 +327,5 @@ class PruebaHistorial : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaHistorial)
+KOLV_PRUEBA_QT(PruebaHistorial)
 #include "test_ventana_historial.moc"

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
@@ -199,5 +200,5 @@ class PruebaImagen : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaImagen)
+KOLV_PRUEBA_QT(PruebaImagen)
 #include "test_ventana_imagen.moc"

@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/VentanaPrueba.h"
 #include "ui/params/ParamsKOLV.h"
@@ -292,5 +293,5 @@ class PruebaInicio : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaInicio)
+KOLV_PRUEBA_QT(PruebaInicio)
 #include "test_ventana_inicio.moc"

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "tests/comun/PruebaQt.h"
 #include "drawing/ColoresMapa.h"
 #include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
@@ -105,5 +106,5 @@ class PruebaRecuperacion : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaRecuperacion)
+KOLV_PRUEBA_QT(PruebaRecuperacion)
 #include "test_ventana_recuperacion.moc"

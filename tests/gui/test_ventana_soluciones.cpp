@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "drawing/ColoresMapa.h"
 #include "model/Costes.h"
 #include "drawing/DibujoMapa.h"
@@ -297,7 +299,7 @@ class PruebaSoluciones : public QObject {
     for (std::size_t k = 1; k + 1 < camino.size(); ++k) {
       const t_celda& c = camino[k];
       bool visto = false;
-      for (const t_celda& e : enemigos) visto = visto || LineaVision(c, e, t, 19, 19);
+      for (const t_celda& e : enemigos) visto = visto || LineaVision(c, e, t, 19, 19, Configuracion());
       (visto ? vistos : ocultos) += 1;
       if (!visto && !oculto && c.marca == MARCA_NINGUNA) oculto = c;
       const THexCellStyle e = v.Estilo(c.x, c.y);
@@ -753,5 +755,5 @@ class PruebaSoluciones : public QObject {
   }
 };
 
-QTEST_MAIN(PruebaSoluciones)
+KOLV_PRUEBA_QT(PruebaSoluciones)
 #include "test_ventana_soluciones.moc"

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "tests/comun/PruebaQt.h"
 #include "model/Fichero.h"
 #include "hexmap/ControlHex.h"
 
@@ -726,5 +727,5 @@ void TestHexMap::sinVentana() {
   QCOMPARE(dibujo.GetCellStyle(2, 3), mapa.GetCellStyle(2, 3));
 }
 
-QTEST_MAIN(TestHexMap)
+KOLV_PRUEBA_QT(TestHexMap)
 #include "tst_hexmap.moc"

@@ -34,20 +34,12 @@ t_lista_enemigos EnemigosDe(const t_tablero& t) {
 
 class ConConfiguracion : public ::testing::Test {
  protected:
-  void SetUp() override {
-    anterior_ = Configuracion();
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-  }
-  void TearDown() override { EstablecerConfiguracion(anterior_); }
   void Capacidades(int32_t unidad, int32_t enemigos) {
-    t_configuracion c = Configuracion();
-    c.capacidad_adquisicion_unidad = unidad;
-    c.capacidad_adquisicion_enemigos = enemigos;
-    EstablecerConfiguracion(c);
+    cf_.capacidad_adquisicion_unidad = unidad;
+    cf_.capacidad_adquisicion_enemigos = enemigos;
   }
 
- private:
-  t_configuracion anterior_;
+  t_configuracion cf_;
 };
 
 }  // namespace
@@ -113,15 +105,15 @@ TEST_F(ConConfiguracion, ObstaculosNaturales) {
   t_tablero t = Llano(2, 1);
   t[0][0].altura = 3;
   t[1][0].altura = -3;
-  EXPECT_EQ(BordesObstaculo(t), (std::vector<t_borde>{{0, 0, LADO_S}, {1, 0, LADO_N}}));
+  EXPECT_EQ(BordesObstaculo(t, cf_), (std::vector<t_borde>{{0, 0, LADO_S}, {1, 0, LADO_N}}));
   t[1][0].altura = 1;
-  EXPECT_TRUE(BordesObstaculo(t).empty());
+  EXPECT_TRUE(BordesObstaculo(t, cf_).empty());
   // Odd column: column 1, row 0 and its lower-left neighbour, column 0, row 1; the two other
   // cells touch both at height 1.
   t = Llano(2, 2, 1);
   t[0][1].altura = 3;
   t[1][0].altura = -1;
-  EXPECT_EQ(BordesObstaculo(t), (std::vector<t_borde>{{0, 1, LADO_SO}, {1, 0, LADO_NE}}));
+  EXPECT_EQ(BordesObstaculo(t, cf_), (std::vector<t_borde>{{0, 1, LADO_SO}, {1, 0, LADO_NE}}));
   // Nothing next to an enemy or an obstacle, whatever the heights.
   for (int quien : {0, 1}) {
     for (bool enemigo : {true, false}) {
@@ -133,52 +125,50 @@ TEST_F(ConConfiguracion, ObstaculosNaturales) {
         c.marca = MARCA_ENEMIGO;
       else
         c.tipo = TIPO_OBSTACULO;
-      EXPECT_TRUE(BordesObstaculo(t).empty()) << quien << enemigo;
+      EXPECT_TRUE(BordesObstaculo(t, cf_).empty()) << quien << enemigo;
     }
   }
   // A step in the middle of a flat map: the six edges around the cell and one from each neighbour.
   t = Llano(3, 3);
   t[1][1].altura = -3;
-  const auto bordes = BordesObstaculo(t);
+  const auto bordes = BordesObstaculo(t, cf_);
   EXPECT_EQ(bordes.size(), 12u);
   EXPECT_EQ(std::count_if(bordes.begin(), bordes.end(), [](const t_borde& b) { return b.fila == 1 && b.columna == 1; }),
             6);
   // Nor next to a cell never edited, which sits 10000 levels down.
   t_tablero con_vacia = Llano(2, 1);
   con_vacia[1][0].altura = ALTURA_SIN_EDITAR;
-  EXPECT_TRUE(BordesObstaculo(con_vacia).empty());
+  EXPECT_TRUE(BordesObstaculo(con_vacia, cf_).empty());
   // The configured limit decides.
-  t_configuracion cfg = Configuracion();
-  cfg.maxima_diferencia_altura = 3;
-  EstablecerConfiguracion(cfg);
-  EXPECT_TRUE(BordesObstaculo(t).empty());
+  cf_.maxima_diferencia_altura = 3;
+  EXPECT_TRUE(BordesObstaculo(t, cf_).empty());
 }
 
 TEST_F(ConConfiguracion, CeldasOcultas) {
   Capacidades(18, 3);
   t_tablero t = Llano(9, 9);
   t[4][4].marca = MARCA_ENEMIGO;
-  const auto ocultas = CeldasOcultas(t, EnemigosDe(t));
+  const auto ocultas = CeldasOcultas(t, EnemigosDe(t), cf_);
   // On level ground an enemy sees exactly its range: 3R(R + 1) cells, itself left out.
   EXPECT_EQ(ocultas.size(), std::size_t(81 - 1 - 3 * 3 * 4));
   for (const t_posicion& p : ocultas) EXPECT_GT(DistanciaHex(4, 4, p.columna, p.fila), 3);
   // A forest is never seen; a ridge of height 2 hides the cell behind it, not itself.
   t[4][6].tipo = TIPO_BOSQUE;
   t[3][4].altura = 2;
-  const auto con_bosque = CeldasOcultas(t, EnemigosDe(t));
+  const auto con_bosque = CeldasOcultas(t, EnemigosDe(t), cf_);
   EXPECT_NE(std::find(con_bosque.begin(), con_bosque.end(), t_posicion{4, 6}), con_bosque.end());
   EXPECT_NE(std::find(con_bosque.begin(), con_bosque.end(), t_posicion{2, 4}), con_bosque.end());
   EXPECT_EQ(std::find(con_bosque.begin(), con_bosque.end(), t_posicion{3, 4}), con_bosque.end());
   // A second enemy that sees a cell takes it off the list; enemies themselves are never listed.
   t[0][4].marca = MARCA_ENEMIGO;
-  const auto dos = CeldasOcultas(t, EnemigosDe(t));
+  const auto dos = CeldasOcultas(t, EnemigosDe(t), cf_);
   EXPECT_EQ(std::find(dos.begin(), dos.end(), t_posicion{2, 4}), dos.end());
   EXPECT_EQ(std::find(dos.begin(), dos.end(), t_posicion{0, 4}), dos.end());
   // Without enemies every edited cell is hidden.
   t_tablero sin = Llano(3, 4);
   sin[2][3] = t_celda{};
   sin[2][3].altura = ALTURA_SIN_EDITAR;
-  EXPECT_EQ(CeldasOcultas(sin, {}).size(), 11u);
+  EXPECT_EQ(CeldasOcultas(sin, {}, cf_).size(), 11u);
 }
 
 // ---- the attack zone template ----

@@ -44,11 +44,7 @@ void RellenarPeligro(t_escenario& e) {
 
 class Costes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EstablecerConfiguracion(ConfiguracionPorDefecto());
-    std::setlocale(LC_NUMERIC, "C");
-  }
-  void TearDown() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
+  void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
 };
 
 TEST_F(Costes, PasosSobreTerrenoYAlturas) {
@@ -82,7 +78,7 @@ TEST_F(Costes, LetalidadYPeligro) {
   e.destino = e.tablero[2][2];
   e.tablero[1][1] = Celda(1, 1, TIPO_NORMAL, 0, 50);
   RellenarPeligro(e);
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion cf;
   const long double distancia = 1.0L / static_cast<long double>(DistanciaCeldas(e.tablero[1][1], e.destino));
   const long double peligro = 1.0L / (static_cast<long double>(e.Peligro(1, 1)) * 8.0L);
   const double esperado = static_cast<double>(static_cast<long double>(cf.CTEPOND_N2_DANIO) * peligro +
@@ -108,16 +104,14 @@ TEST_F(Costes, ObstaculosYSaltosDeAltura) {
       {ALTURA_SIN_EDITAR, ALTURA_SIN_EDITAR, TIPO_AGUA, false},
   };
   for (const Caso& c : casos) {
-    EXPECT_EQ(EsObstaculo(Celda(0, 0, TIPO_NORMAL, c.de), Celda(1, 0, c.tipo, c.a)), c.obstaculo)
+    EXPECT_EQ(EsObstaculo(Celda(0, 0, TIPO_NORMAL, c.de), Celda(1, 0, c.tipo, c.a), t_configuracion{}), c.obstaculo)
         << c.de << " -> " << c.a << " tipo " << int(c.tipo);
   }
   t_configuracion cf = ConfiguracionPorDefecto();
   cf.maxima_diferencia_altura = 3;
-  EstablecerConfiguracion(cf);
-  EXPECT_FALSE(EsObstaculo(Celda(0, 0, TIPO_NORMAL, 0), Celda(1, 0, TIPO_NORMAL, 3)));
+  EXPECT_FALSE(EsObstaculo(Celda(0, 0, TIPO_NORMAL, 0), Celda(1, 0, TIPO_NORMAL, 3), cf));
   cf.maxima_diferencia_altura = 0;
-  EstablecerConfiguracion(cf);
-  EXPECT_TRUE(EsObstaculo(Celda(0, 0, TIPO_NORMAL, 0), Celda(1, 0, TIPO_NORMAL, 1)));
+  EXPECT_TRUE(EsObstaculo(Celda(0, 0, TIPO_NORMAL, 0), Celda(1, 0, TIPO_NORMAL, 1), cf));
 }
 
 TEST_F(Costes, TramosDeCamino) {
@@ -164,7 +158,7 @@ TEST_F(Costes, HeuristicasExactas) {
   e.tablero[2][3] = Celda(3, 2, TIPO_BOSQUE, 1, 20);
   e.Zvo(2, 3) = 0.25;
   RellenarPeligro(e);
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion cf;
   using ld = long double;
   const ld distancia = 1.0L / ld(DistanciaCeldas(e.tablero[2][3], e.destino));
   const ld recursos = 1.0L / (ld(4.0) * 5.0L);
@@ -185,7 +179,7 @@ TEST_F(Costes, TerminosEnElDestinoYSinCosteDeRecursos) {
   t_escenario e = Escenario(3, 3);
   e.destino = e.tablero[2][1];
   RellenarPeligro(e);
-  const t_configuracion& cf = Configuracion();
+  const t_configuracion cf;
   using ld = long double;
   const ld recursos = 1.0L / 5.0L;
   const ld peligro = 1.0L / (ld(static_cast<double>(0.1f)) * 8.0L);
@@ -254,8 +248,8 @@ TEST_F(Costes, EvaluarSigueLosPesosDeLaConfiguracion) {
   t_configuracion cf = ConfiguracionPorDefecto();
   cf.CTEPOND_EV1_ZVO = 2.0f;
   cf.CTEPOND_EV2_ZVO = 0.0f;
-  EstablecerConfiguracion(cf);
   t_escenario e = Escenario(1, 3);
+  e.configuracion = cf;
   t_solucion s;
   s.camino = {e.tablero[0][0], e.tablero[0][1], e.tablero[0][2]};
   Evaluar(e, s);

@@ -243,16 +243,6 @@ TEST(Configuracion, RealesConComaEnUnLocaleQueLaUsa) {
   EXPECT_EQ(c.q0, 0.4f);  // a point where the locale expects a comma is not a number
 }
 
-TEST(Configuracion, LaCargaEsGlobalDelProceso) {
-  DirectorioTemporal dir;
-  EscribirBytes(dir / "qtv_VIZI.ini", "[AlgoritmoKOLV]\nBETA=5\n");
-  const t_configuracion antes = Configuracion();
-  LeerConfiguracion(dir / "qtv_VIZI.ini");
-  EXPECT_EQ(Configuracion().BETA, 5);
-  EXPECT_EQ(Configuracion().ALPHA, 1);
-  EstablecerConfiguracion(antes);
-}
-
 TEST(Configuracion, ElFicheroEstaJuntoAlEjecutable) {
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

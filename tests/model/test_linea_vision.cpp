@@ -31,14 +31,14 @@ t_tablero Llano(int32_t filas, int32_t columnas) {
   return t;
 }
 
-bool Ve(const t_tablero& t, const t_celda& objetivo, const t_celda& observador) {
-  return LineaVision(objetivo, observador, t, int32_t(t[0].size()) - 1, int32_t(t.size()) - 1);
+bool Ve(const t_tablero& t, const t_celda& objetivo, const t_celda& observador, const t_configuracion& cf = {}) {
+  return LineaVision(objetivo, observador, t, int32_t(t[0].size()) - 1, int32_t(t.size()) - 1, cf);
 }
 
 // The line of sight written out step by step as the walk is defined, with the profile dealt cell
 // by cell, the rounding of the numeric core and no shortcut: what the fast versions must match.
-bool LineaVisionReferencia(const t_celda& T, const t_celda& O, const t_tablero& tablero, int32_t max_x, int32_t max_y) {
-  const t_configuracion& cfg = Configuracion();
+bool LineaVisionReferencia(const t_celda& T, const t_celda& O, const t_tablero& tablero, int32_t max_x, int32_t max_y,
+                           const t_configuracion& cfg) {
   if (O.marca == MARCA_ENEMIGO && !EnAlcance(T, O, cfg.capacidad_adquisicion_enemigos, tablero, max_x + 1, max_y + 1))
     return false;
   if (O.marca == MARCA_ORIGEN && !EnAlcance(T, O, cfg.capacidad_adquisicion_unidad, tablero, max_x + 1, max_y + 1))
@@ -90,8 +90,6 @@ bool LineaVisionReferencia(const t_celda& T, const t_celda& O, const t_tablero& 
 
 class LineaVisionTest : public ::testing::Test {
  protected:
-  void SetUp() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
-  void TearDown() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
 };
 
 TEST_F(LineaVisionTest, RecorridoDeCeroCeroACuatroDosDesdeElObjetivo) {
@@ -250,10 +248,9 @@ TEST_F(LineaVisionTest, AlcanceRecortaLasEsquinasDelHexagono) {
   t_configuracion c = ConfiguracionPorDefecto();
   c.capacidad_adquisicion_enemigos = 3;
   c.capacidad_adquisicion_unidad = 50;
-  EstablecerConfiguracion(c);
-  EXPECT_FALSE(Ve(t, t[4][0], enemigo));
-  EXPECT_TRUE(Ve(t, t[3][0], enemigo));
-  EXPECT_TRUE(Ve(t, t[29][29], Celda(0, 0, 0, TIPO_NORMAL, MARCA_ORIGEN)));
+  EXPECT_FALSE(Ve(t, t[4][0], enemigo, c));
+  EXPECT_TRUE(Ve(t, t[3][0], enemigo, c));
+  EXPECT_TRUE(Ve(t, t[29][29], Celda(0, 0, 0, TIPO_NORMAL, MARCA_ORIGEN), c));
 }
 
 TEST_F(LineaVisionTest, AlcanceBuscaLaPosicionEnLosRegistros) {
@@ -317,21 +314,20 @@ TEST_F(LineaVisionTest, LasVersionesRapidasDanLoMismoQueElRecorridoLiteral) {
   t_configuracion cfg = ConfiguracionPorDefecto();
   cfg.capacidad_adquisicion_enemigos = 12;
   cfg.capacidad_adquisicion_unidad = 25;
-  EstablecerConfiguracion(cfg);
   for (uint32_t semilla : {1u, 2u, 3u}) {
     const int32_t filas = 19 + int32_t(semilla), columnas = 23 - int32_t(semilla);
     const t_tablero t = Aleatorio(semilla, filas, columnas);
     // A short table leaves the longer lines to the plain walk.
-    const t_vision_tablero completa(t, columnas - 1, filas - 1, 40);
-    const t_vision_tablero corta(t, columnas - 1, filas - 1, 7);
+    const t_vision_tablero completa(t, columnas - 1, filas - 1, 40, cfg);
+    const t_vision_tablero corta(t, columnas - 1, filas - 1, 7, cfg);
     int64_t vistas = 0, total = 0;
     for (int32_t a = 0; a < filas * columnas; ++a)
       for (int32_t b = 0; b < filas * columnas; ++b) {
         if (a == b) continue;
         const t_celda& T = t[a / columnas][a % columnas];
         const t_celda& O = t[b / columnas][b % columnas];
-        const bool esperado = LineaVisionReferencia(T, O, t, columnas - 1, filas - 1);
-        ASSERT_EQ(LineaVision(T, O, t, columnas - 1, filas - 1), esperado)
+        const bool esperado = LineaVisionReferencia(T, O, t, columnas - 1, filas - 1, cfg);
+        ASSERT_EQ(LineaVision(T, O, t, columnas - 1, filas - 1, cfg), esperado)
             << T.x << "," << T.y << " <- " << O.x << "," << O.y;
         ASSERT_EQ(completa.LineaVision(T, O), esperado) << T.x << "," << T.y << " <- " << O.x << "," << O.y;
         ASSERT_EQ(corta.LineaVision(T, O), esperado) << T.x << "," << T.y << " <- " << O.x << "," << O.y;
@@ -347,10 +343,10 @@ TEST_F(LineaVisionTest, LasVersionesRapidasDanLoMismoQueElRecorridoLiteral) {
 TEST_F(LineaVisionTest, PosicionesFueraDelTableroNoSeLeen) {
   // Records whose position lies off the grid end the walk there instead of reading outside it.
   const t_tablero t = Llano(6, 6);
-  const t_vision_tablero v(t, 5, 5, 18);
+  const t_vision_tablero v(t, 5, 5, 18, t_configuracion{});
   for (const t_celda& lejos : {Celda(-4, -7), Celda(20, 3), Celda(3, 40), Celda(-30, 2, 2), Celda(2, -9, -1)}) {
-    EXPECT_TRUE(LineaVision(lejos, t[2][2], t, 5, 5));
-    EXPECT_TRUE(LineaVision(t[2][2], lejos, t, 5, 5));
+    EXPECT_TRUE(LineaVision(lejos, t[2][2], t, 5, 5, t_configuracion{}));
+    EXPECT_TRUE(LineaVision(t[2][2], lejos, t, 5, 5, t_configuracion{}));
     EXPECT_TRUE(v.LineaVision(lejos, t[2][2]));
     EXPECT_TRUE(v.LineaVision(t[2][2], lejos));
   }

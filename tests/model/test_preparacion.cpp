@@ -86,8 +86,6 @@ std::string Tabla(const std::vector<double>& v, int32_t filas, int32_t columnas)
 
 class Preparacion : public ::testing::Test {
  protected:
-  void SetUp() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
-  void TearDown() override { EstablecerConfiguracion(ConfiguracionPorDefecto()); }
   DirectorioTemporal dir;
 };
 
@@ -201,7 +199,7 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
           } else {
             esperado = 1.0;
             for (const t_celda& en : lista)
-              if (LineaVision(c, en, t, p.columnas - 1, p.filas - 1)) esperado = 0;
+              if (LineaVision(c, en, t, p.columnas - 1, p.filas - 1, t_configuracion{})) esperado = 0;
           }
           ASSERT_EQ(e.Zvo(y, x), esperado) << x << "," << y << " radio " << radio << " enemigos " << enemigos;
         }

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 
 #include "model/Analisis.h"
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "ui/main/FrmMapaKOLV.h"
 #include "model/PlantillaZona.h"
 
@@ -66,7 +66,7 @@ void TfrmMapaKOLV::btnMarcarVOEnemigosClick() {
 
 void TfrmMapaKOLV::MarcarOcultas() {
   // The hatch lines go over the cell as it looks, its outline drawn again with its own pen.
-  for (const t_posicion& p : CeldasOcultas(doc_.mapa, doc_.enemigos_mapa)) {
+  for (const t_posicion& p : CeldasOcultas(doc_.mapa, doc_.enemigos_mapa, Configuracion())) {
     const QPoint celda = CeldaHex(p);
     const THexCellStyle e = MapaHEX_->GetCellStyle(celda.x(), celda.y());
     MapaHEX_->PaintCell(clBlack, bsDiagCross, celda, e.PenStyle, e.PenColor, e.PenWidth, true, false);
@@ -75,7 +75,7 @@ void TfrmMapaKOLV::MarcarOcultas() {
 }
 
 void TfrmMapaKOLV::btnMarcarObstaculosNatClick() {
-  for (const t_borde& b : BordesObstaculo(doc_.mapa)) {
+  for (const t_borde& b : BordesObstaculo(doc_.mapa, Configuracion())) {
     THexEdges bordes{};
     bordes[std::size_t(b.lado - 1)] = {clBlack, 3};
     MapaHEX_->PaintCellEdges(CeldaHex({b.fila, b.columna}), bordes, false);

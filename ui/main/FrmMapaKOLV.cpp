@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 
 t_celda CeldaVacia() {
   t_celda c{};

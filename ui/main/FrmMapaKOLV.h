@@ -28,6 +28,7 @@
 #include "render/Hexmap.h"
 #include "ui/main/Recuperacion.h"
 #include "ants/Soluciones.h"
+#include "run/Ejecucion.h"
 #include "ui/main/Documento.h"
 
 class QAction;
@@ -173,6 +174,8 @@ class TfrmMapaKOLV : public QWidget {
   double lambda_cargada = 0;
   bool soluciones_cargadas = false;
   int32_t soluciones_dibujadas = 0;
+  // What the last run of the program left to the next one.
+  t_legado legado_;
 
   // --- the file dialogs ---
   static t_dialogo_fichero dlgAbrirMapa();

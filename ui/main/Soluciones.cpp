@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Costes.h"
 #include "drawing/DibujoMapa.h"
 #include "model/Formato.h"
@@ -86,8 +87,10 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
   formulario.setObjectName("fmrParametrosKOLV");
   formulario.HayEnemigos = BuscarCelda('E').has_value();
+  formulario.Legado = legado_;
   formulario.edFicheroMapa->setText(doc_.fichero_mapa);
   formulario.exec();
+  legado_ = formulario.Legado;
   if (formulario.NumSoluciones <= 0) return;
   if (soluciones_dibujadas > 0) {
     RedibujarMapa();
@@ -245,7 +248,7 @@ void TfrmMapaKOLV::btnMostrarSolucionClick() {
   ++soluciones_dibujadas;
   // The enemies taken when the solutions were loaded, not those edited since.
   DibujarCamino(MapaHEX_->Renderer(), frente_cargado.soluciones[std::size_t(*k)].camino, soluciones_dibujadas,
-                doc_.mapa, doc_.enemigos_mapa, chkVerImagen_->isChecked());
+                doc_.mapa, doc_.enemigos_mapa, Configuracion(), chkVerImagen_->isChecked());
   MapaHEX_->RefreshMap();
   btnLimpiarSoluciones_->setEnabled(true);
 }

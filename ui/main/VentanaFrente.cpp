@@ -12,14 +12,14 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 
-#include "model/Configuracion.h"
 #include "analysis/Exacto.h"
+#include "run/EscenarioMapa.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
 #include "ui/main/FrmMapaKOLV.h"
-#include "colony/KOLV.h"
-#include "colony/PreparacionKOLV.h"
 
 namespace {
 
@@ -192,26 +192,21 @@ void TfrmFrentePareto::btnCalcularExactoClick() {
     principal_->Mensajes().Mostrar("Los límites de salud y de recursos deben ser números enteros");
     return;
   }
-  // The run state of a run with the form's defaults, prepared from the file as a run reads it.
-  auto st = std::make_unique<t_estado_KOLV>();
-  st->mensajes = &principal_->Mensajes();
-  st->escenario.enemigos_conocidos = true;
-  st->escenario.radio_zvo = Configuracion().capacidad_adquisicion_unidad;
-  st->escenario.modo_mono = false;
-  MarcarExtremosIndefinidos(st->escenario);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct t_cursor {
     ~t_cursor() { QApplication::restoreOverrideCursor(); }
   } cursor;
   const auto t0 = std::chrono::steady_clock::now();
-  PrepararBusqueda(*st, fichero.toStdString());
-  if (!ExtremosDefinidos(st->escenario)) {
+  // The battlefield of a run with the form's defaults, prepared from the file as a run reads it.
+  const t_configuracion& k = Configuracion();
+  const std::optional<t_escenario> e = EscenarioDeMapa(k, fichero.toStdString(), k.capacidad_adquisicion_unidad, true);
+  if (!e) {
     principal_->Mensajes().Mostrar(TEXTO_SIN_EXTREMOS);
     return;
   }
   t_frente_pareto frente;
   try {
-    frente = FrenteExacto(st->escenario, salud, recursos);
+    frente = FrenteExacto(*e, salud, recursos);
   } catch (const ExactoNoAplicable& e) {
     principal_->Mensajes().Mostrar(e.what());
     return;

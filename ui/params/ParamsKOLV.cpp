@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Configuracion.h"
+#include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Fichero.h"
 #include "ui/params/Progreso.h"
 #include "run/OpcionesEjecucion.h"
@@ -404,7 +404,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
       const t_parametros_ejecucion p = LeerParametros(a, true);
       ComprobarSalidaDistinta(p.fichero_soluciones, {p.fichero_mapa});
       const t_resultado_ejecuciones r = EjecutarConProgreso(
-          this, a, 1, false, [p](int64_t) { return p; }, *mensajes_);
+          this, a, Configuracion(), Legado, 1, false, [p](int64_t) { return p; }, *mensajes_);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
       if (!r.error.empty())
         mensajes_->Mostrar(r.error);
@@ -437,7 +437,7 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
         q.fichero_soluciones = FicheroSerie(base, EtiquetaSerie(a, t, q.semilla));
         return q;
       };
-      r = EjecutarConProgreso(this, a, total, true, ejecucion, *mensajes_, HilosSerie);
+      r = EjecutarConProgreso(this, a, Configuracion(), Legado, total, true, ejecucion, *mensajes_, HilosSerie);
       if (r.iniciadas > 0) FicheroSoluciones = QString::fromStdString(ejecucion(r.iniciadas - 1).fichero_soluciones);
       if (r.terminadas > 0) NumSoluciones = r.ultimo_resultado;
     }

@@ -1,6 +1,7 @@
 // The parameters form: the dialog in which runs are set up and started, singly or as a series of
-// seeds. The main window creates one for each use, sets HayEnemigos and the map file name in
-// edFicheroMapa, shows it modally and reads NumSoluciones and FicheroSoluciones afterwards.
+// seeds. The main window creates one for each use, sets HayEnemigos, Legado and the map file name
+// in edFicheroMapa, shows it modally and reads NumSoluciones, FicheroSoluciones and Legado
+// afterwards.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "ui/comun/Dialogos.h"
 #include "ants/Parametros.h"
 
@@ -37,6 +39,8 @@ class TfmrParametrosKOLV : public QDialog {
   bool HayEnemigos = false;
   // Runs of a series computed at a time: 0, one per core; 1, one after another.
   int32_t HilosSerie = 0;
+  // What the program's last run left to the next press; every run of the form carries it on.
+  t_legado Legado;
 
   // Controls, top to bottom.
   QPushButton* btnCerrar;

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "ui/comun/Dialogos.h"
+#include "run/Hilos.h"
+#include "run/Hilos.h"
 #include "run/Serie.h"
 
 namespace {
@@ -129,12 +131,12 @@ void TdlgProgreso::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64_t total, bool serie,
-                                            const t_generador_ejecuciones& ejecucion, IMensajes& mensajes,
-                                            int32_t hilos) {
+t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, const t_configuracion& c, t_legado& legado,
+                                            int64_t total, bool serie, const t_generador_ejecuciones& ejecucion,
+                                            IMensajes& mensajes, int32_t hilos) {
   t_resultado_ejecuciones r;
   if (total <= 0) return r;
-  if (hilos <= 0) hilos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+  hilos = HilosEfectivos(hilos);
   TdlgProgreso dlg(padre, a, total, serie);
   dlg.paralela = serie && hilos > 1 && total > 1;
   MensajesDelHilo puente(mensajes);
@@ -155,7 +157,9 @@ t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64
       return p;
     };
     try {
-      const t_resultado_serie s = EjecutarSerie(a, total, parametros, dlg.paralela ? hilos : 1, puente, avisos);
+      const t_resultado_serie s =
+          EjecutarSerie(a, c, legado, total, parametros, dlg.paralela ? hilos : 1, puente, avisos);
+      legado = s.legado;
       r.iniciadas = s.iniciadas;
       r.terminadas = s.terminadas;
       r.ultimo_resultado = s.ultimo_resultado;

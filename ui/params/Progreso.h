@@ -11,6 +11,7 @@
 #include <string>
 
 #include "run/Algoritmos.h"
+#include "run/Ejecucion.h"
 #include "model/Mensajes.h"
 #include "ants/Parametros.h"
 
@@ -79,6 +80,6 @@ using t_generador_ejecuciones = std::function<t_parametros_ejecucion(int64_t k)>
 // called from any thread. Cancelling stops the runs in progress at the end of their current
 // iteration (the first of them returns 0) and starts no further one; the runs before it keep their
 // files. A failure (input/output error...) ends the runs; its text comes back in `error`, not shown.
-t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, int64_t total, bool serie,
-                                            const t_generador_ejecuciones& ejecucion, IMensajes& mensajes,
-                                            int32_t hilos = 0);
+t_resultado_ejecuciones EjecutarConProgreso(QWidget* padre, t_algoritmo a, const t_configuracion& c, t_legado& legado,
+                                            int64_t total, bool serie, const t_generador_ejecuciones& ejecucion,
+                                            IMensajes& mensajes, int32_t hilos = 0);
