@@ -126,6 +126,25 @@ FIN
   # Resuming finds every run done with its own constants.
   ejecutar campana "$tmp/c.ini" --analizar --silencio
   espera_salida 0 "campana de nuevo"
+  # Six algorithms, each with constants of its own, side by side on six threads of one process.
+  mkdir "$tmp/seis"
+  cp "$tmp/mapas/m20x20.mpc" "$tmp/seis/"
+  printf '[Campaña]\nmapas = m20x20.mpc\nsemillas = 3\n' >"$tmp/seis/c.ini"
+  i=0
+  for alg in KOLV KOLV4 monoKOLV GreedyMO MOACS BiAnt; do
+    i=$((i + 1))
+    k="ALPHA=$i\nBETA=$((i % 3))\nRHO=0.0$i\nq0=0.$((9 - i))\nPHI=0.$i\nCTEPOND_N1_RECURSOS=0.$i"
+    printf '\n[%s]\nalgoritmo = %s\niteraciones = 6\nhormigas = 3\n%b\n' "$alg" "$alg" "${k//=/ = }" >>"$tmp/seis/c.ini"
+    printf '[AlgoritmoKOLV]\n%b\n' "$k" >"$tmp/seis/$alg.cfg"
+  done
+  ejecutar campana "$tmp/seis/c.ini" --silencio --hilos 6
+  espera_salida 0 "campana de seis algoritmos"
+  for alg in KOLV KOLV4 monoKOLV GreedyMO MOACS BiAnt; do
+    mkdir "$tmp/seis/$alg"
+    (cd "$tmp/seis/$alg" && "$kolv" ejecutar "$alg" --mapa ../m20x20.mpc --soluciones m20x20.sol --semilla 3 \
+      --iteraciones 6 --hormigas 3 --config "../$alg.cfg" >/dev/null) || falla "kolv ejecutar $alg"
+    diff -r "$tmp/seis/$alg" "$tmp/seis/c/ejecuciones/m20x20/$alg/s3" >&2 || falla "$alg no es su kolv ejecutar --config"
+  done
   ;;
 
 rejillas_y_constantes_malas)
@@ -206,6 +225,34 @@ FIN
   espera_salida 0 "ajustar de nuevo"
   [[ -z $(find "$tmp/a/res/ejecuciones" -newer "$tmp/antes") ]] || falla "la carrera repetida rehace ejecuciones"
   diff -r -x partes "$tmp/a/res" "$tmp/b/res" >&2 || falla "la carrera repetida no da lo mismo"
+  ;;
+
+carrera_interrumpida_y_reanudada)
+  mkdir -p "$tmp/a"
+  cp "$fuente/examples/m30x30.mpc" "$tmp/a/"
+  printf '[Campaña]\nmapas = m30x30.mpc\nsemillas = 1-50\nsalida = res\n\n[Ajuste]\nalgoritmo = KOLV\niteraciones = 100\nhormigas = entero 2 8\nRHO = real 0.01 0.5\npresupuesto = 120\n' >"$tmp/a/a.ini"
+  cp -r "$tmp/a" "$tmp/b"
+  set +e
+  "$kolv" ajustar "$tmp/a/a.ini" --hilos 2 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 200); do
+    [[ $(find "$tmp/a/res/ejecuciones" -name '*.sol' 2>/dev/null | wc -l) -ge 20 ]] && break
+    sleep 0.05
+  done
+  kill -INT $pid
+  wait $pid
+  estado=$?
+  set -e
+  if [[ $estado -ne 0 ]]; then
+    grep -q "ajuste interrumpido" "$tmp/err" || falla "interrumpido sin decirlo: $(cat "$tmp/err")"
+    [[ ! -f "$tmp/a/res/ajuste/elites.ini" ]] || falla "élites de una carrera a medias"
+  fi
+  [[ -z $(find "$tmp/a/res" -name '*.tmp') ]] || falla "quedan carpetas a medias"
+  ejecutar ajustar "$tmp/a/a.ini" --silencio
+  espera_salida 0 "ajuste reanudado"
+  ejecutar ajustar "$tmp/b/a.ini" --silencio
+  espera_salida 0 "ajuste seguido"
+  diff -r -x partes "$tmp/a/res" "$tmp/b/res" >&2 || falla "reanudado no da la carrera seguida"
   ;;
 
 carrera_como_la_campana_entera)
