@@ -232,17 +232,7 @@ carrera_interrumpida_y_reanudada)
   cp "$fuente/examples/m30x30.mpc" "$tmp/a/"
   printf '[Campaña]\nmapas = m30x30.mpc\nsemillas = 1-50\nsalida = res\n\n[Ajuste]\nalgoritmo = KOLV\niteraciones = 100\nhormigas = entero 2 8\nRHO = real 0.01 0.5\npresupuesto = 120\n' >"$tmp/a/a.ini"
   cp -r "$tmp/a" "$tmp/b"
-  set +e
-  "$kolv" ajustar "$tmp/a/a.ini" --hilos 2 2>"$tmp/err" &
-  pid=$!
-  for _ in $(seq 200); do
-    [[ $(find "$tmp/a/res/ejecuciones" -name '*.sol' 2>/dev/null | wc -l) -ge 20 ]] && break
-    sleep 0.05
-  done
-  kill -INT $pid
-  wait $pid
-  estado=$?
-  set -e
+  interrumpir "$tmp/a/res/ejecuciones" 20 ajustar "$tmp/a/a.ini" --hilos 2
   if [[ $estado -ne 0 ]]; then
     grep -q "ajuste interrumpido" "$tmp/err" || falla "interrumpido sin decirlo: $(cat "$tmp/err")"
     [[ ! -f "$tmp/a/res/ajuste/elites.ini" ]] || falla "élites de una carrera a medias"
