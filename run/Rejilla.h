@@ -7,8 +7,9 @@
 
 #include "model/Ini.h"
 
-// The most configurations one section may expand into.
-inline constexpr std::size_t kMaximoRejilla = 10000;
+// The most configurations one section may expand into: the reader is quadratic in them, and a
+// campaign of more is a mistake more often than a plan.
+inline constexpr std::size_t kMaximoRejilla = 1000;
 
 // Replaces every configuration section with a list value ("hormigas = 10, 20, 40") by the sections of
 // the product of its lists, the first list varying slowest. Each is named by the section and, for each

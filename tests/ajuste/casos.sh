@@ -159,7 +159,7 @@ rejillas_y_constantes_malas)
     "\$a Capacidad_Adquisicion = 5#8#escriba Unidad.Capacidad_Adquisicion o Enemigos.Capacidad_Adquisicion"
     "\$a Unidad.BETA = 5#8#clave desconocida \"Unidad.BETA\""
     "\$a config = no-esta.cfg#8#no se encuentra el fichero de configuración"
-    "\$a hormigas = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\niteraciones = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nbarra = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nRHO = 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.99#11#pasa de 10000 configuraciones"
+    "\$a hormigas = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\niteraciones = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nbarra = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nRHO = 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.99#11#pasa de 1000 configuraciones"
     "\$a [A_hormigas-2]\nalgoritmo = KOLV\n[A]\nhormigas = 2, 3#8#[A_hormigas-2] aparece dos veces"
   )
   rechazados campana "$tmp/c.ini" "${casos[@]}"
