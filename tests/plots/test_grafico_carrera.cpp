@@ -34,7 +34,8 @@ TEST(GraficoCarrera, UnPuntoPorCandidatoYEtapaEnSuMedia) {
 
 TEST(GraficoCarrera, UnRegistroQueNoLoEsSeRechazaConSuLinea) {
   DirectorioTemporal dir;
-  EscribirFicheroSeguro(dir / "carrera.csv", "etapa,instancia,mapa,semilla,candidato,valor,eliminado\n1,1,m,1,c1,x,0\n");
+  EscribirFicheroSeguro(dir / "carrera.csv",
+                        "etapa,instancia,mapa,semilla,candidato,valor,eliminado\n1,1,m,1,c1,x,0\n");
   try {
     GraficoCarrera(dir.Ruta(), "hv");
     FAIL() << "no se rechaza";
