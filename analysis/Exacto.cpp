@@ -9,6 +9,7 @@
 
 #include "model/Configuracion.h"
 #include "ants/Movimiento.h"
+#include "ants/Paso.h"
 #include "model/Costes.h"
 
 // Why the search is exact.
@@ -93,36 +94,28 @@ t_grafo ConstruirGrafo(const t_escenario& e) {
     const int32_t u = cola[k];
     if (u == g.destino) continue;  // the walk ends there
     const t_celda& actual = e.tablero[u / columnas][u % columnas];
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int32_t fila = actual.y + dy, columna = actual.x + dx;
-        if (!dentro(columna, fila) || (dy == 0 && dx == 0)) continue;
-        if (!SonVecinas(actual.y, actual.x, fila, columna, filas, columnas)) continue;
-        const t_celda& c = e.tablero[fila][columna];
-        if (EsObstaculo(actual, c, cf) || c.marca == MARCA_ENEMIGO) continue;
-        if (c.x != columna || c.y != fila)
-          throw ExactoNoAplicable(
-              "El frente exacto necesita que cada celda alcanzable guarde su propia posición: la celda " +
-              Posicion(columna, fila) + " dice " + Posicion(c.x, c.y));
-        t_arco arco;
-        arco.a = fila * columnas + columna;
-        arco.r = CosteRecursos(actual, c);
-        arco.s = CosteSalud(actual, c);
-        const ld exposicion = 1.0L - ld(e.Zvo(fila, columna));
-        arco.t1 = exposicion * ev1;
-        arco.t2 = exposicion * ev2;
-        if (!(Finito(arco.r) && Finito(arco.s) && Finito(arco.t1) && Finito(arco.t2) && arco.r >= 0 && arco.s >= 0 &&
-              arco.t1 >= 0 && arco.t2 >= 0))
-          throw ExactoNoAplicable(
-              "El frente exacto necesita costes de paso finitos y no negativos: entrar en la celda " +
-              Posicion(columna, fila) + " no los tiene");
-        salida[std::size_t(u)].push_back(arco);
-        if (!visto[std::size_t(arco.a)]) {
-          visto[std::size_t(arco.a)] = 1;
-          cola.push_back(arco.a);
-        }
+    PorCadaPaso(e, actual, actual.y, actual.x, [&](const t_celda& c, int32_t fila, int32_t columna) {
+      if (c.x != columna || c.y != fila)
+        throw ExactoNoAplicable(
+            "El frente exacto necesita que cada celda alcanzable guarde su propia posición: la celda " +
+            Posicion(columna, fila) + " dice " + Posicion(c.x, c.y));
+      t_arco arco;
+      arco.a = fila * columnas + columna;
+      arco.r = CosteRecursos(actual, c);
+      arco.s = CosteSalud(actual, c);
+      const ld exposicion = 1.0L - ld(e.Zvo(fila, columna));
+      arco.t1 = exposicion * ev1;
+      arco.t2 = exposicion * ev2;
+      if (!(Finito(arco.r) && Finito(arco.s) && Finito(arco.t1) && Finito(arco.t2) && arco.r >= 0 && arco.s >= 0 &&
+            arco.t1 >= 0 && arco.t2 >= 0))
+        throw ExactoNoAplicable("El frente exacto necesita costes de paso finitos y no negativos: entrar en la celda " +
+                                Posicion(columna, fila) + " no los tiene");
+      salida[std::size_t(u)].push_back(arco);
+      if (!visto[std::size_t(arco.a)]) {
+        visto[std::size_t(arco.a)] = 1;
+        cola.push_back(arco.a);
       }
-    }
+    });
   }
   g.inicio.assign(n + 1, 0);
   for (std::size_t u = 0; u < n; ++u) g.inicio[u + 1] = g.inicio[u] + static_cast<int32_t>(salida[u].size());

@@ -9,6 +9,7 @@
 #include "model/Escenario.h"
 #include "model/TablaMovimientos.h"
 #include "model/Tipos.h"
+#include "ants/Paso.h"
 #include "ants/Vecindad.h"
 
 // Index of the first of the first n cells of camino with the x and y of celda, or -1.
@@ -21,25 +22,15 @@ template <class Fuera>
 int32_t AlcanzablesSi(const t_escenario& e, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
                       t_alcanzables& lista) {
   lista.clear();
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int32_t fila = actual.y + dy;
-      const int32_t columna = actual.x + dx;
-      if (fila < 0 || fila >= e.filas || columna < 0 || columna >= e.columnas) continue;
-      if (dy == 0 && dx == 0) continue;
-      if (!SonVecinas(actual.y, actual.x, fila, columna, e.filas, e.columnas)) continue;
-      const t_celda& c = e.tablero[fila][columna];
-      // The move tables are indexed by the cells' own x and y: a record that does not carry its
-      // place (a cell a short map file left zero-filled) could send a step outside its window.
-      if (c.x != columna || c.y != fila) continue;
-      if (EsObstaculo(actual, c, e.configuracion)) continue;
-      if (c.marca == MARCA_ENEMIGO) continue;
-      if (!fuera(c)) continue;
-      if (!(salud > CosteSalud(actual, c))) continue;
-      if (!(recursos > CosteRecursos(actual, c))) continue;
-      lista.push_back(c);
-    }
-  }
+  PorCadaPaso(e, actual, actual.y, actual.x, [&](const t_celda& c, int32_t fila, int32_t columna) {
+    // The move tables are indexed by the cells' own x and y: a record that does not carry its
+    // place (a cell a short map file left zero-filled) could send a step outside its window.
+    if (c.x != columna || c.y != fila) return;
+    if (!fuera(c)) return;
+    if (!(salud > CosteSalud(actual, c))) return;
+    if (!(recursos > CosteRecursos(actual, c))) return;
+    lista.push_back(c);
+  });
   return lista.size();
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "model/Numeros.h"
@@ -151,8 +152,12 @@ class t_cache_potencias {
   static constexpr std::size_t MAX_EXPONENTES = 1024;
   static constexpr std::size_t LUGARES_EXPONENTE = 4096;
 
+  // The exponents are told apart by the ten bytes of the x87 format (a 64-bit mantissa in the first
+  // eight, sign and exponent in the next two); the rest is padding, whose bits are not defined.
+  static_assert(std::numeric_limits<long double>::radix == 2 && std::numeric_limits<long double>::digits == 64 &&
+                    std::numeric_limits<long double>::max_exponent == 16384 && sizeof(long double) >= 10,
+                "the power cache reads long double as the x87 80-bit format");
   static bool MismosBits(long double a, long double b) {
-    // The ten bytes of the x87 format; the rest is padding.
     uint64_t ma, mb;
     uint16_t xa, xb;
     std::memcpy(&ma, &a, 8);

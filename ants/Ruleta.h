@@ -7,7 +7,8 @@
 #include "model/Mensajes.h"
 #include "model/Numeros.h"
 
-// Pheromone never drops below this by a penalty or an evaporation.
+// The pheromone floor. Unit KOLV's pheromone never drops below it by a penalty or an evaporation;
+// KOLV4 keeps no floor, and only a value that a penalty leaves at or below 0 is set to it.
 constexpr double FEROMONA_MINIMA = 1e-20;
 
 inline const char* const TEXTO_SIN_NODO = "ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos";

@@ -66,6 +66,7 @@ t_soluciones_leidas LeerSoluciones(const std::string& fichero) {
   if (!RegistroDeCuenta(registro)) NoEsDeSoluciones(fichero, "su primer registro no es el del conjunto");
   if (registro.x < 0) NoEsDeSoluciones(fichero, "anuncia un número negativo de soluciones");
   const int32_t anunciadas = registro.x;
+  r.anunciadas = anunciadas;
   r.lambda = registro.letalidad >= 0.1 && registro.letalidad <= 0.9 ? registro.letalidad : 0.0;
   // Every solution takes at least one record, which bounds what the file can hold.
   r.frente.soluciones.reserve(static_cast<std::size_t>(std::min<uint64_t>(uint64_t(anunciadas), lector.Total() - 1)));
@@ -81,6 +82,7 @@ t_soluciones_leidas LeerSoluciones(const std::string& fichero) {
     s.Fs = registro.coste_salud;
     const uint64_t quedan = lector.Total() - leidos;
     s.camino.resize(static_cast<std::size_t>(std::min<uint64_t>(uint64_t(registro.x), quedan)));
+    r.cortada = s.camino.size() < uint64_t(registro.x);
     for (t_celda& c : s.camino) {
       lector.Leer(c);
       ++leidos;
@@ -91,6 +93,18 @@ t_soluciones_leidas LeerSoluciones(const std::string& fichero) {
                                   " registros de más tras las soluciones que anuncia");
   r.frente.num = static_cast<int32_t>(r.frente.soluciones.size());
   return r;
+}
+
+std::string QuitarSolucionCortada(t_soluciones_leidas& leidas) {
+  if (leidas.cortada) {
+    leidas.frente.soluciones.pop_back();
+    leidas.frente.num = static_cast<int32_t>(leidas.frente.soluciones.size());
+    leidas.cortada = false;
+  }
+  if (leidas.frente.num >= leidas.anunciadas) return {};
+  const std::string m = std::to_string(leidas.frente.num);
+  return "el fichero anuncia " + std::to_string(leidas.anunciadas) + " soluciones y contiene " + m +
+         "; se han cargado " + m;
 }
 
 void GuardarFrente(const t_frente_pareto& frente, float lambda, const std::string& fichero, t_salida_diferida* diferida,

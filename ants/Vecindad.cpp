@@ -1,5 +1,6 @@
 #include "ants/Vecindad.h"
 
+#include "ants/Paso.h"
 #include "model/Costes.h"
 #include "model/Tipos.h"
 
@@ -24,28 +25,18 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
     const int32_t x = int32_t(i % std::size_t(columnas_));
     const t_celda& actual = e.tablero[y][x];
     g.altura[k] = actual.altura;
-    // The same tests as the walk's, in its order, for a cell standing at (y, x).
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int32_t fila = y + dy;
-        const int32_t columna = x + dx;
-        if (fila < 0 || fila >= filas_ || columna < 0 || columna >= columnas_) continue;
-        if (dy == 0 && dx == 0) continue;
-        if (!SonVecinas(y, x, fila, columna, filas_, columnas_)) continue;
-        const t_celda& c = e.tablero[fila][columna];
-        if (c.x != columna || c.y != fila) continue;
-        t_celda de = actual;
-        de.x = x;
-        de.y = y;
-        if (EsObstaculo(de, c, e.configuracion)) continue;
-        if (c.marca == MARCA_ENEMIGO) continue;
-        t_paso& p = g.pasos[k * 6 + g.num[k]++];
-        p.fila = fila;
-        p.columna = columna;
-        p.salud = CosteSalud(de, c);
-        p.recursos = CosteRecursos(de, c);
-      }
-    }
+    // The walk's moves for a cell standing at (y, x).
+    t_celda de = actual;
+    de.x = x;
+    de.y = y;
+    PorCadaPaso(e, de, y, x, [&](const t_celda& c, int32_t fila, int32_t columna) {
+      if (c.x != columna || c.y != fila) return;
+      t_paso& p = g.pasos[k * 6 + g.num[k]++];
+      p.fila = fila;
+      p.columna = columna;
+      p.salud = CosteSalud(de, c);
+      p.recursos = CosteRecursos(de, c);
+    });
   }
 }
 

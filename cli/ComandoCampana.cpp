@@ -16,6 +16,7 @@
 #include "cli/Comandos.h"
 #include "cli/Graficos.h"
 #include "model/Fichero.h"
+#include "model/Proceso.h"
 #include "model/Version.h"
 
 namespace {
@@ -73,6 +74,7 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
   op.version = "kolv " + VersionPrograma();
   op.orden = LineaDeOrdenes("kolv campana");
   PrepararSalidas();
+  op.seguir = [] { return g_senal == 0; };
   if (o.unir) {
     UnirCampana(c, o.carpetas, op);
     if (!o.silencio) std::fprintf(stderr, "Campaña unida en %s\n", c.salida.c_str());
@@ -83,7 +85,6 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
       std::fprintf(stderr, "Campaña ya hecha en %s: no hay ninguna ejecución que hacer\n", c.salida.c_str());
     return SALIDA_OK;
   }
-  op.seguir = [] { return g_senal == 0; };
   const t_fin_campana fin = EjecutarCampana(c, op);
   if (fin == t_fin_campana::interrumpida) {
     std::fprintf(stderr, "kolv: campaña interrumpida; lo hecho está en %s y se completa al ejecutarla de nuevo\n",
@@ -118,14 +119,11 @@ void PrepararSalidas() {
 int SenalRecibida() { return int(g_senal); }
 
 std::string LineaDeOrdenes(const std::string& si_falla) {
+  const std::vector<std::string> args = ArgumentosPrograma();
   std::string texto;
-  try {
-    texto = LeerFicheroTexto("/proc/self/cmdline");
-  } catch (const ErrorES&) { return si_falla; }
-  for (char& c : texto)
-    if (c == '\0') c = ' ';
+  for (std::size_t i = 0; i < args.size(); ++i) texto += (i ? " " : "") + args[i];
   while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-  return texto;
+  return texto.empty() ? si_falla : texto;
 }
 
 void RegistrarCampana(t_orden& app, Accion& accion) {

@@ -6,42 +6,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli/Graficos.h"
 #include "model/Fichero.h"
+#include "model/Proceso.h"
 
 namespace {
 
-std::string CarpetaPrograma() {
-  std::vector<char> buf(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  const std::string exe = n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
-  const auto p = exe.rfind('/');
-  return p == std::string::npos ? std::string(".") : exe.substr(0, p);
-}
-
-// The arguments as the user gave them, argv[0] included (so messages and help name kolv).
-std::vector<std::string> Argumentos() {
-  std::ifstream f("/proc/self/cmdline", std::ios::binary);
-  const std::string todo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  std::vector<std::string> args;
-  std::size_t i = 0;
-  while (i < todo.size()) {
-    const std::size_t fin = todo.find('\0', i);
-    args.push_back(todo.substr(i, fin == std::string::npos ? std::string::npos : fin - i));
-    if (fin == std::string::npos) break;
-    i = fin + 1;
-  }
-  return args;
-}
-
 [[noreturn]] void Delegar(const std::string& orden) {
   const std::string companero = CarpetaPrograma() + "/kolv-grafico";
-  std::vector<std::string> args = Argumentos();
+  std::vector<std::string> args = ArgumentosPrograma();
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -14,10 +14,8 @@
 
 using ld = long double;
 
-namespace {
-
-int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
-                    const t_alcanzables& candidatos, int32_t m) {
+int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                         const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
   // A single candidate with no weight is taken without a draw: only the exact weights tell.
   if (m > 1 && PotenciasMemorizadas(st)) return ElegirRT(st, ex, actual, candidatos, m, SortearRuleta(st.rnd));
@@ -27,6 +25,8 @@ int32_t IndiceRegla(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda&
   const double T = Normalizar(p.data(), m, S);
   return Ruleta(st, p.data(), m, T);
 }
+
+namespace {
 
 void Depositar(t_tabla_movimientos& tabla, const t_camino& camino, double divisor) {
   // A path that costs nothing would deposit without bound.
@@ -47,14 +47,6 @@ void Evaporar(std::vector<double>& v, double factor) {
 
 }  // namespace
 
-int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRegla(st, ExponentesRT(st.escenario.configuracion, st.lambda), actual, candidatos, m);
-}
-
-t_celda ReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaBiAnt(st, actual, candidatos, m)];
-}
-
 void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
   Evaporar(st.feromona_r.Valores(), factor);
   Evaporar(st.feromona_s.Valores(), factor);
@@ -72,7 +64,7 @@ bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& 
   const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, st.lambda);
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
-      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceRegla(st, ex, actual, c, m); },
+      [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaBiAnt(st, ex, actual, c, m); },
       [](const t_celda&, const t_celda&) {});
 }
 

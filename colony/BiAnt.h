@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "colony/Construccion.h"
 #include "colony/KOLV.h"
 #include "ants/Parametros.h"
 
@@ -14,12 +15,12 @@ int32_t EjecutarBiAnt(t_estado_KOLV& st, const t_parametros_ejecucion& p);
 // Every iteration (or until st.continuar asks to stop); the result in st.frente.
 void ColoniaBiAnt(t_estado_KOLV& st);
 
-// One ant with ReglaBiAnt and no local update; a stuck ant penalises its path by 1 - 9 RHO.
+// One ant with IndiceReglaBiAnt and no local update; a stuck ant penalises its path by 1 - 9 RHO.
 bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino);
 
-// The rule as an index into the candidates, and as the chosen cell.
-int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
-t_celda ReglaBiAnt(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
+// The rule, with the exponents of the run's λ (ExponentesRT), as an index into the m candidates.
+int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
+                         const t_alcanzables& candidatos, int32_t m);
 
 // Every entry of both tables times factor, kept at or above FEROMONA_MINIMA.
 void EvaporarBiAnt(t_estado_KOLV& st, double factor);

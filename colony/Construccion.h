@@ -17,12 +17,6 @@
 int32_t Alcanzables(const t_estado_KOLV& st, const t_celda& actual, bool comprobar_camino, const t_camino& camino,
                     double salud, double recursos, int32_t n, t_alcanzables& lista);
 
-// The two choice rules of KOLV ("RT" and "RD"): copy one of the m candidates to siguiente.
-void ReglaTransicion(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
-                     t_celda& siguiente);
-void RuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
-                      t_celda& siguiente);
-
 // Pulls both pheromones of the move de -> a towards tau0_r and tau0_s.
 void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a);
 // The local update of the single-pheromone rules (monoKOLV, MOACS): the move at place i of
@@ -70,7 +64,8 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
 int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                  int32_t m, const t_sorteo& s);
 
-// The two KOLV rules as indexes into the candidates, for the shared walk.
+// The two choice rules of KOLV ("RT" with the exponents of the ant, "RD") as indexes into the m
+// candidates, as the walk takes them.
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                               const t_alcanzables& candidatos, int32_t m);
 int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);

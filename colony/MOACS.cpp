@@ -41,11 +41,7 @@ bool Tau0DelFrente(const t_estado_KOLV& st, float& t) {
   return true;
 }
 
-// The exponents of the rule's two heuristic powers for the current λ, resolved once per ant.
-struct t_exponentes_moacs {
-  long double beta_r, beta_s;
-  t_cache_potencias::t_clave r, s;
-};
+}  // namespace
 
 t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st) {
   const t_configuracion& cf = st.escenario.configuracion;
@@ -54,9 +50,8 @@ t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st) {
   return {beta_r, beta_s, st.potencias.cache.Exponente(beta_r), st.potencias.cache.Exponente(beta_s)};
 }
 
-// The rule with the places of the candidates' moves given in mov (fast form only).
-int32_t IndiceMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_celda& actual,
-                    const t_alcanzables& candidatos, const std::size_t* mov, int32_t m) {
+int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_celda& actual,
+                         const t_alcanzables& candidatos, const std::size_t* mov, int32_t m) {
   std::array<double, 6> p;
   double S = 0;
   if (PotenciasMemorizadas(st)) {
@@ -84,18 +79,6 @@ int32_t IndiceMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_cel
   return ElegirProporcional(st, p.data(), m, S);
 }
 
-}  // namespace
-
-int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  std::array<std::size_t, 6> mov;
-  for (int32_t j = 0; j < m; ++j) mov[j] = st.feromona_r.IndiceMov(actual, candidatos[j]);
-  return IndiceMOACS(st, ExponentesMOACS(st), actual, candidatos, mov.data(), m);
-}
-
-t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaMOACS(st, actual, candidatos, m)];
-}
-
 void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
   ActualizacionLocalUnica(st, st.escenario.configuracion.RHO, st.feromona_r.IndiceMov(a, b));
 }
@@ -113,7 +96,7 @@ bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& 
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
       [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
-        return IndiceMOACS(st, ex, actual, c, c.mov.data(), m);
+        return IndiceReglaMOACS(st, ex, actual, c, c.mov.data(), m);
       },
       [&, rho = ld(st.escenario.configuracion.RHO)](const t_celda&, const t_celda&, std::size_t i) {
         ActualizacionLocalUnica(st, rho, i);

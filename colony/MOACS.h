@@ -15,12 +15,19 @@ int32_t EjecutarMOACS(t_estado_KOLV& st, const t_parametros_ejecucion& p);
 // Every iteration (or until st.continuar asks to stop); the result in st.frente.
 void ColoniaMOACS(t_estado_KOLV& st);
 
-// One ant with ReglaMOACS and ActualizacionLocalMOACS; a stuck ant penalises its path by 1 - 9 RHO.
+// One ant with IndiceReglaMOACS and ActualizacionLocalMOACS; a stuck ant penalises its path by 1 - 9 RHO.
 bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino);
 
-// The rule as an index into the candidates, and as the chosen cell.
-int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
-t_celda ReglaMOACS(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
+// The exponents of the rule's two heuristic powers for the current λ, resolved once per ant.
+struct t_exponentes_moacs {
+  long double beta_r, beta_s;
+  t_cache_potencias::t_clave r, s;
+};
+t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st);
+
+// The rule as an index into the m candidates, the places of their moves in the tables given in mov.
+int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_celda& actual,
+                         const t_alcanzables& candidatos, const std::size_t* mov, int32_t m);
 
 // feromona_r of the move a -> b pulled towards the current tau0_unica.
 void ActualizacionLocalMOACS(t_estado_KOLV& st, const t_celda& a, const t_celda& b);

@@ -63,16 +63,6 @@ int32_t IndiceMono(t_estado_KOLV& st, const t_exponentes_mono& ex, const t_celda
 
 }  // namespace
 
-int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  std::array<std::size_t, 6> mov;
-  for (int32_t j = 0; j < m; ++j) mov[j] = st.feromona_r.IndiceMov(actual, candidatos[j]);
-  return IndiceMono(st, ExponentesMono(st), actual, candidatos, mov.data(), m);
-}
-
-t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaMono(st, actual, candidatos, m)];
-}
-
 void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b) {
   ActualizacionLocalUnica(st, st.escenario.configuracion.PHI, st.feromona_r.IndiceMov(a, b));
 }

@@ -19,12 +19,9 @@ int32_t EjecutarKOLVmono(t_estado_KOLV& st, const t_parametros_ejecucion& p);
 // an ant of the run reached the destination.
 void ColoniaMono(t_estado_KOLV& st);
 
-// One ant with ReglaMono and ActualizacionLocalMono; a stuck ant penalises its path by 1 - 9 PHI.
+// One ant with the single-pheromone rule and ActualizacionLocalMono; a stuck ant penalises its path
+// by 1 - 9 PHI.
 bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino);
-
-// The rule as an index into the candidates, and as the chosen cell.
-int32_t IndiceReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
-t_celda ReglaMono(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
 
 // feromona_r of the move a -> b pulled towards tau0_unica by PHI.
 void ActualizacionLocalMono(t_estado_KOLV& st, const t_celda& a, const t_celda& b);

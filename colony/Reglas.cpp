@@ -1,4 +1,5 @@
-// The two choice rules of KOLV and the exploitation and roulette steps that every rule shares.
+// The two choice rules of KOLV, on the unit's state: the exploitation and roulette steps they share
+// with every rule are in ants/Ruleta.cpp.
 #include <algorithm>
 #include <array>
 
@@ -160,15 +161,4 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
   const double r = st.rnd.Real();
   if (r > cf.q0) return Ruleta(st, puntos.data(), m, total);
   return IndiceMayor(puntos.data(), m);
-}
-
-void ReglaTransicion(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
-                     t_celda& siguiente) {
-  siguiente = candidatos[IndiceReglaTransicion(st, ExponentesRT(st.escenario.configuracion, LambdaHormiga(st)), actual,
-                                               candidatos, m)];
-}
-
-void RuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
-                      t_celda& siguiente) {
-  siguiente = candidatos[IndiceRuletaDominancia(st, actual, candidatos, m)];
 }

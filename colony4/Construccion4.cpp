@@ -47,12 +47,6 @@ bool Memorizadas4(const t_estado_KOLV4& st) {
 
 namespace {
 
-// The exponents of the "RT" rule: ALPHA and BETA, λ-weighted with "aLBD" (objectives 1 and 2 by λ,
-// 3 and 4 by 1 - λ).
-struct t_exponentes_rt4 {
-  ld tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
-};
-
 t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   const t_configuracion& cf = st.escenario.configuracion;
   ld ea = cf.ALPHA, eb = cf.BETA;    // exponents of objectives 1 and 2
@@ -67,17 +61,6 @@ t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
 }
 
-// What the rules take from the run that a walk cannot change: the exponents, their keys in the
-// power cache, and the memo key of the rule and its exponents (0: no memo).
-struct t_plan4 {
-  bool rt = true;
-  uint64_t clave = 0;
-  t_exponentes_rt4 rt_exp;
-  t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
-  ld alpha = 0, beta = 0;                                             // "RD"
-  t_cache_potencias::t_clave a, b;
-};
-
 // The memo key of a rule's exponent ids, 16 bits each ("RT" four, never 0, "RD" two: the top word
 // tells them apart); 0, no memo, if one is unregistered or does not fit.
 uint64_t Clave(std::initializer_list<uint32_t> ids) {
@@ -90,6 +73,8 @@ uint64_t Clave(std::initializer_list<uint32_t> ids) {
   }
   return c;
 }
+
+}  // namespace
 
 t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   t_plan4 p;
@@ -114,6 +99,8 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
   }
   return p;
 }
+
+namespace {
 
 static_assert(sizeof(t_movida4::tau) == NUM_OBJETIVOS * sizeof(double) &&
               sizeof(t_movida4::eta) == sizeof(t_movida4::tau));
@@ -285,20 +272,9 @@ int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
 
 }  // namespace
 
-int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRT4(st, Plan4(st, true), actual, candidatos, m);
-}
-
-int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return IndiceRD4(st, Plan4(st, false), actual, candidatos, m);
-}
-
-t_celda ReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceReglaTransicion4(st, actual, candidatos, m)];
-}
-
-t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
-  return candidatos[IndiceRuletaDominancia4(st, actual, candidatos, m)];
+int32_t IndiceRegla4(t_estado_KOLV4& st, const t_plan4& plan, const t_celda& actual, const t_alcanzables& candidatos,
+                     int32_t m) {
+  return plan.rt ? IndiceRT4(st, plan, actual, candidatos, m) : IndiceRD4(st, plan, actual, candidatos, m);
 }
 
 void PenalizarArco4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b, double factor) {
@@ -345,9 +321,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
         PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
       return 0;
     }
-    const int32_t elegido =
-        plan.rt ? IndiceRT4(st, plan, actual, candidatos, m) : IndiceRD4(st, plan, actual, candidatos, m);
-    const t_celda siguiente = candidatos[elegido];
+    const t_celda siguiente = candidatos[IndiceRegla4(st, plan, actual, candidatos, m)];
     camino.push_back(siguiente);
     marcar(siguiente);
     ++n;

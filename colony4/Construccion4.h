@@ -11,14 +11,30 @@
 // by what the walk spent.
 int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda& origen, const t_celda& destino);
 
-// The "RT" rule: weights from the four pheromones and heuristics, λ-weighted with "aLBD".
-t_celda ReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
-// The "RD" rule: each candidate scores one plus the candidates it dominates in the four desirabilities.
-t_celda RuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
+// The exponents of the "RT" rule: ALPHA and BETA, λ-weighted with "aLBD" (objectives 1 and 2 by λ,
+// 3 and 4 by 1 - λ).
+struct t_exponentes_rt4 {
+  long double tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
+};
 
-// The same rules as indexes into the candidates.
-int32_t IndiceReglaTransicion4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
-int32_t IndiceRuletaDominancia4(t_estado_KOLV4& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m);
+// What the rules take from the run that a walk cannot change: the exponents, their keys in the
+// power cache, and the memo key of the rule and its exponents (0: no memo).
+struct t_plan4 {
+  bool rt = true;
+  uint64_t clave = 0;
+  t_exponentes_rt4 rt_exp;
+  t_cache_potencias::t_clave tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];  // "RT"
+  long double alpha = 0, beta = 0;                                    // "RD"
+  t_cache_potencias::t_clave a, b;
+};
+// The plan of the "RT" rule (rt) or of the "RD" rule, once per walk.
+t_plan4 Plan4(t_estado_KOLV4& st, bool rt);
+
+// The rule of the plan as an index into the m candidates. "RT": weights from the four pheromones and
+// heuristics, λ-weighted with "aLBD". "RD": each candidate scores one plus the candidates it
+// dominates in the four desirabilities.
+int32_t IndiceRegla4(t_estado_KOLV4& st, const t_plan4& plan, const t_celda& actual, const t_alcanzables& candidatos,
+                     int32_t m);
 
 // Scales the four pheromones of the move a -> b by factor; a value that ends at or below 0 becomes
 // the floor 1e-20 (only a RHO of 1/9 or more gets there).

@@ -1,11 +1,13 @@
 #include "hexmap/ControlHex.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 THexMap::THexMap(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  FMapa.LimitarZona(true);
   resize(FMapa.Size());
   FMapa.OnResize = [this](QSize tamano) {
     resize(tamano);
@@ -25,10 +27,15 @@ QSize THexMap::sizeHint() const { return FMapa.Size(); }
 
 QSize THexMap::minimumSizeHint() const { return FMapa.Size(); }
 
-void THexMap::paintEvent(QPaintEvent*) {
+void THexMap::paintEvent(QPaintEvent* evento) {
+  // A large map is drawn only where it shows (a scroll area moves this control under its window).
+  if (!FMapa.Zona().contains(evento->rect())) {
+    const QRect visible = visibleRegion().boundingRect();
+    FMapa.SetVista(visible.isEmpty() ? evento->rect() : visible);
+  }
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, FMapa.MapBitmap());
+  p.drawImage(FMapa.Zona().topLeft(), FMapa.MapBitmap());
 }
 
 void THexMap::mousePressEvent(QMouseEvent* evento) {

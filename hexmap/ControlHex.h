@@ -77,6 +77,10 @@ class THexMap : public QWidget {
   // The drawing of the window-less renderer, shared with the tools that render maps without a window.
   THexMapRenderer& Renderer() { return FMapa; }
   const QImage& MapBitmap() const { return FMapa.MapBitmap(); }
+  // The part of the map that MapBitmap holds, and the part on screen (see THexMapRenderer).
+  QRect Zona() const { return FMapa.Zona(); }
+  void SetVista(QRect vista) { FMapa.SetVista(vista); }
+  void CambiarRadioConservando(int radio) { FMapa.CambiarRadioConservando(radio); }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -1,12 +1,10 @@
 #include "model/Configuracion.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <vector>
 
 #include "model/Formato.h"
 #include "model/Ini.h"
+#include "model/Proceso.h"
 
 namespace {
 
@@ -55,11 +53,4 @@ t_configuracion LeerFicheroConfiguracion(const std::string& ruta) {
   return c;
 }
 
-std::string RutaConfiguracionPrograma() {
-  std::vector<char> buf(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  std::string exe = n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
-  const auto p = exe.rfind('/');
-  const std::string dir = p == std::string::npos ? std::string(".") : exe.substr(0, p);
-  return dir + "/qtv_VIZI.ini";
-}
+std::string RutaConfiguracionPrograma() { return CarpetaPrograma() + "/qtv_VIZI.ini"; }

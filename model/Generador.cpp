@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/ErrorUsuario.h"
 #include "model/Mapa.h"
 #include "model/Numeros.h"
 #include "model/Tipos.h"
@@ -69,10 +69,9 @@ t_celda* CeldaLibre(Aleatorio& rnd, t_tablero& t, int32_t y0, int32_t y1, int32_
 
 t_tablero GenerarMapa(const t_parametros_generador& p) {
   if (!DimensionesValidas(p.filas, p.columnas))
-    throw std::invalid_argument("Dimensiones de mapa no válidas: " + std::to_string(p.filas) + " filas x " +
-                                std::to_string(p.columnas) + " columnas");
-  if (int64_t(p.filas) * p.columnas < 2)
-    throw std::invalid_argument("El mapa necesita al menos dos celdas (origen y destino)");
+    throw ErrorUsuario("Dimensiones de mapa no válidas: " + std::to_string(p.filas) + " filas x " +
+                       std::to_string(p.columnas) + " columnas");
+  if (int64_t(p.filas) * p.columnas < 2) throw ErrorUsuario("El mapa necesita al menos dos celdas (origen y destino)");
   Aleatorio rnd;
   rnd.Semilla(p.semilla);
   const int32_t F = p.filas, C = p.columnas;

@@ -15,5 +15,5 @@ struct t_parametros_generador {
 
 // Every cell written as the editor writes it (position, terrain costs), one origin and one
 // destination far apart, smooth heights -3..3, forest clumps, water in the hollows, a few obstacles.
-// Throws std::invalid_argument for dimensions a map file cannot hold or a grid of fewer than two cells.
+// Throws ErrorUsuario for dimensions a map file cannot hold or a grid of fewer than two cells.
 t_tablero GenerarMapa(const t_parametros_generador& p);

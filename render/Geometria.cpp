@@ -63,3 +63,16 @@ QSize GeometriaHex::TamanoMapa(int columnas, int filas) const {
 TamanoRejilla GeometriaHex::RejillaDeImagen(QSize imagen) const {
   return {static_cast<int>(Trunc(imagen.width() / (1.5L * r))), static_cast<int>(Trunc(imagen.height() / (2.0L * h)))};
 }
+
+RangoCeldas GeometriaHex::CeldasEnZona(QRect zona, int columnas, int filas, int margen) const {
+  if (zona.isEmpty()) return {};
+  // Floor division, so that zones left of or above the map give no negative rounding surprises.
+  const auto abajo = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  const int64_t izq = zona.left(), der = zona.right(), arr = zona.top(), aba = zona.bottom();
+  RangoCeldas r_;
+  r_.c0 = AEntero(std::max<int64_t>(1, abajo(izq - 2 * int64_t{r} - margen, paso) + 1));
+  r_.c1 = AEntero(std::min<int64_t>(columnas, abajo(der + margen, paso) + 2));
+  r_.n0 = AEntero(std::max<int64_t>(1, abajo(arr - 2 * int64_t{h} - margen, 2 * int64_t{h})));
+  r_.n1 = AEntero(std::min<int64_t>(filas, abajo(aba + 2 * int64_t{h} + margen, 2 * int64_t{h}) + 1));
+  return r_;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <array>
 
@@ -10,6 +11,11 @@ struct TamanoRejilla {
   int columnas = 0;
   int filas = 0;
   bool operator==(const TamanoRejilla&) const = default;
+};
+
+// A block of cells, columns c0..c1 and rows n0..n1 (empty when c0 > c1 or n0 > n1).
+struct RangoCeldas {
+  int c0 = 1, c1 = 0, n0 = 1, n1 = 0;
 };
 
 struct GeometriaHex {
@@ -36,6 +42,9 @@ struct GeometriaHex {
   std::array<QPoint, 6> Vertices(QPoint centro) const;
   // Pixel size of the plain map (never negative).
   QSize TamanoMapa(int columnas, int filas) const;
+  // The cells of a grid of the given size that a drawing of pixels `zona` can touch, with outlines
+  // reaching up to `margen` pixels beyond a hexagon.
+  RangoCeldas CeldasEnZona(QRect zona, int columnas, int filas, int margen) const;
   // Columns and rows that fit an image of that size.
   TamanoRejilla RejillaDeImagen(QSize imagen) const;
 };

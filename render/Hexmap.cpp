@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "model/Fichero.h"
@@ -163,13 +164,16 @@ void THexMapRenderer::ResizeCellStyles(int columnas, int filas) {
     for (int c = 0; c < comunes_c; ++c)
       nuevos[static_cast<size_t>(n) * columnas + c] = FCellStyles[static_cast<size_t>(n) * FEstilosColumnas + c];
   FCellStyles = std::move(nuevos);
+  FOrdenEstilos.assign(FCellStyles.size(), 0);
+  FBordes.clear();
+  FCapas.clear();
   FEstilosColumnas = columnas;
   FEstilosFilas = filas;
 }
 
 THexCellStyle* THexMapRenderer::CellStyle(int columna, int fila) {
-  if (columna < 1 || fila < 1 || columna > FEstilosColumnas || fila > FEstilosFilas) return nullptr;
-  return &FCellStyles[static_cast<size_t>(fila - 1) * FEstilosColumnas + (columna - 1)];
+  const auto k = Indice(columna, fila);
+  return k ? &FCellStyles[*k] : nullptr;
 }
 
 THexCellStyle THexMapRenderer::GetCellStyle(int columna, int fila) const {
@@ -218,9 +222,11 @@ void THexMapRenderer::DrawCellHexagon(QPainter* p, TBrushStyle estilo_brocha, TC
     p->drawPolygon(v.data(), 6);
     if (tres_d) Draw3dEdge(*p, v, ancho_pluma);
   }
-  const QPoint celda = FGeometria.CeldaEnPixel(centro, FHexColumns, FHexRows);
-  if (THexCellStyle* estilo = CellStyle(celda.x(), celda.y()))
-    *estilo = {color_brocha, estilo_brocha, color_pluma, estilo_pluma, ancho_pluma};
+}
+
+std::optional<std::size_t> THexMapRenderer::Indice(int columna, int fila) const {
+  if (columna < 1 || fila < 1 || columna > FEstilosColumnas || fila > FEstilosFilas) return std::nullopt;
+  return static_cast<std::size_t>(fila - 1) * FEstilosColumnas + (columna - 1);
 }
 
 void THexMapRenderer::DrawHexEdges(QPainter& p, QPoint centro, const THexEdges& bordes) {
@@ -261,41 +267,170 @@ void THexMapRenderer::DrawLabel(QPainter& p, QPoint celda, QPoint centro, TColor
   p.drawText(caja, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
 }
 
-// --- rebuilds ---
+// --- rebuilds and zones ---
+
+QRect THexMapRenderer::ZonaPara(QSize mapa, QRect vista) const {
+  const QRect todo(QPoint(0, 0), mapa);
+  if (!FLimitarZona || int64_t{mapa.width()} * mapa.height() <= PIXELES_ZONA_COMPLETA) return todo;
+  // Until the view is known, the corner a scroll area shows first.
+  const QRect v = vista.isEmpty() ? QRect(0, 0, 1024, 1024) : vista;
+  // A margin, so that small scrolls find the cells already drawn.
+  const int mx = std::max(v.width() / 4, 32), my = std::max(v.height() / 4, 32);
+  return v.adjusted(-mx, -my, mx, my) & todo;
+}
+
+bool THexMapRenderer::EnZona(QPoint centro, int ancho) const {
+  const int a = std::max(ancho, 1) + 2;
+  const int64_t x = centro.x(), y = centro.y(), rx = FGeometria.r + a, ry = FGeometria.h + a;
+  return x + rx >= FZona.left() && x - rx <= FZona.right() && y + ry >= FZona.top() && y - ry <= FZona.bottom();
+}
 
 void THexMapRenderer::NewMapBitmap(QSize tamano) {
-  QImage nuevo;
-  if (!tamano.isEmpty()) {
+  const auto reservar = [](QRect zona) {
+    QImage nuevo;
+    if (zona.isEmpty()) return nuevo;
     // Every map of at most a million cells fits at the usual radii; beyond that the bitmap alone
     // would take gigabytes.
     constexpr int64_t MAXIMO_PIXELES = int64_t{1} << 29;
-    if (int64_t{tamano.width()} * tamano.height() <= MAXIMO_PIXELES) nuevo = QImage(tamano, QImage::Format_RGB32);
+    if (int64_t{zona.width()} * zona.height() <= MAXIMO_PIXELES) nuevo = QImage(zona.size(), QImage::Format_RGB32);
     if (nuevo.isNull())
-      throw ErrorES("No hay memoria suficiente para un mapa de " + std::to_string(tamano.width()) + " × " +
-                    std::to_string(tamano.height()) + " píxeles");
-  }
-  FMapBitmap = std::move(nuevo);
+      throw ErrorES("No hay memoria suficiente para un mapa de " + std::to_string(zona.width()) + " × " +
+                    std::to_string(zona.height()) + " píxeles");
+    return nuevo;
+  };
+  QRect zona = ZonaPara(tamano, FVista);
+  FMapBitmap = reservar(zona);
+  FZona = zona;
   if (tamano != FSize) {
     FSize = tamano;
+    // The owner may scroll in answer: the view it gives is taken once the picture is whole.
+    const QRect vista = FVista;
+    FCambiandoTamano = true;
     if (OnResize) OnResize(FSize);
+    FCambiandoTamano = false;
+    if (FVista != vista && (zona = ZonaPara(tamano, FVista)) != FZona) {
+      FMapBitmap = reservar(zona);
+      FZona = zona;
+    }
   }
+}
+
+void THexMapRenderer::DibujarFondo() {
+  FCeldasDibujadas = 0;
+  if (FMapBitmap.isNull()) return;
+  FMapBitmap.fill(ColorQt(FBackColor));
+  QPainter p(&FMapBitmap);
+  if (Origen() != QPoint(0, 0)) p.translate(-Origen());
+  TColor fondo_etiqueta = FBackColor;
+  if (FNoMapImage) {
+    if (FMapGridOn) fondo_etiqueta = FHexColor;
+  } else {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(FZona.topLeft(), FImageBitmap, FZona);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  const RangoCeldas k = FGeometria.CeldasEnZona(FZona, FHexColumns, FHexRows, 2);
+  for (int n = k.n0; n <= k.n1; ++n) {
+    for (int c = k.c0; c <= k.c1; ++c) {
+      const QPoint centro = FGeometria.CentroCelda({c, n});
+      if (FMapGridOn) {
+        if (FNoMapImage)
+          DrawHexagon(p, bsSolid, FHexColor, psSolid, FLineColor, centro, FHex3d);
+        else
+          DrawHexOutline(p, psSolid, FLineColor, centro, FHex3d);
+      }
+      if (FHexShowLabels) DrawLabel(p, {c, n}, centro, fondo_etiqueta);
+      ++FCeldasDibujadas;
+    }
+  }
+}
+
+void THexMapRenderer::RepetirPintado() {
+  if (FMapBitmap.isNull()) return;
+  struct t_paso {
+    int64_t orden;
+    int c, n;
+    const THexEdges* bordes;  // or
+    const THexCellStyle* estilo;
+  };
+  std::vector<t_paso> pasos;
+  // Wide outlines reach past their cell.
+  const RangoCeldas k = FGeometria.CeldasEnZona(FZona, std::min(FHexColumns, FEstilosColumnas),
+                                                std::min(FHexRows, FEstilosFilas), FGeometria.r);
+  for (int n = k.n0; n <= k.n1; ++n)
+    for (int c = k.c0; c <= k.c1; ++c) {
+      const std::size_t i = *Indice(c, n);
+      if (FOrdenEstilos[i] > FOrdenBase) pasos.push_back({FOrdenEstilos[i], c, n, nullptr, &FCellStyles[i]});
+      if (!FBordes.empty())
+        if (const auto b = FBordes.find(i); b != FBordes.end())
+          pasos.push_back({b->second.orden, c, n, &b->second.bordes, nullptr});
+      if (!FCapas.empty())
+        if (const auto capas = FCapas.find(i); capas != FCapas.end())
+          for (const t_capa& capa : capas->second) pasos.push_back({capa.orden, c, n, nullptr, &capa.estilo});
+    }
+  std::sort(pasos.begin(), pasos.end(), [](const t_paso& a, const t_paso& b) { return a.orden < b.orden; });
+  QPainter p(&FMapBitmap);
+  if (Origen() != QPoint(0, 0)) p.translate(-Origen());
+  for (const t_paso& paso : pasos) {
+    const QPoint centro = FGeometria.CentroCelda({paso.c, paso.n});
+    if (paso.bordes) {
+      DrawHexEdges(p, centro, *paso.bordes);
+    } else {
+      const THexCellStyle& e = *paso.estilo;
+      DrawCellHexagon(&p, e.BrushStyle, e.BrushColor, e.PenStyle, e.PenColor, e.PenWidth, centro, FHex3d);
+    }
+    ++FCeldasDibujadas;
+  }
+}
+
+void THexMapRenderer::CambiarZona(QRect zona) {
+  FMapBitmap = QImage();
+  if (!zona.isEmpty()) FMapBitmap = QImage(zona.size(), QImage::Format_RGB32);
+  FZona = zona;
+  DibujarFondo();
+  RepetirPintado();
+}
+
+void THexMapRenderer::LimitarZona(bool limitar) {
+  if (limitar == FLimitarZona) return;
+  FLimitarZona = limitar;
+  CambiarZona(ZonaPara(FSize, FVista));
+}
+
+void THexMapRenderer::SetVista(QRect vista) {
+  FVista = vista;
+  if (!FLimitarZona || FCambiandoTamano) return;
+  const QRect visible = vista & QRect(QPoint(0, 0), FSize);
+  if (visible.isEmpty() || FZona.contains(visible)) return;
+  CambiarZona(ZonaPara(FSize, vista));
+}
+
+void THexMapRenderer::CambiarRadioConservando(int radio) {
+  if (GeometriaHex::RadioValido(radio) == FGeometria.r) return;
+  if (FHexShowLabels) CheckLabelFont();
+  FGeometria = GeometriaHex::DeRadio(radio);
+  if (FNoMapImage) {
+    NewMapBitmap(FGeometria.TamanoMapa(FHexColumns, FHexRows));
+  } else {
+    const TamanoRejilla rejilla = FGeometria.RejillaDeImagen(FImageBitmap.size());
+    NewMapBitmap(FImageBitmap.size());
+    FHexColumns = rejilla.columnas;
+    FHexRows = rejilla.filas;
+  }
+  DibujarFondo();
+  RepetirPintado();
+  Repaint(false);
 }
 
 void THexMapRenderer::DrawPlainMap() {
   if (FUseSavedMap) return;
   if (FHexShowLabels) CheckLabelFont();
   NewMapBitmap(FGeometria.TamanoMapa(FHexColumns, FHexRows));
-  if (FMapBitmap.isNull()) return;
-  FMapBitmap.fill(ColorQt(FBackColor));
-  QPainter p(&FMapBitmap);
-  const TColor fondo_etiqueta = FMapGridOn ? FHexColor : FBackColor;
-  for (int n = 1; n <= FHexRows; ++n) {
-    for (int c = 1; c <= FHexColumns; ++c) {
-      const QPoint centro = FGeometria.CentroCelda({c, n});
-      if (FMapGridOn) DrawHexagon(p, bsSolid, FHexColor, psSolid, FLineColor, centro, FHex3d);
-      if (FHexShowLabels) DrawLabel(p, {c, n}, centro, fondo_etiqueta);
-    }
-  }
+  // A rebuild erases what was painted; the style table keeps it.
+  FOrdenBase = FOrden;
+  FBordes.clear();
+  FCapas.clear();
+  DibujarFondo();
 }
 
 void THexMapRenderer::DrawImageMap() {
@@ -305,19 +440,10 @@ void THexMapRenderer::DrawImageMap() {
   NewMapBitmap(FImageBitmap.size());
   FHexColumns = rejilla.columnas;
   FHexRows = rejilla.filas;
-  if (FMapBitmap.isNull()) return;
-  FMapBitmap.fill(ColorQt(FBackColor));
-  QPainter p(&FMapBitmap);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, FImageBitmap);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  for (int n = 1; n <= FHexRows; ++n) {
-    for (int c = 1; c <= FHexColumns; ++c) {
-      const QPoint centro = FGeometria.CentroCelda({c, n});
-      if (FMapGridOn) DrawHexOutline(p, psSolid, FLineColor, centro, FHex3d);
-      if (FHexShowLabels) DrawLabel(p, {c, n}, centro, FBackColor);
-    }
-  }
+  FOrdenBase = FOrden;
+  FBordes.clear();
+  FCapas.clear();
+  DibujarFondo();
 }
 
 void THexMapRenderer::LoadImageBitmap() {
@@ -338,20 +464,47 @@ void THexMapRenderer::PaintCell(TColor color_relleno, TBrushStyle estilo_brocha,
   if (!FMapGridOn || FUseSavedMap || !pintar) return;
   if (CellStyle(celda.x(), celda.y()) == nullptr) return;
   const QPoint centro = FGeometria.CentroCelda(celda);
-  if (FMapBitmap.isNull()) {
-    DrawCellHexagon(nullptr, estilo_brocha, color_relleno, estilo_pluma, color_pluma, ancho_pluma, centro, FHex3d);
-  } else {
+  if (!FMapBitmap.isNull() && EnZona(centro, ancho_pluma)) {
     QPainter p(&FMapBitmap);
+    if (Origen() != QPoint(0, 0)) p.translate(-Origen());
     DrawCellHexagon(&p, estilo_brocha, color_relleno, estilo_pluma, color_pluma, ancho_pluma, centro, FHex3d);
+    ++FCeldasDibujadas;
+  }
+  // The style goes to the cell under the centre: a cell of the grid is under its own centre.
+  const bool en_rejilla = celda.x() >= 1 && celda.y() >= 1 && celda.x() <= FHexColumns && celda.y() <= FHexRows;
+  const QPoint bajo = en_rejilla ? celda : FGeometria.CeldaEnPixel(centro, FHexColumns, FHexRows);
+  if (const auto i = Indice(bajo.x(), bajo.y())) {
+    if (estilo_brocha == bsSolid) {
+      // A solid fill hides what the cell showed.
+      FBordes.erase(*i);
+      FCapas.erase(*i);
+    } else if (FOrdenEstilos[*i] > FOrdenBase) {
+      std::vector<t_capa>& capas = FCapas[*i];
+      // Hatch upon hatch: the few last ones are what can still be told apart.
+      if (capas.size() >= 8) capas.erase(capas.begin());
+      capas.push_back({FOrdenEstilos[*i], FCellStyles[*i]});
+    }
+    FCellStyles[*i] = {color_relleno, estilo_brocha, color_pluma, estilo_pluma, ancho_pluma};
+    FOrdenEstilos[*i] = ++FOrden;
   }
   if (refrescar) Repaint(true);
 }
 
 void THexMapRenderer::PaintCellEdges(QPoint celda, const THexEdges& bordes, bool refrescar) {
   if (!FMapGridOn || FUseSavedMap) return;
-  if (!FMapBitmap.isNull()) {
+  const QPoint centro = FGeometria.CentroCelda(celda);
+  int ancho = 0;
+  for (const THexEdge& b : bordes) ancho = std::max(ancho, b.Width);
+  if (!FMapBitmap.isNull() && ancho > 0 && EnZona(centro, ancho)) {
     QPainter p(&FMapBitmap);
-    DrawHexEdges(p, FGeometria.CentroCelda(celda), bordes);
+    if (Origen() != QPoint(0, 0)) p.translate(-Origen());
+    DrawHexEdges(p, centro, bordes);
+  }
+  if (const auto i = Indice(celda.x(), celda.y()); i && ancho > 0) {
+    t_bordes_celda& anotados = FBordes[*i];
+    anotados.orden = ++FOrden;
+    for (std::size_t k = 0; k < bordes.size(); ++k)
+      if (bordes[k].Width > 0) anotados.bordes[k] = bordes[k];
   }
   if (refrescar) Repaint(true);
 }

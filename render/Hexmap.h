@@ -9,11 +9,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "render/Colores.h"
@@ -89,9 +92,27 @@ class THexMapRenderer {
   // The apothem h of the current radius.
   int HexApothem() const { return FGeometria.h; }
   const GeometriaHex& Geometria() const { return FGeometria; }
-  // The control's size, which is also the map bitmap's.
+  // The control's size: the whole map's.
   QSize Size() const { return FSize; }
+  // The drawn part of the map: the whole map, unless the zone is limited (below).
   const QImage& MapBitmap() const { return FMapBitmap; }
+  // Where MapBitmap lies on the map.
+  QRect Zona() const { return FZona; }
+
+  // A map on screen shows only a window of itself: with the zone limited, a map larger than
+  // PIXELES_ZONA_COMPLETA is drawn only around the part last given to SetVista (the top left
+  // corner until then), and the rest when it comes into view. Cells keep what was painted on them
+  // (PaintCell and PaintCellEdges since the last rebuild), which is drawn again as they appear.
+  static constexpr int64_t PIXELES_ZONA_COMPLETA = int64_t{1} << 22;
+  void LimitarZona(bool limitar);
+  // The part of the map on screen (control pixels).
+  void SetVista(QRect vista);
+  // A new radius with everything painted since the last rebuild drawn again at it (a zoom):
+  // unlike a write of HexRadius, nothing is erased.
+  void CambiarRadioConservando(int radio);
+  // Cells drawn since the last rebuild or change of zone (its grid, what it drew again, and each
+  // cell painted since inside the zone).
+  int64_t CeldasDibujadas() const { return FCeldasDibujadas; }
   const QImage& ImageBitmap() const { return FImageBitmap; }
   // Columns and rows of the style table (they differ from the grid after fitting it to an image).
   TamanoRejilla CellStylesSize() const { return {FEstilosColumnas, FEstilosFilas}; }
@@ -128,6 +149,17 @@ class THexMapRenderer {
   void DrawPlainMap();
   void DrawImageMap();
   void Rebuild();
+  // The background, image and grid of the zone.
+  // What cells were painted with since the last rebuild, in the order it was painted, in the zone.
+  void RepetirPintado();
+  QRect ZonaPara(QSize mapa, QRect vista) const;
+  void DibujarFondo();
+  std::optional<std::size_t> Indice(int columna, int fila) const;
+  // Bitmap and zone for `zona`, then its base and what was painted there.
+  void CambiarZona(QRect zona);
+  QPoint Origen() const { return FZona.topLeft(); }
+  // The cell's pixels may reach into the zone (outline of width `ancho` included).
+  bool EnZona(QPoint centro, int ancho) const;
   void NewMapBitmap(QSize tamano);
   void LoadImageBitmap();
   void ResizeCellStyles(int columnas, int filas);
@@ -153,4 +185,25 @@ class THexMapRenderer {
   int FEstilosColumnas = 0;
   int FEstilosFilas = 0;
   std::vector<THexCellStyle> FCellStyles;  // row-major, (column, row) from 1
+  // When each cell was last painted (a count of paintings); at or below FOrdenBase: not since the
+  // last rebuild.
+  std::vector<int64_t> FOrdenEstilos;
+  int64_t FOrden = 0;
+  int64_t FOrdenBase = 0;
+  struct t_bordes_celda {
+    int64_t orden = 0;
+    THexEdges bordes;
+  };
+  std::unordered_map<std::size_t, t_bordes_celda> FBordes;  // by index in FCellStyles
+  struct t_capa {
+    int64_t orden = 0;
+    THexCellStyle estilo;
+  };
+  // Styles a hatch or a clear brush was painted over, which still show through it.
+  std::unordered_map<std::size_t, std::vector<t_capa>> FCapas;
+  bool FLimitarZona = false;
+  QRect FVista;
+  QRect FZona;
+  int64_t FCeldasDibujadas = 0;
+  bool FCambiandoTamano = false;
 };

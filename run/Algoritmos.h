@@ -1,5 +1,6 @@
-// The algorithms that a run button starts: one row each, with all that the rest of the program
-// knows of an algorithm. A new algorithm is its own files, a name in t_algoritmo and one row.
+// The algorithms that a run button starts: one row each, with all that the engine and kolv know of
+// an algorithm. A new algorithm is its own files, a name in t_algoritmo, one row, and its button
+// on the parameters form (ui/params/BotonesAlgoritmos.cpp).
 #pragma once
 
 #include <cstdint>
@@ -23,14 +24,6 @@ struct t_estados_unidades {
   t_estado_KOLV4& kolv4;
 };
 
-// Where the parameters form puts the algorithm's run button.
-struct t_boton_formulario {
-  const char* texto;
-  const char* nombre;  // object name of the button
-  int32_t x, y, ancho, alto;
-  bool negrita;
-};
-
 struct t_fila_algoritmo {
   t_algoritmo algoritmo;
   const char* nombre;  // as the command line and the progress window name it
@@ -47,7 +40,6 @@ struct t_fila_algoritmo {
   // which needs two ants or more (null: never).
   bool colonia;
   bool (*lambda_por_hormiga)(const t_parametros_ejecucion& p);
-  t_boton_formulario boton;
 };
 
 // Every row, in the order of t_algoritmo.

@@ -243,6 +243,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       const std::string limpia =
           linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
       pos = fin + 1;
+      if (!limpia.empty() && limpia[0] == '[' && limpia.find(']') == std::string::npos)
+        error(n, "falta el corchete de cierre en \"" + limpia + "\"");
       if (limpia.empty() || limpia[0] == ';' || limpia[0] == '[' || leidas.count(n) || ajenas.count(n)) continue;
       error(n, "se esperaba clave = valor, o [sección], y no \"" + limpia + "\"");
     }
@@ -309,11 +311,22 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   {
     std::set<std::string> vistos;
     for (const std::string& ruta : c.mapas)
+      if (const std::string motivo = carpeta_campana::MotivoNombreMapa(NombreSinExtension(ruta)); !motivo.empty())
+        error(linea_mapas, "el mapa \"" + ruta + "\" no sirve: " + motivo);
+    for (const std::string& ruta : c.mapas)
       if (!vistos.insert(NombreSinExtension(ruta)).second)
         error(linea_mapas,
               "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
   }
   c.salida = carpeta_campana::Salida(fichero, salida);
+  // Each run keeps a record in memory while the campaign lasts: a plan beyond this is refused at
+  // once, with its count, rather than planned for minutes.
+  const uint64_t total = uint64_t(c.mapas.size()) * c.configuraciones.size() * c.semillas.size();
+  if (total > kMaximoEjecuciones)
+    error(linea_semillas, "la campaña tendría " + std::to_string(total) + " ejecuciones (" +
+                              std::to_string(c.mapas.size()) + " mapas × " + std::to_string(c.configuraciones.size()) +
+                              " configuraciones × " + std::to_string(c.semillas.size()) + " semillas) y el máximo es " +
+                              std::to_string(kMaximoEjecuciones) + ": divídala en varias campañas");
 
   std::map<std::string, t_configuracion> leidas;  // each configuration file once
   auto constantes_de = [&](const std::string& ruta) {

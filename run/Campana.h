@@ -37,6 +37,9 @@ struct t_campana {
   std::vector<t_configuracion_campana> configuraciones;
 };
 
+// The most runs one campaign file may plan.
+inline constexpr uint64_t kMaximoEjecuciones = 1000000;
+
 // Reads and checks a campaign file; throws ErrorCampana (or ErrorES when it cannot be read).
 t_campana LeerCampana(const std::string& fichero);
 

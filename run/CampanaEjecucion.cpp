@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +64,45 @@ std::string Anfitrion() {
   return buf;
 }
 
+// Refuses, before anything is written, an output folder that is a system folder or that holds
+// something else than a campaign's files: clearing half-written runs there would destroy them.
+void ComprobarCarpetaSalida(const std::string& salida) {
+  std::error_code ec;
+  const fs::path real = fs::weakly_canonical(fs::absolute(salida, ec), ec);
+  static const char* const kSistema[] = {"/",      "/bin",   "/boot", "/dev", "/etc",  "/home", "/lib",
+                                         "/lib64", "/media", "/mnt",  "/opt", "/proc", "/root", "/run",
+                                         "/sbin",  "/srv",   "/sys",  "/tmp", "/usr",  "/var"};
+  const char* casa = std::getenv("HOME");
+  for (const char* d : kSistema)
+    if (real == fs::path(d))
+      throw ErrorES("La carpeta de salida \"" + salida +
+                    "\" es una carpeta del sistema: elija otra en [Campaña] salida");
+  if (casa && *casa && real == fs::weakly_canonical(casa, ec))
+    throw ErrorES("La carpeta de salida \"" + salida + "\" es la carpeta personal: elija otra en [Campaña] salida");
+  if (!fs::is_directory(salida, ec) || fs::is_empty(salida, ec)) return;
+  for (const char* propio : {cc::MANIFIESTO, cc::DIARIO, cc::PARTES, cc::EJECUCIONES, cc::REFERENCIAS, ".en-curso"})
+    if (fs::exists(fs::symlink_status(salida + "/" + propio, ec))) return;
+  throw ErrorES("La carpeta de salida \"" + salida +
+                "\" no está vacía y no es la de una campaña: elija otra en [Campaña] salida o vacíela");
+}
+
+// Every map read and checked before any run, each fault naming its map.
+void ComprobarMapas(const t_campana& c) {
+  for (const std::string& m : c.mapas) {
+    try {
+      t_escenario e;
+      MarcarExtremosIndefinidos(e);
+      LeerMapa(m, e);
+      const std::string motivo = MotivoRechazoMapa(e);
+      if (!motivo.empty()) throw ErrorES(motivo);
+    } catch (const ErrorES& e) {
+      const std::string texto = e.what();
+      // Reader messages already name the file.
+      throw ErrorES(texto.find(m) != std::string::npos ? texto : "El mapa \"" + m + "\": " + texto);
+    }
+  }
+}
+
 // The hashes of the files of a folder, by name; empty when it does not exist.
 t_json HuellasCarpeta(const std::string& carpeta) {
   std::vector<std::string> nombres;
@@ -102,25 +143,43 @@ struct t_contexto {
   std::vector<t_ejecucion_campana> todas;
   std::vector<std::string> huellas_mapas;
   t_json constantes;
+  // The record of each map × configuration, seed aside: a run's record is a copy with its seed.
+  std::vector<t_json> bases;
 };
 
-t_contexto Contexto(const t_campana& c) {
-  // The campaign's own settings, as its reader loaded them; each configuration's may differ.
-  t_contexto x{c, c.constantes, EjecucionesCampana(c), {}, ConstantesConfiguracion(c.constantes)};
-  for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
-  return x;
-}
-
-t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
-  const t_campana& c = x.c;
-  const t_configuracion& k = c.configuraciones[e.configuracion].constantes;
+t_json RegistroCompleto(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e,
+                        const std::vector<std::string>& huellas, const t_json& constantes) {
   return t_json{{"indice", e.indice},
                 {"mapa", NombreMapa(c, e.mapa)},
                 {"configuracion", c.configuraciones[e.configuracion].nombre},
                 {"algoritmo", NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo)},
                 {"semilla", e.semilla},
                 {"carpeta", CarpetaEjecucion(c, e)},
-                {"clave", ClaveEjecucion(c, k, e, x.huellas_mapas[e.mapa], ConstantesConfiguracion(k))}};
+                {"clave", ClaveEjecucion(c, k, e, huellas[e.mapa], constantes)}};
+}
+
+t_contexto Contexto(const t_campana& c) {
+  // The reader's verdict on a folder, a device or a FIFO first: the configuration reader would
+  // take them for an empty file.
+  if (!c.config.empty()) LeerFicheroTexto(c.config);
+  const t_configuracion k = LeerFicheroConfiguracion(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  t_contexto x{c, k, EjecucionesCampana(c), {}, ConstantesConfiguracion(k), {}};
+  for (const std::string& m : c.mapas) x.huellas_mapas.push_back(Sha256Fichero(m));
+  ComprobarMapas(c);
+  for (std::size_t m = 0; m < c.mapas.size(); ++m)
+    for (std::size_t f = 0; f < c.configuraciones.size(); ++f)
+      x.bases.push_back(RegistroCompleto(c, c.configuraciones[f].constantes, {0, m, f, 0}, x.huellas_mapas,
+                                         ConstantesConfiguracion(c.configuraciones[f].constantes)));
+  return x;
+}
+
+t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
+  t_json r = x.bases[e.mapa * x.c.configuraciones.size() + e.configuracion];
+  r["indice"] = e.indice;
+  r["semilla"] = e.semilla;
+  r["carpeta"] = CarpetaEjecucion(x.c, e);
+  r["clave"]["semilla"] = e.semilla;
+  return r;
 }
 
 // Records of runs already done in `carpeta`: those of its manifest, of its part files and of the
@@ -254,6 +313,29 @@ t_json Cabecera(const t_contexto& x, const t_opciones_campana& o, const std::str
                 {"anfitrion", Anfitrion()},     {"inicio", inicio}};
 }
 
+// The decimal separator a record was written with, when it is not the one this process writes
+// with and nothing else tells them apart; empty otherwise.
+std::string SeparadorDe(const t_json& guardado, const t_json& registro) {
+  if (!guardado.contains("clave") || !guardado["clave"].is_object()) return {};
+  t_json clave = guardado["clave"];
+  const std::string suyo =
+      clave.contains("decimal") && clave["decimal"].is_string() ? clave["decimal"].get<std::string>() : ".";
+  const std::string mio = SeparadorDecimal();
+  if (suyo == mio) return {};
+  clave.erase("decimal");
+  if (mio != ".") clave["decimal"] = mio;
+  return clave == registro["clave"] ? suyo : std::string();
+}
+
+ErrorES ErrorSeparador(const std::string& salida, const std::string& suyo) {
+  const auto nombre = [](const std::string& d) {
+    return d == "." ? "el punto (\".\")" : d == "," ? "la coma (\",\")" : "\"" + d + "\"";
+  };
+  return ErrorES("Las ejecuciones hechas en \"" + salida + "\" escriben los decimales con " + nombre(suyo) +
+                 " y este proceso los escribiría con " + nombre(SeparadorDecimal()) +
+                 ": ejecute la campaña con el idioma de entonces (LC_ALL o LC_NUMERIC) o con --rehacer");
+}
+
 // Drops the records whose run folder no longer holds the files they list (deleted or changed
 // under the running campaign); what is wrong with each, for the message.
 std::vector<std::string> DescartarAlterados(std::vector<t_json>& registros, const std::string& salida) {
@@ -370,6 +452,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
   const int32_t hilos = HilosEfectivos(o.hilos);
+  ComprobarCarpetaSalida(salida);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, o.parte, o.partes);
 
@@ -384,7 +467,17 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   for (const std::string& a : avisos) std::fprintf(stderr, "kolv: %s\n", a.c_str());
   std::vector<t_json> registros(x.todas.size());
   std::vector<t_ejecucion_campana> pendientes;
+  // A large plan is checked against the folder run by run (their files hashed): it shows how far
+  // it got every second, and a signal stops it at once.
+  auto aviso = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  std::string otro_separador;
   for (const t_ejecucion_campana& e : mias) {
+    if (o.seguir && !o.seguir()) return t_fin_campana::interrumpida;
+    if (!o.silencio && std::chrono::steady_clock::now() >= aviso) {
+      std::fprintf(stderr, "Comprobando lo ya hecho: %lld de %zu ejecuciones\n",
+                   static_cast<long long>(&e - mias.data()), mias.size());
+      aviso += std::chrono::seconds(1);
+    }
     t_json r = Registro(x, e);
     // What an interrupted process left half-written.
     fs::remove_all(salida + "/" + r["carpeta"].get<std::string>() + cc::TEMPORAL);
@@ -394,10 +487,12 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
       r["ficheros"] = g->second["ficheros"];
       registros[std::size_t(e.indice)] = std::move(r);
     } else {
+      if (g != guardados.end() && !SeparadorDe(g->second, r).empty()) otro_separador = SeparadorDe(g->second, r);
       pendientes.push_back(e);
     }
   }
 
+  if (!otro_separador.empty()) throw ErrorSeparador(salida, otro_separador);
   const std::string diario = salida + "/" + (o.partes > 0 ? DiarioDeParte(o) : cc::DIARIO);
   auto escribir = [&](bool completa) {
     if (o.partes > 0)
@@ -418,6 +513,8 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   std::mutex m;
   bool cancelada = false;
   std::exception_ptr error;
+  int64_t hechas = static_cast<int64_t>(mias.size() - pendientes.size());
+  if (o.avance) o.avance(hechas, static_cast<int64_t>(mias.size()));
   {
     std::optional<t_diario_campana> d;
     if (!pendientes.empty()) d.emplace(diario);
@@ -434,6 +531,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
         }
         registros[std::size_t(e.indice)] = std::move(r);
         progreso.Terminada(c.configuraciones[e.configuracion].nombre, NombreMapa(c, e.mapa), e.semilla);
+        if (o.avance) o.avance(++hechas, static_cast<int64_t>(mias.size()));
       });
       if (d) d->Sincronizar();
     } catch (...) { error = std::current_exception(); }
@@ -480,17 +578,67 @@ bool CampanaTerminada(const t_campana& c) {
   return true;
 }
 
+namespace {
+
+// Where a merged run comes from: its record, the folder that holds it, and the part that made it.
+struct t_hecha {
+  t_json registro;
+  std::string carpeta;
+  std::string parte;  // "K/N en ANFITRIÓN", for messages
+};
+
+// Why a part's record of a run does not stand for this run, in words; empty when it does.
+std::string MotivoDistinta(const t_json& g, const t_json& r, const t_hecha& h, const t_campana& c,
+                           const t_ejecucion_campana& e) {
+  if (!g.contains("clave") || !g["clave"].is_object()) return "su registro no tiene clave";
+  if (g["clave"] == r["clave"]) return {};
+  const std::string de =
+      "La ejecución " + r["carpeta"].get<std::string>() + " (parte " + h.parte + ", en \"" + h.carpeta + "\") ";
+  t_json clave = g["clave"];
+  if (clave.value("mapa_sha256", "") != r["clave"]["mapa_sha256"]) {
+    clave["mapa_sha256"] = r["clave"]["mapa_sha256"];
+    if (clave == r["clave"])
+      return de + "se hizo con otra copia del mapa: la suya no es igual que \"" + c.mapas[e.mapa] + "\"";
+  }
+  if (!SeparadorDe(g, r).empty())
+    return de + "escribe los decimales con \"" + SeparadorDe(g, r) + "\" y este proceso con \"" + SeparadorDecimal() +
+           "\": una con el idioma de la otra (LC_ALL o LC_NUMERIC)";
+  return de + "se hizo con otros parámetros, mapa o configuración";
+}
+
+// The parts that the missing runs belong to, and the commands that run just those.
+std::string PartesQueFaltan(const t_campana& c, const std::vector<t_ejecucion_campana>& faltan,
+                            const std::set<int32_t>& repartos) {
+  if (repartos.size() != 1 || *repartos.begin() <= 0) return {};
+  const int32_t n = *repartos.begin();
+  std::set<int32_t> partes;
+  for (const t_ejecucion_campana& e : faltan) partes.insert(int32_t(e.indice % n) + 1);
+  std::string t = "\nSon de las partes";
+  for (const int32_t k : partes) t += " " + std::to_string(k) + "/" + std::to_string(n);
+  t += "; se hacen solo ellas con:";
+  for (const int32_t k : partes)
+    t += "\n  kolv campana " + c.fichero + " --parte " + std::to_string(k) + "/" + std::to_string(n);
+  return t;
+}
+
+}  // namespace
+
 void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_dadas, const t_opciones_campana& o) {
   const std::string inicio = Hora();
   const t_contexto x = Contexto(c);
   const std::string& salida = c.salida;
   const std::vector<std::string> carpetas = carpetas_dadas.empty() ? std::vector<std::string>{salida} : carpetas_dadas;
   const std::string huella_campana = Sha256(c.texto);
+  ComprobarCarpetaSalida(salida);
   fs::create_directories(salida);
   const t_bloqueo_campana bloqueo(salida, 0, 0);
+  const auto seguir = [&] {
+    if (o.seguir && !o.seguir()) throw ErrorES("Unión interrumpida: no se ha escrito nada de la campaña entera");
+  };
 
   // Every run recorded by some part, with the folder that holds its files.
-  std::map<std::string, std::pair<t_json, std::string>> hechas;
+  std::map<std::string, t_hecha> hechas;
+  std::set<int32_t> repartos;
   t_json partes = t_json::array();
   for (const std::string& carpeta : carpetas) {
     std::vector<std::string> ficheros;
@@ -500,6 +648,7 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     std::sort(ficheros.begin(), ficheros.end());
     if (ficheros.empty()) throw ErrorES("No hay ninguna parte en \"" + carpeta + "/" + cc::PARTES + "\"");
     for (const std::string& f : ficheros) {
+      seguir();
       const t_json j = t_json::parse(LeerFicheroTexto(f), nullptr, false);
       if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
         throw ErrorES("\"" + f + "\" no es el fichero de una parte de campaña");
@@ -512,29 +661,32 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
                               {"anfitrion", j.value("anfitrion", "")},
                               {"inicio", j.value("inicio", "")},
                               {"fin", j.value("fin", "")}});
+      repartos.insert(j.value("partes", 0));
+      const std::string parte = std::to_string(j.value("parte", 0)) + "/" + std::to_string(j.value("partes", 0)) +
+                                " en " + j.value("anfitrion", "?");
       for (const t_json& e : j["ejecuciones"])
         if (e.is_object() && e.contains("carpeta") && e["carpeta"].is_string())
-          hechas[e["carpeta"].get<std::string>()] = {e, carpeta};
+          hechas[e["carpeta"].get<std::string>()] = {e, carpeta, parte};
     }
   }
 
   std::vector<t_json> registros(x.todas.size());
-  std::vector<std::string> faltan;
+  std::vector<t_ejecucion_campana> faltan;
   for (const t_ejecucion_campana& e : x.todas) {
+    seguir();
     t_json r = Registro(x, e);
     const std::string rel = r["carpeta"].get<std::string>();
     const auto h = hechas.find(rel);
     if (h == hechas.end()) {
-      faltan.push_back(rel);
+      faltan.push_back(e);
       continue;
     }
-    const t_json& g = h->second.first;
-    if (!g.contains("clave") || g["clave"] != r["clave"])
-      throw ErrorES("La ejecución " + rel + " de \"" + h->second.second +
-                    "\" se hizo con otros parámetros, mapa o configuración");
-    const std::string origen = h->second.second + "/" + rel;
+    const t_json& g = h->second.registro;
+    if (const std::string motivo = MotivoDistinta(g, r, h->second, c, e); !motivo.empty()) throw ErrorES(motivo);
+    const std::string origen = h->second.carpeta + "/" + rel;
     if (!g.contains("ficheros") || !fs::is_directory(origen) || HuellasCarpeta(origen) != g["ficheros"])
-      throw ErrorES("Los ficheros de " + origen + " no coinciden con las huellas SHA-256 de su parte");
+      throw ErrorES("Los ficheros de " + origen + " no coinciden con las huellas SHA-256 de su parte (" +
+                    h->second.parte + ")");
     if (fs::weakly_canonical(origen) != fs::weakly_canonical(salida + "/" + rel)) {
       fs::remove_all(salida + "/" + rel);
       fs::create_directories(salida + "/" + rel);
@@ -546,11 +698,27 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
   }
   if (!faltan.empty()) {
     std::string lista;
-    for (std::size_t i = 0; i < faltan.size() && i < 5; ++i) lista += "\n  " + faltan[i];
+    for (std::size_t i = 0; i < faltan.size() && i < 5; ++i) lista += "\n  " + CarpetaEjecucion(c, faltan[i]);
     if (faltan.size() > 5) lista += "\n  ...";
-    throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista);
+    throw ErrorES("Faltan " + std::to_string(faltan.size()) + " ejecuciones de la campaña:" + lista +
+                  PartesQueFaltan(c, faltan, repartos));
   }
-  const t_json referencias = EscribirReferencias(c, x.todas, salida, HilosEfectivos(o.hilos), {}, true);
+  // Folders of runs that were being written where the parts ran, brought back with the rest: no
+  // part runs in this folder now (the merge holds it alone), so none is anyone's work.
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(salida + "/" + cc::EJECUCIONES, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() == 2 && it->is_directory(ec)) {
+      const std::string n = it->path().filename().string();
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, cc::TEMPORAL) == 0) {
+        fs::remove_all(it->path(), ec);
+        it.disable_recursion_pending();
+      }
+    }
+    if (it.depth() >= 2) it.disable_recursion_pending();
+  }
+  const t_json referencias = EscribirReferencias(c, x.todas, salida, HilosEfectivos(o.hilos), o.seguir, true);
+  seguir();
   t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
   EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);

@@ -21,6 +21,9 @@ struct t_opciones_campana {
   // runs its campaign a few runs at a time.
   std::function<bool(const t_ejecucion_campana&)> filtro;
   std::string nombre_parte;
+  // Runs done of the runs to do, at the start and after each run (from the worker threads, one
+  // call at a time).
+  std::function<void(int64_t hechas, int64_t total)> avance;
 };
 
 // How the work ended.

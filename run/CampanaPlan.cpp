@@ -1,5 +1,7 @@
 #include "run/CampanaPlan.h"
 
+#include <clocale>
+
 #include <nlohmann/json.hpp>
 
 #include "analysis/CarpetaCampana.h"
@@ -71,7 +73,12 @@ t_json ClaveEjecucion(const t_campana& c, const t_configuracion& k, const t_ejec
                {"constantes", constantes}};
   // Only when asked, so that the runs of folders written before traces existed stay valid.
   if (c.configuraciones[e.configuracion].opciones.traza) clave["traza"] = true;
+  // The reports follow the locale's decimal separator; recorded when it is not the point, for the
+  // same reason.
+  if (const std::string d = SeparadorDecimal(); d != ".") clave["decimal"] = d;
   return clave;
 }
+
+std::string SeparadorDecimal() { return std::localeconv()->decimal_point; }
 
 t_json ConstantesConfiguracion(const t_configuracion& k) { return ConstantesJson(k); }

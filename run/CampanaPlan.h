@@ -42,5 +42,8 @@ t_parametros_ejecucion ParametrosCampana(const t_campana& c, const t_configuraci
 t_json ClaveEjecucion(const t_campana& c, const t_configuracion& k, const t_ejecucion_campana& e,
                       const std::string& huella_mapa, const t_json& constantes);
 
+// The decimal separator the runs' reports are written with (the locale's).
+std::string SeparadorDecimal();
+
 // The settings, by their names in qtv_VIZI.ini.
 t_json ConstantesConfiguracion(const t_configuracion& k);

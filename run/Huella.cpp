@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -40,8 +41,9 @@ std::string Sha256(std::string_view datos) {
 }
 
 std::string Sha256Fichero(const std::string& ruta) {
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> f(std::fopen(ruta.c_str(), "rb"), &std::fclose);
-  if (!f) throw ErrorES("No se puede leer el fichero \"" + ruta + "\"");
+  // Only regular files: a device never ends and a FIFO blocks.
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> f(AbrirFicheroNormal(ruta), &std::fclose);
+  if (!f) throw ErrorES("No se puede leer el fichero \"" + ruta + "\": " + MotivoErrno(errno));
   t_contexto c;
   char buf[65536];
   std::size_t n;

@@ -297,6 +297,18 @@ unir_rechaza_lo_que_no_cuadra)
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res"
   espera_salida 2 "unir sin una parte"
   grep -q 'Faltan' "$tmp/err" || falla "no dice qué falta: $(cat "$tmp/err")"
+  grep -qF "Son de las partes 2/2" "$tmp/err" || falla "no nombra la parte que falta: $(cat "$tmp/err")"
+  grep -qF "kolv campana $tmp/c/c.ini --parte 2/2" "$tmp/err" || falla "no da la orden de la parte que falta: $(cat "$tmp/err")"
+  # A copy of a map that differs: which part made the run, and that the map is another.
+  cp -r "$tmp/b" "$tmp/otro-mapa"
+  printf '\0' >>"$tmp/otro-mapa/mapas/g1_10x10.mpc"
+  ejecutar campana "$tmp/otro-mapa/c.ini" --silencio --parte 2/2
+  espera_salida 0 "parte 2/2 con otra copia del mapa"
+  ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/otro-mapa/res"
+  espera_salida 2 "unir con otra copia del mapa"
+  grep -qF "(parte 2/2 en $(hostname)" "$tmp/err" || falla "no dice qué parte hizo la ejecución: $(cat "$tmp/err")"
+  grep -qF "se hizo con otra copia del mapa" "$tmp/err" || falla "no dice que el mapa es otro: $(cat "$tmp/err")"
+  mkdir -p "$tmp/c/res/ejecuciones/g1_10x10/KOLV-RT/s5.tmp"
   printf 'x' >>"$tmp/b/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
   espera_salida 2 "unir con un fichero cambiado"
@@ -315,6 +327,7 @@ unir_rechaza_lo_que_no_cuadra)
   espera_salida 0 "parte 2/2 otra vez"
   ejecutar campana "$tmp/c/c.ini" --unir "$tmp/a/res" "$tmp/b/res"
   espera_salida 0 "unir"
+  [[ -z $(find "$tmp/c/res" -name '*.tmp') ]] || falla "la unión deja carpetas a medias"
   ejecutar campana "$tmp/una/c.ini" --silencio
   espera_salida 0 "campana en un proceso"
   mismos_ficheros "$tmp/una/res" "$tmp/c/res"
@@ -652,6 +665,113 @@ nada_se_da_por_completo)
   wait $pid 2>/dev/null || true
   [[ ! -e "$tmp/c/res/resultados.csv" && ! -e "$tmp/c/res/tiempos.csv" ]] || falla "quedan las tablas de la pasada anterior"
   grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "queda un manifiesto completo de la pasada anterior"
+  ;;
+
+entradas_hostiles)
+  preparar_corta "$tmp/c"
+  ini="$tmp/c/c.ini"
+  # What replaces the mapas line (or is appended), and what the refusal says; never a run.
+  con_mapas() { sed -i "s|^mapas = .*|mapas = $1|" "$ini"; }
+  ln -s /dev/zero "$tmp/c/cero.mpc"
+  mkfifo "$tmp/c/fifo.mpc"
+  mkdir "$tmp/c/carpeta.mpc"
+  head -c 1000 /dev/urandom >"$tmp/c/basura.mpc"
+  for f in "cero.mpc#no es un fichero normal" "fifo.mpc#no es un fichero normal" "carpeta.mpc#es una carpeta" \
+           "basura.mpc#basura.mpc"; do
+    IFS='#' read -r mapa motivo <<<"$f"
+    cp "$tmp/c/c.ini" "$tmp/bien.ini"
+    con_mapas "$mapa"
+    set +e
+    timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
+    estado=$?
+    set -e
+    espera_salida 2 "campana con mapas = $mapa"
+    grep -qF "$motivo" "$tmp/err" || falla "mapas = $mapa: no dice «$motivo»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/c/res/ejecuciones" ]] || falla "mapas = $mapa: empezó a ejecutar"
+    cp "$tmp/bien.ini" "$ini"
+  done
+  rm -rf "$tmp/c/res"
+  # Names that cannot name a folder, or that our own table reader would refuse.
+  for nombre in '..mpc' '...mpc' $'a\tb.mpc' 'a\b.mpc' $'a\nb.mpc'; do
+    cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/$nombre"
+    cp "$ini" "$tmp/bien.ini"
+    patron=$nombre
+    [[ $nombre == a* ]] && patron='a?b.mpc'
+    sed -i "s|^mapas = .*|mapas = $patron|" "$ini"
+    ejecutar campana "$ini"
+    espera_salida 2 "campana con un mapa llamado «$nombre»"
+    grep -qF "$ini:2: el mapa" "$tmp/err" || falla "mapa «$nombre»: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/c/res" ]] || falla "mapa «$nombre»: empezó la campaña"
+    rm "$tmp/c/$nombre"
+    cp "$tmp/bien.ini" "$ini"
+  done
+  # Output folders that are not a campaign's.
+  mkdir "$tmp/ajena"
+  touch "$tmp/ajena/tesis.tex"
+  for salida in / /etc "$tmp/ajena"; do
+    sed -i "s|^salida = .*|salida = $salida|" "$ini"
+    ejecutar campana "$ini"
+    espera_salida 2 "campana con salida = $salida"
+    grep -qE 'es una carpeta del sistema|no está vacía y no es la de una campaña' "$tmp/err" || falla "salida = $salida: $(cat "$tmp/err")"
+  done
+  [[ $(ls "$tmp/ajena") == tesis.tex ]] || falla "escribió en una carpeta ajena"
+  sed -i "s|^salida = .*|salida = res|" "$ini"
+  # A plan too large is refused at once with its count; a section without its bracket is a fault.
+  cp "$ini" "$tmp/bien.ini"
+  sed -i 's/^semillas = .*/semillas = 1-999999/' "$ini"
+  printf '[C]\nalgoritmo = GreedyMO\n' >>"$ini"
+  cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/mapas/otro.mpc"
+  set +e
+  timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+  espera_salida 2 "campana de 6 millones de ejecuciones"
+  grep -qF "la campaña tendría 5999994 ejecuciones (2 mapas × 3 configuraciones × 999999 semillas)" "$tmp/err" ||
+    falla "plan enorme: $(cat "$tmp/err")"
+  rm "$tmp/c/mapas/otro.mpc"
+  printf '%s\n[Z\nalgoritmo = KOLV\n' "$(cat "$tmp/bien.ini")" >"$ini"
+  ejecutar campana "$ini"
+  espera_salida 2 "campana con [Z"
+  grep -qF "falta el corchete de cierre en \"[Z\"" "$tmp/err" || falla "[Z: $(cat "$tmp/err")"
+  # A large plan shows progress and obeys a signal at once.
+  sed -i 's/^semillas = .*/semillas = 1-500000/' "$tmp/bien.ini"
+  cp "$tmp/bien.ini" "$ini"
+  sed -i '/^\[Z/,$d' "$ini"
+  "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
+  pid=$!
+  # Waits for the first progress line rather than a fixed time: a loaded machine starts slowly.
+  for _ in $(seq 300); do grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" && break; sleep 0.1; done
+  kill -INT $pid
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 130 "campana grande con SIGINT"
+  grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" || falla "ningún progreso antes de terminar el plan: $(cat "$tmp/err")"
+  rm -rf "$tmp/c/res"
+  # A damaged manifest is said, not silently redone.
+  cp "$tmp/c/c.ini" "$tmp/bien.ini"
+  preparar_corta "$tmp/m"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana"
+  printf '{' >"$tmp/m/res/manifiesto.json"
+  ejecutar campana "$tmp/m/c.ini" --silencio
+  espera_salida 0 "campana con el manifiesto dañado"
+  grep -q 'manifiesto.json" está dañado' "$tmp/err" || falla "no avisa del manifiesto dañado: $(cat "$tmp/err")"
+  # A resume under another decimal separator is refused, the recorded one goes on.
+  if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
+    rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio --rehacer || falla "campana con coma decimal"
+    rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"
+    ejecutar campana "$tmp/m/c.ini" --silencio
+    espera_salida 2 "campana reanudada con otro separador decimal"
+    grep -qF 'escriben los decimales con la coma (",") y este proceso los escribiría con el punto (".")' "$tmp/err" ||
+      falla "otro separador: $(cat "$tmp/err")"
+    [[ ! -e "$tmp/m/res/ejecuciones/m20x20/A/s3" ]] || falla "otro separador: ejecutó algo"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio || falla "campana reanudada con su separador"
+  fi
   ;;
 
 *)

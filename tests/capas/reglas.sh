@@ -21,7 +21,7 @@ declare -A permitidas=(
   # The window and kolv reach the colonies through the run layer only.
   [ui/comun]="ui model"
   [ui/params]="ui run render ants model"
-  [ui/main]="ui run analysis drawing hexmap render ants model"
+  [ui/main]="ui run analysis plots drawing hexmap render ants model"
   [cli]="cli run analysis ants model"
 )
 motor=(model ants colony colony4 analysis run)

@@ -51,7 +51,8 @@ TEST_F(ReglaBiAntPrueba, SiempreRuletaAunqueQ0SeaUno) {
       esperado = k;
       if (suma >= r) break;
     }
-    EXPECT_EQ(IndiceReglaBiAnt(st_, c_, cand_, 6), esperado) << semilla;
+    EXPECT_EQ(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 6), esperado)
+        << semilla;
     EXPECT_EQ(st_.rnd.Estado(), copia.Estado()) << "one draw, no q0 test";
   }
 }
@@ -62,7 +63,7 @@ TEST_F(ReglaBiAntPrueba, ConLambdaUnoSoloCuentanLasTablasDeRecursos) {
   std::vector<int32_t> antes;
   for (int32_t s = 1; s <= 30; ++s) {
     st_.rnd.Semilla(s);
-    antes.push_back(IndiceReglaBiAnt(st_, c_, cand_, 6));
+    antes.push_back(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 6));
   }
   for (int j = 0; j < 6; ++j) {
     st_.feromona_s.Mov(c_, cand_[j]) = 1.0 / (j + 2);
@@ -70,14 +71,15 @@ TEST_F(ReglaBiAntPrueba, ConLambdaUnoSoloCuentanLasTablasDeRecursos) {
   }
   for (int32_t s = 1; s <= 30; ++s) {
     st_.rnd.Semilla(s);
-    EXPECT_EQ(IndiceReglaBiAnt(st_, c_, cand_, 6), antes[s - 1]) << s;
+    EXPECT_EQ(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 6), antes[s - 1])
+        << s;
   }
 }
 
 TEST_F(ReglaBiAntPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
   st_.feromona_r.Mov(c_, cand_[0]) = 0;
   st_.rnd.Semilla(9);
-  EXPECT_EQ(IndiceReglaBiAnt(st_, c_, cand_, 1), 0);
+  EXPECT_EQ(IndiceReglaBiAnt(st_, ExponentesRT(st_.escenario.configuracion, st_.lambda), c_, cand_, 1), 0);
   EXPECT_EQ(st_.rnd.Estado(), 9u);
 }
 

@@ -9,6 +9,17 @@
 
 namespace {
 
+// KOLV's two rules as the walk calls them, with the exponents of the current ant.
+void ReglaTransicion(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
+                     t_celda& siguiente) {
+  const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, LambdaHormiga(st));
+  siguiente = candidatos[IndiceReglaTransicion(st, ex, actual, candidatos, m)];
+}
+void RuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m,
+                      t_celda& siguiente) {
+  siguiente = candidatos[IndiceRuletaDominancia(st, actual, candidatos, m)];
+}
+
 std::vector<std::pair<int, int>> Posiciones(const t_alcanzables& l) {
   std::vector<std::pair<int, int>> v;
   for (const t_celda& c : l) v.emplace_back(c.x, c.y);

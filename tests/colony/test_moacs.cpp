@@ -15,6 +15,13 @@
 
 namespace {
 
+// The rule as the walk calls it, with the ant's exponents and the places of the candidates' moves.
+int32_t Regla(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
+  std::size_t mov[6];
+  for (int32_t j = 0; j < m; ++j) mov[j] = st.feromona_r.IndiceMov(actual, candidatos[j]);
+  return IndiceReglaMOACS(st, ExponentesMOACS(st), actual, candidatos, mov, m);
+}
+
 using ld = long double;
 
 class ColoniaMOACSPrueba : public ::testing::Test {
@@ -88,7 +95,7 @@ TEST_F(ColoniaMOACSPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
   ASSERT_EQ(Alcanzables(st_, c, false, {}, 1000, 2000, 0, cand), 6);
   st_.feromona_r.Mov(c, cand[0]) = 0;
   st_.feromona_r.Mov(c, cand[1]) = 0;
-  EXPECT_EQ(IndiceReglaMOACS(st_, c, cand, 1), 0);
+  EXPECT_EQ(Regla(st_, c, cand, 1), 0);
   EXPECT_EQ(st_.rnd.Estado(), 31u);
   EXPECT_TRUE(m_.textos.empty());
   // Two candidates without weight: the draws are made; exploitation takes the first, a roulette
@@ -98,7 +105,7 @@ TEST_F(ColoniaMOACSPrueba, UnCandidatoSinPesoSeTomaSinSortear) {
     Aleatorio copia = st_.rnd;
     const bool ruleta = copia.Real() > t_configuracion{}.q0;
     m_.textos.clear();
-    const int32_t k = IndiceReglaMOACS(st_, c, cand, 2);
+    const int32_t k = Regla(st_, c, cand, 2);
     EXPECT_EQ(k, ruleta ? 1 : 0) << semilla;
     EXPECT_EQ(m_.textos, std::vector<std::string>{TEXTO_SIN_NODO}) << semilla;
   }

@@ -22,14 +22,13 @@ bool HayInformeCon(const std::string& prefijo) {
 
 }  // namespace
 
-TEST(TablaAlgoritmos, UnaFilaPorAlgoritmoEnSuOrdenConNombreYBotonPropios) {
-  std::set<std::string> nombres, botones;
+TEST(TablaAlgoritmos, UnaFilaPorAlgoritmoEnSuOrdenConNombrePropio) {
+  std::set<std::string> nombres;
   int i = 0;
   for (const t_fila_algoritmo& f : TablaAlgoritmos()) {
     EXPECT_EQ(static_cast<int>(f.algoritmo), i++);
     EXPECT_EQ(AlgoritmoDeNombre(f.nombre), f.algoritmo);
     EXPECT_TRUE(nombres.insert(f.nombre).second) << f.nombre;
-    EXPECT_TRUE(botones.insert(f.boton.nombre).second) << f.boton.nombre;
   }
   EXPECT_EQ(i, static_cast<int>(t_algoritmo::BiAnt) + 1);
   EXPECT_EQ(ListaAlgoritmos(), "KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt");

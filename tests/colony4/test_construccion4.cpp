@@ -91,8 +91,8 @@ TEST(Reglas4, UnSoloCandidatoSiempreEsElElegido) {
   for (int32_t semilla : {1, 7777, 649090867}) {
     m.st.rnd.Semilla(semilla);
     for (int i = 0; i < 20; ++i) {
-      EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(0, 0), lista, 1), m.C(1, 0)));
-      EXPECT_TRUE(MismaPosicion(RuletaDominancia4(m.st, m.C(0, 0), lista, 1), m.C(1, 0)));
+      EXPECT_TRUE(MismaPosicion(lista[IndiceRegla4(m.st, Plan4(m.st, true), m.C(0, 0), lista, 1)], m.C(1, 0)));
+      EXPECT_TRUE(MismaPosicion(lista[IndiceRegla4(m.st, Plan4(m.st, false), m.C(0, 0), lista, 1)], m.C(1, 0)));
     }
   }
   EXPECT_TRUE(m.mensajes.textos.empty());
@@ -119,14 +119,14 @@ TEST(Reglas4, DominanciaEnExplotacion) {
   const t_alcanzables l = Vecinas21(m);
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {1, 1, 1, 1}, {1, 1, 1, 1});
   // Everything equal: every count is 1 and the first candidate wins.
-  EXPECT_TRUE(MismaPosicion(RuletaDominancia4(m.st, m.C(2, 1), l, 6), m.C(1, 0)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, false), m.C(2, 1), l, 6)], m.C(1, 0)));
   // (3, 1) better than every other in one desirability, equal in the rest: count 6.
   PonerMovimiento(m, 3, 1, {1, 1, 1, 1.5}, {1, 1, 1, 1});
-  EXPECT_TRUE(MismaPosicion(RuletaDominancia4(m.st, m.C(2, 1), l, 6), m.C(3, 1)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, false), m.C(2, 1), l, 6)], m.C(3, 1)));
   // (2, 0) dominates the same four as (3, 1) and not (3, 1): both count 5, the earlier wins.
   PonerMovimiento(m, 3, 1, {1, 1, 1, 1.5}, {1, 1, 1, 1});
   PonerMovimiento(m, 2, 0, {1, 1.5, 1, 1}, {1, 1, 1, 1});
-  EXPECT_TRUE(MismaPosicion(RuletaDominancia4(m.st, m.C(2, 1), l, 6), m.C(2, 0)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, false), m.C(2, 1), l, 6)], m.C(2, 0)));
 }
 
 TEST(Reglas4, LambdaSoloCuentaConALBD) {
@@ -141,14 +141,14 @@ TEST(Reglas4, LambdaSoloCuentaConALBD) {
   PonerMovimiento(m, 3, 0, {0.35, 0.35, 0.35, 0.35}, {0.35, 0.35, 0.35, 0.35});
   m.st.orden_lambda = "aLBD";
   m.st.lambda = 1.0f;
-  EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(1, 1)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)], m.C(1, 1)));
   m.st.lambda = 0.0f;
-  EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(2, 2)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)], m.C(2, 2)));
   // "pLBD" weighs all eight values fully whatever the track bar said.
   m.st.orden_lambda = "pLBD";
   for (float lambda : {0.0f, 0.3f, 1.0f}) {
     m.st.lambda = lambda;
-    EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(3, 0)));
+    EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)], m.C(3, 0)));
   }
 }
 
@@ -160,7 +160,7 @@ TEST(Reglas4, EmpateEnLaReglaDeTransicionGanaElPrimero) {
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {0.1, 0.1, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.1});
   PonerMovimiento(m, 3, 0, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
   PonerMovimiento(m, 2, 2, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
-  EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(3, 0)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)], m.C(3, 0)));
 }
 
 // Each move's last result is remembered by the bits of its eight values and the exponents: any
@@ -225,8 +225,8 @@ TEST(Reglas4, ElRecuerdoDeCadaMovidaSigueSusValores) {
   for (const t_paso& p : pasos) {
     SCOPED_TRACE(p.cambio);
     p.hacer();
-    const int32_t rapido = IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6);
-    EXPECT_EQ(rapido, IndiceReglaTransicion4(literal, m.C(2, 1), l, 6));
+    const int32_t rapido = IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6);
+    EXPECT_EQ(rapido, IndiceRegla4(literal, Plan4(literal, true), m.C(2, 1), l, 6));
     EXPECT_TRUE(MismaPosicion(l[rapido], m.C(p.ganador_x, p.ganador_y)));
   }
   // Other exponents for the same values, and the other rule on the same moves.
@@ -235,8 +235,10 @@ TEST(Reglas4, ElRecuerdoDeCadaMovidaSigueSusValores) {
     m.config.c.BETA = uint8_t(beta);
     m.config.Aplicar(m.st), m.config.Aplicar(literal);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6), IndiceReglaTransicion4(literal, m.C(2, 1), l, 6));
-      EXPECT_EQ(IndiceRuletaDominancia4(m.st, m.C(2, 1), l, 6), IndiceRuletaDominancia4(literal, m.C(2, 1), l, 6));
+      EXPECT_EQ(IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6),
+                IndiceRegla4(literal, Plan4(literal, true), m.C(2, 1), l, 6));
+      EXPECT_EQ(IndiceRegla4(m.st, Plan4(m.st, false), m.C(2, 1), l, 6),
+                IndiceRegla4(literal, Plan4(literal, false), m.C(2, 1), l, 6));
     }
   }
   EXPECT_EQ(m.st.rnd.Estado(), literal.rnd.Estado());
@@ -272,10 +274,10 @@ TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
       default: m.st.orden_lambda = literal.orden_lambda = azar.Random(2) ? "aLBD" : "pLBD";
     }
     const bool rt = azar.Random(3) != 0;
-    const int32_t rapido =
-        rt ? IndiceReglaTransicion4(m.st, m.C(2, 1), l, 6) : IndiceRuletaDominancia4(m.st, m.C(2, 1), l, 6);
-    ASSERT_EQ(rapido,
-              rt ? IndiceReglaTransicion4(literal, m.C(2, 1), l, 6) : IndiceRuletaDominancia4(literal, m.C(2, 1), l, 6))
+    const int32_t rapido = rt ? IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)
+                              : IndiceRegla4(m.st, Plan4(m.st, false), m.C(2, 1), l, 6);
+    ASSERT_EQ(rapido, rt ? IndiceRegla4(literal, Plan4(literal, true), m.C(2, 1), l, 6)
+                         : IndiceRegla4(literal, Plan4(literal, false), m.C(2, 1), l, 6))
         << paso;
     ASSERT_EQ(m.st.rnd.Estado(), literal.rnd.Estado()) << paso;
   }
@@ -288,7 +290,7 @@ TEST(Reglas4, PesosNulosEnExplotacionAvisanYTomanElPrimero) {
   m.config.Aplicar(m.st);
   const t_alcanzables l = Vecinas21(m);
   for (const t_celda& c : l) PonerMovimiento(m, c.x, c.y, {0, 0, 0, 0}, {1, 1, 1, 1});
-  EXPECT_TRUE(MismaPosicion(ReglaTransicion4(m.st, m.C(2, 1), l, 6), m.C(1, 0)));
+  EXPECT_TRUE(MismaPosicion(l[IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)], m.C(1, 0)));
   EXPECT_EQ(m.mensajes.textos,
             std::vector<std::string>{"ERROR: No se ha encontrado un nodo al que pasar de la lista de candidatos"});
 }

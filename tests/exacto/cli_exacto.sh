@@ -55,4 +55,13 @@ err frente "$tmp/k.sol" -o "$tmp/f.jpg"
 head -c 0 /dev/null >"$tmp/vacio.sol"
 err comparar --referencia "$tmp/vacio.sol" "$tmp/k.sol"
 
+# A map the exact search cannot treat: the user's error, status 2 and its text alone, no file.
+printf '[AlgoritmoKOLV]\nCTEPOND_EV1_ZVO=-1\n' >"$tmp/negativo.ini"
+rm -f "$tmp/m20x20.exacto.sol"
+"$kolv" exacto --mapa "$mapa" --config "$tmp/negativo.ini" >/dev/null 2>"$tmp/err"
+[ $? -eq 2 ] || falla "exacto con pesos negativos no termina con el estado 2"
+[ "$(cat "$tmp/err")" = "kolv: El frente exacto necesita pesos CTEPOND_EV1_ZVO y CTEPOND_EV2_ZVO no negativos" ] ||
+  falla "exacto con pesos negativos: $(cat "$tmp/err")"
+[ -e "$tmp/m20x20.exacto.sol" ] && falla "exacto con pesos negativos escribió el frente"
+
 [ $fallos -eq 0 ] && echo "OK" || exit 1

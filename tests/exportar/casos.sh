@@ -84,6 +84,31 @@ assert [(x["fichero"], x["indicador"], x["valor"]) for x in j] == [(r["fichero"]
 FIN
   ;;
 
+solucion_cortada)
+  # A file cut at a record inside a path, and one that announces far more than it holds: each
+  # command that shows solutions says so on stderr and shows only the whole ones.
+  python3 - <<'FIN'
+import struct
+b = open("m20x20.exacto.sol", "rb").read()
+n = struct.unpack_from("<i", b, 0)[0]
+# The set record, the first solution whole, then the second solution's record and one cell.
+largo = struct.unpack_from("<i", b, 40)[0]
+corte = 40 * (1 + 1 + largo + 1 + 1)
+assert n >= 2 and corte < len(b)
+open("cortado.sol", "wb").write(b[:corte])
+open("n.txt", "w").write(str(n))
+FIN
+  n=$(cat n.txt)
+  "$kolv" exportar cortado.sol >cortado.csv 2>err
+  grep -qF "el fichero anuncia $n soluciones y contiene 1; se han cargado 1" err || falla "exportar no avisa: $(cat err)"
+  [[ $(($(wc -l <cortado.csv) - 1)) -eq 1 ]] || falla "exportar lista la solución cortada"
+  "$kolv" dibujar m20x20.mpc --soluciones cortado.sol -o cortado.png >/dev/null 2>err
+  grep -qF "el fichero anuncia $n soluciones y contiene 1; se han cargado 1" err || falla "dibujar no avisa: $(cat err)"
+  # Whole files say nothing.
+  "$kolv" exportar m20x20.exacto.sol >/dev/null 2>err
+  [[ ! -s err ]] || falla "aviso con un fichero entero: $(cat err)"
+  ;;
+
 *)
   falla "caso desconocido: $caso"
   ;;

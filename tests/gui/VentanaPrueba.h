@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <clocale>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +107,12 @@ struct VentanaPrueba {
   }
   void Pasar(int columna, int fila) { Pasar(Centro(columna, fila)); }
 
+  // Loads a map file as "Cargar Mapa" does, the dialog answered with it.
+  void CargarMapa(const QString& mapa) {
+    dialogos.respuestas.push_back(mapa);
+    Pulsar("btnCargarMapa");
+  }
+
   void Pulsar(const char* boton) {
     auto* b = Hijo<QAbstractButton>(boton);
     QVERIFY2(b, boton);
@@ -113,8 +122,36 @@ struct VentanaPrueba {
   // The style MapaHEX recorded for a battlefield cell.
   THexCellStyle Estilo(int columna, int fila) const { return w->MapaHEX()->GetCellStyle(columna + 1, fila + 1); }
   // The colour of the map bitmap at the centre of a battlefield cell.
-  QColor Pixel(int columna, int fila) const { return w->MapaHEX()->MapBitmap().pixelColor(Centro(columna, fila)); }
+  QColor Pixel(int columna, int fila) const {
+    return w->MapaHEX()->MapBitmap().pixelColor(Centro(columna, fila) - w->MapaHEX()->Zona().topLeft());
+  }
 };
+
+// Runs `accion` on the first visible top-level window of type T once it shows (a modal dialog
+// opened by the command under test). The timer is returned so that a test can drop it.
+template <class T>
+QPointer<QTimer> CuandoAbierta(std::function<void(T*)> accion) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, accion] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) {
+        t->stop();
+        t->deleteLater();
+        accion(f);
+        return;
+      }
+  });
+  t->start();
+  return t;
+}
+
+// KOLV_CAPTURAS: a folder for the pictures some tests take, absolute from where the test started;
+// empty when not set.
+inline QString CarpetaCapturas() {
+  const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
+  return capturas.isEmpty() ? QString() : QDir(capturas).absolutePath();
+}
 
 inline bool MismaCelda(const t_celda& a, const t_celda& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -72,6 +75,35 @@ class PruebaAplicacion : public QObject {
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Ver en:"));
     QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Type"), QString("Tipo"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "no such text"), QString("no such text"));
+  }
+
+  // The detail view shows sizes and dates whole, however wide they are.
+  void columnas_a_su_contenido() {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("mapa-de-nombre-bastante-largo.mpc"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(81234, 'x'));
+    f.close();
+    const TTiposFichero tipos;
+    QFileDialog dlg;
+    t_dialogo_fichero d = DialogoAbrirMapa();
+    d.carpeta = dir.path();
+    PrepararDialogo(dlg, d, tipos);
+    dlg.setViewMode(QFileDialog::Detail);
+    dlg.resize(420, 300);
+    dlg.show();
+    auto* vista = dlg.findChild<QTreeView*>("treeView");
+    QVERIFY(vista);
+    auto* modelo = qobject_cast<QFileSystemModel*>(vista->model());
+    QVERIFY(modelo);
+    QTRY_COMPARE(modelo->rowCount(vista->rootIndex()), 1);
+    const QModelIndex fila = modelo->index(0, 0, vista->rootIndex());
+    for (int columna = 1; columna < 4; ++columna) {
+      const QString texto = modelo->data(fila.siblingAtColumn(columna)).toString();
+      QVERIFY(!texto.isEmpty());
+      QTRY_VERIFY2(vista->header()->sectionSize(columna) >= vista->fontMetrics().horizontalAdvance(texto),
+                   qPrintable(texto));
+    }
   }
 
   void tipos_de_fichero() {

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <functional>
 
@@ -24,6 +25,7 @@
 #include "run/Algoritmos.h"
 #include "run/Ejecucion.h"
 #include "ui/comun/ConfiguracionPrograma.h"
+#include "ui/params/BotonesAlgoritmos.h"
 #include "ui/comun/Dialogos.h"
 #include "model/Generador.h"
 #include "model/Mapa.h"
@@ -128,12 +130,16 @@ class TestParametros : public QObject {
   // row, with the statistics box at the end of the first row.
   void botonesDeLaTabla() {
     TfmrParametrosKOLV f(nullptr, &mensajes_, &dialogos_);
+    QSet<QString> nombres;
     for (const t_fila_algoritmo& fila : TablaAlgoritmos()) {
-      auto* b = Hijo<QPushButton>(f, fila.boton.nombre);
+      const t_boton_formulario& boton = BotonAlgoritmo(fila.algoritmo);
+      QVERIFY2(!nombres.contains(boton.nombre), boton.nombre);
+      nombres.insert(boton.nombre);
+      auto* b = Hijo<QPushButton>(f, boton.nombre);
       QVERIFY2(b, fila.nombre);
-      QCOMPARE(b->text(), QString(fila.boton.texto));
-      QCOMPARE(b->geometry(), QRect(fila.boton.x, fila.boton.y, fila.boton.ancho, fila.boton.alto));
-      QCOMPARE(b->font().bold(), fila.boton.negrita);
+      QCOMPARE(b->text(), QString(boton.texto));
+      QCOMPARE(b->geometry(), QRect(boton.x, boton.y, boton.ancho, boton.alto));
+      QCOMPARE(b->font().bold(), boton.negrita);
     }
     const char* orden[] = {"btnEjecutarKOLV",  "btnEjecutarKOLVmono", "btnEjecutarMOACS", "chkDatosEstadisticas",
                            "btnEjecutarKOLV4", "btnEjecutarGreedy",   "btnEjecutarBiAnt", "btnVariasItKOLV"};

@@ -30,18 +30,7 @@ void Capturar(const QString& carpeta, QWidget* w, const char* nombre) {
 }
 
 void CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
-  auto* t = new QTimer;
-  t->setInterval(20);
-  QObject::connect(t, &QTimer::timeout, [t, accion] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<TfmrParametrosKOLV*>(w); f && f->isVisible()) {
-        t->stop();
-        t->deleteLater();
-        accion(f);
-        return;
-      }
-  });
-  t->start();
+  CuandoAbierta<TfmrParametrosKOLV>(std::move(accion));
 }
 
 std::vector<std::pair<int, int>> Rectangulo(int c0, int c1, int f0, int f1) {
@@ -63,8 +52,7 @@ class PruebaPrimeraSesion : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     inicial_ = QDir::currentPath();
-    const QString capturas = QString::fromLocal8Bit(qgetenv("KOLV_CAPTURAS"));
-    if (!capturas.isEmpty()) capturas_ = QDir(capturas).absolutePath();
+    capturas_ = CarpetaCapturas();
     QDir::setCurrent(dir_.path());
   }
   void cleanupTestCase() { QDir::setCurrent(inicial_); }

@@ -223,13 +223,26 @@ class PruebaFicheros : public PruebaEnCarpeta {
     w.rbtnSituacionEnemigo()->click();
     v.Clic(1, 6);
     v.Clic(4, 4);
-    EscribirBytes(Ruta(dir_, "prueba.eve"),
-                  "contenido anterior, más largo que nada de lo que se escriba ahora" + std::string(5000, 'x'));
+    // The user's scenario from an earlier save outlives saving the map again.
+    const std::string escenario = "[DATOS_EVENTOS]\r\nNumero_eventos = 300\r\n" + std::string(5000, 'x');
+    EscribirBytes(Ruta(dir_, "prueba.eve"), escenario);
+    v.dialogos.respuestas.push_back(Ruta(dir_, "prueba.mpc"));
+    v.Pulsar("btnGuardarMapa");
+    QCOMPARE(v.mensajes.textos, std::vector<std::string>{"Fichero Guardado Correctamente (ya existía el fichero de "
+                                                         "eventos prueba.eve: se ha conservado sin cambios)"});
+    QVERIFY(Leer(Ruta(dir_, "prueba.eve")) == escenario);
+    QVERIFY(Leer(Ruta(dir_, "prueba.mpc")) == BytesMapa(w.Documento().mapa));
 
+    // Without one, the template is written.
+    QVERIFY(QFile::remove(Ruta(dir_, "prueba.eve")));
+    v.mensajes.textos.clear();
+    v.dialogos.pedidos.clear();
     v.dialogos.respuestas.push_back(Ruta(dir_, "prueba.mpc"));
     v.Pulsar("btnGuardarMapa");
     QCOMPARE(v.mensajes.textos,
              std::vector<std::string>{"Fichero Guardado Correctamente (se ha creado el fichero de eventos)"});
+    // A map with a file offers its name: Enter saves to it again.
+    QCOMPARE(v.dialogos.pedidos[0].nombre, QString("prueba.mpc"));
     QCOMPARE(v.dialogos.pedidos[0].titulo, QString("Guardar Fichero de Mapa"));
     QCOMPARE(v.dialogos.pedidos[0].filtro, QString("Fichero de Mapa KOLV|*.mpc"));
     QCOMPARE(v.dialogos.pedidos[0].extension, QString("*.mpc"));

@@ -196,9 +196,7 @@ class PruebaHistorial : public PruebaEnCarpeta {
       const std::size_t pedidos = v.dialogos.pedidos.size();
       v.preguntas.respuestas = {r};
       v.dialogos.respuestas.clear();
-      if (r == t_respuesta::Si) v.dialogos.respuestas.push_back(dir_.filePath("guardado.mpc"));
       if (abre_fichero) v.dialogos.respuestas.push_back(boton == "btnCargarMapa" ? ruta : dir_.filePath("vacio.eve"));
-      QFile::remove(dir_.filePath("guardado.mpc"));
       v.Pulsar(nombre.constData());
       QCOMPARE(v.preguntas.preguntas, std::vector<std::string>{"El mapa tiene cambios sin guardar. ¿Guardarlos?"});
       if (r == t_respuesta::Cancelar) {
@@ -209,14 +207,10 @@ class PruebaHistorial : public PruebaEnCarpeta {
         QVERIFY(MismoTablero(w.Documento().mapa, t));
         continue;
       }
-      if (r == t_respuesta::Si) {
-        QCOMPARE(v.dialogos.pedidos.at(pedidos).titulo, QString("Guardar Fichero de Mapa"));
-        QVERIFY(MismoTablero(LeerTablero(dir_.filePath("guardado.mpc").toStdString()), editado));
-      } else {
-        QVERIFY(!QFileInfo::exists(dir_.filePath("guardado.mpc")));
-      }
+      // "Sí" saves to the map's own file, with no dialog; "No" leaves the file as it was.
+      QVERIFY(MismoTablero(LeerTablero(ruta.toStdString()), r == t_respuesta::Si ? editado : t));
       // The command went ahead.
-      QCOMPARE(v.dialogos.pedidos.size(), pedidos + (r == t_respuesta::Si) + abre_fichero);
+      QCOMPARE(v.dialogos.pedidos.size(), pedidos + abre_fichero);
       if (r == t_respuesta::No && boton != "btnCargarEventos") QVERIFY(!MismoTablero(w.Documento().mapa, editado));
     }
   }

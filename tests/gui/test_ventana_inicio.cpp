@@ -16,6 +16,20 @@ class PruebaInicio : public QObject {
  private slots:
   void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
 
+  // The cell-info line is a disabled edit drawn white, so that what it says reads clearly; its text
+  // keeps the colour of enabled text.
+  void info_celda_blanca() {
+    VentanaPrueba v;
+    QLineEdit* e = v.w->txtInfoCelda();
+    QVERIFY(!e->isEnabled());
+    e->setText("[3,4]  alt= 2");
+    const QImage imagen = e->grab().toImage();
+    // Right of the text, inside the frame.
+    QCOMPARE(imagen.pixelColor(imagen.width() - 6, imagen.height() / 2), QColor(Qt::white));
+    QCOMPARE(e->palette().color(QPalette::Disabled, QPalette::Text),
+             e->palette().color(QPalette::Active, QPalette::Text));
+  }
+
   void ventana() {
     VentanaPrueba v;
     QCOMPARE(v.w->objectName(), QString("frmMapaKOLV"));

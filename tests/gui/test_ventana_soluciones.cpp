@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QPointer>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 
 #include "tests/comun/PruebaQt.h"
@@ -19,6 +20,7 @@
 #include "drawing/ColoresMapa.h"
 #include "model/Costes.h"
 #include "drawing/DibujoMapa.h"
+#include "model/Fichero.h"
 #include "model/Formato.h"
 #include "model/Generador.h"
 #include "model/LineaVision.h"
@@ -74,19 +76,7 @@ QStringList Detalle(const TfrmMapaKOLV& w) {
 
 // Calls `accion` on the parameters form once it is shown modally. The timer stays until then.
 QPointer<QTimer> CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accion) {
-  auto* t = new QTimer;
-  t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, accion] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<TfmrParametrosKOLV*>(w); f && f->isVisible()) {
-        t->stop();
-        t->deleteLater();
-        accion(f);
-        return;
-      }
-  });
-  t->start();
-  return t;
+  return CuandoAbierta<TfmrParametrosKOLV>(std::move(accion));
 }
 
 int CuentaPixeles(const QImage& imagen, QPoint centro, int radio, QColor color) {
@@ -368,16 +358,47 @@ class PruebaSoluciones : public QObject {
     QTest::newRow("no existe") << QByteArray() << "No se puede abrir el fichero";
     QTest::newRow("vacío") << QByteArray("") << "El fichero de soluciones está vacío";
     QTest::newRow("texto") << QByteArray("no soy un fichero de soluciones\n") << "no es un fichero de soluciones";
-    t_celda cabecera{};
-    cabecera.x = 5;  // five announced, one held
-    t_celda registro{};
-    registro.x = 1;
-    const t_celda paso = CeldaEditada(0, 0, TIPO_NORMAL, 0, MARCA_ORIGEN);
-    std::string corto(BytesDe(cabecera));
-    corto += BytesDe(registro);
-    corto += BytesDe(paso);
-    corto += BytesDe(registro);
-    QTest::newRow("anuncia más") << QByteArray::fromStdString(corto) << "El fichero no es un fichero de soluciones";
+  }
+
+  // A damaged file loads what it holds whole, and the user is told: a file cut inside a path, one
+  // cut right after a solution's record, and one announcing far more than it holds.
+  void ficheroIncompleto_data() {
+    QTest::addColumn<int>("registros");   // records kept of the whole file
+    QTest::addColumn<int>("anunciadas");  // count written into the set record, 0: the file's own
+    QTest::addColumn<int>("cargadas");
+    const t_frente_pareto f = TresSoluciones(MapaPequeno());
+    const int primera = 1 + 1 + int(f.soluciones[0].camino.size());
+    const int segunda = primera + 1 + int(f.soluciones[1].camino.size());
+    QTest::newRow("cortado en un camino") << segunda + 2 << 0 << 2;
+    QTest::newRow("cortado tras un registro") << primera + 1 << 0 << 1;
+    QTest::newRow("anuncia 1000") << -1 << 1000 << 3;
+  }
+  void ficheroIncompleto() {
+    QFETCH(int, registros);
+    QFETCH(int, anunciadas);
+    QFETCH(int, cargadas);
+    VentanaPrueba v;
+    MapaYSoluciones(v);
+    const t_frente_pareto entero = TresSoluciones(MapaPequeno());
+    std::string bytes = BytesSoluciones(entero, 0.3f);
+    if (registros >= 0) bytes.resize(std::size_t(registros) * 40);
+    if (anunciadas > 0) std::memcpy(bytes.data(), &anunciadas, 4);
+    const QString ruta = Ruta(dir_, "incompleto.sol");
+    EscribirFicheroSeguro(ruta.toStdString(), bytes);
+    Cargar(v, ruta);
+    const std::string aviso = "el fichero anuncia " + std::to_string(anunciadas > 0 ? anunciadas : 3) +
+                              " soluciones y contiene " + std::to_string(cargadas) + "; se han cargado " +
+                              std::to_string(cargadas);
+    QCOMPARE(v.mensajes.Ultimo(), "Fichero de soluciones incompleto (" + ruta.toStdString() + "): " + aviso);
+    QCOMPARE(v.w->frente_cargado.num, cargadas);
+    QCOMPARE(v.w->sgSoluciones()->rowCount(), cargadas + 1);
+    // What is listed is whole: the paths and costs as written.
+    for (int k = 0; k < cargadas; ++k) {
+      const t_solucion& s = v.w->frente_cargado.soluciones[std::size_t(k)];
+      QCOMPARE(s.camino.size(), entero.soluciones[std::size_t(k)].camino.size());
+      QCOMPARE(s.Fr, entero.soluciones[std::size_t(k)].Fr);
+      QCOMPARE(v.w->sgSoluciones()->item(k + 1, 1)->text().toStdString(), FormatoGeneral(s.Fr, 7));
+    }
   }
   void ficheroRechazado() {
     QFETCH(QByteArray, bytes);
@@ -558,9 +579,10 @@ class PruebaSoluciones : public QObject {
     QVERIFY(v.w->MapaHEX()->MapBitmap() != dibujado);
   }
 
-  // Runs read the saved map: with changes on screen the user chooses first.
+  // Runs read the saved map: with changes on screen the user chooses first. "Sí" saves to the map's
+  // own file, with no dialog to answer.
   void ejecutarConCambiosSinGuardar() {
-    const QString guardada = Ruta(dir_, "guardada.mpc");
+    const QString otra = Ruta(dir_, "otra.mpc");
     for (const t_respuesta r : {t_respuesta::Cancelar, t_respuesta::No, t_respuesta::Si}) {
       VentanaPrueba v;
       MapaYSoluciones(v);
@@ -569,7 +591,8 @@ class PruebaSoluciones : public QObject {
       v.w->rbtnCeldaAgua()->click();
       v.Clic(5, 5);
       v.preguntas.respuestas = {r};
-      v.dialogos.respuestas = {guardada};
+      v.dialogos.respuestas = {otra};
+      v.dialogos.pedidos.clear();
       QString usado;
       const QPointer<QTimer> espera = CuandoFormulario([&](TfmrParametrosKOLV* f) {
         usado = f->edFicheroMapa->text();
@@ -579,9 +602,12 @@ class PruebaSoluciones : public QObject {
       QCOMPARE(v.preguntas.preguntas,
                std::vector<std::string>{
                    "Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?"});
-      QCOMPARE(usado, r == t_respuesta::Cancelar ? QString() : r == t_respuesta::No ? mapa : guardada);
+      QCOMPARE(usado, r == t_respuesta::Cancelar ? QString() : mapa);
       QCOMPARE(v.w->HayCambiosSinGuardar(), r != t_respuesta::Si);
-      if (r == t_respuesta::Si) QCOMPARE(LeerTablero(guardada.toStdString())[5][5].tipo, uint8_t(TIPO_AGUA));
+      QVERIFY(v.dialogos.pedidos.empty());
+      QVERIFY(!QFileInfo::exists(otra));
+      QCOMPARE(LeerTablero(mapa.toStdString())[5][5].tipo,
+               r == t_respuesta::Si ? uint8_t(TIPO_AGUA) : MapaPequeno()[5][5].tipo);
       delete espera.data();
     }
   }
@@ -616,6 +642,9 @@ class PruebaSoluciones : public QObject {
       if (r == t_respuesta::Si) {
         QCOMPARE(usado, Ruta(dir_, "nuevo.mpc"));
         QCOMPARE(aviso, std::string("Debe indicar el fichero de mapa que se va a ejecutar"));
+      } else {
+        // "No" is not "Cancelar": the user is told why no run can start.
+        QVERIFY(v.mensajes.Ultimo().find("No se puede ejecutar sin guardar") != std::string::npos);
       }
     }
   }

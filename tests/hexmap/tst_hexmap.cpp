@@ -86,6 +86,9 @@ class TestHexMap : public QObject {
   void estilosAlRedimensionar();
   void celdaFueraDeLaTabla();
   void mapaDemasiadoGrande();
+  void zonaComoElMapaEntero();
+  void zoomConservaLoPintado();
+  void mapaDeUnMillonDeCeldas();
   void tramasSoloLineas();
   void etiquetas();
   void etiquetaDeTresCifras();
@@ -516,14 +519,131 @@ void TestHexMap::celdaFueraDeLaTabla() {
 }
 
 void TestHexMap::mapaDemasiadoGrande() {
-  // A bitmap that cannot be had is an error, not a blank control that ignores every paint.
-  THexMap mapa;
+  // Drawn whole (as the command-line tool does), a bitmap that cannot be had is an error, not a
+  // blank picture that ignores every paint.
+  THexMapRenderer mapa;
   const QImage antes = mapa.MapBitmap();
   QVERIFY_THROWS_EXCEPTION(ErrorES, mapa.SetHexColumns(200000));
-  QCOMPARE(mapa.size(), QSize(375, 442));
+  QCOMPARE(mapa.Size(), QSize(375, 442));
   QCOMPARE(mapa.MapBitmap(), antes);
   mapa.SetHexColumns(8);
-  QCOMPARE(mapa.size(), QSize(375, 442));
+  QCOMPARE(mapa.Size(), QSize(375, 442));
+  // On screen only the part in view is drawn: the control takes such a map.
+  THexMap control;
+  control.SetHexColumns(200000);
+  QCOMPARE(control.size(), QSize(45 * 199999 + 60, 442));
+  QVERIFY(control.MapBitmap().width() <= 2048);
+}
+
+namespace {
+
+// Cells painted as the window paints them: fills with outlines of several widths, in an order
+// that is not row order, and edges of the units on cells of their own.
+void PintarMezcla(THexMapRenderer& m, int columnas, int filas) {
+  for (int n = filas; n >= 1; --n)
+    for (int c = 1; c <= columnas; ++c) {
+      const int k = (c * 7 + n * 3) % 5;
+      m.PaintCell(k == 0   ? clRed
+                  : k == 1 ? clYellow
+                           : clWhite,
+                  k == 2 ? bsDiagCross : bsSolid, {c, n}, psSolid, k == 3 ? clBlack : clGray, 1 + k % 3, true, false);
+    }
+  // Marks hatched over what the cells show.
+  for (int n = 1; n <= filas; ++n)
+    for (int c = 1 + n % 5; c <= columnas; c += 5)
+      m.PaintCell(clBlack, (c + n) % 2 ? bsDiagCross : bsClear, {c, n}, psSolid, clGray, 1, true, false);
+  for (int c = 3; c <= columnas; c += 17)
+    for (int n = 2; n <= filas; n += 13) {
+      THexEdges b;
+      b.fill({clBlue, 3});
+      m.PaintCellEdges({c, n}, b, false);
+    }
+}
+
+void MapaDe(THexMapRenderer& m, int columnas, int filas, int radio) {
+  m.SetHexColumns(columnas);
+  m.SetHexRows(filas);
+  m.SetHexRadius(radio);
+  m.SetHex3d(false);
+  m.SetHexColor(clWhite);
+}
+
+}  // namespace
+
+void TestHexMap::zonaComoElMapaEntero() {
+  // A map too large to draw whole shows, wherever it is scrolled to, exactly the pixels of the
+  // whole picture there: painted at once, or drawn again from what the cells hold. (The zone's own
+  // edges, a margin never on screen, may differ where the clipping cuts a hexagon.)
+  THexMapRenderer entero, zona;
+  zona.LimitarZona(true);
+  for (THexMapRenderer* m : {&entero, &zona}) {
+    MapaDe(*m, 200, 200, 8);
+    PintarMezcla(*m, 200, 200);
+  }
+  const auto en_vista = [&](QRect vista) {
+    vista &= QRect(QPoint(0, 0), zona.Size());
+    if (!zona.Zona().contains(vista)) return false;
+    return zona.MapBitmap().copy(vista.translated(-zona.Zona().topLeft())) == entero.MapBitmap().copy(vista);
+  };
+  QCOMPARE(zona.Size(), entero.Size());
+  QVERIFY(int64_t{entero.Size().width()} * entero.Size().height() > THexMapRenderer::PIXELES_ZONA_COMPLETA);
+  QCOMPARE(zona.Zona().topLeft(), QPoint(0, 0));
+  QVERIFY(en_vista(QRect(0, 0, 545, 640)));
+  for (const QRect vista : {QRect(900, 1100, 545, 640), QRect(1860, 2170, 545, 640), QRect(20, 1500, 300, 200),
+                            QRect(1000, 1000, 545, 640), QRect(0, 0, 545, 640)}) {
+    zona.SetVista(vista);
+    QVERIFY(zona.Zona().width() < entero.Size().width());
+    QVERIFY(en_vista(vista));
+  }
+  // A cell painted out of view appears when it comes into view.
+  zona.PaintCell(clLime, bsSolid, {150, 150}, psSolid, clBlack, 2, true, false);
+  entero.PaintCell(clLime, bsSolid, {150, 150}, psSolid, clBlack, 2, true, false);
+  const QPoint centro = zona.ConvertCoords({150, 150}, hcCellToPixel);
+  const QRect cerca(centro - QPoint(100, 100), QSize(200, 200));
+  zona.SetVista(cerca);
+  QVERIFY(en_vista(cerca));
+  QCOMPARE(zona.MapBitmap().pixelColor(centro - zona.Zona().topLeft()), ColorQt(clLime));
+  // A rebuild erases what was painted, in view or not.
+  entero.SetHexColor(clSilver);
+  zona.SetHexColor(clSilver);
+  zona.SetVista(QRect(0, 0, 545, 640));
+  QVERIFY(en_vista(QRect(0, 0, 545, 640)));
+  QVERIFY(en_vista(cerca) || !zona.Zona().contains(cerca));
+  zona.SetVista(cerca);
+  QVERIFY(en_vista(cerca));
+}
+
+void TestHexMap::zoomConservaLoPintado() {
+  // A zoom draws at the new radius what a fresh map painted the same way shows; the styles stay.
+  for (const auto& [desde, hasta] : {std::pair{12, 4}, {8, 34}, {22, 2}}) {
+    THexMapRenderer zoom, nuevo;
+    MapaDe(zoom, 30, 30, desde);
+    MapaDe(nuevo, 30, 30, hasta);
+    PintarMezcla(zoom, 30, 30);
+    PintarMezcla(nuevo, 30, 30);
+    zoom.CambiarRadioConservando(hasta);
+    QCOMPARE(zoom.HexRadius(), hasta);
+    QCOMPARE(zoom.Size(), nuevo.Size());
+    QCOMPARE(zoom.MapBitmap(), nuevo.MapBitmap());
+    QCOMPARE(zoom.GetCellStyle(7, 9), nuevo.GetCellStyle(7, 9));
+  }
+}
+
+void TestHexMap::mapaDeUnMillonDeCeldas() {
+  // 1024 × 1024 on screen: a bitmap of the view only, every cell's style kept.
+  THexMapRenderer m;
+  m.LimitarZona(true);
+  MapaDe(m, 1024, 1024, 8);
+  QVERIFY(int64_t{m.MapBitmap().width()} * m.MapBitmap().height() <= 4 * 1024 * 1024);
+  PintarMezcla(m, 1024, 1024);
+  QCOMPARE(m.GetCellStyle(1024, 1024).BrushColor, TColor((1024 * 7 + 1024 * 3) % 5 == 0 ? clRed : clWhite));
+  const QPoint ultima = m.ConvertCoords({1024, 1024}, hcCellToPixel);
+  m.SetVista(QRect(ultima - QPoint(500, 600), QSize(545, 640)));
+  QVERIFY(m.Zona().contains(ultima));
+  // Only the cells about the view were drawn.
+  QVERIFY2(m.CeldasDibujadas() < 20000, qPrintable(QString::number(m.CeldasDibujadas())));
+  const THexCellStyle e = m.GetCellStyle(1024, 1024);
+  QCOMPARE(TColorDe(m.MapBitmap().pixelColor(ultima - m.Zona().topLeft())), e.BrushColor);
 }
 
 void TestHexMap::tramasSoloLineas() {

@@ -167,6 +167,6 @@ TEST(GenerarMapa, RechazaRejillasSinSitioParaOrigenYDestino) {
     t_parametros_generador p;
     p.filas = filas;
     p.columnas = columnas;
-    EXPECT_THROW(GenerarMapa(p), std::invalid_argument) << filas << "x" << columnas;
+    EXPECT_THROW(GenerarMapa(p), ErrorUsuario) << filas << "x" << columnas;
   }
 }

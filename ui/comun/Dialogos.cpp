@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 
+#include "model/ErrorUsuario.h"
 #include "model/Fichero.h"
 #include "ui/comun/Aplicacion.h"
 
@@ -46,9 +49,17 @@ void PrepararDialogo(QFileDialog& dlg, const t_dialogo_fichero& d, const TTiposF
   if (d.guardar) {
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
+    if (!d.nombre.isEmpty()) dlg.selectFile(d.nombre);
   } else {
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(d.debe_existir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  }
+  // Sizes, types and dates whole: the columns follow their contents, the name takes the rest.
+  if (auto* detalle = dlg.findChild<QTreeView*>("treeView")) {
+    QHeaderView* cabecera = detalle->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
   }
 }
 
@@ -69,7 +80,7 @@ void MensajesQt::Mostrar(const std::string& texto) {
 }
 
 std::string TextoError(const std::exception& e) {
-  if (dynamic_cast<const ErrorES*>(&e)) return e.what();
+  if (dynamic_cast<const ErrorUsuario*>(&e)) return e.what();
   if (dynamic_cast<const std::bad_alloc*>(&e)) return TEXTO_SIN_MEMORIA;
   return std::string("Error: ") + e.what();
 }

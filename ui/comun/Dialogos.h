@@ -19,6 +19,7 @@ struct t_dialogo_fichero {
   QString filtro;            // as "Fichero de Mapa KOLV|*.mpc" (description|patterns, pairs joined by '|')
   QString extension;         // default extension, as "*.mpc"; added to a typed name that has none
   QString carpeta;           // initial folder
+  QString nombre;            // file name offered at first (save dialogs), none when empty
   bool guardar = false;      // a save dialog (else an open dialog)
   bool debe_existir = true;  // the chosen file must exist (open dialogs only)
 };

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSlider>
 #include <QTableWidget>
 
@@ -85,6 +87,48 @@ void TPanelMapa::mouseReleaseEvent(QMouseEvent* e) {
   emit MouseUp(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
 }
 
+TAreaMapa::TAreaMapa(QWidget* padre) : QScrollArea(padre) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(false);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  viewport()->setMouseTracking(true);
+}
+
+QRect TAreaMapa::Vista() const {
+  if (!widget()) return {};
+  return QRect(-widget()->pos(), viewport()->size()) & QRect(QPoint(0, 0), widget()->size());
+}
+
+QPoint TAreaMapa::EnMapa(QPointF p) const { return p.toPoint() - (widget() ? widget()->pos() : QPoint()); }
+
+void TAreaMapa::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = EnMapa(e->position());
+  emit MouseDown(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void TAreaMapa::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = EnMapa(e->position());
+  emit MouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void TAreaMapa::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = EnMapa(e->position());
+  emit MouseUp(e->button(), e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void TAreaMapa::wheelEvent(QWheelEvent* e) {
+  if (!e->modifiers().testFlag(Qt::ControlModifier)) {
+    QScrollArea::wheelEvent(e);
+    return;
+  }
+  e->accept();
+  // One step per notch; touchpads send small turns that add up.
+  resto_rueda_ += e->angleDelta().y();
+  const int pasos = resto_rueda_ / QWheelEvent::DefaultDeltasPerStep;
+  resto_rueda_ -= pasos * QWheelEvent::DefaultDeltasPerStep;
+  if (pasos != 0) emit Zoom(pasos, viewport()->mapFrom(this, e->position().toPoint()));
+}
+
 void TfrmMapaKOLV::AjustarLineaSuperior() {
   // The two check boxes as wide as their captions, at the ends of the gaps they sit in; the edits
   // beside them give up what the captions need.
@@ -121,6 +165,10 @@ void TfrmMapaKOLV::CrearLineaSuperior() {
   chkVerImagen_ = Control(new QCheckBox("Ver Imagen", this), "chkVerImagen", 180, 8, 68, 17);
   txtInfoCelda_ = Visor("txtInfoCelda", this, 250, 5, 409, 20);
   PonerColorFondo(txtInfoCelda_, clWhite);
+  // Disabled only so that it cannot be typed in: what it says is read as ordinary text.
+  QPalette pal = txtInfoCelda_->palette();
+  pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+  txtInfoCelda_->setPalette(pal);
   chkModoInfo_ = Control(new QCheckBox("Modo Info", this), "chkModoInfo", 664, 8, 64, 17);
   AjustarLineaSuperior();
 }
@@ -130,9 +178,11 @@ void TfrmMapaKOLV::CrearMapa() {
   PanelMapa_->setFrameStyle(QFrame::Box | QFrame::Plain);
   PanelMapa_->setLineWidth(1);
   PanelMapa_->setCursor(Qt::DragMoveCursor);
-  MapaHEX_ = new THexMap(PanelMapa_);
+  // Maps of any size scroll inside the panel; the map is drawn only where it shows.
+  AreaMapa_ = Control(new TAreaMapa(PanelMapa_), "AreaMapa", 0, 0, 545, 640);
+  MapaHEX_ = new THexMap;
   MapaHEX_->setObjectName("MapaHEX");
-  MapaHEX_->move(0, 0);
+  AreaMapa_->setWidget(MapaHEX_);
   MapaHEX_->SetHexColumns(30);
   MapaHEX_->SetHexRows(30);
   MapaHEX_->SetHexRadius(12);
@@ -222,8 +272,12 @@ void TfrmMapaKOLV::CrearOrdenesDeMapa() {
 
 void TfrmMapaKOLV::CrearDimensiones() {
   grbxDimensiones_ = Grupo("", "grbxDimensiones", this, 8, 457, 169, 104);
-  txtInfoDimensiones_ = Visor("txtInfoDimensiones", grbxDimensiones_, 6, 12, 157, 20);
+  txtInfoDimensiones_ = Visor("txtInfoDimensiones", grbxDimensiones_, 6, 12, 113, 20);
   txtInfoDimensiones_->setFont(Fuente(10));
+  btnAlejar_ = Boton("−", "btnAlejar", grbxDimensiones_, 121, 12, 20, 20);
+  btnAlejar_->setToolTip("Alejar: hexágonos más pequeños (Ctrl + rueda del ratón)");
+  btnAcercar_ = Boton("+", "btnAcercar", grbxDimensiones_, 143, 12, 20, 20);
+  btnAcercar_->setToolTip("Acercar: hexágonos más grandes (Ctrl + rueda del ratón)");
   rbtn45x45_ = Radio("45 x 45", "rbtn45x45", grbxDimensiones_, 10, 36, 74);
   rbtn30x30_ = Radio("30 x 30", "rbtn30x30", grbxDimensiones_, 88, 36, 74);
   rbtn15x15_ = Radio("15 x 15", "rbtn15x15", grbxDimensiones_, 10, 54, 74);
@@ -242,6 +296,10 @@ void TfrmMapaKOLV::CrearBotonesFinales() {
   btnEjecutar_ = Boton("Ejecutar Algoritmos", "btnEjecutar", this, 16, 622, 153, 25);
   btnEjecutar_->setFont(Fuente(13, true));
   btnSalir_ = Boton("Cerrar", "btnSalir", this, 16, 648, 153, 17);
+  btnCompararAlgoritmos_ = Boton("Comparar algoritmos…", "btnCompararAlgoritmos", this, 16, 666, 153, 18);
+  btnCompararAlgoritmos_->setToolTip(
+      "Varios algoritmos y configuraciones sobre el mapa guardado, con varias semillas: indicadores, diagramas de "
+      "cajas y superficies de alcance");
   lblVersion_ = Etiqueta("Versión H.1.5", "lblVersion", this, 8, 685, 161, 12);
   lblVersion_->setFont(Fuente(11, true));
   lblVersion_->setAlignment(Qt::AlignCenter);
@@ -345,6 +403,7 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(btnImagenFondo_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnImagenFondoClick));
   connect(btnSalir_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnSalirClick));
   connect(btnEjecutar_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnEjecutarClick));
+  connect(btnCompararAlgoritmos_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCompararAlgoritmosClick));
   connect(btnCargarSoluciones_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnCargarSolucionesClick));
   connect(btnMostrarSolucion_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnMostrarSolucionClick));
   connect(btnLimpiarSoluciones_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnLimpiarSolucionesClick));
@@ -360,8 +419,7 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(btnDAvanzar_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDAvanzarClick));
   connect(btnDFin_, &QPushButton::clicked, this, orden(&TfrmMapaKOLV::btnDFinClick));
 
-  // The map and the panel around it send the same events; the panel's points are the map's, since
-  // the map sits at its (0, 0).
+  // The map, the scrolling area and the panel around them send the same events, in the map's pixels.
   auto abajo = [this](Qt::MouseButton b, Qt::MouseButtons bs, Qt::KeyboardModifiers s, int x, int y) {
     Comando([&] { PanelMapaMouseDown(b, bs, s, x, y); });
   };
@@ -374,6 +432,15 @@ void TfrmMapaKOLV::ConectarSenales() {
   connect(MapaHEX_, &THexMap::MouseDown, this, abajo);
   connect(MapaHEX_, &THexMap::MouseMove, this, mover);
   connect(MapaHEX_, &THexMap::MouseUp, this, arriba);
+  connect(AreaMapa_, &TAreaMapa::MouseDown, this, abajo);
+  connect(AreaMapa_, &TAreaMapa::MouseMove, this, mover);
+  connect(AreaMapa_, &TAreaMapa::MouseUp, this, arriba);
+  connect(AreaMapa_, &TAreaMapa::Zoom, this, [this](int pasos, QPoint ancla) { Orden([&] { Zoom(pasos, ancla); }); });
+  connect(btnAcercar_, &QPushButton::clicked, this, [this] { Orden([this] { Zoom(1); }); });
+  connect(btnAlejar_, &QPushButton::clicked, this, [this] { Orden([this] { Zoom(-1); }); });
+  const auto vista = [this] { MapaHEX_->SetVista(AreaMapa_->Vista()); };
+  connect(AreaMapa_->horizontalScrollBar(), &QScrollBar::valueChanged, this, vista);
+  connect(AreaMapa_->verticalScrollBar(), &QScrollBar::valueChanged, this, vista);
   connect(PanelMapa_, &TPanelMapa::MouseDown, this, abajo);
   connect(PanelMapa_, &TPanelMapa::MouseMove, this, mover);
   connect(PanelMapa_, &TPanelMapa::MouseUp, this, arriba);

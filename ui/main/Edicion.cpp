@@ -224,8 +224,10 @@ void TfrmMapaKOLV::PanelMapaMouseMove(Qt::MouseButtons botones, Qt::KeyboardModi
       mensajes_->Mostrar(TEXTO_YA_HAY_DESTINO);
       return;
     }
-    const int xl = std::clamp(x, 3, std::max(3, PanelMapa_->width() - 10));
-    const int yl = std::clamp(y, 3, std::max(3, PanelMapa_->height() - 10));
+    // Within the part of the map in the window.
+    const QRect vista = AreaMapa_->Vista();
+    const int xl = std::clamp(x, vista.left() + 3, std::max(vista.left() + 3, vista.left() + vista.width() - 10));
+    const int yl = std::clamp(y, vista.top() + 3, std::max(vista.top() + 3, vista.top() + vista.height() - 10));
     if (!registro_.Abierto()) EmpezarCambioCeldas("Dibujar");
     PaintCellMuestra(MapaHEX_->ConvertCoords({xl, yl}, hcPixelToCell), true);
     ColocarCelda(fila, columna);

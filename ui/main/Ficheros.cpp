@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "model/Fichero.h"
 #include "ui/main/FrmMapaKOLV.h"
@@ -79,9 +80,23 @@ void TfrmMapaKOLV::EscribirMapa(const QString& nombre) {
   doc_.fichero_mapa = nombre;
   PonerCaption();
   doc_.historial.setClean();
-  // Beside the map in name, in the current directory in place (the save dialog's folder).
+  // Beside the map in name, in the current directory in place (the save dialog's folder). An
+  // events file already there is the user's scenario: saving the map again never replaces it.
   const std::string nombre_mapa = NombreSinDirectorio(ruta);
-  EscribirPlantillaEventos(CambiarExtension(nombre_mapa, ".eve"), nombre_mapa, datos);
+  const std::string eventos = CambiarExtension(nombre_mapa, ".eve");
+  std::error_code error;
+  const bool existe = std::filesystem::exists(eventos, error);
+  if (error) {
+    mensajes_->Mostrar("Fichero Guardado Correctamente (no se ha podido comprobar si existe el fichero de eventos " +
+                       eventos + ": no se ha escrito)");
+    return;
+  }
+  if (existe) {
+    mensajes_->Mostrar("Fichero Guardado Correctamente (ya existía el fichero de eventos " + eventos +
+                       ": se ha conservado sin cambios)");
+    return;
+  }
+  EscribirPlantillaEventos(eventos, nombre_mapa, datos);
   mensajes_->Mostrar("Fichero Guardado Correctamente (se ha creado el fichero de eventos)");
 }
 
@@ -95,9 +110,17 @@ void TfrmMapaKOLV::btnCargarMapaClick() {
   mensajes_->Mostrar("Mapa cargado correctamente");
 }
 
+void TfrmMapaKOLV::GuardarMapaEnSuFichero() {
+  if (doc_.fichero_mapa.isEmpty())
+    btnGuardarMapaClick();
+  else
+    EscribirMapa(doc_.fichero_mapa);
+}
+
 void TfrmMapaKOLV::btnGuardarMapaClick() {
   t_dialogo_fichero d = dlgGuardarMapa();
   d.carpeta = QDir::currentPath();
+  if (!doc_.fichero_mapa.isEmpty()) d.nombre = QFileInfo(doc_.fichero_mapa).fileName();
   const auto elegido = dialogos_->Elegir(this, d);
   if (!elegido) return;
   EscribirMapa(*elegido);

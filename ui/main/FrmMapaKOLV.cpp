@@ -2,6 +2,7 @@
 #include "ui/main/FrmMapaKOLV.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -134,10 +135,43 @@ void TfrmMapaKOLV::LimpiarMapa() {
   VaciarSoluciones();
 }
 
+void TfrmMapaKOLV::Zoom(int pasos, std::optional<QPoint> ancla) {
+  if (chkVerImagen_->isChecked()) {
+    // The image fixes the grid.
+    mensajes_->Mostrar("Con la imagen de fondo no se puede cambiar el tamaño de los hexágonos: quite «Ver Imagen»");
+    return;
+  }
+  int32_t radio = doc_.radio_hex;
+  for (; pasos > 0; --pasos) {
+    const auto mayor = std::upper_bound(RADIOS_ZOOM.begin(), RADIOS_ZOOM.end(), radio);
+    if (mayor != RADIOS_ZOOM.end()) radio = *mayor;
+  }
+  for (; pasos < 0; ++pasos) {
+    const auto menor = std::lower_bound(RADIOS_ZOOM.begin(), RADIOS_ZOOM.end(), radio);
+    if (menor != RADIOS_ZOOM.begin()) radio = *std::prev(menor);
+  }
+  if (radio == doc_.radio_hex) return;
+  // The point under the anchor, as a share of the map, stays under it.
+  const QPoint a = ancla.value_or(QPoint(AreaMapa_->viewport()->width() / 2, AreaMapa_->viewport()->height() / 2));
+  const QPoint en_mapa = a - MapaHEX_->pos();
+  const QSize antes = MapaHEX_->size();
+  const double fx = antes.width() > 0 ? double(en_mapa.x()) / antes.width() : 0;
+  const double fy = antes.height() > 0 ? double(en_mapa.y()) / antes.height() : 0;
+  doc_.radio_hex = radio;
+  MapaHEX_->CambiarRadioConservando(radio);
+  TextoDimensiones();
+  const QSize despues = MapaHEX_->size();
+  AreaMapa_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(fx * despues.width())) - a.x());
+  AreaMapa_->verticalScrollBar()->setValue(static_cast<int>(std::lround(fy * despues.height())) - a.y());
+  MapaHEX_->SetVista(AreaMapa_->Vista());
+}
+
 void TfrmMapaKOLV::TextoDimensiones() {
   txtInfoDimensiones_->setText(
       QString(" %1 Fils x %2 Cols | Radio = %3").arg(doc_.mapa_filas).arg(doc_.mapa_columnas).arg(doc_.radio_hex));
   txtInfoDimensiones_->setCursorPosition(0);
+  // Beside the zoom buttons large sizes do not fit.
+  txtInfoDimensiones_->setToolTip(txtInfoDimensiones_->text().trimmed());
 }
 
 std::optional<t_celda> TfrmMapaKOLV::BuscarCelda(char tipo) const {
@@ -179,7 +213,7 @@ bool TfrmMapaKOLV::ConfirmarDescarte(bool tambien_eventos) {
 bool TfrmMapaKOLV::GuardarSiSeQuiere(const std::string& pregunta) {
   switch (Preguntas().Preguntar(pregunta)) {
     case t_respuesta::Si:
-      btnGuardarMapaClick();
+      GuardarMapaEnSuFichero();
       // Cancelling the save dialog keeps everything as it was.
       return !HayCambiosSinGuardar();
     case t_respuesta::No: return true;

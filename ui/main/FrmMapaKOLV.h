@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QTimer>
 #include <QUndoStack>
@@ -60,6 +61,33 @@ class TPanelMapa : public QFrame {
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// The scrolling area around the map. Its mouse events outside the map and Ctrl + wheel anywhere
+// are reported in the map's pixels; other wheel turns scroll.
+class TAreaMapa : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit TAreaMapa(QWidget* padre);
+  // The part of the map in the window, in the map's pixels.
+  QRect Vista() const;
+
+ signals:
+  void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, Qt::KeyboardModifiers shift, int x, int y);
+  void MouseMove(Qt::MouseButtons botones, Qt::KeyboardModifiers shift, int x, int y);
+  void MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones, Qt::KeyboardModifiers shift, int x, int y);
+  // Steps of zoom (positive: closer) about a point of the window (viewport pixels).
+  void Zoom(int pasos, QPoint ancla);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  QPoint EnMapa(QPointF p) const;
+  int resto_rueda_ = 0;  // eighths of a degree not yet a step
+};
+
 // The hidden shape that holds the paint style of the editor.
 class TCeldaMuestra : public QWidget {
  public:
@@ -88,6 +116,9 @@ class TfrmMapaKOLV : public QWidget {
   QLineEdit* txtInfoCelda() const { return txtInfoCelda_; }
   QCheckBox* chkModoInfo() const { return chkModoInfo_; }
   TPanelMapa* PanelMapa() const { return PanelMapa_; }
+  TAreaMapa* AreaMapa() const { return AreaMapa_; }
+  QPushButton* btnAcercar() const { return btnAcercar_; }
+  QPushButton* btnAlejar() const { return btnAlejar_; }
   THexMap* MapaHEX() const { return MapaHEX_; }
   QGroupBox* grbxEdicion() const { return grbxEdicion_; }
   TCeldaMuestra* CeldaMuestra() const { return CeldaMuestra_; }
@@ -134,6 +165,7 @@ class TfrmMapaKOLV : public QWidget {
   QPushButton* btnCargarMapa() const { return btnCargarMapa_; }
   QPushButton* btnEjecutar() const { return btnEjecutar_; }
   QPushButton* btnSalir() const { return btnSalir_; }
+  QPushButton* btnCompararAlgoritmos() const { return btnCompararAlgoritmos_; }
   QLabel* lblVersion() const { return lblVersion_; }
   QGroupBox* grbxAnalisis() const { return grbxAnalisis_; }
   QPushButton* btnMarcarVOEnemigos() const { return btnMarcarVOEnemigos_; }
@@ -191,6 +223,10 @@ class TfrmMapaKOLV : public QWidget {
   // The first cell with the mark of `tipo` ('O' origin, 'D' destination, 'E' enemy) in row order.
   std::optional<t_celda> BuscarCelda(char tipo) const;
   void TextoDimensiones();
+  // Zoom: the hexagon radius by `pasos` steps of RADIOS_ZOOM (positive: larger), keeping the map
+  // point under `ancla` (viewport pixels; the centre when none) where it is. Everything drawn stays.
+  void Zoom(int pasos, std::optional<QPoint> ancla = std::nullopt);
+  static constexpr std::array<int32_t, 13> RADIOS_ZOOM = {2, 4, 6, 8, 10, 12, 16, 22, 28, 34, 40, 50, 60};
   void chkModoInfoClick();
   void btnSalirClick();
 
@@ -230,6 +266,8 @@ class TfrmMapaKOLV : public QWidget {
   void EscribirMapa(const QString& nombre);
   void btnCargarMapaClick();
   void btnGuardarMapaClick();
+  // To the map's own file; a map never saved asks for one.
+  void GuardarMapaEnSuFichero();
   void btnImagenFondoClick();
   void chkVerImagenClick();
   void PonerCaption();
@@ -237,6 +275,8 @@ class TfrmMapaKOLV : public QWidget {
   // --- solutions (Soluciones.cpp) and their front plot (VentanaFrente.cpp) ---
   static t_dialogo_fichero dlgAbrirSoluciones();
   void btnEjecutarClick();
+  // "Comparar algoritmos": a campaign of several algorithms on the saved map (VentanaComparar.h).
+  void btnCompararAlgoritmosClick();
   // Runs read the saved map: offers to save unsaved changes first. False: no run.
   bool GuardarAntesDeEjecutar();
   void btnCargarSolucionesClick();
@@ -412,6 +452,9 @@ class TfrmMapaKOLV : public QWidget {
   QLineEdit* txtInfoCelda_ = nullptr;
   QCheckBox* chkModoInfo_ = nullptr;
   TPanelMapa* PanelMapa_ = nullptr;
+  TAreaMapa* AreaMapa_ = nullptr;
+  QPushButton* btnAcercar_ = nullptr;
+  QPushButton* btnAlejar_ = nullptr;
   THexMap* MapaHEX_ = nullptr;
   QGroupBox* grbxEdicion_ = nullptr;
   TCeldaMuestra* CeldaMuestra_ = nullptr;
@@ -458,6 +501,7 @@ class TfrmMapaKOLV : public QWidget {
   QPushButton* btnCargarMapa_ = nullptr;
   QPushButton* btnEjecutar_ = nullptr;
   QPushButton* btnSalir_ = nullptr;
+  QPushButton* btnCompararAlgoritmos_ = nullptr;
   QLabel* lblVersion_ = nullptr;
   QGroupBox* grbxAnalisis_ = nullptr;
   QPushButton* btnMarcarVOEnemigos_ = nullptr;

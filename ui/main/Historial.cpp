@@ -123,10 +123,11 @@ void TfrmMapaKOLV::RegistrarCambioMapa(const QString& texto, t_estado_mapa antes
 }
 
 void TfrmMapaKOLV::RestaurarEstado(const t_estado_mapa& e) {
-  const bool otra_rejilla = e.filas != doc_.mapa_filas || e.columnas != doc_.mapa_columnas || e.radio != doc_.radio_hex;
+  // On a grid of the same size the zoom is the user's view, not part of the change undone.
+  const bool otra_rejilla = e.filas != doc_.mapa_filas || e.columnas != doc_.mapa_columnas;
   doc_.mapa_filas = e.filas;
   doc_.mapa_columnas = e.columnas;
-  doc_.radio_hex = e.radio;
+  if (otra_rejilla) doc_.radio_hex = e.radio;
   doc_.mapa = e.mapa;
   if (otra_rejilla) {
     MarcarBotonDeTamano();

@@ -18,11 +18,16 @@
 #include "model/Formato.h"
 #include "ui/main/FrmMapaKOLV.h"
 #include "ui/params/ParamsKOLV.h"
+#include "ui/main/VentanaComparar.h"
 #include "ants/Soluciones.h"
 
 namespace {
 
 const std::string kLineaDetalle(68, '-');
+
+const char* const TEXTO_SIN_FICHERO_QUE_EJECUTAR =
+    "No se puede ejecutar sin guardar: las ejecuciones leen el mapa de su fichero y este mapa no tiene ninguno. "
+    "Guárdelo con «Guardar Mapa» y vuelva a ejecutar";
 
 std::string TextoPaso(const t_celda& c) {
   std::string t = "[" + std::to_string(c.x) + "," + std::to_string(c.y) + "],  alt= " + std::to_string(c.altura) + ", ";
@@ -58,6 +63,10 @@ class TFiltroFilasFijas : public QObject {
  private:
   QTableWidget* rejilla_;
 };
+
+std::string TextoSolucionesIncompletas(const QString& fichero, const std::string& aviso) {
+  return "Fichero de soluciones incompleto (" + fichero.toStdString() + "): " + aviso;
+}
 
 }  // namespace
 
@@ -97,6 +106,7 @@ void TfrmMapaKOLV::btnEjecutarClick() {
     soluciones_dibujadas = 0;
   }
   t_soluciones_leidas leidas = LeerSoluciones(formulario.FicheroSoluciones.toStdString());
+  const std::string aviso = QuitarSolucionCortada(leidas);
   frente_cargado = std::move(leidas.frente);
   lambda_cargada = leidas.lambda;
   RellenarListaSoluciones();
@@ -104,17 +114,38 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   btnMostrarSolucion_->setEnabled(true);
   sgSolucionesClick();
   ReunirEnemigos();
+  if (!aviso.empty()) Mensajes().Mostrar(TextoSolucionesIncompletas(formulario.FicheroSoluciones, aviso));
+}
+
+void TfrmMapaKOLV::btnCompararAlgoritmosClick() {
+  if (!BuscarCelda('O') || !BuscarCelda('D')) {
+    Mensajes().Mostrar("Debe especificar una celda ORIGEN y una celda DESTINO");
+    return;
+  }
+  if (!GuardarAntesDeEjecutar()) return;
+  // The parameters form's values as it opens are the first configuration.
+  t_opciones_ejecucion base;
+  {
+    TfmrParametrosKOLV formulario(this, &Mensajes(), &Dialogos());
+    formulario.HayEnemigos = BuscarCelda('E').has_value();
+    base = formulario.OpcionesFormulario();
+  }
+  TfrmCompararAlgoritmos ventana(this, doc_.fichero_mapa, base, Mensajes());
+  ventana.exec();
 }
 
 bool TfrmMapaKOLV::GuardarAntesDeEjecutar() {
   TerminarCambioCeldas();
   if (doc_.fichero_mapa.isEmpty()) {
     // There is no file to run on: only a save lets the run go ahead.
-    if (Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y este mapa no se ha guardado nunca. "
-                              "¿Guardarlo antes?") != t_respuesta::Si)
-      return false;
-    btnGuardarMapaClick();
-    return !doc_.fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
+    switch (
+        Preguntas().Preguntar("Las ejecuciones leen el mapa guardado y este mapa no se ha guardado nunca. "
+                              "¿Guardarlo antes?")) {
+      case t_respuesta::Si: btnGuardarMapaClick(); return !doc_.fichero_mapa.isEmpty() && !HayCambiosSinGuardar();
+      case t_respuesta::No: Mensajes().Mostrar(TEXTO_SIN_FICHERO_QUE_EJECUTAR); return false;
+      case t_respuesta::Cancelar: return false;
+    }
+    return false;
   }
   if (!HayCambiosSinGuardar()) return true;
   return GuardarSiSeQuiere("Las ejecuciones leen el mapa guardado y el de pantalla tiene cambios. ¿Guardarlo antes?");
@@ -131,6 +162,7 @@ void TfrmMapaKOLV::btnCargarSolucionesClick() {
     Mensajes().Mostrar(problema);
     return;
   }
+  const std::string aviso = QuitarSolucionCortada(leidas);
   frente_cargado = std::move(leidas.frente);
   lambda_cargada = leidas.lambda;
   RellenarListaSoluciones();
@@ -139,20 +171,15 @@ void TfrmMapaKOLV::btnCargarSolucionesClick() {
   sgSolucionesClick();
   ReunirEnemigos();
   soluciones_dibujadas = 0;
+  if (!aviso.empty()) Mensajes().Mostrar(TextoSolucionesIncompletas(*elegido, aviso));
   if (!SolucionesDeEsteMapa())
     Mensajes().Mostrar("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa");
 }
 
-std::string TfrmMapaKOLV::ProblemaSoluciones(const QString& fichero, const t_soluciones_leidas& leidas) {
+std::string TfrmMapaKOLV::ProblemaSoluciones(const QString& fichero, const t_soluciones_leidas&) {
   const qint64 bytes = QFileInfo(fichero).size();
   if (bytes == 0) return "El fichero de soluciones está vacío: no se ha cargado";
-  // The reader refuses what is no solutions file and cuts what the file cannot hold; a solution
-  // left without a single cell is the sign of a cut.
-  const bool recortado = std::any_of(leidas.frente.soluciones.begin(), leidas.frente.soluciones.end(),
-                                     [](const t_solucion& s) { return s.camino.empty(); });
-  if (recortado)
-    return "El fichero no es un fichero de soluciones válido (está incompleto o anuncia más soluciones de las que "
-           "contiene): no se ha cargado";
+  // What a damaged file still holds is loaded, and the user told (QuitarSolucionCortada).
   return {};
 }
 

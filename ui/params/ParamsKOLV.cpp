@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/ErrorUsuario.h"
 #include "ui/comun/ConfiguracionPrograma.h"
 #include "model/Fichero.h"
+#include "ui/params/BotonesAlgoritmos.h"
 #include "ui/params/Progreso.h"
 #include "run/OpcionesEjecucion.h"
 #include "run/Serie.h"
@@ -27,21 +29,15 @@
 
 namespace {
 
-// An edit that does not hold a whole number, or a value no run can take.
-class ErrorParametro : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 int32_t Entero(const QLineEdit* ed, const char* campo) {
   const QString texto = ed->text();
   // The reader kolv's options share, so that a text runs in the form exactly when it runs there.
   if (const auto v = EnteroDelFormulario(texto.trimmed().toStdString())) return *v;
-  throw ErrorParametro("\"" + texto.toStdString() + "\" no es un número entero válido (" + campo + ")");
+  throw ErrorUsuario("\"" + texto.toStdString() + "\" no es un número entero válido (" + campo + ")");
 }
 
 void Validar(t_algoritmo a, const t_parametros_ejecucion& p) {
-  if (const std::string motivo = MotivoRechazo(a, p); !motivo.empty()) throw ErrorParametro(motivo);
+  if (const std::string motivo = MotivoRechazo(a, p); !motivo.empty()) throw ErrorUsuario(motivo);
 }
 
 QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre, int x, int y, int w = -1, int h = 16) {
@@ -227,10 +223,11 @@ void TfmrParametrosKOLV::CrearBotonesEjecucion() {
   std::vector<const t_fila_algoritmo*> filas;
   for (const t_fila_algoritmo& f : TablaAlgoritmos()) filas.push_back(&f);
   std::stable_sort(filas.begin(), filas.end(), [](const t_fila_algoritmo* a, const t_fila_algoritmo* b) {
-    return std::pair(a->boton.y, a->boton.x) < std::pair(b->boton.y, b->boton.x);
+    const t_boton_formulario &x = BotonAlgoritmo(a->algoritmo), &y = BotonAlgoritmo(b->algoritmo);
+    return std::pair(x.y, x.x) < std::pair(y.y, y.x);
   });
   for (const t_fila_algoritmo* f : filas) {
-    const t_boton_formulario& b = f->boton;
+    const t_boton_formulario& b = BotonAlgoritmo(f->algoritmo);
     QPushButton* boton = Control(new QPushButton(b.texto, this), b.nombre, b.x, b.y, b.ancho, b.alto);
     if (b.negrita) {
       QFont letra = boton->font();
@@ -355,7 +352,7 @@ void TfmrParametrosKOLV::btnEjecutarBiAntClick() { Ejecutar(t_algoritmo::BiAnt, 
 t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool semilla_del_formulario) {
   t_parametros_ejecucion p;
   p.fichero_mapa = edFicheroMapa->text().toStdString();
-  if (p.fichero_mapa.empty()) throw ErrorParametro("Debe indicar el fichero de mapa que se va a ejecutar");
+  if (p.fichero_mapa.empty()) throw ErrorUsuario("Debe indicar el fichero de mapa que se va a ejecutar");
   p.lambda = LambdaDeBarra(trLH->value());
   p.refinar = chkRefinarSols->isChecked();
   p.fichero_soluciones = FicheroSoluciones.toStdString();
@@ -384,6 +381,21 @@ t_parametros_ejecucion TfmrParametrosKOLV::LeerParametros(t_algoritmo a, bool se
   }
   Validar(a, p);
   return p;
+}
+
+t_opciones_ejecucion TfmrParametrosKOLV::OpcionesFormulario() const {
+  t_opciones_ejecucion o;
+  o.barra = trLH->value();
+  o.regla = rbtnRT->isChecked() ? "RT" : "RD";
+  o.orden = rbtnANTLBD->isChecked() ? "aLBD" : "pLBD";
+  o.salud = Entero(edSaludCIA, "Límite Salud Unidad");
+  o.recursos = Entero(edRecursosCIA, "Límite Recursos Unidad");
+  o.iteraciones = Entero(edNumIteraciones, "Número de Iteraciones");
+  o.hormigas = Entero(edNumHormigas, "Número de Hormigas");
+  if (chkBL->isChecked()) o.busqueda_local = Entero(edIteracsBL, "iteraciones de la Búsqueda Local");
+  o.sin_refinar = !chkRefinarSols->isChecked();
+  o.radio_zvo = Entero(edDistanciaZVO, "Zona Vista/Oculta");
+  return o;
 }
 
 void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
@@ -446,7 +458,5 @@ void TfmrParametrosKOLV::Ejecutar(t_algoritmo a, QPushButton* boton) {
       return;
     }
     mensajes_->Mostrar(r.cancelada ? "Ejecuciones canceladas" : "FIN de Ejecuciones");
-  } catch (const ErrorParametro& e) { mensajes_->Mostrar(e.what()); } catch (const std::exception& e) {
-    mensajes_->Mostrar(TextoError(e));
-  }
+  } catch (const std::exception& e) { mensajes_->Mostrar(TextoError(e)); }
 }

@@ -12,6 +12,7 @@
 
 #include "run/Algoritmos.h"
 #include "run/Ejecucion.h"
+#include "run/OpcionesEjecucion.h"
 #include "ui/comun/Dialogos.h"
 #include "ants/Parametros.h"
 
@@ -127,6 +128,10 @@ class TfmrParametrosKOLV : public QDialog {
   void btnEjecutarGreedyClick();
   void btnEjecutarMOACSClick();
   void btnEjecutarBiAntClick();
+
+  // The form's values as the options of one campaign configuration; throws std::runtime_error
+  // with the form's message on an edit without a whole number.
+  t_opciones_ejecucion OpcionesFormulario() const;
 
   // True while a run or a series is in progress.
   bool Ejecutando() const { return ejecutando_; }
