@@ -62,10 +62,15 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
   auto evaluar =
       [&](const std::vector<t_candidato>& candidatos,
           const std::vector<std::pair<std::size_t, std::size_t>>& pares) -> std::optional<std::vector<double>> {
-    // Candidate k is the campaign's configuration k: the tuning file has none of its own.
-    std::set<std::tuple<std::size_t, std::size_t, int32_t>> pedidas;  // candidate, map, seed
-    for (const auto& [k, i] : pares) pedidas.emplace(k, a.instancias[i].first, a.instancias[i].second);
-    const t_campana c = CampanaAjuste(a, candidatos);
+    // The batch's campaign holds only its own candidates, in order of first request: the runs'
+    // folders and records go by the candidates' names, and the smaller file is quicker to read back.
+    std::map<std::size_t, std::size_t> lugar;  // candidate -> the batch's configuration
+    std::vector<t_candidato> tanda_candidatos;
+    for (const auto& par : pares)
+      if (lugar.emplace(par.first, tanda_candidatos.size()).second) tanda_candidatos.push_back(candidatos[par.first]);
+    std::set<std::tuple<std::size_t, std::size_t, int32_t>> pedidas;  // configuration, map, seed
+    for (const auto& [k, i] : pares) pedidas.emplace(lugar[k], a.instancias[i].first, a.instancias[i].second);
+    const t_campana c = CampanaAjuste(a, tanda_candidatos);
     t_opciones_campana oc;
     oc.hilos = o.hilos;
     // Each batch its own part file: a race run again makes the same batches and finds them all.
@@ -81,8 +86,8 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
     if (EjecutarCampana(c, oc) != t_fin_campana::completa) return std::nullopt;
     std::vector<double> v;
     for (const auto& [k, i] : pares) {
-      const t_ejecucion_campana e{0, a.instancias[i].first, k, a.instancias[i].second};
-      const std::string ref = salida + "/" + FicheroReferencia(c, e.mapa, k);
+      const t_ejecucion_campana e{0, a.instancias[i].first, lugar[k], a.instancias[i].second};
+      const std::string ref = salida + "/" + FicheroReferencia(c, e.mapa, e.configuracion);
       auto r = referencias.find(ref);
       if (r == referencias.end()) r = referencias.emplace(ref, NoDominados(PuntosFichero(ref))).first;
       const t_puntos puntos = PuntosFichero(salida + "/" + CarpetaEjecucion(c, e) + "/" + SolucionesEjecucion(c, e));
