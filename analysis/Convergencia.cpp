@@ -1,15 +1,15 @@
 #include "analysis/Convergencia.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "model/Fichero.h"
 #include "model/Formato.h"
 
 t_traza LeerTraza(const std::string& fichero) {
-  std::ifstream in(fichero, std::ios::binary);
-  if (!in) throw ErrorES("No se puede leer la traza \"" + fichero + "\"");
+  // Through the regular-file check: a FIFO or a device in a campaign folder must not block the analysis.
+  std::istringstream in(LeerFicheroTexto(fichero));
   std::string l;
   if (!std::getline(in, l) || (l != "iteracion,fr,fs" && l != "iteracion,fr,fs\r"))
     throw ErrorES(fichero + ":1: la cabecera debe ser iteracion,fr,fs");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -50,8 +49,8 @@ std::vector<int32_t> t_resultados_campana::Semillas(const std::string& mapa, con
 }
 
 t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
-  std::ifstream in(fichero, std::ios::binary);
-  if (!in) throw ErrorES("No se puede leer la tabla de resultados \"" + fichero + "\"");
+  // Through the regular-file check: a FIFO or a device in a campaign folder must not block the analysis.
+  std::istringstream in(LeerFicheroTexto(fichero));
   t_resultados_campana r;
   std::string linea;
   const auto error = [&](int n, const std::string& motivo) {

@@ -58,8 +58,17 @@ std::string RangosPie(const t_analisis_campana& a, const std::string& ind) {
 std::string Latex(const std::string& s) {
   std::string o;
   for (char c : s) {
-    if (c == '_' || c == '&' || c == '%' || c == '#' || c == '$' || c == '{' || c == '}') o += '\\';
-    o += c;
+    // These three have no escaped form: a backslash before them would be another command.
+    if (c == '~')
+      o += "\\textasciitilde{}";
+    else if (c == '^')
+      o += "\\textasciicircum{}";
+    else if (c == '\\')
+      o += "\\textbackslash{}";
+    else {
+      if (c == '_' || c == '&' || c == '%' || c == '#' || c == '$' || c == '{' || c == '}') o += '\\';
+      o += c;
+    }
   }
   return o;
 }

@@ -46,10 +46,7 @@ int Exacto(const OpcionesExacto& o) {
   const auto t0 = std::chrono::steady_clock::now();
   const std::optional<t_escenario> e =
       EscenarioDeMapa(k, o.mapa, o.radio_zvo >= 0 ? o.radio_zvo : k.capacidad_adquisicion_unidad, !o.sin_enemigos);
-  if (!e) {
-    std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
-    return SALIDA_ERROR;
-  }
+  if (!e) throw ErrorUsuario(TEXTO_SIN_EXTREMOS);
   const auto t1 = std::chrono::steady_clock::now();
   t_estadisticas_exacto est;
   const t_frente_pareto frente = FrenteExacto(*e, o.salud, o.recursos, &est);

@@ -44,10 +44,7 @@ void ImprimirTabla(const std::vector<double>& t, int32_t filas, int32_t columnas
 int ImprimirTablas(const OpcionesInfo& o, const t_configuracion& k) {
   const std::optional<t_escenario> preparado =
       EscenarioDeMapa(k, o.mapa, o.radio_zvo >= 0 ? o.radio_zvo : k.capacidad_adquisicion_unidad, !o.sin_enemigos);
-  if (!preparado) {
-    std::fprintf(stderr, "kolv: %s\n", TEXTO_SIN_EXTREMOS);
-    return SALIDA_ERROR;
-  }
+  if (!preparado) throw ErrorUsuario(TEXTO_SIN_EXTREMOS);
   const t_escenario& e = *preparado;
   if (o.zvo) ImprimirTabla(e.zvo, e.filas, e.columnas);
   if (o.zvo && o.peligro) std::printf("\n");

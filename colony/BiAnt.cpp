@@ -76,24 +76,17 @@ void ColoniaBiAnt(t_estado_KOLV& st) {
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
   const bool por_hormiga = st.orden_lambda == "pLBD";
   const double evaporacion = static_cast<double>(1.0L - ld(st.escenario.configuracion.RHO));
-  PrepararHormigas(st);
-  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
-    st.iteracion_actual = it;
-    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
-    for (int32_t k = 0; k < st.num_hormigas; ++k) {
-      st.hormiga_actual = k;
-      // Not put back afterwards: the last ant's value stays until the driver's output.
-      if (por_hormiga) st.lambda = LambdaHormiga(st);
-      t_hormiga& h = st.hormigas[k];
-      if (!ConstruirCaminoBiAnt(st, h, e.origen, e.destino)) continue;
-      Evaluar(e, h.solucion);
-      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
-      if (NoDominada(st, h.solucion)) InsertarEnFrente(st, h.solucion);
-    }
-    EvaporarBiAnt(st, evaporacion);
-    DepositoBiAnt(st);
-    if (Detener(st, it + 1)) break;
-  }
+  IterarColoniaFrente(
+      st,
+      [&](int32_t k) {
+        // Not put back afterwards: the last ant's value stays until the driver's output.
+        if (por_hormiga) st.lambda = LambdaHormiga(st);
+        return ConstruirCaminoBiAnt(st, st.hormigas[std::size_t(k)], e.origen, e.destino);
+      },
+      [&] {
+        EvaporarBiAnt(st, evaporacion);
+        DepositoBiAnt(st);
+      });
 }
 
 int32_t EjecutarBiAnt(t_estado_KOLV& st, const t_parametros_ejecucion& p) {

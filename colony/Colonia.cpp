@@ -47,18 +47,7 @@ void Colonia(t_estado_KOLV& st) {
   st.tau0_r = static_cast<float>(1.0L / (celdas * 5.0L));
   st.tau0_s = static_cast<float>(1.0L / (celdas * 8.0L));
   InicializarFeromona(st, static_cast<float>(st.tau0_r), static_cast<float>(st.tau0_s));
-  PrepararHormigas(st);
-  for (int32_t iteracion = 1; iteracion <= st.num_iteraciones; ++iteracion) {
-    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
-    for (int32_t h = 0; h < st.num_hormigas; ++h) {
-      st.hormiga_actual = h;
-      t_hormiga& hormiga = st.hormigas[h];
-      if (!ConstruirCamino(st, hormiga, e.origen, e.destino)) continue;
-      Evaluar(e, hormiga.solucion);
-      if (st.busqueda_local) BusquedaLocal(st, hormiga.solucion, st.recursos_unidad, st.salud_unidad);
-      if (NoDominada(st, hormiga.solucion)) InsertarEnFrente(st, hormiga.solucion);
-    }
-    ActualizacionGlobal(st);
-    if (Detener(st, iteracion)) break;
-  }
+  IterarColoniaFrente(
+      st, [&](int32_t k) { return ConstruirCamino(st, st.hormigas[std::size_t(k)], e.origen, e.destino); },
+      [&] { ActualizacionGlobal(st); });
 }

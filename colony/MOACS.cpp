@@ -113,32 +113,24 @@ void ColoniaMOACS(t_estado_KOLV& st) {
   InicializarFeromona(st, st.tau0_unica, FEROMONA_SIN_USO);
   const float lambda0 = st.lambda;
   const bool por_hormiga = st.orden_lambda == "pLBD";
-  PrepararHormigas(st);
-  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
-    st.iteracion_actual = it;
-    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
-    for (int32_t k = 0; k < st.num_hormigas; ++k) {
-      st.hormiga_actual = k;
-      if (por_hormiga) st.lambda = LambdaHormiga(st);
-      t_hormiga& h = st.hormigas[k];
-      if (!ConstruirCaminoMOACS(st, h, e.origen, e.destino)) continue;
-      Evaluar(e, h.solucion);
-      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
-      if (NoDominada(st, h.solucion)) InsertarEnFrente(st, h.solucion);
-    }
-    if (por_hormiga) st.lambda = lambda0;
-    if (st.frente.num > 0) {
-      float t = 0;
-      if (Tau0DelFrente(st, t) && t > st.tau0_unica) {
-        // A restart: everything learnt so far, penalties included, is wiped.
-        st.tau0_unica = t;
-        InicializarFeromona(st, t, FEROMONA_SIN_USO);
-      } else {
-        ActualizacionGlobalMOACS(st);
-      }
-    }
-    if (Detener(st, it + 1)) break;
-  }
+  IterarColoniaFrente(
+      st,
+      [&](int32_t k) {
+        if (por_hormiga) st.lambda = LambdaHormiga(st);
+        return ConstruirCaminoMOACS(st, st.hormigas[std::size_t(k)], e.origen, e.destino);
+      },
+      [&] {
+        if (por_hormiga) st.lambda = lambda0;
+        if (st.frente.num == 0) return;
+        float t = 0;
+        if (Tau0DelFrente(st, t) && t > st.tau0_unica) {
+          // A restart: everything learnt so far, penalties included, is wiped.
+          st.tau0_unica = t;
+          InicializarFeromona(st, t, FEROMONA_SIN_USO);
+        } else {
+          ActualizacionGlobalMOACS(st);
+        }
+      });
 }
 
 int32_t EjecutarMOACS(t_estado_KOLV& st, const t_parametros_ejecucion& p) {

@@ -96,25 +96,21 @@ void ColoniaMono(t_estado_KOLV& st) {
   // it read.
   bool hay_mejor = false;
   PrepararHormigas(st);
-  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
-    st.iteracion_actual = it;
-    ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad);
-    int32_t exitos = 0;
-    for (int32_t k = 0; k < st.num_hormigas; ++k) {
-      st.hormiga_actual = k;
-      t_hormiga& h = st.hormigas[k];
-      if (!ConstruirCaminoMono(st, h, e.origen, e.destino)) continue;
-      ++exitos;
-      EvaluarMono(e, h.solucion);
-      if (st.busqueda_local) BusquedaLocal(st, h.solucion, st.recursos_unidad, st.salud_unidad);
-      if (h.solucion.Fr < st.mejor_mono.Fr) {
-        st.mejor_mono = h.solucion;
-        hay_mejor = true;
-      }
-    }
-    if (exitos > 0 && hay_mejor) ActualizacionGlobalMono(st);
-    if (Detener(st, it + 1)) break;
-  }
+  IterarColonia(
+      st, [&] { ReiniciarHormigas(st, st.salud_unidad, st.recursos_unidad); },
+      [&](int32_t k) { return ConstruirCaminoMono(st, st.hormigas[std::size_t(k)], e.origen, e.destino); },
+      [&](int32_t k) {
+        t_solucion& s = st.hormigas[std::size_t(k)].solucion;
+        EvaluarMono(e, s);
+        if (st.busqueda_local) BusquedaLocal(st, s, st.recursos_unidad, st.salud_unidad);
+        if (s.Fr < st.mejor_mono.Fr) {
+          st.mejor_mono = s;
+          hay_mejor = true;
+        }
+      },
+      [&](int32_t llegadas) {
+        if (llegadas > 0 && hay_mejor) ActualizacionGlobalMono(st);
+      });
   if (hay_mejor) InsertarEnFrente(st, st.mejor_mono);
 }
 

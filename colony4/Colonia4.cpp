@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ants/Iteraciones.h"
 #include "ants/Refuerzo.h"
 #include "model/Configuracion.h"
 #include "colony4/Construccion4.h"
@@ -61,18 +62,14 @@ void Colonia4(t_estado_KOLV4& st) {
   if (st.hormigas4.size() < std::size_t(std::max(st.num_hormigas, 0)))
     st.hormigas4.resize(std::size_t(st.num_hormigas));
   st.detenida = false;
-  for (int32_t it = 0; it < st.num_iteraciones; ++it) {
-    st.iteracion_actual = it;
-    ReiniciarHormigas4(st, st.salud_unidad, st.recursos_unidad);
-    for (int32_t h = 0; h < st.num_hormigas; ++h) {
-      st.hormiga_actual = h;
-      t_hormiga4& hormiga = st.hormigas4[std::size_t(h)];
-      if (ConstruirCamino4(st, hormiga, e.origen, e.destino) != 1) continue;
-      Evaluar4(e, hormiga.solucion);
-      if (st.busqueda_local) BusquedaLocal4(st, hormiga.solucion, st.recursos_unidad, st.salud_unidad);
-      if (NoDominada4(st.frente4, hormiga.solucion)) InsertarEnFrente4(st.frente4, hormiga.solucion);
-    }
-    ActualizacionGlobal4(st);
-    if (Detener(st, it + 1)) break;
-  }
+  IterarColonia(
+      st, [&] { ReiniciarHormigas4(st, st.salud_unidad, st.recursos_unidad); },
+      [&](int32_t k) { return ConstruirCamino4(st, st.hormigas4[std::size_t(k)], e.origen, e.destino) == 1; },
+      [&](int32_t k) {
+        t_solucion4& s = st.hormigas4[std::size_t(k)].solucion;
+        Evaluar4(e, s);
+        if (st.busqueda_local) BusquedaLocal4(st, s, st.recursos_unidad, st.salud_unidad);
+        if (NoDominada4(st.frente4, s)) InsertarEnFrente4(st.frente4, s);
+      },
+      [&](int32_t) { ActualizacionGlobal4(st); });
 }

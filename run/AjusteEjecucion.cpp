@@ -1,5 +1,6 @@
 #include "run/AjusteEjecucion.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -70,7 +71,12 @@ t_resultado_carrera EjecutarAjuste(const t_ajuste& a, const t_opciones_ajuste& o
       if (lugar.emplace(par.first, tanda_candidatos.size()).second) tanda_candidatos.push_back(candidatos[par.first]);
     std::set<std::tuple<std::size_t, std::size_t, int32_t>> pedidas;  // configuration, map, seed
     for (const auto& [k, i] : pares) pedidas.emplace(lugar[k], a.instancias[i].first, a.instancias[i].second);
-    const t_campana c = CampanaAjuste(a, tanda_candidatos);
+    t_campana c = CampanaAjuste(a, tanda_candidatos);
+    // And only the batch's seeds, so that its product stays small however many instances there are.
+    c.semillas.clear();
+    for (const auto& par : pares)
+      if (std::find(c.semillas.begin(), c.semillas.end(), a.instancias[par.second].second) == c.semillas.end())
+        c.semillas.push_back(a.instancias[par.second].second);
     t_opciones_campana oc;
     oc.hilos = o.hilos;
     // Each batch its own part file: a race run again makes the same batches and finds them all.

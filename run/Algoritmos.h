@@ -16,7 +16,6 @@ struct t_estado_KOLV;
 struct t_estado_KOLV4;
 struct t_contexto_ejecucion;
 struct t_textos_serie;
-class IMensajes;
 
 // The states a run may take; a driver touches only its own unit's.
 struct t_estados_unidades {

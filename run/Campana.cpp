@@ -186,23 +186,22 @@ std::vector<std::string> Expandir(const std::string& patron) {
   return r;  // glob sorts its matches
 }
 
-}  // namespace
+// Faults of one campaign file, "FICHERO:LÍNEA: motivo".
+struct t_fallos {
+  const std::string& fichero;
+  [[noreturn]] void operator()(int32_t linea, const std::string& motivo) const {
+    throw ErrorCampana(fichero + ":" + std::to_string(linea) + ": " + motivo);
+  }
+};
 
-t_campana LeerCampana(const std::string& fichero) {
-  // A missing file, a folder or a device: the reader's verdict, as for every other file.
-  return CampanaDeTexto(fichero, LeerFicheroTexto(fichero));
+// A section that belongs to another reader of the same file.
+bool Ajena(const std::string& seccion) {
+  return std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
+                     [&](const char* a) { return MismaSeccion(seccion, a); });
 }
 
-t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
-  const FicheroIni ini = ExpandirRejillas(FicheroIni::DesdeTexto(texto), fichero);
-  auto error = [&](int32_t linea, const std::string& motivo) {
-    throw ErrorCampana(fichero + ":" + std::to_string(linea) + ": " + motivo);
-  };
-  t_campana c;
-  c.fichero = fichero;
-  c.texto = texto;
-  const std::string base = Carpeta(fichero);
-
+// The headings: one [Campaña], and a configuration for every section that is not another reader's.
+void LeerCabeceras(const FicheroIni& ini, const t_fallos& error, t_campana& c) {
   bool hay_campana = false;
   std::set<std::string> nombres;
   for (const auto& cab : ini.Cabeceras()) {
@@ -211,9 +210,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       hay_campana = true;
       continue;
     }
-    if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                    [&](const char* s) { return MismaSeccion(cab.seccion, s); }))
-      continue;
+    if (Ajena(cab.seccion)) continue;
     if (!NombreValido(cab.seccion))
       error(cab.linea, "nombre de configuración no válido \"" + cab.seccion + "\" (letras, cifras, - y _)");
     if (!nombres.insert(carpeta_campana::FormaSeccion(cab.seccion)).second)
@@ -221,57 +218,61 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
     c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}, {}, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
+}
 
-  // The reader passes over lines it cannot take; in a campaign they are mistakes, not comments.
-  {
-    std::set<int32_t> leidas;
-    for (const auto& e : ini.Entradas()) leidas.insert(e.linea);
-    std::set<int32_t> ajenas;  // lines of the sections that other readers own
-    const auto& cabs = ini.Cabeceras();
-    for (std::size_t i = 0; i < cabs.size(); ++i) {
-      if (!std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                       [&](const char* a) { return MismaSeccion(cabs[i].seccion, a); }))
-        continue;
-      const int32_t fin = i + 1 < cabs.size() ? cabs[i + 1].linea : INT32_MAX;
-      for (int32_t l = cabs[i].linea; l < fin && l <= int32_t(texto.size()) + 1; ++l) ajenas.insert(l);
-    }
-    std::size_t pos = texto.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    for (int32_t n = 1; pos <= texto.size(); ++n) {
-      auto fin = texto.find('\n', pos);
-      if (fin == std::string::npos) fin = texto.size();
-      const std::string linea = Recortar(texto.substr(pos, fin - pos));
-      const std::string limpia =
-          linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
-      pos = fin + 1;
-      if (!limpia.empty() && limpia[0] == '[' && limpia.find(']') == std::string::npos)
-        error(n, "falta el corchete de cierre en \"" + limpia + "\"");
-      if (limpia.empty() || limpia[0] == ';' || limpia[0] == '[' || leidas.count(n) || ajenas.count(n)) continue;
-      error(n, "se esperaba clave = valor, o [sección], y no \"" + limpia + "\"");
-    }
+// The reader passes over lines it cannot take; in a campaign they are mistakes, not comments.
+void ComprobarLineas(const FicheroIni& ini, const std::string& texto, const t_fallos& error) {
+  std::set<int32_t> leidas;
+  for (const auto& e : ini.Entradas()) leidas.insert(e.linea);
+  std::set<int32_t> ajenas;  // lines of the sections that other readers own
+  const auto& cabs = ini.Cabeceras();
+  for (std::size_t i = 0; i < cabs.size(); ++i) {
+    if (!Ajena(cabs[i].seccion)) continue;
+    const int32_t fin = i + 1 < cabs.size() ? cabs[i + 1].linea : INT32_MAX;
+    for (int32_t l = cabs[i].linea; l < fin && l <= int32_t(texto.size()) + 1; ++l) ajenas.insert(l);
   }
-  // A key given twice is a mistake whichever value was meant.
-  {
-    std::set<std::string> vistas;
-    for (const auto& e : ini.Entradas()) {
-      const std::string k = carpeta_campana::FormaSeccion(e.seccion + "\n" + e.clave);
-      if (std::any_of(std::begin(kSeccionesAjenas), std::end(kSeccionesAjenas),
-                      [&](const char* a) { return MismaSeccion(e.seccion, a); }))
-        continue;
-      if (!vistas.insert(k).second) error(e.linea, "la clave " + e.clave + " aparece dos veces en [" + e.seccion + "]");
-    }
+  std::size_t pos = texto.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  for (int32_t n = 1; pos <= texto.size(); ++n) {
+    auto fin = texto.find('\n', pos);
+    if (fin == std::string::npos) fin = texto.size();
+    const std::string linea = Recortar(texto.substr(pos, fin - pos));
+    const std::string limpia =
+        linea.empty() || linea.back() != '\r' ? linea : Recortar(linea.substr(0, linea.size() - 1));
+    pos = fin + 1;
+    if (!limpia.empty() && limpia[0] == '[' && limpia.find(']') == std::string::npos)
+      error(n, "falta el corchete de cierre en \"" + limpia + "\"");
+    if (limpia.empty() || limpia[0] == ';' || limpia[0] == '[' || leidas.count(n) || ajenas.count(n)) continue;
+    error(n, "se esperaba clave = valor, o [sección], y no \"" + limpia + "\"");
   }
-  if (c.configuraciones.empty()) error(1, "no hay ninguna configuración (una sección por configuración)");
+}
 
-  // The campaign section first: its limits are the default of every configuration.
+// A key given twice is a mistake whichever value was meant.
+void ComprobarRepetidas(const FicheroIni& ini, const t_fallos& error) {
+  std::set<std::string> vistas;
+  for (const auto& e : ini.Entradas()) {
+    if (Ajena(e.seccion)) continue;
+    if (!vistas.insert(carpeta_campana::FormaSeccion(e.seccion + "\n" + e.clave)).second)
+      error(e.linea, "la clave " + e.clave + " aparece dos veces en [" + e.seccion + "]");
+  }
+}
+
+// Lines of [Campaña] where the maps and the seeds are set, for the faults found after reading it.
+struct t_lineas_campana {
+  int32_t mapas = 0, semillas = 0;
+};
+
+// The campaign section: its limits are the default of every configuration.
+t_lineas_campana LeerSeccionCampana(const FicheroIni& ini, const t_fallos& error, t_campana& c) {
+  const std::string base = Carpeta(c.fichero);
   std::string salida;
-  int32_t linea_mapas = 0, linea_semillas = 0;
+  t_lineas_campana lineas;
   std::vector<std::pair<std::string, int32_t>> patrones;
   for (const auto& e : ini.Entradas()) {
     if (!MismaSeccion(e.seccion, kSeccionCampana)) continue;
     const std::string v = ValorSinComentario(e.valor);
     const std::string& k = e.clave;
     if (k == "mapas") {
-      linea_mapas = e.linea;
+      lineas.mapas = e.linea;
       std::size_t i = 0;
       while (i < v.size()) {
         const auto j = std::min(v.find_first_of(" \t", i), v.size());
@@ -280,7 +281,7 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       }
       if (patrones.empty()) error(e.linea, "mapas no puede estar vacío");
     } else if (k == "semillas") {
-      linea_semillas = e.linea;
+      lineas.semillas = e.linea;
       std::string motivo;
       const auto s = Semillas(v, motivo);
       if (!s) error(e.linea, motivo);
@@ -300,92 +301,128 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
       error(e.linea, "clave desconocida \"" + k + "\" en [Campaña] (mapas, semillas, salida, config, salud, recursos)");
     }
   }
-  if (!linea_mapas) error(1, "falta la clave mapas en [Campaña]");
-  if (!linea_semillas) error(1, "falta la clave semillas en [Campaña]");
+  if (!lineas.mapas) error(1, "falta la clave mapas en [Campaña]");
+  if (!lineas.semillas) error(1, "falta la clave semillas en [Campaña]");
   for (const auto& [patron, linea] : patrones) {
     const std::vector<std::string> m = Expandir(Relativa(base, patron));
     if (m.empty()) error(linea, "ningún fichero coincide con \"" + patron + "\"");
     for (const std::string& ruta : m)
       if (std::find(c.mapas.begin(), c.mapas.end(), ruta) == c.mapas.end()) c.mapas.push_back(ruta);
   }
-  {
-    std::set<std::string> vistos;
-    for (const std::string& ruta : c.mapas)
-      if (const std::string motivo = carpeta_campana::MotivoNombreMapa(NombreSinExtension(ruta)); !motivo.empty())
-        error(linea_mapas, "el mapa \"" + ruta + "\" no sirve: " + motivo);
-    for (const std::string& ruta : c.mapas)
-      if (!vistos.insert(NombreSinExtension(ruta)).second)
-        error(linea_mapas,
-              "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
-  }
-  c.salida = carpeta_campana::Salida(fichero, salida);
-  // Each run keeps a record in memory while the campaign lasts: a plan beyond this is refused at
-  // once, with its count, rather than planned for minutes.
+  c.salida = carpeta_campana::Salida(c.fichero, salida);
+  return lineas;
+}
+
+// The maps' names become folders and table cells: each valid, no two alike.
+void ComprobarNombresMapas(const t_campana& c, int32_t linea, const t_fallos& error) {
+  for (const std::string& ruta : c.mapas)
+    if (const std::string motivo = carpeta_campana::MotivoNombreMapa(NombreSinExtension(ruta)); !motivo.empty())
+      error(linea, "el mapa \"" + ruta + "\" no sirve: " + motivo);
+  std::set<std::string> vistos;
+  for (const std::string& ruta : c.mapas)
+    if (!vistos.insert(NombreSinExtension(ruta)).second)
+      error(linea, "dos mapas se llaman \"" + NombreSinExtension(ruta) + "\" y sus carpetas de resultados chocarían");
+}
+
+// Each run keeps a record in memory while the campaign lasts: a plan beyond the most is refused at
+// once, with its count, rather than planned for minutes.
+void ComprobarTamano(const t_campana& c, int32_t linea, const t_fallos& error) {
   const uint64_t total = uint64_t(c.mapas.size()) * c.configuraciones.size() * c.semillas.size();
   if (total > kMaximoEjecuciones)
-    error(linea_semillas, "la campaña tendría " + std::to_string(total) + " ejecuciones (" +
-                              std::to_string(c.mapas.size()) + " mapas × " + std::to_string(c.configuraciones.size()) +
-                              " configuraciones × " + std::to_string(c.semillas.size()) + " semillas) y el máximo es " +
-                              std::to_string(kMaximoEjecuciones) + ": divídala en varias campañas");
+    error(linea, "la campaña tendría " + std::to_string(total) + " ejecuciones (" + std::to_string(c.mapas.size()) +
+                     " mapas × " + std::to_string(c.configuraciones.size()) + " configuraciones × " +
+                     std::to_string(c.semillas.size()) + " semillas) y el máximo es " +
+                     std::to_string(kMaximoEjecuciones) + ": divídala en varias campañas");
+}
 
-  std::map<std::string, t_configuracion> leidas;  // each configuration file once
-  auto constantes_de = [&](const std::string& ruta) {
-    auto f = leidas.find(ruta);
-    if (f == leidas.end()) f = leidas.emplace(ruta, LeerFicheroConfiguracion(ruta)).first;
+// Each configuration file read once.
+class t_ficheros_configuracion {
+ public:
+  const t_configuracion& De(const std::string& ruta) {
+    auto f = leidos_.find(ruta);
+    if (f == leidos_.end()) f = leidos_.emplace(ruta, LeerFicheroConfiguracion(ruta)).first;
     return f->second;
-  };
-  c.constantes = constantes_de(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
-  for (t_configuracion_campana& conf : c.configuraciones) {
-    std::vector<const FicheroIni::t_entrada*> claves_constantes;
-    conf.opciones.salud = c.salud;
-    conf.opciones.recursos = c.recursos;
-    bool hay_algoritmo = false;
-    int32_t primera = 0;
-    for (const auto& e : ini.Entradas()) {
-      if (!MismaSeccion(e.seccion, conf.nombre)) continue;
-      if (!primera) primera = e.linea;
-      const std::string v = ValorSinComentario(e.valor);
-      if (e.clave == "algoritmo") {
-        const auto a = AlgoritmoDeNombre(v);
-        if (!a) error(e.linea, "algoritmo desconocido \"" + v + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");
-        conf.algoritmo = *a;
-        hay_algoritmo = true;
-        continue;
-      }
-      if (e.clave == "config") {
-        if (v.empty()) error(e.linea, "config no puede estar vacío");
-        conf.config = Relativa(base, v);
-        if (!ExisteFichero(conf.config))
-          error(e.linea, "no se encuentra el fichero de configuración \"" + conf.config + "\"");
-        continue;
-      }
-      const auto clave =
-          std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
-      if (clave == Claves().end()) {
-        t_configuracion prueba;
-        bool es_constante = false;
-        const std::string motivo = AplicarConstante(prueba, e.clave, v, es_constante);
-        if (!es_constante) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
-        if (!motivo.empty()) error(e.linea, e.clave + ": " + motivo);
-        claves_constantes.push_back(&e);
-        continue;
-      }
-      if (const std::string motivo = clave->aplicar(conf.opciones, v); !motivo.empty())
-        error(e.linea, e.clave + ": " + motivo);
-    }
-    // Its keys win over its file, whatever their order in the section.
-    conf.constantes = conf.config.empty() ? c.constantes : constantes_de(conf.config);
-    for (const FicheroIni::t_entrada* e : claves_constantes) {
-      bool es_constante = false;
-      AplicarConstante(conf.constantes, e->clave, ValorSinComentario(e->valor), es_constante);
-    }
-    int32_t linea_cabecera = 0;
-    for (const auto& cab : ini.Cabeceras())
-      if (MismaSeccion(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
-    if (!hay_algoritmo) error(linea_cabecera, "falta la clave algoritmo en [" + conf.nombre + "]");
-    if (const std::string motivo = MotivoOpciones(conf.opciones); !motivo.empty()) error(linea_cabecera, motivo);
-    const t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, t_configuracion{}, "", "", 0);
-    if (const std::string motivo = MotivoRechazo(conf.algoritmo, p); !motivo.empty()) error(linea_cabecera, motivo);
   }
+
+ private:
+  std::map<std::string, t_configuracion> leidos_;
+};
+
+// One configuration's section, over the campaign's limits, checked as a run would check it. Its
+// constants: its keys over its own file over the campaign's.
+void LeerConfiguracionCampana(const FicheroIni& ini, const t_campana& c, const t_fallos& error,
+                              t_ficheros_configuracion& ficheros, t_configuracion_campana& conf) {
+  std::vector<const FicheroIni::t_entrada*> constantes;
+  conf.opciones.salud = c.salud;
+  conf.opciones.recursos = c.recursos;
+  bool hay_algoritmo = false;
+  for (const auto& e : ini.Entradas()) {
+    if (!MismaSeccion(e.seccion, conf.nombre)) continue;
+    const std::string v = ValorSinComentario(e.valor);
+    if (e.clave == "algoritmo") {
+      const auto a = AlgoritmoDeNombre(v);
+      if (!a) error(e.linea, "algoritmo desconocido \"" + v + "\" (KOLV, KOLV4, monoKOLV, GreedyMO, MOACS o BiAnt)");
+      conf.algoritmo = *a;
+      hay_algoritmo = true;
+      continue;
+    }
+    if (e.clave == "config") {
+      if (v.empty()) error(e.linea, "config no puede estar vacío");
+      conf.config = Relativa(Carpeta(c.fichero), v);
+      if (!ExisteFichero(conf.config))
+        error(e.linea, "no se encuentra el fichero de configuración \"" + conf.config + "\"");
+      continue;
+    }
+    const auto clave =
+        std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
+    if (clave == Claves().end()) {
+      t_configuracion prueba;
+      bool es_constante = false;
+      const std::string motivo = AplicarConstante(prueba, e.clave, v, es_constante);
+      if (!es_constante) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+      if (!motivo.empty()) error(e.linea, e.clave + ": " + motivo);
+      constantes.push_back(&e);
+      continue;
+    }
+    if (const std::string motivo = clave->aplicar(conf.opciones, v); !motivo.empty())
+      error(e.linea, e.clave + ": " + motivo);
+  }
+  conf.constantes = conf.config.empty() ? c.constantes : ficheros.De(conf.config);
+  for (const FicheroIni::t_entrada* e : constantes) {
+    bool es_constante = false;
+    AplicarConstante(conf.constantes, e->clave, ValorSinComentario(e->valor), es_constante);
+  }
+  int32_t linea_cabecera = 0;
+  for (const auto& cab : ini.Cabeceras())
+    if (MismaSeccion(cab.seccion, conf.nombre)) linea_cabecera = cab.linea;
+  if (!hay_algoritmo) error(linea_cabecera, "falta la clave algoritmo en [" + conf.nombre + "]");
+  if (const std::string motivo = MotivoOpciones(conf.opciones); !motivo.empty()) error(linea_cabecera, motivo);
+  const t_parametros_ejecucion p = ParametrosEjecucion(conf.opciones, t_configuracion{}, "", "", 0);
+  if (const std::string motivo = MotivoRechazo(conf.algoritmo, p); !motivo.empty()) error(linea_cabecera, motivo);
+}
+
+}  // namespace
+
+t_campana LeerCampana(const std::string& fichero) {
+  // A missing file, a folder or a device: the reader's verdict, as for every other file.
+  return CampanaDeTexto(fichero, LeerFicheroTexto(fichero));
+}
+
+t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
+  const t_fallos error{fichero};
+  const FicheroIni ini = ExpandirRejillas(FicheroIni::DesdeTexto(texto), fichero);
+  t_campana c;
+  c.fichero = fichero;
+  c.texto = texto;
+  LeerCabeceras(ini, error, c);
+  ComprobarLineas(ini, texto, error);
+  ComprobarRepetidas(ini, error);
+  if (c.configuraciones.empty()) error(1, "no hay ninguna configuración (una sección por configuración)");
+  const t_lineas_campana lineas = LeerSeccionCampana(ini, error, c);
+  ComprobarNombresMapas(c, lineas.mapas, error);
+  ComprobarTamano(c, lineas.semillas, error);
+  t_ficheros_configuracion ficheros;
+  c.constantes = ficheros.De(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  for (t_configuracion_campana& conf : c.configuraciones) LeerConfiguracionCampana(ini, c, error, ficheros, conf);
   return c;
 }

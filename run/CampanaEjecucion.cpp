@@ -237,7 +237,11 @@ bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion
   const std::string carpeta = salida + "/" + CarpetaEjecucion(c, e);
   const std::string temporal = carpeta + cc::TEMPORAL;
   fs::remove_all(temporal);
-  fs::create_directories(temporal);
+  // Its parents were made before the runs: an output folder deleted under the campaign is not
+  // made again here, piece by piece.
+  std::error_code ec;
+  if (!fs::create_directory(temporal, ec))
+    throw ErrorES("No se puede crear la carpeta \"" + temporal + "\": " + MotivoErrno(ec ? ec.value() : EEXIST));
   t_salida_diferida diferida;
   const t_configuracion_campana& conf = c.configuraciones[e.configuracion];
   // Each run of a campaign starts from nothing left by another.
@@ -508,6 +512,12 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     fs::remove(diario, ec);
   }
 
+  {
+    std::set<std::pair<std::size_t, std::size_t>> hechas;
+    for (const t_ejecucion_campana& e : pendientes)
+      if (hechas.emplace(e.mapa, e.configuracion).second)
+        fs::create_directories(fs::path(salida + "/" + CarpetaEjecucion(c, e)).parent_path());
+  }
   t_progreso_campana progreso(o.silencio, static_cast<int64_t>(mias.size()),
                               static_cast<int64_t>(mias.size() - pendientes.size()));
   std::mutex m;
@@ -540,11 +550,25 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   const bool completa = !error && !cancelada && std::all_of(mias.begin(), mias.end(), [&](const auto& e) {
     return !registros[std::size_t(e.indice)].is_null();
   });
-  escribir(completa);
+  if (error && !fs::is_directory(salida)) {
+    // Every run fails then, each with a path inside it: what happened is said once.
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      throw ErrorES("La carpeta de salida \"" + salida + "\" ha desaparecido mientras la campaña corría (" + e.what() +
+                    ")");
+    }
+  }
+  try {
+    escribir(completa);
+  } catch (...) {
+    // The failure that stopped the runs is the one to tell; the journal keeps what they did.
+    if (!error) throw;
+  }
+  if (error) std::rethrow_exception(error);
   // Folded into the file just written.
   std::error_code ec;
   fs::remove(diario, ec);
-  if (error) std::rethrow_exception(error);
   return completa ? t_fin_campana::completa : t_fin_campana::interrumpida;
 }
 

@@ -172,6 +172,19 @@ TEST_F(Campana, SinTrazasNiReferenciaAvisaYSigue) {
   EXPECT_NE(mensajes_.textos[0].find("m10x10.exacto.sol"), std::string::npos);
 }
 
+TEST_F(Campana, LatexEscapaLosNombresMostrados) {
+  std::string ini = LeerFicheroTexto(campana_);
+  const std::string antes = "nombres = KOLV-RT:KOLV (RT)";
+  ASSERT_NE(ini.find(antes), std::string::npos);
+  ini.replace(ini.find(antes), antes.size(), "nombres = KOLV-RT:a~b^c\\d_e&f%g#h$i{j}");
+  EscribirBytes(campana_, ini);
+  Analizar();
+  const std::string tex = LeerFicheroTexto(Analisis("tablas/hv.tex"));
+  EXPECT_NE(tex.find("a\\textasciitilde{}b\\textasciicircum{}c\\textbackslash{}d\\_e\\&f\\%g\\#h\\$i\\{j\\}"),
+            std::string::npos)
+      << tex;
+}
+
 TEST_F(Campana, CadaConfiguracionConSuPropioFrenteExacto) {
   // Configurations with limits of their own get references named after them, which the analysis
   // must find: no message, and a convergence curve for each.

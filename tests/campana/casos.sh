@@ -114,6 +114,14 @@ carpetas_registradas() {
     { grep -o '"carpeta": *"[^"]*"' || true; } | sed 's/.*"\([^"]*\)"$/\1/' | sort -u
 }
 
+# ejecutar, but a kolv that blocks (on a FIFO, a device) is stopped after 10 s and fails.
+a_tiempo() {
+  set +e
+  timeout 10 "$kolv" "$@" >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+}
+
 # No more runs lost than were in flight: every finished folder but at most `hilos` is recorded.
 pocas_perdidas() {
   local res=$1 hilos=$2 que=$3 perdidas
@@ -247,6 +255,34 @@ partes_con_gnu_parallel)
   cmp "$tmp/e/campana/resultados/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
     falla "las partes unidas no dan el resultados.csv de un proceso"
   mismos_ficheros "$tmp/e/campana/resultados" "$tmp/f/campana/resultados"
+  # Two "hosts" through an ssh that runs here: the campaign file given, each part returning only
+  # its own runs, the same merge. A host without rsync stops it before any part.
+  command -v rsync >/dev/null || { echo "sin rsync: no se prueba el reparto entre máquinas"; exit 0; }
+  cat >"$tmp/ssh" <<'FIN'
+#!/usr/bin/env bash
+while [[ $# -gt 0 && $1 == -* ]]; do case $1 in -o | -p | -l | -S | -i) shift 2 ;; *) shift ;; esac; done
+anfitrion=$1
+shift
+[[ ${1:-} == -- ]] && shift
+[[ $anfitrion == sin-rsync ]] && PATH=/nonexistent
+exec bash -c "$*"
+FIN
+  chmod +x "$tmp/ssh"
+  rm -rf "$tmp/e/campana/resultados"
+  sed -i 's|^salida = .*|salida = otra/res|' "$tmp/e/campana/campana.ini"
+  mv "$tmp/e/campana/campana.ini" "$tmp/e/campana/c2.ini"
+  PARALLEL="--ssh $tmp/ssh" KOLV=$kolv bash "$tmp/e/campana/parallel.sh" "$tmp/e/campana/c2.ini" 3 "1/a,1/b" \
+    >"$tmp/out" 2>"$tmp/err" || falla "parallel.sh en dos máquinas: $(cat "$tmp/err")"
+  cmp "$tmp/e/campana/otra/res/resultados.csv" "$tmp/f/campana/resultados/resultados.csv" ||
+    falla "las partes de dos máquinas no dan el resultados.csv de un proceso"
+  [[ -z $(find "$tmp/e/campana" -name '.parte-*.tar') ]] || falla "quedan los paquetes de las partes"
+  set +e
+  PARALLEL="--ssh $tmp/ssh" KOLV=$kolv bash "$tmp/e/campana/parallel.sh" "$tmp/e/campana/c2.ini" 3 "1/a,1/sin-rsync" \
+    >"$tmp/out" 2>"$tmp/err"
+  estado=$?
+  set -e
+  [[ $estado -ne 0 ]] || falla "parallel.sh con una máquina sin rsync terminó bien"
+  grep -q 'no se empieza ninguna parte' "$tmp/err" || falla "no dice qué falta en la máquina: $(cat "$tmp/err")"
   ;;
 
 una_parte_no_corre_dos_veces)
@@ -665,6 +701,23 @@ nada_se_da_por_completo)
   wait $pid 2>/dev/null || true
   [[ ! -e "$tmp/c/res/resultados.csv" && ! -e "$tmp/c/res/tiempos.csv" ]] || falla "quedan las tablas de la pasada anterior"
   grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "queda un manifiesto completo de la pasada anterior"
+  # The output folder taken away under the campaign: said once, and not made again piece by piece.
+  rm -rf "$tmp/c/res"
+  "$kolv" campana "$tmp/c/c.ini" --hilos 2 --silencio 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 500); do
+    [[ $(cat "$tmp/c/res/diario.jsonl" 2>/dev/null | wc -l) -ge 2 ]] && break
+    sleep 0.01
+  done
+  mv "$tmp/c/res" "$tmp/c/quitada"
+  set +e
+  wait $pid
+  estado=$?
+  set -e
+  espera_salida 2 "campana sin su carpeta de salida"
+  grep -qF "La carpeta de salida \"$tmp/c/res\" ha desaparecido mientras la campaña corría" "$tmp/err" ||
+    falla "carpeta quitada: $(cat "$tmp/err")"
+  [[ ! -e "$tmp/c/res" ]] || falla "volvió a crear la carpeta de salida"
   ;;
 
 entradas_hostiles)
@@ -681,10 +734,7 @@ entradas_hostiles)
     IFS='#' read -r mapa motivo <<<"$f"
     cp "$tmp/c/c.ini" "$tmp/bien.ini"
     con_mapas "$mapa"
-    set +e
-    timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
-    estado=$?
-    set -e
+    a_tiempo campana "$ini"
     espera_salida 2 "campana con mapas = $mapa"
     grep -qF "$motivo" "$tmp/err" || falla "mapas = $mapa: no dice «$motivo»: $(cat "$tmp/err")"
     [[ ! -e "$tmp/c/res/ejecuciones" ]] || falla "mapas = $mapa: empezó a ejecutar"
@@ -721,10 +771,7 @@ entradas_hostiles)
   sed -i 's/^semillas = .*/semillas = 1-999999/' "$ini"
   printf '[C]\nalgoritmo = GreedyMO\n' >>"$ini"
   cp "$tmp/c/mapas/m20x20.mpc" "$tmp/c/mapas/otro.mpc"
-  set +e
-  timeout 10 "$kolv" campana "$ini" >"$tmp/out" 2>"$tmp/err"
-  estado=$?
-  set -e
+  a_tiempo campana "$ini"
   espera_salida 2 "campana de 6 millones de ejecuciones"
   grep -qF "la campaña tendría 5999994 ejecuciones (2 mapas × 3 configuraciones × 999999 semillas)" "$tmp/err" ||
     falla "plan enorme: $(cat "$tmp/err")"
@@ -734,13 +781,15 @@ entradas_hostiles)
   espera_salida 2 "campana con [Z"
   grep -qF "falta el corchete de cierre en \"[Z\"" "$tmp/err" || falla "[Z: $(cat "$tmp/err")"
   # A large plan shows progress and obeys a signal at once.
-  sed -i 's/^semillas = .*/semillas = 1-500000/' "$tmp/bien.ini"
+  sed -i 's/^semillas = .*/semillas = 1-1000000/' "$tmp/bien.ini"
+  sed -i '/^\[B\]/,$d' "$tmp/bien.ini"
   cp "$tmp/bien.ini" "$ini"
-  sed -i '/^\[Z/,$d' "$ini"
   "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
   pid=$!
-  # Waits for the first progress line rather than a fixed time: a loaded machine starts slowly.
-  for _ in $(seq 300); do grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" && break; sleep 0.1; done
+  for _ in $(seq 200); do
+    grep -q '^Comprobando lo ya hecho' "$tmp/err" && break
+    sleep 0.05
+  done
   kill -INT $pid
   for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
@@ -749,7 +798,7 @@ entradas_hostiles)
   estado=$?
   set -e
   espera_salida 130 "campana grande con SIGINT"
-  grep -qE '^(Comprobando lo ya hecho|\[)' "$tmp/err" || falla "ningún progreso antes de terminar el plan: $(cat "$tmp/err")"
+  grep -q '^Comprobando lo ya hecho: [0-9]* de 1000000 ejecuciones' "$tmp/err" || falla "ningún progreso al planear: $(cat "$tmp/err")"
   rm -rf "$tmp/c/res"
   # A damaged manifest is said, not silently redone.
   cp "$tmp/c/c.ini" "$tmp/bien.ini"
@@ -760,6 +809,15 @@ entradas_hostiles)
   ejecutar campana "$tmp/m/c.ini" --silencio
   espera_salida 0 "campana con el manifiesto dañado"
   grep -q 'manifiesto.json" está dañado' "$tmp/err" || falla "no avisa del manifiesto dañado: $(cat "$tmp/err")"
+  # A FIFO where the analysis reads: refused, never waited for.
+  cp -r "$tmp/m/res" "$tmp/m/copia"
+  rm "$tmp/m/res/resultados.csv"
+  mkfifo "$tmp/m/res/resultados.csv"
+  a_tiempo campana "$tmp/m/c.ini" --analizar --silencio
+  espera_salida 2 "campana --analizar con resultados.csv que es un FIFO"
+  grep -q 'no es un fichero normal' "$tmp/err" || falla "FIFO: $(cat "$tmp/err")"
+  rm -rf "$tmp/m/res"
+  mv "$tmp/m/copia" "$tmp/m/res"
   # A resume under another decimal separator is refused, the recorded one goes on.
   if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
     rm -r "$tmp/m/res/ejecuciones/m20x20/A/s3"

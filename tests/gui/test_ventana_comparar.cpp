@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "tests/comun/PruebaQt.h"
 #include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 #include "run/CampanaTexto.h"
@@ -250,5 +251,5 @@ class PruebaComparar : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaComparar)
+KOLV_PRUEBA_QT(PruebaComparar)
 #include "test_ventana_comparar.moc"

@@ -255,6 +255,32 @@ class PruebaEventos : public PruebaEnCarpeta {
     QCOMPARE(w.edNumEvento()->text(), QString("I"));
   }
 
+  // The replay draws at every zoom: steps taken zoomed out show, back at the first radius, the
+  // picture of the same steps taken there.
+  void reproduccion_con_zoom() {
+    const QString eve = EscribirEventos("z.eve", Eventos({{"ME", 3, 6, 6, 7, 5}, {"MD", 20, 2, 3, 4, 3}}));
+    VentanaPrueba quieta, con_zoom;
+    for (VentanaPrueba* v : {&quieta, &con_zoom}) {
+      Guardar(*v, "z.mpc");
+      CargarEventos(*v, eve);
+    }
+    // Saving the map again kept the events written before it.
+    QCOMPARE(Leer(eve), QByteArray::fromStdString(Eventos({{"ME", 3, 6, 6, 7, 5}, {"MD", 20, 2, 3, 4, 3}})));
+    for (const char* paso : {"btnDAvanzar", "btnDAvanzar", "btnDRetroceder"}) {
+      quieta.Pulsar(paso);
+      con_zoom.Pulsar("btnAlejar");
+      con_zoom.Pulsar("btnAlejar");
+      QCOMPARE(con_zoom.w->Documento().radio_hex, 22);
+      con_zoom.Pulsar(paso);
+      QCOMPARE(con_zoom.Estilo(7, 5).PenColor, clRed);
+      con_zoom.Pulsar("btnAcercar");
+      con_zoom.Pulsar("btnAcercar");
+      QCOMPARE(con_zoom.w->Documento().radio_hex, 34);
+      QVERIFY(MismoTablero(con_zoom.w->Documento().mapa, quieta.w->Documento().mapa));
+      QCOMPARE(con_zoom.w->MapaHEX()->MapBitmap(), quieta.w->MapaHEX()->MapBitmap());
+    }
+  }
+
   void los_pasos_se_deshacen_con_la_historia() {
     VentanaPrueba v;
     TfrmMapaKOLV& w = *v.w;

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "tests/comun/PruebaQt.h"
 #include "tests/gui/PruebaEnCarpeta.h"
 #include "tests/gui/VentanaPrueba.h"
 
@@ -192,5 +193,5 @@ class PruebaMapaGrande : public PruebaEnCarpeta {
   }
 };
 
-QTEST_MAIN(PruebaMapaGrande)
+KOLV_PRUEBA_QT(PruebaMapaGrande)
 #include "test_ventana_mapa_grande.moc"
