@@ -31,3 +31,12 @@ void RegistrarFrente(t_orden& app, Accion& accion);
 void RegistrarDibujar(t_orden& app, Accion& accion);
 void RegistrarCampana(t_orden& app, Accion& accion);
 void RegistrarExportar(t_orden& app, Accion& accion);
+void RegistrarAjustar(t_orden& app, Accion& accion);
+
+// For long work (campaigns, races): a closed output or terminal loses only the progress, and SIGINT,
+// SIGTERM and SIGHUP ask the work to stop; SenalRecibida() tells which came, 0 while none.
+void PrepararSalidas();
+int SenalRecibida();
+
+// The command line as the process was started, for the records of long work; `si_falla` when unknown.
+std::string LineaDeOrdenes(const std::string& si_falla);

@@ -9,16 +9,19 @@
 #include <cstdint>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Ini.h"
+#include "run/ConstantesCampana.h"
+#include "run/Rejilla.h"
 
 namespace {
 
 // Sections that belong to other readers of the same file.
-const char* const kSeccionesAjenas[] = {kSeccionAnalisis};
+const char* const kSeccionesAjenas[] = {kSeccionAnalisis, kSeccionAjuste};
 
 using carpeta_campana::MismaSeccion;
 
@@ -194,7 +197,7 @@ void LeerCabeceras(const FicheroIni& ini, const t_fallos& error, t_campana& c) {
       error(cab.linea, "nombre de configuración no válido \"" + cab.seccion + "\" (letras, cifras, - y _)");
     if (!nombres.insert(carpeta_campana::FormaSeccion(cab.seccion)).second)
       error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
-    c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}});
+    c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}, {}, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
 }
@@ -313,9 +316,24 @@ void ComprobarTamano(const t_campana& c, int32_t linea, const t_fallos& error) {
                      std::to_string(kMaximoEjecuciones) + ": divídala en varias campañas");
 }
 
-// One configuration's section, over the campaign's limits, checked as a run would check it.
+// Each configuration file read once.
+class t_ficheros_configuracion {
+ public:
+  const t_configuracion& De(const std::string& ruta) {
+    auto f = leidos_.find(ruta);
+    if (f == leidos_.end()) f = leidos_.emplace(ruta, LeerFicheroConfiguracion(ruta)).first;
+    return f->second;
+  }
+
+ private:
+  std::map<std::string, t_configuracion> leidos_;
+};
+
+// One configuration's section, over the campaign's limits, checked as a run would check it. Its
+// constants: its keys over its own file over the campaign's.
 void LeerConfiguracionCampana(const FicheroIni& ini, const t_campana& c, const t_fallos& error,
-                              t_configuracion_campana& conf) {
+                              t_ficheros_configuracion& ficheros, t_configuracion_campana& conf) {
+  std::vector<const FicheroIni::t_entrada*> constantes;
   conf.opciones.salud = c.salud;
   conf.opciones.recursos = c.recursos;
   bool hay_algoritmo = false;
@@ -329,11 +347,31 @@ void LeerConfiguracionCampana(const FicheroIni& ini, const t_campana& c, const t
       hay_algoritmo = true;
       continue;
     }
+    if (e.clave == "config") {
+      if (v.empty()) error(e.linea, "config no puede estar vacío");
+      conf.config = Relativa(Carpeta(c.fichero), v);
+      if (!ExisteFichero(conf.config))
+        error(e.linea, "no se encuentra el fichero de configuración \"" + conf.config + "\"");
+      continue;
+    }
     const auto clave =
         std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
-    if (clave == Claves().end()) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+    if (clave == Claves().end()) {
+      t_configuracion prueba;
+      bool es_constante = false;
+      const std::string motivo = AplicarConstante(prueba, e.clave, v, es_constante);
+      if (!es_constante) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+      if (!motivo.empty()) error(e.linea, e.clave + ": " + motivo);
+      constantes.push_back(&e);
+      continue;
+    }
     if (const std::string motivo = clave->aplicar(conf.opciones, v); !motivo.empty())
       error(e.linea, e.clave + ": " + motivo);
+  }
+  conf.constantes = conf.config.empty() ? c.constantes : ficheros.De(conf.config);
+  for (const FicheroIni::t_entrada* e : constantes) {
+    bool es_constante = false;
+    AplicarConstante(conf.constantes, e->clave, ValorSinComentario(e->valor), es_constante);
   }
   int32_t linea_cabecera = 0;
   for (const auto& cab : ini.Cabeceras())
@@ -352,8 +390,8 @@ t_campana LeerCampana(const std::string& fichero) {
 }
 
 t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
-  const FicheroIni ini = FicheroIni::DesdeTexto(texto);
   const t_fallos error{fichero};
+  const FicheroIni ini = ExpandirRejillas(FicheroIni::DesdeTexto(texto), fichero);
   t_campana c;
   c.fichero = fichero;
   c.texto = texto;
@@ -364,6 +402,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   const t_lineas_campana lineas = LeerSeccionCampana(ini, error, c);
   ComprobarNombresMapas(c, lineas.mapas, error);
   ComprobarTamano(c, lineas.semillas, error);
-  for (t_configuracion_campana& conf : c.configuraciones) LeerConfiguracionCampana(ini, c, error, conf);
+  t_ficheros_configuracion ficheros;
+  c.constantes = ficheros.De(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  for (t_configuracion_campana& conf : c.configuraciones) LeerConfiguracionCampana(ini, c, error, ficheros, conf);
   return c;
 }

@@ -173,7 +173,7 @@ class PruebaComparar : public PruebaEnCarpeta {
     n.mapa = "m10x10.mpc";
     n.semillas = "3,1,4000000";
     n.salida = "fuera";
-    t_configuracion_campana a{"KOLV4-x_1", t_algoritmo::KOLV4, {}};
+    t_configuracion_campana a{"KOLV4-x_1", t_algoritmo::KOLV4, {}, {}, {}};
     a.opciones.barra = 0;
     a.opciones.regla = "RD";
     a.opciones.orden = "pLBD";
@@ -186,7 +186,7 @@ class PruebaComparar : public PruebaEnCarpeta {
     a.opciones.sin_refinar = true;
     a.opciones.estadisticas = true;
     a.opciones.traza = true;
-    t_configuracion_campana b{"GreedyMO", t_algoritmo::GreedyMO, {}};
+    t_configuracion_campana b{"GreedyMO", t_algoritmo::GreedyMO, {}, {}, {}};
     b.opciones.barra = 100;
     n.configuraciones = {a, b};
     const std::string fichero = dir_.filePath("ida.ini").toStdString();
