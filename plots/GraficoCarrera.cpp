@@ -88,7 +88,7 @@ t_grafico_campana GraficoCarrera(const std::string& carpeta, const std::string& 
     g.puntos.push_back(marcas.back().p);
   }
   const std::string titulo = "Carrera: " + indicador + " medio de cada candidato por etapa";
-  GuardarPngYSvg(g.base, m.tamano, titulo, [&](QPainter& p) {
+  GuardarGrafico(g.base, m.tamano, titulo, [&](QPainter& p) {
     PintarMarco(p, m, titulo, "Etapa", indicador, leyenda);
     p.setRenderHint(QPainter::Antialiasing);
     for (const t_marca& k : marcas) {

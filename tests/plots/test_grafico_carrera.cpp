@@ -6,6 +6,7 @@
 
 #include "model/Fichero.h"
 #include "plots/GraficoCarrera.h"
+#include "plots/Lienzo.h"
 #include "tests/comun/Auxiliar.h"
 
 namespace {
@@ -23,8 +24,9 @@ TEST(GraficoCarrera, UnPuntoPorCandidatoYEtapaEnSuMedia) {
   ASSERT_EQ(g.puntos.size(), 4u);  // (1,c1) (1,c2) (2,c1) (2,c4)
   const QImage png(QString::fromStdString(g.base + ".png"));
   ASSERT_FALSE(png.isNull());
-  EXPECT_EQ(png.size(), g.marco.tamano);
+  EXPECT_EQ(png.size(), TamanoPng(g.marco.tamano));
   EXPECT_TRUE(ExisteFichero(g.base + ".svg"));
+  EXPECT_TRUE(ExisteFichero(g.base + ".pdf"));
   // Means 0.6, 0.2, 0.5 and 0.9, in the order of the points (stage, then candidate).
   const double medias[] = {0.6, 0.2, 0.5, 0.9};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(g.puntos[i].y(), g.marco.A(1, medias[i]).y(), 1e-9) << i;
