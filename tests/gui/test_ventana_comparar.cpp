@@ -1,6 +1,6 @@
 // "Comparar algoritmos": a campaign written and run on the saved map from the window, with
-// progress and cancel, its indicators, boxplots and attainment surfaces shown, its page opened;
-// the campaign file gives the same files again with kolv campana. KOLV_CAPTURAS names a folder
+// progress and cancel, an analysis that leaves the window responsive, its indicators, boxplots and attainment surfaces
+// shown, its page opened; the campaign file gives the same files again with kolv campana. KOLV_CAPTURAS names a folder
 // for a picture of the window.
 #include <QCheckBox>
 #include <QDirIterator>
@@ -9,7 +9,11 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "tests/comun/PruebaQt.h"
@@ -67,7 +71,13 @@ class PruebaComparar : public PruebaEnCarpeta {
     bool visto = false;
     QString fichero, salida;
     std::vector<int> filas_cajas;
+    // The analysis waits here until the window has shown it is still answering.
+    QSemaphore analisis;
     CuandoAbierta<TfrmCompararAlgoritmos>([&](TfrmCompararAlgoritmos* d) {
+      struct Soltar {
+        QSemaphore& s;
+        ~Soltar() { s.release(); }
+      } soltar{analisis};
       visto = true;
       fichero = d->FicheroCampana();
       salida = d->CarpetaSalida();
@@ -87,9 +97,28 @@ class PruebaComparar : public PruebaEnCarpeta {
       d->edSemillas->setText("1-3");
       d->spHilos->setValue(2);
       d->Abrir = [&](const QUrl& u) { abierta = u; };
+      d->AlEmpezarAnalisis = [&] { analisis.acquire(); };
+      QSignalSpy acabada(d, &TfrmCompararAlgoritmos::comparacionAcabada);
       QTest::mouseClick(d->btnEjecutarComparacion, Qt::LeftButton);
-      QVERIFY(d->Ejecutando() || d->Terminada());
-      QTRY_VERIFY_WITH_TIMEOUT(d->Terminada(), 120000);
+      QVERIFY(d->Ejecutando());
+      // While the analysis runs the window answers: it says so, changes tabs, and neither
+      // cancels nor closes.
+      QTRY_VERIFY_WITH_TIMEOUT(d->lblEstado->text().startsWith("Analizando"), 120000);
+      QVERIFY(d->Analizando());
+      QVERIFY(!d->btnCancelarComparacion->isEnabled());
+      QVERIFY(!d->btnEjecutarComparacion->isEnabled());
+      QTest::mouseClick(d->tabResultados->tabBar(), Qt::LeftButton, {},
+                        d->tabResultados->tabBar()->tabRect(2).center());
+      QCOMPARE(d->tabResultados->currentIndex(), 2);
+      d->tabResultados->setCurrentIndex(0);
+      QVERIFY(!d->close());
+      QVERIFY(d->isVisible() && d->Ejecutando() && !d->Terminada());
+      QCOMPARE(acabada.count(), 0);
+      analisis.release();
+      QVERIFY(acabada.wait(120000));
+      QVERIFY(!d->Ejecutando());
+      QVERIFY(d->Terminada());
+      QVERIFY(d->lblEstado->text().startsWith("Comparación terminada"));
       QCOMPARE(d->pbProgreso->maximum(), 12);
       QCOMPARE(d->pbProgreso->value(), 12);
       QCOMPARE(d->tblIndicadores->rowCount(), 4);
