@@ -141,8 +141,7 @@ class PruebaComparar : public PruebaEnCarpeta {
     QVERIFY(visto);
     QCOMPARE(fichero, dir_.filePath("m20x20.comparacion.ini"));
     QCOMPARE(salida, dir_.filePath("m20x20.comparacion"));
-    QVERIFY(abierta.isLocalFile());
-    QVERIFY(abierta.toLocalFile().startsWith(salida));
+    QCOMPARE(abierta, QUrl::fromLocalFile(salida + "/analisis/index.html"));
     QVERIFY(QFileInfo::exists(salida + "/resultados.csv"));
     QVERIFY(QFileInfo::exists(salida + "/analisis/resumen.csv"));
 
