@@ -1,7 +1,8 @@
 // "Comparar algoritmos": a campaign written and run on the saved map from the window, with
-// progress and cancel, an analysis that leaves the window responsive, its indicators, boxplots and attainment surfaces
-// shown, its page opened; the campaign file gives the same files again with kolv campana. KOLV_CAPTURAS names a folder
-// for a picture of the window.
+// progress and cancel, an analysis that leaves the window responsive, its indicators, boxplots
+// and attainment surfaces shown, its page opened; the campaign file gives the same files again
+// with kolv campana. KOLV_CAPTURAS names a folder for a picture of the window, taken with the map
+// in a folder ~/mapas that the test makes and removes.
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -27,8 +29,8 @@ class PruebaComparar : public PruebaEnCarpeta {
   Q_OBJECT
   const QString capturas_ = CarpetaCapturas();
 
-  QString Mapa(const char* nombre) {
-    const QString destino = dir_.filePath(nombre);
+  QString Mapa(const char* nombre, const QDir& carpeta) {
+    const QString destino = carpeta.filePath(nombre);
     QFile::remove(destino);
     if (!QFile::copy(QString(KOLV_TEST_DATA) + "/../../examples/" + nombre, destino)) return {};
     return destino;
@@ -58,7 +60,17 @@ class PruebaComparar : public PruebaEnCarpeta {
  private slots:
 
   void comparar_en_el_mapa_guardado() {
-    const QString mapa = Mapa("m20x20.mpc");
+    // The picture shows the paths a user would see: the map in a folder ~/mapas made for it.
+    QDir sitio(dir_.path());
+    if (!capturas_.isEmpty()) {
+      sitio.setPath(QDir::homePath() + "/mapas");
+      QVERIFY2(!sitio.exists(), qPrintable(sitio.path() + " ya existe: la captura la crea y la borra"));
+      QVERIFY(sitio.mkpath("."));
+    }
+    const auto borrar = qScopeGuard([&] {
+      if (!capturas_.isEmpty()) sitio.removeRecursively();
+    });
+    const QString mapa = Mapa("m20x20.mpc", sitio);
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
     v.CargarMapa(mapa);
@@ -139,8 +151,8 @@ class PruebaComparar : public PruebaEnCarpeta {
     });
     v.Pulsar("btnCompararAlgoritmos");
     QVERIFY(visto);
-    QCOMPARE(fichero, dir_.filePath("m20x20.comparacion.ini"));
-    QCOMPARE(salida, dir_.filePath("m20x20.comparacion"));
+    QCOMPARE(fichero, sitio.filePath("m20x20.comparacion.ini"));
+    QCOMPARE(salida, sitio.filePath("m20x20.comparacion"));
     QCOMPARE(abierta, QUrl::fromLocalFile(salida + "/analisis/index.html"));
     QVERIFY(QFileInfo::exists(salida + "/resultados.csv"));
     QVERIFY(QFileInfo::exists(salida + "/analisis/resumen.csv"));
@@ -165,7 +177,7 @@ class PruebaComparar : public PruebaEnCarpeta {
 
   // A long comparison stops when cancelled; closing first cancels; what was done stays.
   void cancelar() {
-    const QString mapa = Mapa("m45x45.mpc");
+    const QString mapa = Mapa("m45x45.mpc", dir_.path());
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
     v.CargarMapa(mapa);
@@ -196,7 +208,7 @@ class PruebaComparar : public PruebaEnCarpeta {
 
   // What the window writes reads back as the same runs, extreme options included.
   void texto_de_campana_se_lee_igual() {
-    QVERIFY(!Mapa("m10x10.mpc").isEmpty());
+    QVERIFY(!Mapa("m10x10.mpc", dir_.path()).isEmpty());
     t_campana_nueva n;
     n.mapa = "m10x10.mpc";
     n.semillas = "3,1,4000000";
@@ -248,7 +260,7 @@ class PruebaComparar : public PruebaEnCarpeta {
 
   // Nothing chosen, seeds that are no list, a map never saved: told, and nothing runs.
   void errores() {
-    const QString mapa = Mapa("m10x10.mpc");
+    const QString mapa = Mapa("m10x10.mpc", dir_.path());
     VentanaPrueba v;
     v.CargarMapa(mapa);
     bool visto = false;
