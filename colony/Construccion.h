@@ -110,6 +110,8 @@ inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
 // The entries of the moves out of `actual` in the four move tables, made where they are not yet (a
 // run's tables are made a page of cells at a time, as its walks reach them).
 inline void AsegurarMovimientos(t_estado_KOLV& st, const t_celda& actual) {
+  // Tables filled at once (a small map, the literal form) have nothing to make.
+  if (!st.feromona_r.Paginada() && !st.heuristica_r.Paginada()) return;
   const t_escenario& e = st.escenario;
   if (!(actual.x >= 0 && actual.x < e.columnas && actual.y >= 0 && actual.y < e.filas)) return;
   st.feromona_r.Asegurar(actual.y, actual.x);
