@@ -199,3 +199,16 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
     if (actual.x == destino.x && actual.y == destino.y) return true;
   }
 }
+
+// The walk of the single-pheromone rules (monoKOLV, MOACS): indice(actual, candidatos, lugares, m)
+// chooses; the local update and a stuck ant's penalty both take the rule's rate.
+template <class Indice>
+bool ConstruirCaminoUnica(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
+                          float tasa, Indice&& indice) {
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, FactorPenalizacion(tasa),
+      [&](const t_celda& actual, const t_candidatos& c, int32_t m) { return indice(actual, c, c.mov.data(), m); },
+      [&st, t = static_cast<long double>(tasa)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalUnica(st, t, i);
+      });
+}
