@@ -92,11 +92,8 @@ void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_exponentes_moacs ex = ExponentesMOACS(st);
-  return ConstruirCaminoUnica(st, hormiga, origen, destino, st.escenario.configuracion.RHO,
-                              [&](const t_celda& actual, const t_candidatos& c, const std::size_t* lugares, int32_t m) {
-                                return IndiceReglaMOACS(st, ex, actual, c, lugares, m);
-                              });
+  return ConstruirCaminoUnica<IndiceReglaMOACS>(st, hormiga, origen, destino, st.escenario.configuracion.RHO,
+                                                ExponentesMOACS(st));
 }
 
 void ColoniaMOACS(t_estado_KOLV& st) {

@@ -76,11 +76,8 @@ void ActualizacionGlobalMono(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_exponentes_mono ex = ExponentesMono(st);
-  return ConstruirCaminoUnica(st, hormiga, origen, destino, st.escenario.configuracion.PHI,
-                              [&](const t_celda& actual, const t_candidatos& c, const std::size_t* lugares, int32_t m) {
-                                return IndiceMono(st, ex, actual, c, lugares, m);
-                              });
+  return ConstruirCaminoUnica<IndiceMono>(st, hormiga, origen, destino, st.escenario.configuracion.PHI,
+                                          ExponentesMono(st));
 }
 
 void ColoniaMono(t_estado_KOLV& st) {
