@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/students_t.hpp>
 
 #include "analysis/Rangos.h"
 
@@ -69,4 +70,33 @@ t_friedman Friedman(const std::vector<std::vector<double>>& bloques) {
   const boost::math::chi_squared chi(k - 1);
   f.p = boost::math::cdf(boost::math::complement(chi, std::max(0.0, f.estadistico)));
   return f;
+}
+
+t_eliminacion EliminacionCarrera(const std::vector<std::vector<double>>& bloques, double alfa) {
+  t_eliminacion r;
+  r.friedman = Friedman(bloques);
+  const std::size_t k = r.friedman.rangos_medios.size();
+  const double n = r.friedman.n;
+  r.sumas.assign(k, 0.0);
+  r.peores.assign(k, false);
+  double a = 0;  // the sum of every squared rank
+  for (const std::vector<double>& b : bloques) {
+    const std::vector<double> rangos = RangosMedios(b);
+    for (std::size_t j = 0; j < k; ++j) {
+      r.sumas[j] += rangos[j];
+      a += rangos[j] * rangos[j];
+    }
+  }
+  for (std::size_t j = 1; j < k; ++j)
+    if (r.sumas[j] < r.sumas[r.mejor]) r.mejor = j;
+  r.umbral = NaN;
+  r.t = NaN;
+  if (k < 2 || n < 2 || !(r.friedman.p < alfa)) return r;
+  const double gl = (n - 1) * (double(k) - 1);
+  double suma_cuadrados = 0;
+  for (double s : r.sumas) suma_cuadrados += s * s;
+  r.t = boost::math::quantile(boost::math::students_t(gl), 1 - alfa / 2);
+  r.umbral = r.t * std::sqrt(2 * (n * a - suma_cuadrados) / gl);
+  for (std::size_t j = 0; j < k; ++j) r.peores[j] = std::abs(r.sumas[j] - r.sumas[r.mejor]) > r.umbral;
+  return r;
 }

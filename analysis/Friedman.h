@@ -19,3 +19,16 @@ t_friedman Friedman(const std::vector<std::vector<double>>& bloques);
 // The 0.95 quantile of the studentized range of k means with infinite degrees of freedom,
 // divided by the square root of 2; NaN for k outside 2..20.
 double QAlfaNemenyi(int32_t k);
+
+// The elimination step of a race: Friedman's test on the candidates' ranks over the instances
+// (blocks) and, when it rejects at `alfa`, Conover's post-hoc comparison of each candidate's rank sum
+// with the best one's: those farther than `umbral` are worse.
+struct t_eliminacion {
+  t_friedman friedman;
+  std::vector<double> sumas;  // rank sums, rank 1 the smallest value
+  std::size_t mejor = 0;      // the smallest sum, the first one on a tie
+  double t = 0;               // the Student quantile 1 - alfa/2 with (n-1)(k-1) degrees of freedom
+  double umbral = 0;          // the least difference of sums that counts; NaN when the test did not reject
+  std::vector<bool> peores;
+};
+t_eliminacion EliminacionCarrera(const std::vector<std::vector<double>>& bloques, double alfa);

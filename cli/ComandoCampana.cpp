@@ -38,14 +38,6 @@ volatile std::sig_atomic_t g_senal = 0;
 
 void AlRecibirSenal(int s) { g_senal = s; }
 
-std::string LineaDeOrdenes() {
-  const std::vector<std::string> args = ArgumentosPrograma();
-  std::string texto;
-  for (std::size_t i = 0; i < args.size(); ++i) texto += (i ? " " : "") + args[i];
-  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-  return texto.empty() ? "kolv campana" : texto;
-}
-
 // "K/N" with 1 <= K <= N.
 std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
   // Whole numbers read as every other option's, so that a number beyond 32 bits is refused.
@@ -55,25 +47,6 @@ std::pair<int32_t, int32_t> LeerParte(const std::string& t) {
   if (!k || !n || *n < 1 || *k < 1 || *k > *n)
     throw ErrorUso("--parte espera K/N con 1 <= K <= N (p. ej. 3/8), no \"" + t + "\"");
   return {*k, *n};
-}
-
-// A campaign outlives its terminal: a dropped ssh connection (SIGHUP) stops it as SIGTERM does, and
-// a closed standard error or output (SIGPIPE, EPIPE, a closed descriptor) only loses the progress.
-void PrepararSalidas() {
-  for (int fd : {1, 2})
-    if (::fcntl(fd, F_GETFD) < 0) {
-      // A file opened later must not take the number and receive the progress.
-      const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-      if (nulo >= 0 && nulo != fd) {
-        ::dup2(nulo, fd);
-        ::close(nulo);
-      }
-    }
-  std::signal(SIGPIPE, SIG_IGN);
-  struct sigaction sa {};
-  sa.sa_handler = AlRecibirSenal;
-  sigemptyset(&sa.sa_mask);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
 }
 
 int Comprobar(const t_campana& c, bool silencio) {
@@ -99,7 +72,7 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
   op.rehacer = o.rehacer;
   op.silencio = o.silencio;
   op.version = "kolv " + VersionPrograma();
-  op.orden = LineaDeOrdenes();
+  op.orden = LineaDeOrdenes("kolv campana");
   PrepararSalidas();
   op.seguir = [] { return g_senal == 0; };
   if (o.unir) {
@@ -123,6 +96,35 @@ int Campana(const t_campana& c, const OpcionesCampana& o) {
 }
 
 }  // namespace
+
+// Long work outlives its terminal: a dropped ssh connection (SIGHUP) stops it as SIGTERM does, and
+// a closed standard error or output (SIGPIPE, EPIPE, a closed descriptor) only loses the progress.
+void PrepararSalidas() {
+  for (int fd : {1, 2})
+    if (::fcntl(fd, F_GETFD) < 0) {
+      // A file opened later must not take the number and receive the progress.
+      const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (nulo >= 0 && nulo != fd) {
+        ::dup2(nulo, fd);
+        ::close(nulo);
+      }
+    }
+  std::signal(SIGPIPE, SIG_IGN);
+  struct sigaction sa {};
+  sa.sa_handler = AlRecibirSenal;
+  sigemptyset(&sa.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+int SenalRecibida() { return int(g_senal); }
+
+std::string LineaDeOrdenes(const std::string& si_falla) {
+  const std::vector<std::string> args = ArgumentosPrograma();
+  std::string texto;
+  for (std::size_t i = 0; i < args.size(); ++i) texto += (i ? " " : "") + args[i];
+  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  return texto.empty() ? si_falla : texto;
+}
 
 void RegistrarCampana(t_orden& app, Accion& accion) {
   auto o = std::make_shared<OpcionesCampana>();

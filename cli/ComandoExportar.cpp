@@ -25,9 +25,7 @@ std::string Texto(const OpcionesExportar& o) {
   if (o.formato == "csv") t = "fichero,solucion,fr,fs,celdas,camino\n";
   for (std::size_t f = 0; f < o.ficheros.size(); ++f) {
     const std::string& nombre = o.ficheros[f];
-    t_soluciones_leidas leidas = LeerSoluciones(nombre);
-    if (const std::string aviso = QuitarSolucionCortada(leidas); !aviso.empty())
-      std::fprintf(stderr, "kolv: aviso: %s: %s\n", nombre.c_str(), aviso.c_str());
+    const t_soluciones_leidas leidas = LeerSolucionesAvisando(nombre);
     const t_frente_pareto& frente = leidas.frente;
     if (o.formato == "puntos" && f > 0) t += "\n";
     nlohmann::ordered_json soluciones = nlohmann::ordered_json::array();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ants/Soluciones.h"
 #include "cli/Orden.h"
 #include "model/Configuracion.h"
 #include "model/ErrorUsuario.h"
@@ -14,6 +15,10 @@ constexpr int SALIDA_ERROR = ESTADO_ERROR_USUARIO;
 // Reads the map as a run reads it and throws what a run would say when it could not start: the
 // reader's error, a map without origin or destination, a map that is not valid.
 void ComprobarMapa(const std::string& mapa);
+
+// Reads a solutions file for a command that shows its solutions: a damaged one loses its cut
+// solution and the command says on stderr what was loaded (QuitarSolucionCortada).
+t_soluciones_leidas LeerSolucionesAvisando(const std::string& fichero);
 
 // The settings of --config, or the program's when it is empty. A file named on the command line
 // must be readable (the reader's verdict otherwise); only the program's may be missing.
@@ -31,3 +36,12 @@ void RegistrarFrente(t_orden& app, Accion& accion);
 void RegistrarDibujar(t_orden& app, Accion& accion);
 void RegistrarCampana(t_orden& app, Accion& accion);
 void RegistrarExportar(t_orden& app, Accion& accion);
+void RegistrarAjustar(t_orden& app, Accion& accion);
+
+// For long work (campaigns, races): a closed output or terminal loses only the progress, and SIGINT,
+// SIGTERM and SIGHUP ask the work to stop; SenalRecibida() tells which came, 0 while none.
+void PrepararSalidas();
+int SenalRecibida();
+
+// The command line as the process was started, for the records of long work; `si_falla` when unknown.
+std::string LineaDeOrdenes(const std::string& si_falla);

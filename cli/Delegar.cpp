@@ -38,3 +38,6 @@ int Frente(const OpcionesFrente&) { Delegar("frente"); }
 int CampanaAnalizada(const std::string&, const std::string&, bool, const std::function<int()>&) {
   Delegar("campana --analizar");
 }
+int AjusteDibujado(const std::string&, const std::string&, bool, const std::function<int()>&) {
+  Delegar("ajustar --grafico");
+}

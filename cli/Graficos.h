@@ -34,3 +34,7 @@ int Frente(const OpcionesFrente& o);
 // into `salida`/analisis/ follows when that is 0.
 int CampanaAnalizada(const std::string& fichero, const std::string& salida, bool silencio,
                      const std::function<int()>& campana);
+// kolv ajustar --grafico: `ajuste` runs the race and returns its exit status; when that is 0 the figure
+// of the race in `carpeta` (its ajuste/ folder) follows, carrera.png and carrera.svg, `indicador` on y.
+int AjusteDibujado(const std::string& carpeta, const std::string& indicador, bool silencio,
+                   const std::function<int()>& ajuste);

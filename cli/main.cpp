@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
       RegistrarFrente(kolv, accion);
       RegistrarDibujar(kolv, accion);
       RegistrarCampana(kolv, accion);
+      RegistrarAjustar(kolv, accion);
       RegistrarExportar(kolv, accion);
     });
   } catch (const ErrorUso& e) {

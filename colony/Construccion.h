@@ -110,6 +110,8 @@ inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
 // The entries of the moves out of `actual` in the four move tables, made where they are not yet (a
 // run's tables are made a page of cells at a time, as its walks reach them).
 inline void AsegurarMovimientos(t_estado_KOLV& st, const t_celda& actual) {
+  // Tables filled at once (a small map, the literal form) have nothing to make.
+  if (!st.feromona_r.Paginada() && !st.heuristica_r.Paginada()) return;
   const t_escenario& e = st.escenario;
   if (!(actual.x >= 0 && actual.x < e.columnas && actual.y >= 0 && actual.y < e.filas)) return;
   st.feromona_r.Asegurar(actual.y, actual.x);
@@ -196,4 +198,19 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
     actual = siguiente;
     if (actual.x == destino.x && actual.y == destino.y) return true;
   }
+}
+
+// The walk of the single-pheromone rules (monoKOLV, MOACS): Indice(st, ex, actual, candidatos,
+// lugares, m) chooses; the local update and a stuck ant's penalty both take the rule's rate.
+template <auto Indice, class Exponentes>
+bool ConstruirCaminoUnica(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
+                          float tasa, const Exponentes& ex) {
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, FactorPenalizacion(tasa),
+      [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
+        return Indice(st, ex, actual, c, c.mov.data(), m);
+      },
+      [&st, t = static_cast<long double>(tasa)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalUnica(st, t, i);
+      });
 }

@@ -31,6 +31,7 @@ void CalcularHeuristicas4(t_estado_KOLV4& st);
 // (fila, columna) where they are not calculated yet.
 void CalcularPaginaHeuristicas4(t_estado_KOLV4& st, std::size_t p);
 inline void AsegurarHeuristicas4(t_estado_KOLV4& st, int32_t fila, int32_t columna) {
+  if (!st.heuristica4[0].Paginada()) return;
   const std::size_t p = st.heuristica4[0].PaginasCeldas().Pagina(fila, columna);
   if (!st.heuristica4[0].Hecha(p)) CalcularPaginaHeuristicas4(st, p);
 }

@@ -106,20 +106,23 @@ double HeuristicaMono(const t_escenario& e, const t_movimiento& m) {
 void Evaluar(const t_escenario& e, t_solucion& s) {
   const ld ev1 = e.configuracion.CTEPOND_EV1_ZVO;
   const ld ev2 = e.configuracion.CTEPOND_EV2_ZVO;
-  s.Fr = 0;
-  s.Fs = 0;
-  s.suma_recursos = 0;
-  s.suma_salud = 0;
+  // Kept in locals until the end: the same roundings, and no store of a pair of them to reload at
+  // every step.
+  double fr = 0, fs = 0, suma_recursos = 0, suma_salud = 0;
   const t_camino& p = s.camino;
   for (std::size_t k = 1; k < p.size(); ++k) {
     const double r = CosteRecursos(p[k - 1], p[k]);
     const double c = CosteSalud(p[k - 1], p[k]);
     const ld exposicion = 1.0L - ld(e.Zvo(p[k].y, p[k].x));
-    s.Fr = static_cast<double>((ld(s.Fr) + ld(r)) + exposicion * ev1);
-    s.suma_recursos = static_cast<double>(ld(s.suma_recursos) + ld(r));
-    s.Fs = static_cast<double>((ld(s.Fs) + ld(c)) + exposicion * ev2);
-    s.suma_salud = static_cast<double>(ld(s.suma_salud) + ld(c));
+    fr = static_cast<double>((ld(fr) + ld(r)) + exposicion * ev1);
+    suma_recursos = static_cast<double>(ld(suma_recursos) + ld(r));
+    fs = static_cast<double>((ld(fs) + ld(c)) + exposicion * ev2);
+    suma_salud = static_cast<double>(ld(suma_salud) + ld(c));
   }
+  s.Fr = fr;
+  s.Fs = fs;
+  s.suma_recursos = suma_recursos;
+  s.suma_salud = suma_salud;
 }
 
 void EvaluarMono(const t_escenario& e, t_solucion& s) {

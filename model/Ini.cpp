@@ -84,6 +84,18 @@ FicheroIni FicheroIni::DesdeTexto(const std::string& texto) {
   return ini;
 }
 
+FicheroIni FicheroIni::DesdePartes(const std::vector<t_cabecera>& cabeceras, const std::vector<t_entrada>& entradas) {
+  FicheroIni ini;
+  ini.cabeceras_ = cabeceras;
+  for (const t_cabecera& c : cabeceras)
+    if (ini.vistas_.insert(Minusculas(c.seccion)).second) ini.secciones_.push_back(c.seccion);
+  for (const t_entrada& e : entradas) {
+    ini.primera_.emplace(ClaveIndice(e.seccion, e.clave), ini.entradas_.size());
+    ini.entradas_.push_back(e);
+  }
+  return ini;
+}
+
 std::optional<std::string> FicheroIni::Valor(const std::string& seccion, const std::string& clave) const {
   const auto k = primera_.find(ClaveIndice(seccion, clave));
   if (k == primera_.end()) return std::nullopt;

@@ -24,6 +24,8 @@ class FicheroIni {
   // A missing or unreadable file reads as empty.
   static FicheroIni Cargar(const std::string& ruta);
   static FicheroIni DesdeTexto(const std::string& texto);
+  // From headings and key lines given in file order, as a reader that rewrites a file sees them.
+  static FicheroIni DesdePartes(const std::vector<t_cabecera>& cabeceras, const std::vector<t_entrada>& entradas);
 
   // The value of the first matching line in file order; names compared without regard to ASCII case.
   std::optional<std::string> Valor(const std::string& seccion, const std::string& clave) const;
@@ -65,3 +67,4 @@ std::string ValorSinComentario(const std::string& valor);
 // The sections of a campaign file that are not configurations, as both its readers spell them.
 inline constexpr const char* kSeccionCampana = "Campaña";
 inline constexpr const char* kSeccionAnalisis = "Análisis";
+inline constexpr const char* kSeccionAjuste = "Ajuste";

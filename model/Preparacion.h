@@ -63,6 +63,7 @@ void CalcularPaginaHeuristicas(const t_escenario& e, t_tabla_movimientos& heuris
                                t_tabla_movimientos& heuristica_s, std::size_t pagina);
 inline void AsegurarHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r,
                                 t_tabla_movimientos& heuristica_s, int32_t fila, int32_t columna) {
+  if (!heuristica_r.Paginada()) return;
   const std::size_t p = heuristica_r.PaginasCeldas().Pagina(fila, columna);
   if (!heuristica_r.Hecha(p)) CalcularPaginaHeuristicas(e, heuristica_r, heuristica_s, p);
 }

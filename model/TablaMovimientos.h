@@ -62,11 +62,14 @@ class t_tabla_movimientos {
   // their value, so it is computed once for them).
   template <typename F>
   void Transformar(F&& f) {
-    for (std::size_t p = 0; p < Paginas(); ++p)
-      if (Hecha(p))
-        PorTramos(p, [&](double* e, std::size_t n) {
-          for (double* fin = e + n; e != fin; ++e) *e = f(*e);
-        });
+    const auto tramo = [&](double* e, std::size_t n) {
+      for (double* fin = e + n; e != fin; ++e) *e = f(*e);
+    };
+    if (!Paginada())
+      tramo(v_.get(), entradas_);
+    else
+      for (std::size_t p = 0; p < Paginas(); ++p)
+        if (Hecha(p)) PorTramos(p, tramo);
     valor_ = f(valor_);
   }
 
@@ -78,6 +81,8 @@ class t_tabla_movimientos {
       if (!hechas_[p]) Hacer(p);
     }
   }
+  // Whether its pages are made when first needed (else every entry is there).
+  bool Paginada() const { return !hechas_.empty(); }
   // For the owner of a calculated table: the pages, whether page p is made, p is made.
   const t_paginas_celdas& PaginasCeldas() const { return paginas_; }
   std::size_t Paginas() const { return hechas_.empty() ? paginas_.Numero() : hechas_.size(); }

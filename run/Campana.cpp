@@ -9,16 +9,19 @@
 #include <cstdint>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 #include "model/Ini.h"
+#include "run/ConstantesCampana.h"
+#include "run/Rejilla.h"
 
 namespace {
 
 // Sections that belong to other readers of the same file.
-const char* const kSeccionesAjenas[] = {kSeccionAnalisis};
+const char* const kSeccionesAjenas[] = {kSeccionAnalisis, kSeccionAjuste};
 
 using carpeta_campana::MismaSeccion;
 
@@ -124,8 +127,8 @@ bool NombreValido(const std::string& n) {
   return true;
 }
 
-// "a-b", "a-b/paso" or "a,b,c".
-std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& motivo) {
+// "a-b", "a-b/paso" or "a,b,c"; a text that is none of them throws ErrorUsuario with the reason.
+std::vector<int32_t> Semillas(const std::string& t) {
   std::vector<int32_t> s;
   if (t.find(',') != std::string::npos || t.find('-', 1) == std::string::npos) {
     std::size_t i = 0;
@@ -133,10 +136,7 @@ std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& 
       auto j = t.find(',', i);
       if (j == std::string::npos) j = t.size();
       const auto n = Entero(Recortar(t.substr(i, j - i)));
-      if (!n) {
-        motivo = "semilla no válida \"" + Recortar(t.substr(i, j - i)) + "\"";
-        return std::nullopt;
-      }
+      if (!n) throw ErrorUsuario("semilla no válida \"" + Recortar(t.substr(i, j - i)) + "\"");
       s.push_back(*n);
       i = j + 1;
     }
@@ -147,30 +147,15 @@ std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& 
     const auto b =
         Entero(Recortar(t.substr(guion + 1, barra == std::string::npos ? std::string::npos : barra - guion - 1)));
     const auto d = barra == std::string::npos ? std::optional<int32_t>(1) : Entero(Recortar(t.substr(barra + 1)));
-    if (!a || !b || !d) {
-      motivo = "se esperaba a-b, a-b/paso o una lista 1,5,9 y no \"" + t + "\"";
-      return std::nullopt;
-    }
-    if (*d < 1) {
-      motivo = "el paso de las semillas debe ser al menos 1";
-      return std::nullopt;
-    }
-    if (*b < *a) {
-      motivo = "la última semilla es menor que la primera";
-      return std::nullopt;
-    }
-    if ((int64_t(*b) - *a) / *d >= 1000000) {
-      motivo = "demasiadas semillas";
-      return std::nullopt;
-    }
+    if (!a || !b || !d) throw ErrorUsuario("se esperaba a-b, a-b/paso o una lista 1,5,9 y no \"" + t + "\"");
+    if (*d < 1) throw ErrorUsuario("el paso de las semillas debe ser al menos 1");
+    if (*b < *a) throw ErrorUsuario("la última semilla es menor que la primera");
+    if ((int64_t(*b) - *a) / *d >= 1000000) throw ErrorUsuario("demasiadas semillas");
     for (int64_t v = *a; v <= *b; v += *d) s.push_back(static_cast<int32_t>(v));
   }
   std::set<int32_t> vistas;
   for (const int32_t v : s)
-    if (!vistas.insert(v).second) {
-      motivo = "la semilla " + std::to_string(v) + " aparece dos veces";
-      return std::nullopt;
-    }
+    if (!vistas.insert(v).second) throw ErrorUsuario("la semilla " + std::to_string(v) + " aparece dos veces");
   return s;
 }
 
@@ -212,7 +197,7 @@ void LeerCabeceras(const FicheroIni& ini, const t_fallos& error, t_campana& c) {
       error(cab.linea, "nombre de configuración no válido \"" + cab.seccion + "\" (letras, cifras, - y _)");
     if (!nombres.insert(carpeta_campana::FormaSeccion(cab.seccion)).second)
       error(cab.linea, "la configuración [" + cab.seccion + "] aparece dos veces");
-    c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}});
+    c.configuraciones.push_back({cab.seccion, t_algoritmo::KOLV, {}, {}, {}});
   }
   if (!hay_campana) error(1, "falta la sección [Campaña]");
 }
@@ -279,10 +264,9 @@ t_lineas_campana LeerSeccionCampana(const FicheroIni& ini, const t_fallos& error
       if (patrones.empty()) error(e.linea, "mapas no puede estar vacío");
     } else if (k == "semillas") {
       lineas.semillas = e.linea;
-      std::string motivo;
-      const auto s = Semillas(v, motivo);
-      if (!s) error(e.linea, motivo);
-      c.semillas = *s;
+      try {
+        c.semillas = Semillas(v);
+      } catch (const ErrorUsuario& x) { error(e.linea, x.what()); }
     } else if (k == "salida") {
       if (v.empty()) error(e.linea, "salida no puede estar vacía");
       salida = v;
@@ -332,9 +316,24 @@ void ComprobarTamano(const t_campana& c, int32_t linea, const t_fallos& error) {
                      std::to_string(kMaximoEjecuciones) + ": divídala en varias campañas");
 }
 
-// One configuration's section, over the campaign's limits, checked as a run would check it.
+// Each configuration file read once.
+class t_ficheros_configuracion {
+ public:
+  const t_configuracion& De(const std::string& ruta) {
+    auto f = leidos_.find(ruta);
+    if (f == leidos_.end()) f = leidos_.emplace(ruta, LeerFicheroConfiguracion(ruta)).first;
+    return f->second;
+  }
+
+ private:
+  std::map<std::string, t_configuracion> leidos_;
+};
+
+// One configuration's section, over the campaign's limits, checked as a run would check it. Its
+// constants: its keys over its own file over the campaign's.
 void LeerConfiguracionCampana(const FicheroIni& ini, const t_campana& c, const t_fallos& error,
-                              t_configuracion_campana& conf) {
+                              t_ficheros_configuracion& ficheros, t_configuracion_campana& conf) {
+  std::vector<const FicheroIni::t_entrada*> constantes;
   conf.opciones.salud = c.salud;
   conf.opciones.recursos = c.recursos;
   bool hay_algoritmo = false;
@@ -348,11 +347,31 @@ void LeerConfiguracionCampana(const FicheroIni& ini, const t_campana& c, const t
       hay_algoritmo = true;
       continue;
     }
+    if (e.clave == "config") {
+      if (v.empty()) error(e.linea, "config no puede estar vacío");
+      conf.config = Relativa(Carpeta(c.fichero), v);
+      if (!ExisteFichero(conf.config))
+        error(e.linea, "no se encuentra el fichero de configuración \"" + conf.config + "\"");
+      continue;
+    }
     const auto clave =
         std::find_if(Claves().begin(), Claves().end(), [&](const t_clave& k) { return e.clave == k.nombre; });
-    if (clave == Claves().end()) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+    if (clave == Claves().end()) {
+      t_configuracion prueba;
+      bool es_constante = false;
+      const std::string motivo = AplicarConstante(prueba, e.clave, v, es_constante);
+      if (!es_constante) error(e.linea, "clave desconocida \"" + e.clave + "\" en [" + conf.nombre + "]");
+      if (!motivo.empty()) error(e.linea, e.clave + ": " + motivo);
+      constantes.push_back(&e);
+      continue;
+    }
     if (const std::string motivo = clave->aplicar(conf.opciones, v); !motivo.empty())
       error(e.linea, e.clave + ": " + motivo);
+  }
+  conf.constantes = conf.config.empty() ? c.constantes : ficheros.De(conf.config);
+  for (const FicheroIni::t_entrada* e : constantes) {
+    bool es_constante = false;
+    AplicarConstante(conf.constantes, e->clave, ValorSinComentario(e->valor), es_constante);
   }
   int32_t linea_cabecera = 0;
   for (const auto& cab : ini.Cabeceras())
@@ -371,8 +390,8 @@ t_campana LeerCampana(const std::string& fichero) {
 }
 
 t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
-  const FicheroIni ini = FicheroIni::DesdeTexto(texto);
   const t_fallos error{fichero};
+  const FicheroIni ini = ExpandirRejillas(FicheroIni::DesdeTexto(texto), fichero);
   t_campana c;
   c.fichero = fichero;
   c.texto = texto;
@@ -383,6 +402,8 @@ t_campana CampanaDeTexto(const std::string& fichero, const std::string& texto) {
   const t_lineas_campana lineas = LeerSeccionCampana(ini, error, c);
   ComprobarNombresMapas(c, lineas.mapas, error);
   ComprobarTamano(c, lineas.semillas, error);
-  for (t_configuracion_campana& conf : c.configuraciones) LeerConfiguracionCampana(ini, c, error, conf);
+  t_ficheros_configuracion ficheros;
+  c.constantes = ficheros.De(c.config.empty() ? RutaConfiguracionPrograma() : c.config);
+  for (t_configuracion_campana& conf : c.configuraciones) LeerConfiguracionCampana(ini, c, error, ficheros, conf);
   return c;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Configuracion.h"
 #include "model/ErrorUsuario.h"
 #include "run/Algoritmos.h"
 #include "run/OpcionesEjecucion.h"
@@ -20,6 +21,8 @@ struct t_configuracion_campana {
   std::string nombre;
   t_algoritmo algoritmo = t_algoritmo::KOLV;
   t_opciones_ejecucion opciones;
+  std::string config;          // its own configuration file, empty: the campaign's
+  t_configuracion constantes;  // what its runs use: its keys over its file over the campaign's
 };
 
 struct t_campana {
@@ -30,6 +33,7 @@ struct t_campana {
   std::string salida;  // output folder
   std::string config;  // configuration file, empty: the program's
   double salud = 1000, recursos = 2000;
+  t_configuracion constantes;  // of `config`, or of the program's file
   std::vector<t_configuracion_campana> configuraciones;
 };
 

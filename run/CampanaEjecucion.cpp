@@ -122,7 +122,7 @@ std::string BytesReferencia(const t_campana& c, const t_configuracion& k, std::s
   if (!e) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
     return BytesSoluciones(FrenteExacto(*e, p.salud_unidad, p.recursos_unidad), 0.0f);
-  } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
+  } catch (const ExactoNoAplicable& e) { throw ExactoNoAplicable(c.mapas[mapa] + ": " + e.what()); }
 }
 
 // Runs fn(i) for i in 0..n-1 on the pool while seguir() holds; the first failure stops the rest and
@@ -168,7 +168,8 @@ t_contexto Contexto(const t_campana& c) {
   ComprobarMapas(c);
   for (std::size_t m = 0; m < c.mapas.size(); ++m)
     for (std::size_t f = 0; f < c.configuraciones.size(); ++f)
-      x.bases.push_back(RegistroCompleto(c, k, {0, m, f, 0}, x.huellas_mapas, x.constantes));
+      x.bases.push_back(RegistroCompleto(c, c.configuraciones[f].constantes, {0, m, f, 0}, x.huellas_mapas,
+                                         ConstantesConfiguracion(c.configuraciones[f].constantes)));
   return x;
 }
 
@@ -287,9 +288,8 @@ bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion
 // Writes the reference files the given runs need (only when their bytes change); their hashes by name.
 // `todas`: these are the whole campaign's runs, and a reference none of them needs (left by an
 // earlier version of the campaign file) is removed, so that what the folder holds is what it uses.
-t_json EscribirReferencias(const t_campana& c, const t_configuracion& k,
-                           const std::vector<t_ejecucion_campana>& ejecuciones, const std::string& salida,
-                           int32_t hilos, const std::function<bool()>& seguir, bool todas) {
+t_json EscribirReferencias(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
+                           const std::string& salida, int32_t hilos, const std::function<bool()>& seguir, bool todas) {
   std::mutex escritura;
   std::map<std::string, std::pair<std::size_t, std::size_t>> necesarias;
   for (const t_ejecucion_campana& e : ejecuciones)
@@ -306,7 +306,8 @@ t_json EscribirReferencias(const t_campana& c, const t_configuracion& k,
   }
   std::vector<std::string> huellas(lista.size());
   EnParalelo(lista.size(), hilos, seguir, [&](std::size_t i) {
-    const std::string bytes = BytesReferencia(c, k, lista[i].second.first, lista[i].second.second);
+    const auto [mapa, conf] = lista[i].second;
+    const std::string bytes = BytesReferencia(c, c.configuraciones[conf].constantes, mapa, conf);
     const std::string ruta = salida + "/" + lista[i].first;
     std::lock_guard<std::mutex> l(escritura);
     if (!ExisteFichero(ruta) || LeerFicheroTexto(ruta) != bytes) EscribirFicheroSeguro(ruta, bytes);
@@ -315,6 +316,14 @@ t_json EscribirReferencias(const t_campana& c, const t_configuracion& k,
   t_json r = t_json::object();
   for (std::size_t i = 0; i < lista.size(); ++i)
     if (!huellas[i].empty()) r[lista[i].first] = huellas[i];
+  return r;
+}
+
+// The constants each configuration ran with.
+t_json ConstantesPorConfiguracion(const t_campana& c) {
+  t_json r = t_json::object();
+  for (const t_configuracion_campana& conf : c.configuraciones)
+    r[conf.nombre] = ConstantesConfiguracion(conf.constantes);
   return r;
 }
 
@@ -410,6 +419,7 @@ bool EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     fs::remove(resultados, ec);
     fs::remove(tiempos, ec);
   };
+  manifiesto["configuraciones"] = ConstantesPorConfiguracion(x.c);
   manifiesto["fin"] = Hora();
   manifiesto["completa"] = completa;
   manifiesto["ejecuciones"] = std::move(ejecuciones);
@@ -434,6 +444,17 @@ bool EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
   return completa;
 }
 
+// A part's files: "k-de-n", or the name a race gives each batch of its runs.
+std::string FicheroDeParte(const t_opciones_campana& o) {
+  return o.nombre_parte.empty() ? cc::FicheroParte(o.parte, o.partes)
+                                : std::string(cc::PARTES) + "/" + o.nombre_parte + ".json";
+}
+
+std::string DiarioDeParte(const t_opciones_campana& o) {
+  return o.nombre_parte.empty() ? cc::DiarioParte(o.parte, o.partes)
+                                : std::string(cc::PARTES) + "/" + o.nombre_parte + ".diario.jsonl";
+}
+
 // The file of a part, from the records of its runs; whether it wrote the part complete.
 bool EscribirParte(const std::string& salida, const t_opciones_campana& o, t_json manifiesto,
                    std::vector<t_json> registros, const t_json& referencias, bool completa) {
@@ -453,7 +474,7 @@ bool EscribirParte(const std::string& salida, const t_opciones_campana& o, t_jso
     if (!r.is_null()) ejecuciones.push_back(r);
   manifiesto["ejecuciones"] = std::move(ejecuciones);
   fs::create_directories(salida + "/" + cc::PARTES);
-  EscribirFicheroSeguro(salida + "/" + cc::FicheroParte(o.parte, o.partes), manifiesto.dump(2) + "\n");
+  EscribirFicheroSeguro(salida + "/" + FicheroDeParte(o), manifiesto.dump(2) + "\n");
   if (!alterados.empty()) throw ErrorAlterados(alterados);
   return completa;
 }
@@ -471,9 +492,9 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
 
   std::vector<t_ejecucion_campana> mias;
   for (const t_ejecucion_campana& e : x.todas)
-    if (EnParte(e, o.parte, o.partes)) mias.push_back(e);
+    if (EnParte(e, o.parte, o.partes) && (!o.filtro || o.filtro(e))) mias.push_back(e);
 
-  const t_json referencias = EscribirReferencias(c, x.configuracion, mias, salida, hilos, o.seguir, o.partes <= 0);
+  const t_json referencias = EscribirReferencias(c, mias, salida, hilos, o.seguir, o.partes <= 0);
 
   std::vector<std::string> avisos;
   const auto guardados = o.rehacer ? std::map<std::string, t_json>{} : RegistrosGuardados(salida, avisos);
@@ -506,7 +527,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   }
 
   if (!otro_separador.empty()) throw ErrorSeparador(salida, otro_separador);
-  const std::string diario = salida + "/" + (o.partes > 0 ? cc::DiarioParte(o.parte, o.partes) : cc::DIARIO);
+  const std::string diario = salida + "/" + (o.partes > 0 ? DiarioDeParte(o) : cc::DIARIO);
   auto escribir = [&](bool completa) {
     if (o.partes > 0) return EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
     return EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa, o.seguir);
@@ -539,7 +560,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
       EnParalelo(pendientes.size(), hilos, o.seguir, [&](std::size_t i) {
         const t_ejecucion_campana& e = pendientes[i];
         t_json r = Registro(x, e);
-        const bool hecha = EjecutarUna(c, x.configuracion, e, salida, o.seguir, r);
+        const bool hecha = EjecutarUna(c, c.configuraciones[e.configuracion].constantes, e, salida, o.seguir, r);
         if (hecha) d->Anotar(r);
         std::lock_guard<std::mutex> l(m);
         if (!hecha) {
@@ -753,8 +774,7 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     }
     if (it.depth() >= 2) it.disable_recursion_pending();
   }
-  const t_json referencias =
-      EscribirReferencias(c, x.configuracion, x.todas, salida, HilosEfectivos(o.hilos), o.seguir, true);
+  const t_json referencias = EscribirReferencias(c, x.todas, salida, HilosEfectivos(o.hilos), o.seguir, true);
   seguir();
   t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);

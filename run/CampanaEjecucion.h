@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run/Campana.h"
+#include "run/CampanaPlan.h"
 
 struct t_opciones_campana {
   int32_t hilos = 0;              // 0: one per core
@@ -16,6 +17,10 @@ struct t_opciones_campana {
   std::string version;            // of the program, for the manifest
   std::string orden;              // the command line, for the manifest
   std::function<bool()> seguir;   // false: stop (the runs in progress are cancelled)
+  // When set, only the runs of the part that it accepts, recorded in partes/<nombre_parte>.json: a race
+  // runs its campaign a few runs at a time.
+  std::function<bool(const t_ejecucion_campana&)> filtro;
+  std::string nombre_parte;
   // Runs done of the runs to do, at the start and after each run (from the worker threads, one
   // call at a time).
   std::function<void(int64_t hechas, int64_t total)> avance;

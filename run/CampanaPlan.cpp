@@ -1,12 +1,12 @@
 #include "run/CampanaPlan.h"
 
-#include <charconv>
 #include <clocale>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/CarpetaCampana.h"
 #include "model/Configuracion.h"
+#include "run/ConstantesCampana.h"
 #include "model/Fichero.h"
 #include "model/Formato.h"
 
@@ -35,7 +35,14 @@ std::string SolucionesEjecucion(const t_campana& c, const t_ejecucion_campana& e
 
 std::string FicheroReferencia(const t_campana& c, std::size_t mapa, std::size_t configuracion) {
   const t_opciones_ejecucion& o = c.configuraciones[configuracion].opciones;
-  const bool propias = o.salud != c.salud || o.recursos != c.recursos || o.radio_zvo.has_value();
+  const t_configuracion& k = c.configuraciones[configuracion].constantes;
+  // What the front depends on: the limits, the enemies' reach, the height step and the evaluation weights.
+  const bool mismo_frente = k.capacidad_adquisicion_unidad == c.constantes.capacidad_adquisicion_unidad &&
+                            k.maxima_diferencia_altura == c.constantes.maxima_diferencia_altura &&
+                            k.capacidad_adquisicion_enemigos == c.constantes.capacidad_adquisicion_enemigos &&
+                            k.CTEPOND_EV1_ZVO == c.constantes.CTEPOND_EV1_ZVO &&
+                            k.CTEPOND_EV2_ZVO == c.constantes.CTEPOND_EV2_ZVO;
+  const bool propias = o.salud != c.salud || o.recursos != c.recursos || o.radio_zvo.has_value() || !mismo_frente;
   return carpeta_campana::Referencia(NombreMapa(c, mapa), propias ? c.configuraciones[configuracion].nombre : "");
 }
 
@@ -74,32 +81,4 @@ t_json ClaveEjecucion(const t_campana& c, const t_configuracion& k, const t_ejec
 
 std::string SeparadorDecimal() { return std::localeconv()->decimal_point; }
 
-namespace {
-
-// The constants are floats: their own shortest form, not that of the double they widen to.
-std::string Float(float v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-}  // namespace
-
-t_json ConstantesConfiguracion(const t_configuracion& k) {
-  return t_json{{"Unidad.Capacidad_Adquisicion", k.capacidad_adquisicion_unidad},
-                {"Unidad.Maxima_Diferencia_Altura_Puede_Atravesar", k.maxima_diferencia_altura},
-                {"Enemigos.Capacidad_Adquisicion", k.capacidad_adquisicion_enemigos},
-                {"AlgoritmoKOLV.ALPHA", k.ALPHA},
-                {"AlgoritmoKOLV.BETA", k.BETA},
-                {"AlgoritmoKOLV.RHO", Float(k.RHO)},
-                {"AlgoritmoKOLV.q0", Float(k.q0)},
-                {"AlgoritmoKOLV.PHI", Float(k.PHI)},
-                {"AlgoritmoKOLV.CTEPOND_N1_RECURSOS", Float(k.CTEPOND_N1_RECURSOS)},
-                {"AlgoritmoKOLV.CTEPOND_N1_VO", Float(k.CTEPOND_N1_VO)},
-                {"AlgoritmoKOLV.CTEPOND_N1_DISTANCIA_OBJ", Float(k.CTEPOND_N1_DISTANCIA_OBJ)},
-                {"AlgoritmoKOLV.CTEPOND_N2_DANIO", Float(k.CTEPOND_N2_DANIO)},
-                {"AlgoritmoKOLV.CTEPOND_N2_VO", Float(k.CTEPOND_N2_VO)},
-                {"AlgoritmoKOLV.CTEPOND_N2_DISTANCIA_OBJ", Float(k.CTEPOND_N2_DISTANCIA_OBJ)},
-                {"AlgoritmoKOLV.CTEPOND_EV1_ZVO", Float(k.CTEPOND_EV1_ZVO)},
-                {"AlgoritmoKOLV.CTEPOND_EV2_ZVO", Float(k.CTEPOND_EV2_ZVO)}};
-}
+t_json ConstantesConfiguracion(const t_configuracion& k) { return ConstantesJson(k); }

@@ -4,9 +4,24 @@
 
 #include <cstdio>
 
+void t_linea_progreso::Mostrar(const char* texto) {
+  if (!visto_) terminal_ = ::isatty(2) == 1, visto_ = true;
+  if (terminal_) {
+    std::fprintf(stderr, "\r%s\x1b[K", texto);
+    abierta_ = true;
+  } else {
+    std::fprintf(stderr, "%s\n", texto);
+  }
+  std::fflush(stderr);
+}
+
+void t_linea_progreso::Fin() {
+  if (abierta_) std::fprintf(stderr, "\n");
+  abierta_ = false;
+}
+
 t_progreso_campana::t_progreso_campana(bool silencio, int64_t total, int64_t hechas)
     : silencio_(silencio),
-      terminal_(::isatty(2) == 1),
       total_(total),
       hechas_(hechas),
       inicio_hechas_(hechas),
@@ -23,16 +38,7 @@ void t_progreso_campana::Terminada(const std::string& configuracion, const std::
   std::snprintf(linea, sizeof linea, "[%*lld/%lld] %s %s s%d · %lld:%02lld restantes", ancho,
                 static_cast<long long>(hechas_), static_cast<long long>(total_), configuracion.c_str(), mapa.c_str(),
                 semilla, static_cast<long long>(quedan / 60), static_cast<long long>(quedan % 60));
-  if (terminal_) {
-    std::fprintf(stderr, "\r%s\x1b[K", linea);
-    linea_abierta_ = true;
-  } else {
-    std::fprintf(stderr, "%s\n", linea);
-  }
-  std::fflush(stderr);
+  linea_.Mostrar(linea);
 }
 
-void t_progreso_campana::Fin() {
-  if (linea_abierta_) std::fprintf(stderr, "\n");
-  linea_abierta_ = false;
-}
+void t_progreso_campana::Fin() { linea_.Fin(); }

@@ -6,6 +6,16 @@
 #include <cstdint>
 #include <string>
 
+// A line of progress on standard error: rewritten in place on a terminal, one line each otherwise.
+class t_linea_progreso {
+ public:
+  void Mostrar(const char* texto);
+  void Fin();  // ends the line in place, if any
+
+ private:
+  bool terminal_ = false, abierta_ = false, visto_ = false;
+};
+
 class t_progreso_campana {
  public:
   // `total` runs, `hechas` of them already done before this start.
@@ -14,8 +24,8 @@ class t_progreso_campana {
   void Fin();
 
  private:
-  bool silencio_, terminal_;
+  bool silencio_;
   int64_t total_, hechas_, inicio_hechas_;
   std::chrono::steady_clock::time_point inicio_;
-  bool linea_abierta_ = false;
+  t_linea_progreso linea_;
 };

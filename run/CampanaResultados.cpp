@@ -11,13 +11,26 @@
 #include "analysis/Indicadores.h"
 #include "ants/Soluciones.h"
 
-namespace {
-
 t_puntos PuntosFichero(const std::string& ruta) {
   return ExisteFichero(ruta) ? PuntosDe(LeerSoluciones(ruta).frente) : t_puntos{};
 }
 
-}  // namespace
+std::vector<std::pair<const char*, double>> IndicadoresEjecucion(const t_puntos& puntos, const t_puntos& referencia) {
+  const t_indicadores ind = CalcularIndicadores(puntos, referencia, PuntoReferencia(referencia));
+  const auto valor = [&](const std::string& nombre) {
+    if (nombre == "soluciones") return double(ind.num);
+    if (nombre == "hv") return ind.hipervolumen;
+    if (nombre == "hv_ratio") return ind.ratio_hipervolumen;
+    if (nombre == "igd_plus") return ind.igd_mas;
+    if (nombre == "epsilon") return ind.epsilon;
+    // Share of the run's own points that lie on the exact front.
+    if (nombre == "exactas") return ProporcionExactos(referencia, puntos);
+    throw std::logic_error("indicador sin valor: " + nombre);
+  };
+  std::vector<std::pair<const char*, double>> r;
+  for (const auto& i : carpeta_campana::Indicadores()) r.emplace_back(i.nombre, valor(i.nombre));
+  return r;
+}
 
 t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_ejecucion_campana>& ejecuciones,
                                      const std::vector<t_json>& registros, const std::string& salida) {
@@ -31,21 +44,11 @@ t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_eje
     if (r == referencias.end()) r = referencias.emplace(ref, NoDominados(PuntosFichero(salida + "/" + ref))).first;
     const t_puntos& referencia = r->second;
     const t_puntos puntos = PuntosFichero(salida + "/" + CarpetaEjecucion(c, e) + "/" + SolucionesEjecucion(c, e));
-    const t_indicadores ind = CalcularIndicadores(puntos, referencia, PuntoReferencia(referencia));
     const std::string fila = CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +
                              NombreAlgoritmo(c.configuraciones[e.configuracion].algoritmo) + "," +
                              std::to_string(e.semilla) + ",";
-    const auto valor = [&](const std::string& nombre) {
-      if (nombre == "soluciones") return double(ind.num);
-      if (nombre == "hv") return ind.hipervolumen;
-      if (nombre == "hv_ratio") return ind.ratio_hipervolumen;
-      if (nombre == "igd_plus") return ind.igd_mas;
-      if (nombre == "epsilon") return ind.epsilon;
-      if (nombre == "exactas") return ProporcionExactos(referencia, puntos);
-      throw std::logic_error("indicador sin valor: " + nombre);
-    };
-    for (const auto& i : carpeta_campana::Indicadores())
-      t.resultados += fila + i.nombre + "," + FormatoExacto(valor(i.nombre)) + "\n";
+    for (const auto& [nombre, valor] : IndicadoresEjecucion(puntos, referencia))
+      t.resultados += fila + nombre + "," + FormatoExacto(valor) + "\n";
     const t_json& reg = registros[std::size_t(e.indice)];
     const double segundos = reg.is_object() && reg.contains("segundos") ? reg["segundos"].get<double>() : 0.0;
     t.tiempos += CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +

@@ -22,9 +22,7 @@ int Dibujar(const OpcionesDibujar& o) {
   if (!o.soluciones.empty()) {
     // Solutions belong to a map a run can take: the same verdict as a run's.
     ComprobarMapa(o.mapa);
-    t_soluciones_leidas leidas = LeerSoluciones(o.soluciones);
-    if (const std::string aviso = QuitarSolucionCortada(leidas); !aviso.empty())
-      std::fprintf(stderr, "kolv: aviso: %s: %s\n", o.soluciones.c_str(), aviso.c_str());
+    const t_soluciones_leidas leidas = LeerSolucionesAvisando(o.soluciones);
     std::vector<int32_t> elegidas = o.elegidas;
     if (elegidas.empty())
       for (int32_t k = 0; k < leidas.frente.num; ++k) elegidas.push_back(k);

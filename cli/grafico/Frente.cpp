@@ -12,7 +12,7 @@
 namespace {
 
 t_serie_grafico Serie(const std::string& fichero, const std::string& nombre) {
-  const t_soluciones_leidas l = LeerSoluciones(fichero);
+  const t_soluciones_leidas l = LeerSolucionesAvisando(fichero);
   t_serie_grafico s;
   s.nombre = nombre;
   for (int32_t k = 0; k < l.frente.num; ++k)

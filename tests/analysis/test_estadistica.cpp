@@ -207,3 +207,34 @@ TEST(Holm, FamiliasResueltasAMano) {
 }
 
 }  // namespace
+
+TEST(EliminacionCarrera, ComoScipyConElUmbralDeConoverYLosPeores) {
+  const auto filas = Filas("eliminacion.csv");
+  ASSERT_GE(filas.size(), 8u);
+  int32_t con_eliminados = 0;
+  for (const auto& f : filas) {
+    ASSERT_EQ(f.size(), 9u);
+    std::vector<std::vector<double>> bloques;
+    for (const std::string& b : Partir(f[1], '|')) bloques.push_back(Numeros(b));
+    const t_eliminacion e = EliminacionCarrera(bloques, Numero(f[2]));
+    Cerca(Numero(f[3]), e.friedman.estadistico, f[0]);
+    Cerca(Numero(f[4]), e.friedman.p, f[0]);
+    const std::vector<double> sumas = Numeros(f[5]);
+    ASSERT_EQ(e.sumas.size(), sumas.size()) << f[0];
+    for (std::size_t j = 0; j < sumas.size(); ++j) Cerca(sumas[j], e.sumas[j], f[0]);
+    const bool rechaza = e.friedman.p < Numero(f[2]);
+    if (rechaza) {
+      Cerca(Numero(f[6]), e.t, f[0]);
+      Cerca(Numero(f[7]), e.umbral, f[0]);
+    } else {
+      EXPECT_TRUE(std::isnan(e.umbral)) << f[0];
+    }
+    const std::vector<double> peores = Numeros(f[8]);
+    for (std::size_t j = 0; j < peores.size(); ++j) {
+      EXPECT_EQ(e.peores[j], peores[j] == 1) << f[0] << " candidato " << j;
+      con_eliminados += e.peores[j];
+    }
+    EXPECT_FALSE(e.peores[e.mejor]) << f[0];
+  }
+  EXPECT_GT(con_eliminados, 0) << "ningún caso elimina: los datos no prueban el paso";
+}

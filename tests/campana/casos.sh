@@ -230,17 +230,7 @@ interrumpida_y_reanudada)
   # Long runs, so that the signal finds some in progress.
   sed -i 's/^iteraciones = .*/iteraciones = 1000/' "$tmp/c/c.ini"
   cp -r "$tmp/c" "$tmp/d"
-  set +e
-  "$kolv" campana "$tmp/c/c.ini" --hilos 2 2>"$tmp/err" &
-  pid=$!
-  for _ in $(seq 100); do
-    [[ $(find "$tmp/c/res/ejecuciones" -name '*.sol' 2>/dev/null | wc -l) -ge 2 ]] && break
-    sleep 0.05
-  done
-  kill -INT $pid
-  wait $pid
-  estado=$?
-  set -e
+  interrumpir "$tmp/c/res/ejecuciones" 2 campana "$tmp/c/c.ini" --hilos 2
   [[ $estado -ne 0 ]] || falla "interrumpida y terminó con 0: $(cat "$tmp/err")"
   grep -q '"completa": false' "$tmp/c/res/manifiesto.json" || falla "el manifiesto no dice que está a medias"
   [[ -z $(find "$tmp/c/res" -name '*.tmp') ]] || falla "quedan carpetas a medias"
@@ -400,7 +390,7 @@ ficheros_de_campana_malos)
     "\$a barra = 101#8#no puede ser mayor que 100"
     "\$a sin-refinar = quizá#8#se esperaba si o no"
     "\$a hormigas = -1#5#no puede ser negativo"
-    "\$a salud = 1,5#8#se esperaba un número"
+    "\$a salud = 1.5#8#se esperaba un número"
     "/algoritmo = KOLV/d#5#falta la clave algoritmo"
     "s/\\[Campaña\\]/[Campana]/#1#falta la sección [Campaña]"
     "2i salida_x = y#2#clave desconocida \"salida_x\" en [Campaña]"

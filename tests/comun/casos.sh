@@ -23,3 +23,21 @@ espera_salida() {
   shift
   [[ $estado -eq $esperado ]] || falla "$* terminó con $estado y no con $esperado; stderr: $(cat "$tmp/err")"
 }
+
+# Runs kolv ARGS... in the background and sends it SIGINT once FOLDER holds N solutions files (at
+# most 10 s later); its standard error in $tmp/err, its status in $estado.
+interrumpir() {
+  local carpeta=$1 n=$2 pid
+  shift 2
+  set +e
+  "$kolv" "$@" 2>"$tmp/err" &
+  pid=$!
+  for _ in $(seq 200); do
+    [[ $(find "$carpeta" -name '*.sol' 2>/dev/null | wc -l) -ge $n ]] && break
+    sleep 0.05
+  done
+  kill -INT $pid
+  wait $pid
+  estado=$?
+  set -e
+}

@@ -86,7 +86,8 @@ FIN
 
 solucion_cortada)
   # A file cut at a record inside a path, and one that announces far more than it holds: each
-  # command that shows solutions says so on stderr and shows only the whole ones.
+  # command that shows solutions (exportar, dibujar, frente) says so on stderr and shows only the
+  # whole ones.
   python3 - <<'FIN'
 import struct
 b = open("m20x20.exacto.sol", "rb").read()
@@ -104,9 +105,14 @@ FIN
   [[ $(($(wc -l <cortado.csv) - 1)) -eq 1 ]] || falla "exportar lista la solución cortada"
   "$kolv" dibujar m20x20.mpc --soluciones cortado.sol -o cortado.png >/dev/null 2>err
   grep -qF "el fichero anuncia $n soluciones y contiene 1; se han cargado 1" err || falla "dibujar no avisa: $(cat err)"
+  "$kolv" frente cortado.sol --referencia cortado.sol -o cortado.svg >/dev/null 2>err
+  [[ $(grep -cF "kolv: aviso: cortado.sol: el fichero anuncia $n soluciones y contiene 1; se han cargado 1" err) -eq 2 ]] ||
+    falla "frente no avisa de cada fichero: $(cat err)"
   # Whole files say nothing.
   "$kolv" exportar m20x20.exacto.sol >/dev/null 2>err
-  [[ ! -s err ]] || falla "aviso con un fichero entero: $(cat err)"
+  [[ ! -s err ]] || falla "exportar avisa con un fichero entero: $(cat err)"
+  "$kolv" frente m20x20.exacto.sol -o entero.png >/dev/null 2>err
+  [[ ! -s err ]] || falla "frente avisa con un fichero entero: $(cat err)"
   ;;
 
 *)

@@ -1,7 +1,8 @@
 // "Comparar algoritmos": a campaign written and run on the saved map from the window, with
-// progress and cancel, its indicators, boxplots and attainment surfaces shown, its page opened;
-// the campaign file gives the same files again with kolv campana. KOLV_CAPTURAS names a folder
-// for a picture of the window.
+// progress and cancel, an analysis that leaves the window responsive, its indicators, boxplots
+// and attainment surfaces shown, its page opened; the campaign file gives the same files again
+// with kolv campana. KOLV_CAPTURAS names a folder for a picture of the window, taken with the map
+// in a folder ~/mapas that the test makes and removes.
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -9,7 +10,12 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "tests/comun/PruebaQt.h"
@@ -23,8 +29,8 @@ class PruebaComparar : public PruebaEnCarpeta {
   Q_OBJECT
   const QString capturas_ = CarpetaCapturas();
 
-  QString Mapa(const char* nombre) {
-    const QString destino = dir_.filePath(nombre);
+  QString Mapa(const char* nombre, const QDir& carpeta) {
+    const QString destino = carpeta.filePath(nombre);
     QFile::remove(destino);
     if (!QFile::copy(QString(KOLV_TEST_DATA) + "/../../examples/" + nombre, destino)) return {};
     return destino;
@@ -54,7 +60,17 @@ class PruebaComparar : public PruebaEnCarpeta {
  private slots:
 
   void comparar_en_el_mapa_guardado() {
-    const QString mapa = Mapa("m20x20.mpc");
+    // The picture shows the paths a user would see: the map in a folder ~/mapas made for it.
+    QDir sitio(dir_.path());
+    if (!capturas_.isEmpty()) {
+      sitio.setPath(QDir::homePath() + "/mapas");
+      QVERIFY2(!sitio.exists(), qPrintable(sitio.path() + " ya existe: la captura la crea y la borra"));
+      QVERIFY(sitio.mkpath("."));
+    }
+    const auto borrar = qScopeGuard([&] {
+      if (!capturas_.isEmpty()) sitio.removeRecursively();
+    });
+    const QString mapa = Mapa("m20x20.mpc", sitio);
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
     v.CargarMapa(mapa);
@@ -67,7 +83,13 @@ class PruebaComparar : public PruebaEnCarpeta {
     bool visto = false;
     QString fichero, salida;
     std::vector<int> filas_cajas;
+    // The analysis waits here until the window has shown it is still answering.
+    QSemaphore analisis;
     CuandoAbierta<TfrmCompararAlgoritmos>([&](TfrmCompararAlgoritmos* d) {
+      struct Soltar {
+        QSemaphore& s;
+        ~Soltar() { s.release(); }
+      } soltar{analisis};
       visto = true;
       fichero = d->FicheroCampana();
       salida = d->CarpetaSalida();
@@ -87,9 +109,28 @@ class PruebaComparar : public PruebaEnCarpeta {
       d->edSemillas->setText("1-3");
       d->spHilos->setValue(2);
       d->Abrir = [&](const QUrl& u) { abierta = u; };
+      d->AlEmpezarAnalisis = [&] { analisis.acquire(); };
+      QSignalSpy acabada(d, &TfrmCompararAlgoritmos::comparacionAcabada);
       QTest::mouseClick(d->btnEjecutarComparacion, Qt::LeftButton);
-      QVERIFY(d->Ejecutando() || d->Terminada());
-      QTRY_VERIFY_WITH_TIMEOUT(d->Terminada(), 120000);
+      QVERIFY(d->Ejecutando());
+      // While the analysis runs the window answers: it says so, changes tabs, and neither
+      // cancels nor closes.
+      QTRY_VERIFY_WITH_TIMEOUT(d->lblEstado->text().startsWith("Analizando"), 120000);
+      QVERIFY(d->Analizando());
+      QVERIFY(!d->btnCancelarComparacion->isEnabled());
+      QVERIFY(!d->btnEjecutarComparacion->isEnabled());
+      QTest::mouseClick(d->tabResultados->tabBar(), Qt::LeftButton, {},
+                        d->tabResultados->tabBar()->tabRect(2).center());
+      QCOMPARE(d->tabResultados->currentIndex(), 2);
+      d->tabResultados->setCurrentIndex(0);
+      QVERIFY(!d->close());
+      QVERIFY(d->isVisible() && d->Ejecutando() && !d->Terminada());
+      QCOMPARE(acabada.count(), 0);
+      analisis.release();
+      QVERIFY(acabada.wait(120000));
+      QVERIFY(!d->Ejecutando());
+      QVERIFY(d->Terminada());
+      QVERIFY(d->lblEstado->text().startsWith("Comparación terminada"));
       QCOMPARE(d->pbProgreso->maximum(), 12);
       QCOMPARE(d->pbProgreso->value(), 12);
       QCOMPARE(d->tblIndicadores->rowCount(), 4);
@@ -110,10 +151,9 @@ class PruebaComparar : public PruebaEnCarpeta {
     });
     v.Pulsar("btnCompararAlgoritmos");
     QVERIFY(visto);
-    QCOMPARE(fichero, dir_.filePath("m20x20.comparacion.ini"));
-    QCOMPARE(salida, dir_.filePath("m20x20.comparacion"));
-    QVERIFY(abierta.isLocalFile());
-    QVERIFY(abierta.toLocalFile().startsWith(salida));
+    QCOMPARE(fichero, sitio.filePath("m20x20.comparacion.ini"));
+    QCOMPARE(salida, sitio.filePath("m20x20.comparacion"));
+    QCOMPARE(abierta, QUrl::fromLocalFile(salida + "/analisis/index.html"));
     QVERIFY(QFileInfo::exists(salida + "/resultados.csv"));
     QVERIFY(QFileInfo::exists(salida + "/analisis/resumen.csv"));
 
@@ -137,7 +177,7 @@ class PruebaComparar : public PruebaEnCarpeta {
 
   // A long comparison stops when cancelled; closing first cancels; what was done stays.
   void cancelar() {
-    const QString mapa = Mapa("m45x45.mpc");
+    const QString mapa = Mapa("m45x45.mpc", dir_.path());
     QVERIFY(!mapa.isEmpty());
     VentanaPrueba v;
     v.CargarMapa(mapa);
@@ -168,12 +208,12 @@ class PruebaComparar : public PruebaEnCarpeta {
 
   // What the window writes reads back as the same runs, extreme options included.
   void texto_de_campana_se_lee_igual() {
-    QVERIFY(!Mapa("m10x10.mpc").isEmpty());
+    QVERIFY(!Mapa("m10x10.mpc", dir_.path()).isEmpty());
     t_campana_nueva n;
     n.mapa = "m10x10.mpc";
     n.semillas = "3,1,4000000";
     n.salida = "fuera";
-    t_configuracion_campana a{"KOLV4-x_1", t_algoritmo::KOLV4, {}};
+    t_configuracion_campana a{"KOLV4-x_1", t_algoritmo::KOLV4, {}, {}, {}};
     a.opciones.barra = 0;
     a.opciones.regla = "RD";
     a.opciones.orden = "pLBD";
@@ -186,7 +226,7 @@ class PruebaComparar : public PruebaEnCarpeta {
     a.opciones.sin_refinar = true;
     a.opciones.estadisticas = true;
     a.opciones.traza = true;
-    t_configuracion_campana b{"GreedyMO", t_algoritmo::GreedyMO, {}};
+    t_configuracion_campana b{"GreedyMO", t_algoritmo::GreedyMO, {}, {}, {}};
     b.opciones.barra = 100;
     n.configuraciones = {a, b};
     const std::string fichero = dir_.filePath("ida.ini").toStdString();
@@ -220,7 +260,7 @@ class PruebaComparar : public PruebaEnCarpeta {
 
   // Nothing chosen, seeds that are no list, a map never saved: told, and nothing runs.
   void errores() {
-    const QString mapa = Mapa("m10x10.mpc");
+    const QString mapa = Mapa("m10x10.mpc", dir_.path());
     VentanaPrueba v;
     v.CargarMapa(mapa);
     bool visto = false;

@@ -260,4 +260,18 @@ TEST(Documentacion, CadaEnlaceEntrePaginasLlegaASuFicheroYSuApartado) {
   EXPECT_GE(enlaces, 20) << "no se han encontrado los enlaces del README";
 }
 
+// A page nobody links is a page nobody finds: the README's table names every page of docs/.
+TEST(Documentacion, ElReadmeEnlazaCadaPaginaDeDocs) {
+  namespace fs = std::filesystem;
+  const std::string readme = LeerTexto(KOLV_README);
+  int paginas = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(KOLV_FUENTE) / "docs")) {
+    if (e.path().extension() != ".md") continue;
+    ++paginas;
+    const std::string enlace = "](docs/" + e.path().filename().string() + ")";
+    EXPECT_NE(readme.find(enlace), std::string::npos) << "el README no enlaza docs/" << e.path().filename().string();
+  }
+  EXPECT_GE(paginas, 6);
+}
+
 }  // namespace

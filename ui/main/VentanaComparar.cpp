@@ -320,9 +320,12 @@ void TfrmCompararAlgoritmos::Ejecutar() {
       total_ = total;
       hechas_ = hechas;
     };
-    hilo_ = std::thread([this, c, op] {
+    const std::string campana = fichero_campana_.toStdString(), salida = carpeta_salida_.toStdString(),
+                      mapa = QFileInfo(mapa_).completeBaseName().toStdString();
+    hilo_ = std::thread([this, c, op, campana, salida, mapa] {
       try {
         completa_ = EjecutarCampana(c, op) == t_fin_campana::completa;
+        if (completa_) Analizar(campana, salida, mapa);
       } catch (...) { error_ = std::current_exception(); }
       acabado_ = true;
     });
@@ -331,7 +334,7 @@ void TfrmCompararAlgoritmos::Ejecutar() {
 }
 
 void TfrmCompararAlgoritmos::Cancelar() {
-  if (!hilo_.joinable()) return;
+  if (!hilo_.joinable() || analizando_) return;
   seguir_ = false;
   lblEstado->setText("Cancelando: se terminan las ejecuciones en curso …");
 }
@@ -342,33 +345,57 @@ void TfrmCompararAlgoritmos::Vigilar() {
     pbProgreso->setRange(0, static_cast<int>(std::min<int64_t>(total, INT32_MAX)));
     pbProgreso->setValue(static_cast<int>(std::min<int64_t>(hechas, INT32_MAX)));
   }
-  if (acabado_) Terminar();
+  if (acabado_) {
+    Terminar();
+  } else if (analizando_ && btnCancelarComparacion->isEnabled()) {
+    btnCancelarComparacion->setEnabled(false);
+    lblEstado->setText(
+        "Analizando la campaña: indicadores, gráficos e informe … (las ejecuciones han terminado; ya "
+        "no se puede cancelar)");
+  }
 }
 
 void TfrmCompararAlgoritmos::Terminar() {
   reloj_.stop();
   hilo_.join();
-  Habilitar(false);
+  analizando_ = false;
   try {
     if (error_) std::rethrow_exception(error_);
-    if (!completa_) {
+    if (!completa_)
       lblEstado->setText(QString("Comparación cancelada: lo hecho está en %1 y se completa al ejecutarla de nuevo")
                              .arg(carpeta_salida_));
-      return;
-    }
-    MostrarResultados();
+    else
+      MostrarResultados();
   } catch (const std::exception& e) {
     lblEstado->setText("La comparación no ha terminado");
     mensajes_.Mostrar(e.what());
   }
   Habilitar(false);
+  emit comparacionAcabada();
+}
+
+void TfrmCompararAlgoritmos::Analizar(const std::string& campana, const std::string& salida, const std::string& mapa) {
+  analizando_ = true;
+  if (AlEmpezarAnalisis) AlEmpezarAnalisis();
+  MensajesLista avisos;
+  analisis_ = AnalizarCampana(campana, salida, avisos);
+  const std::vector<t_grafico_campana> graficos = DibujarGraficosCampana(analisis_, avisos);
+  EscribirManifiestoAnalisis(analisis_, salida, FicherosDibujados(analisis_, graficos));
+  cajas_.clear();
+  superficies_ = QImage();
+  for (const t_grafico_campana& g : graficos) {
+    const QString png = QString::fromStdString(g.base + ".png");
+    const QString nombre = QFileInfo(png).completeBaseName();
+    if (nombre.startsWith(QString::fromStdString("cajas_" + mapa + "_")))
+      cajas_.emplace_back(nombre.mid(int(6 + mapa.size() + 1)), QImage(png));
+    else if (nombre == QString::fromStdString("superficies_" + mapa))
+      superficies_ = QImage(png);
+  }
+  avisos_ = std::move(avisos.textos);
 }
 
 void TfrmCompararAlgoritmos::MostrarResultados() {
-  MensajesLista avisos;
-  const t_analisis_campana a = AnalizarCampana(fichero_campana_.toStdString(), carpeta_salida_.toStdString(), avisos);
-  const std::vector<t_grafico_campana> graficos = DibujarGraficosCampana(a, avisos);
-  EscribirManifiestoAnalisis(a, carpeta_salida_.toStdString(), FicherosDibujados(a, graficos));
+  const t_analisis_campana& a = analisis_;
   const std::string mapa = QFileInfo(mapa_).completeBaseName().toStdString();
 
   // Median and interquartile range of each indicator, one row per configuration.
@@ -397,21 +424,16 @@ void TfrmCompararAlgoritmos::MostrarResultados() {
     delete item->widget();
     delete item;
   }
-  lblSuperficies->clear();
-  for (const t_grafico_campana& g : graficos) {
-    const QString png = QString::fromStdString(g.base + ".png");
-    const QString nombre = QFileInfo(png).completeBaseName();
-    if (nombre.startsWith(QString::fromStdString("cajas_" + mapa + "_"))) {
-      auto* l = new QLabel(panelCajas);
-      l->setObjectName("lblCajas_" + nombre.mid(int(6 + mapa.size() + 1)));
-      l->setPixmap(QPixmap(png));
-      cajas->addWidget(l);
-    } else if (nombre == QString::fromStdString("superficies_" + mapa)) {
-      lblSuperficies->setPixmap(QPixmap(png));
-    }
+  for (const auto& [nombre, imagen] : cajas_) {
+    auto* l = new QLabel(panelCajas);
+    l->setObjectName("lblCajas_" + nombre);
+    l->setPixmap(QPixmap::fromImage(imagen));
+    cajas->addWidget(l);
   }
+  lblSuperficies->clear();
+  if (!superficies_.isNull()) lblSuperficies->setPixmap(QPixmap::fromImage(superficies_));
   QString texto = QString("Comparación terminada: %1 ejecuciones en %2").arg(hechas_.load()).arg(carpeta_salida_);
-  for (const std::string& t : avisos.textos) texto += "\n" + QString::fromStdString(t);
+  for (const std::string& t : avisos_) texto += "\n" + QString::fromStdString(t);
   lblEstado->setText(texto);
   terminada_ = true;
 }
@@ -429,7 +451,8 @@ void TfrmCompararAlgoritmos::AbrirInforme() {
 }
 
 void TfrmCompararAlgoritmos::closeEvent(QCloseEvent* e) {
-  // A campaign in progress is cancelled first: its runs end at their next iteration.
+  // A campaign in progress is cancelled first: its runs end at their next iteration. Its analysis
+  // cannot be stopped: the window stays until it ends.
   if (hilo_.joinable()) {
     Cancelar();
     e->ignore();
