@@ -10,10 +10,23 @@
 #include "ants/Potencias.h"
 #include "model/Numeros.h"
 
-// base^e into v, adding to `error` a bound of |v - Potencia(base, e)| / Potencia(base, e); false
-// when double precision cannot give one (a result near the ends of its range, a base that is not
-// positive and finite). An exact 0 only where Potencia gives one.
-inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, double& error) {
+// A bound of |log(v)| for v = f 2^k with f in [1, 2): (|k| + 1) log 2, from the binary exponent
+// alone (a square root needs no logarithm); false when v is not positive, normal and at most 2^1000.
+inline bool CotaLogaritmo(double v, double& orden) {
+  if (!(v > 0 && v <= 0x1p1000)) return false;
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int32_t sesgado = static_cast<int32_t>(bits >> 52);
+  if (sesgado == 0) return false;        // subnormal
+  orden = std::abs(sesgado - 1023) + 1;  // times log 2
+  return true;
+}
+
+// base^e into v, adding to `error` a bound of |v - Potencia(base, e)| / Potencia(base, e), and to
+// `cota` one of |log(Potencia(base, e))|; false when double precision cannot give them (a result
+// near the ends of its range, a base that is not positive, normal and at most 2^1000). An exact 0
+// only where Potencia gives one.
+inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, double& error, double& cota) {
   using t_clase = t_exponente::t_clase;
   if (e.clase == t_clase::cero) {
     v = 1;
@@ -23,18 +36,14 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
     v = 0;
     return true;
   }
+  double orden;
+  if (!CotaLogaritmo(base, orden)) return false;
   if (e.clase == t_clase::uno) {
     v = base;
+    cota += orden * 0.6931471805599453;
     return true;
   }
-  if (!(base > 0 && base <= 0x1p1000)) return false;
-  // |log(base)| bounded from the binary exponent alone, so that a square root needs no logarithm
-  // (base = f 2^k with f in [1, 2): |log(base)| <= (|k| + 1) log 2).
-  uint64_t bits;
-  std::memcpy(&bits, &base, sizeof bits);
-  const int32_t sesgado = static_cast<int32_t>(bits >> 52);
-  if (sesgado == 0) return false;  // subnormal
-  const double y = std::fabs(e.valor_doble) * (std::abs(sesgado - 1023) + 1) * 0.6931471805599453;
+  const double y = std::fabs(e.valor_doble) * orden * 0.6931471805599453;
   if (!(y < 650)) return false;
   if (e.mitad)
     v = std::sqrt(base);
@@ -46,21 +55,30 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
   // the logarithm's relative error: a few units of |y| in the 53rd bit (the 64-bit side's error is
   // a thousandth of that).
   error += (y + 8) * 0x1p-50;
+  cota += y;
   return v >= 0x1p-900 && v <= 0x1p900;
+}
+inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, double& error) {
+  double cota = 0;
+  return PotenciaAproximada(base, e, v, error, cota);
 }
 
 // A rule's weight multiplied up in double, factor by factor, with the bound of its relative error
 // against the rule's double: the factors' bounds, plus the roundings of this product, of the exact
 // factors to double and of the rule's long-double product to double. Those roundings are relative
-// only while every factor and every partial product is a normal double: a product that passes
-// through the subnormal range (or past the largest double) on its way loses bits that no later
-// factor gives back, so the weight is then left to the exact steps.
+// only while every partial product is a normal double: one that passes through the subnormal range
+// (or past the largest double) on its way loses bits that no later factor gives back. The sum of
+// the factors' |log| bounds bounds every partial product, so a weight whose sum stays within the
+// range is safe with no test per factor, and any other is left to the exact steps.
 class t_peso_aproximado {
  public:
-  // Times base^e; false when it cannot be bounded.
-  bool Por(double base, const t_exponente& e) {
+  // Times base^e; false when it cannot be bounded. Always inlined, as the rules' loops are slower by
+  // a sixth when it is not.
+  [[gnu::always_inline]] bool Por(double base, const t_exponente& e) {
     double v;
-    return PotenciaAproximada(base, e, v, error_) && Multiplicar(v);
+    if (!PotenciaAproximada(base, e, v, error_, cota_)) return false;
+    Multiplicar(v);
+    return true;
   }
   // The same, the memo's exact power when entry i's memo holds it for this base.
   [[gnu::always_inline]] bool Por(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
@@ -69,35 +87,32 @@ class t_peso_aproximado {
     if (!c.Recordada(memo, i, x, base, exacta)) return Por(base, x.e);
     // A power beyond double's range would become 0 or infinity here while the rule keeps it in
     // long double: only a 0 of its own is an exact zero.
-    if (exacta == 0) return Multiplicar(0);
-    if (!EnRango(exacta)) return false;
-    return Multiplicar(static_cast<double>(exacta));
+    if (exacta == 0) {
+      Multiplicar(0);
+      return true;
+    }
+    if (!(exacta >= 0x1p-900L && exacta <= 0x1p900L)) return false;
+    const double v = static_cast<double>(exacta);
+    double orden;
+    if (!CotaLogaritmo(v, orden)) return false;
+    cota_ += orden * 0.6931471805599453;
+    Multiplicar(v);
+    return true;
   }
-  // The weight and its bound; false when the product left the range the bound covers.
+  // The weight and its bound; false when a partial product may have left the range the bound
+  // covers (|log| up to 620: within 2^-894 and 2^894). A 0 factor makes the weight the rule's 0.
   bool Peso(double& a, double& error) const {
-    if (fuera_) return false;
+    if (!(cota_ <= 620)) return false;
     a = valor_;
     error = error_ + (2 * factores_ + 2) * 0x1p-53;
     return true;
   }
 
  private:
-  template <typename T>
-  static bool EnRango(T v) {
-    return v >= T(0x1p-900) && v <= T(0x1p900);
-  }
-  // An exact 0 factor makes the product the rule's 0 whatever the (bounded) factors after it.
-  bool Multiplicar(double v) {
-    ++factores_;
-    if (v == 0)
-      cero_ = true;
-    else if (!EnRango(v))
-      fuera_ = true;
+  void Multiplicar(double v) {
     valor_ *= v;
-    if (!cero_ && !EnRango(valor_)) fuera_ = true;
-    return !fuera_;
+    ++factores_;
   }
-  double valor_ = 1, error_ = 0;
+  double valor_ = 1, error_ = 0, cota_ = 0;
   int factores_ = 0;
-  bool cero_ = false, fuera_ = false;
 };

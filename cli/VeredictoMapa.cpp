@@ -13,7 +13,7 @@ void ComprobarMapa(const std::string& mapa) {
   LeerMapa(mapa, e);
   const std::string motivo = MotivoRechazoMapa(e);
   if (motivo == TEXTO_MAPA_NO_VALIDO) throw MapaNoValido();
-  if (!motivo.empty()) throw ErrorES(motivo);
+  if (!motivo.empty()) throw ErrorUsuario(motivo);
 }
 
 t_configuracion ConfiguracionDeOrden(const std::string& config) {

@@ -38,18 +38,18 @@ void Depositar(t_tabla_movimientos& tabla, const t_camino& camino, double diviso
   }
 }
 
-void Evaporar(std::vector<double>& v, double factor) {
-  for (double& t : v) {
+void Evaporar(t_tabla_movimientos& tabla, double factor) {
+  tabla.Transformar([factor](double t) {
     t = static_cast<double>(ld(factor) * ld(t));
-    if (t < FEROMONA_MINIMA) t = FEROMONA_MINIMA;
-  }
+    return t < FEROMONA_MINIMA ? FEROMONA_MINIMA : t;
+  });
 }
 
 }  // namespace
 
 void EvaporarBiAnt(t_estado_KOLV& st, double factor) {
-  Evaporar(st.feromona_r.Valores(), factor);
-  Evaporar(st.feromona_s.Valores(), factor);
+  Evaporar(st.feromona_r, factor);
+  Evaporar(st.feromona_s, factor);
 }
 
 void DepositoBiAnt(t_estado_KOLV& st) {

@@ -12,8 +12,8 @@
 using ld = long double;
 
 void InicializarFeromona(t_estado_KOLV& st, float tau_r, float tau_s) {
-  std::fill(st.feromona_r.Valores().begin(), st.feromona_r.Valores().end(), static_cast<double>(tau_r));
-  std::fill(st.feromona_s.Valores().begin(), st.feromona_s.Valores().end(), static_cast<double>(tau_s));
+  st.feromona_r.Rellenar(static_cast<double>(tau_r));
+  st.feromona_s.Rellenar(static_cast<double>(tau_s));
 }
 
 void ReiniciarHormigas(t_estado_KOLV& st, double salud, double recursos) {

@@ -10,6 +10,7 @@
 #include "ants/Ruleta.h"
 #include "ants/Sellos.h"
 #include "model/Costes.h"
+#include "model/Preparacion.h"
 #include "colony/KOLV.h"
 
 // The cells that can be entered from `actual` in one step, in window order; returns their number.
@@ -22,7 +23,7 @@ void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a);
 // The local update of the single-pheromone rules (monoKOLV, MOACS): the move at place i of
 // feromona_r pulled towards tau0_unica at rate `tasa`.
 inline void ActualizacionLocalUnica(t_estado_KOLV& st, long double tasa, std::size_t i) {
-  double& t = st.feromona_r.Valores()[i];
+  double& t = st.feromona_r.Datos()[i];
   t = static_cast<double>((1.0L - tasa) * static_cast<long double>(t) + tasa * static_cast<long double>(st.tau0_unica));
 }
 // Scales both pheromones of the move de -> a by factor, keeping them at or above FEROMONA_MINIMA.
@@ -52,7 +53,7 @@ t_exponentes_RT ExponentesRT(const t_configuracion& cf, float lambda);
 // Whether the rules take their powers through the run's memos: not in the literal form, nor on a
 // state whose memos were not sized for its tables.
 inline bool PotenciasMemorizadas(const t_estado_KOLV& st) {
-  return !st.forma_literal && st.potencias.feromona_r.Reservado(st.feromona_r.Valores().size());
+  return !st.forma_literal && st.potencias.feromona_r.Reservado(st.feromona_r.Entradas());
 }
 
 // The "RT" weights of the m candidates into p, multiplied in the rule's order; returns their sum S.
@@ -106,6 +107,16 @@ inline void DesmarcarEnCamino(t_estado_KOLV& st, const t_celda& c) {
     st.en_camino[std::size_t(c.y) * std::size_t(st.escenario.columnas) + std::size_t(c.x)] = 0;
 }
 
+// The entries of the moves out of `actual` in the four move tables, made where they are not yet (a
+// run's tables are made a page of cells at a time, as its walks reach them).
+inline void AsegurarMovimientos(t_estado_KOLV& st, const t_celda& actual) {
+  const t_escenario& e = st.escenario;
+  if (!(actual.x >= 0 && actual.x < e.columnas && actual.y >= 0 && actual.y < e.filas)) return;
+  st.feromona_r.Asegurar(actual.y, actual.x);
+  st.feromona_s.Asegurar(actual.y, actual.x);
+  AsegurarHeuristicas(e, st.heuristica_r, st.heuristica_s, actual.y, actual.x);
+}
+
 // The same through the run's table of fixed moves, but in the literal form.
 template <class Fuera>
 int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
@@ -148,6 +159,7 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
   const uint32_t sello = st.sello_camino;
   const std::size_t columnas = std::size_t(st.escenario.columnas);
   for (;;) {
+    AsegurarMovimientos(st, actual);
     const int32_t m =
         literal ? AlcanzablesSi(
                       st.escenario, actual, hormiga.salud, hormiga.recursos,

@@ -9,7 +9,7 @@
 t_liberar_tablas::~t_liberar_tablas() { LiberarTablas(st); }
 
 bool PrepararEjecucion(t_estado_KOLV& st, const std::string& fichero_mapa) {
-  PrepararBusqueda(st, fichero_mapa);
+  PrepararBusqueda(st, fichero_mapa, !st.forma_literal);
   if (ExtremosDefinidos(st.escenario)) return true;
   st.mensajes->Mostrar(TEXTO_SIN_EXTREMOS);
   return false;

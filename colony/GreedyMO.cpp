@@ -87,6 +87,7 @@ int32_t AlcanzablesTabu(const t_estado_KOLV& st, const t_celda& actual, bool com
 
 t_celda ElegirGreedy(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> hr{}, hs{};
+  AsegurarMovimientos(st, actual);
   for (int32_t j = 0; j < m; ++j) {
     hr[j] = st.heuristica_r.Mov(actual, candidatos[j]);
     hs[j] = st.heuristica_s.Mov(actual, candidatos[j]);

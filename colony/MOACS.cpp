@@ -57,9 +57,9 @@ int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const 
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
     t_cache_potencias& c = pot.cache;
-    const double* fr = st.feromona_r.Valores().data();
-    const double* hr = st.heuristica_r.Valores().data();
-    const double* hs = st.heuristica_s.Valores().data();
+    const double* fr = st.feromona_r.Datos();
+    const double* hr = st.heuristica_r.Datos();
+    const double* hs = st.heuristica_s.Datos();
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = mov[j];
       p[j] = static_cast<double>(ld(fr[i]) * c.Valor(pot.heuristica_r, i, ex.r, hr[i]) *

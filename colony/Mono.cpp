@@ -40,8 +40,8 @@ int32_t IndiceMono(t_estado_KOLV& st, const t_exponentes_mono& ex, const t_celda
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
     t_cache_potencias& c = pot.cache;
-    const double* fr = st.feromona_r.Valores().data();
-    const double* hr = st.heuristica_r.Valores().data();
+    const double* fr = st.feromona_r.Datos();
+    const double* hr = st.heuristica_r.Datos();
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = mov[j];
       p[j] = static_cast<double>(c.Valor(pot.feromona_r, i, ex.alpha, fr[i]) *

@@ -45,9 +45,8 @@ struct t_entradas_rt {
 
 t_entradas_rt EntradasRT(t_estado_KOLV& st, const t_exponentes_RT& ex) {
   t_cache_potencias& c = st.potencias.cache;
-  return {c.Exponente(ex.alpha_r),          c.Exponente(ex.alpha_s),         c.Exponente(ex.beta_r),
-          c.Exponente(ex.beta_s),           st.feromona_r.Valores().data(),  st.feromona_s.Valores().data(),
-          st.heuristica_r.Valores().data(), st.heuristica_s.Valores().data()};
+  return {c.Exponente(ex.alpha_r), c.Exponente(ex.alpha_s), c.Exponente(ex.beta_r),  c.Exponente(ex.beta_s),
+          st.feromona_r.Datos(),   st.feromona_s.Datos(),   st.heuristica_r.Datos(), st.heuristica_s.Datos()};
 }
 
 // The "RT" weights approximately into a, with the bound of their relative error (DecidirProporcional);
@@ -134,10 +133,10 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
     const t_cache_potencias::t_clave a = c.Exponente(alpha), b = c.Exponente(beta);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-      pr[j] = static_cast<double>(c.Valor(pot.feromona_r, i, a, st.feromona_r.Valores()[i]) *
-                                  c.Valor(pot.heuristica_r, i, b, st.heuristica_r.Valores()[i]));
-      ps[j] = static_cast<double>(c.Valor(pot.feromona_s, i, a, st.feromona_s.Valores()[i]) *
-                                  c.Valor(pot.heuristica_s, i, b, st.heuristica_s.Valores()[i]));
+      pr[j] = static_cast<double>(c.Valor(pot.feromona_r, i, a, st.feromona_r.Datos()[i]) *
+                                  c.Valor(pot.heuristica_r, i, b, st.heuristica_r.Datos()[i]));
+      ps[j] = static_cast<double>(c.Valor(pot.feromona_s, i, a, st.feromona_s.Datos()[i]) *
+                                  c.Valor(pot.heuristica_s, i, b, st.heuristica_s.Datos()[i]));
     }
   } else {
     for (int32_t j = 0; j < m; ++j) {

@@ -9,6 +9,7 @@
 #include "ants/Ruleta.h"
 #include "ants/Sellos.h"
 #include "model/Costes.h"
+#include "colony4/Preparacion4.h"
 
 using ld = long double;
 
@@ -147,7 +148,7 @@ t_fila4 Fila4(t_estado_KOLV4& st, const t_celda& actual) {
   t_fila4 r;
   const std::size_t c = Posicion(st.escenario, actual);
   r.f = st.feromona4.Celda(actual);
-  for (int k = 0; k < NUM_OBJETIVOS; ++k) r.h[k] = st.heuristica4[k].Valores().data() + c * 9;
+  for (int k = 0; k < NUM_OBJETIVOS; ++k) r.h[k] = st.heuristica4[k].Datos() + c * 9;
   r.memo = st.movidas4.Celda(c);
   return r;
 }
@@ -310,6 +311,7 @@ int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda&
   // Nothing the walk changes decides how the rule takes its powers.
   const t_plan4 plan = Plan4(st, st.regla == "RT");
   for (;;) {
+    AsegurarHeuristicas4(st, actual.y, actual.x);
     // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
     auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
     const int32_t m = st.forma_literal

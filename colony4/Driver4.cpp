@@ -30,7 +30,7 @@ int32_t EjecutarKOLV4(t_estado_KOLV4& st, const t_parametros_ejecucion& p) {
   MarcarExtremosIndefinidos(st.escenario);
 
   t_liberar_al_salir4 liberar{st};
-  PrepararBusqueda4(st, p.fichero_mapa);
+  PrepararBusqueda4(st, p.fichero_mapa, !st.forma_literal);
   if (!ExtremosDefinidos(st.escenario)) {
     st.mensajes->Mostrar(TEXTO_SIN_EXTREMOS);
     return 0;

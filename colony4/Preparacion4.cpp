@@ -9,8 +9,8 @@
 
 using ld = long double;
 
-// The pheromone tables are paged: only the heuristic tables are filled for the whole map.
-t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), NUM_OBJETIVOS}; }
+// Every move table is paged: none is filled for the whole map.
+t_forma_tablas FormaTablas4() { return {sizeof(t_hormiga4), 0}; }
 
 void ReservarTablas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
@@ -40,22 +40,30 @@ void LiberarTablas4(t_estado_KOLV4& st) {
   st.movidas4.Liberar();
 }
 
-void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero) {
+void PrepararBusqueda4(t_estado_KOLV4& st, const std::string& fichero, bool a_demanda) {
   t_escenario& e = st.escenario;
   LeerMapa(fichero, e);
   // A short file may announce a huge grid: no table sized by it before the run knows it can start.
   if (!ExtremosDefinidos(e)) return;
   ComprobarOrigenEnRejilla(e);
   ReservarTablas4(st);
+  if (a_demanda && TablasPorPaginas(e)) {
+    PrepararZona(e);
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) st.heuristica4[k].ReservarCalculada(e.filas, e.columnas);
+    return;
+  }
   CalcularZVO(e);
   CalcularPeligro(e);
   CalcularHeuristicas4(st);
 }
 
 std::array<double, NUM_OBJETIVOS> Heuristicas4(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
+  return Heuristicas4(e, Movimiento(e, fila, columna, k, l));
+}
+
+std::array<double, NUM_OBJETIVOS> Heuristicas4(const t_escenario& e, const t_movimiento& m) {
   std::array<double, NUM_OBJETIVOS> h;
   h.fill(HEURISTICA_NO_PERMITIDA);
-  const t_movimiento m = Movimiento(e, fila, columna, k, l);
   if (!m.permitido) return h;
   h[0] = static_cast<double>(TerminoRecursos(m));
   h[1] = static_cast<double>(TerminoDistancia(e, m, 2.0L));
@@ -65,16 +73,20 @@ std::array<double, NUM_OBJETIVOS> Heuristicas4(const t_escenario& e, int32_t fil
   return h;
 }
 
+void CalcularPaginaHeuristicas4(t_estado_KOLV4& st, std::size_t p) {
+  std::array<double*, NUM_OBJETIVOS> t;
+  for (int o = 0; o < NUM_OBJETIVOS; ++o) t[o] = st.heuristica4[o].Datos();
+  PorMovimientosPagina(st.escenario, p, [&](const t_movimiento& m, std::size_t i) {
+    const auto h = Heuristicas4(st.escenario, m);
+    for (int o = 0; o < NUM_OBJETIVOS; ++o) t[o][i] = h[o];
+  });
+  for (int o = 0; o < NUM_OBJETIVOS; ++o) st.heuristica4[o].MarcarHecha(p);
+}
+
 void CalcularHeuristicas4(t_estado_KOLV4& st) {
   const t_escenario& e = st.escenario;
   for (int k = 0; k < NUM_OBJETIVOS; ++k)
-    if (st.heuristica4[k].Valores().size() != std::size_t(e.filas) * std::size_t(e.columnas) * 9)
+    if (st.heuristica4[k].Entradas() != std::size_t(e.filas) * std::size_t(e.columnas) * 9)
       st.heuristica4[k].Reservar(e.filas, e.columnas);
-  for (int32_t i = 0; i < e.filas; ++i)
-    for (int32_t j = 0; j < e.columnas; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l) {
-          const auto h = Heuristicas4(e, i, j, k, l);
-          for (int o = 0; o < NUM_OBJETIVOS; ++o) st.heuristica4[o](i, j, k, l) = h[o];
-        }
+  for (std::size_t p = 0; p < st.heuristica4[0].Paginas(); ++p) CalcularPaginaHeuristicas4(st, p);
 }

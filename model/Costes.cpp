@@ -90,7 +90,10 @@ double HeuristicaSalud(const t_escenario& e, const t_movimiento& m) {
 }
 
 double HeuristicaMono(const t_escenario& e, int32_t fila, int32_t columna, int k, int l) {
-  const t_movimiento m = Movimiento(e, fila, columna, k, l);
+  return HeuristicaMono(e, Movimiento(e, fila, columna, k, l));
+}
+
+double HeuristicaMono(const t_escenario& e, const t_movimiento& m) {
   if (!m.permitido) return HEURISTICA_NO_PERMITIDA;
   const t_configuracion& cf = e.configuracion;
   const ld peso_vo = (ld(cf.CTEPOND_N1_VO) + ld(cf.CTEPOND_N2_VO)) / 2;

@@ -57,9 +57,10 @@ long double TerminoRecursos(const t_movimiento& m);
 double HeuristicaRecursos(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
 double HeuristicaSalud(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
 double HeuristicaMono(const t_escenario& e, int32_t fila, int32_t columna, int k, int l);
-// The first two for a move already worked out (HEURISTICA_NO_PERMITIDA when not allowed).
+// The same for a move already worked out (HEURISTICA_NO_PERMITIDA when not allowed).
 double HeuristicaRecursos(const t_escenario& e, const t_movimiento& m);
 double HeuristicaSalud(const t_escenario& e, const t_movimiento& m);
+double HeuristicaMono(const t_escenario& e, const t_movimiento& m);
 
 // Fill Fr, Fs, suma_recursos and suma_salud of a solution from its path.
 void Evaluar(const t_escenario& e, t_solucion& s);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Configuracion.h"
+#include "model/PaginasCeldas.h"
 #include "model/Simulador.h"
 
 struct t_escenario {
@@ -27,22 +28,28 @@ struct t_escenario {
   t_lista_enemigos enemigos;
   int32_t num_enemigos = 0;
 
-  // Per-cell tables, [fila * columnas + columna].
-  std::vector<double> zvo;
-  std::vector<double> peligro;
+  // Per-cell tables, [fila * columnas + columna]. After PrepararZona they are calculated a page of
+  // cells at a time when first read (the accessors below); filled lazily by const reads, as a
+  // scenario belongs to one run state and so to one thread.
+  mutable std::vector<double> zvo;
+  mutable std::vector<double> peligro;
+  mutable std::vector<uint8_t> zona_hecha;  // per page of cells (t_paginas_celdas); empty: every one
 
-  double& Zvo(int32_t fila, int32_t columna) {
-    return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
+  double& Zvo(int32_t fila, int32_t columna) { return zvo[Zona(fila, columna)]; }
+  double Zvo(int32_t fila, int32_t columna) const { return zvo[Zona(fila, columna)]; }
+  double& Peligro(int32_t fila, int32_t columna) { return peligro[Zona(fila, columna)]; }
+  double Peligro(int32_t fila, int32_t columna) const { return peligro[Zona(fila, columna)]; }
+
+ private:
+  // The place of a cell in zvo and peligro, its page calculated.
+  std::size_t Zona(int32_t fila, int32_t columna) const {
+    if (!zona_hecha.empty()) {
+      const std::size_t p = t_paginas_celdas(filas, columnas).Pagina(fila, columna);
+      if (!zona_hecha[p]) CalcularPaginaZona(p);
+    }
+    return std::size_t(fila) * std::size_t(columnas) + std::size_t(columna);
   }
-  double Zvo(int32_t fila, int32_t columna) const {
-    return zvo[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
-  }
-  double& Peligro(int32_t fila, int32_t columna) {
-    return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
-  }
-  double Peligro(int32_t fila, int32_t columna) const {
-    return peligro[std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)];
-  }
+  void CalcularPaginaZona(std::size_t pagina) const;
 };
 
 // Marks origen and destino as undefined, as a driver does before reading the map.

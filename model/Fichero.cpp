@@ -406,10 +406,18 @@ LectorRegistros::~LectorRegistros() {
 
 bool LectorRegistros::Leer(t_celda& registro) {
   if (leidos_ >= total_) return false;
-  if (std::fread(&registro, TAM_REGISTRO, 1, f_) != 1) {
-    if (std::ferror(f_)) throw ErrorES("No se puede leer el fichero \"" + ruta_ + "\"");
-    return false;
+  if (siguiente_ == en_bloque_) {
+    constexpr uint64_t REGISTROS_BLOQUE = 4096;
+    const std::size_t pedidos = std::size_t(std::min(REGISTROS_BLOQUE, total_ - leidos_));
+    if (bloque_.size() < pedidos) bloque_.resize(pedidos);
+    en_bloque_ = std::fread(bloque_.data(), TAM_REGISTRO, pedidos, f_);
+    siguiente_ = 0;
+    if (en_bloque_ == 0) {
+      if (std::ferror(f_)) throw ErrorES("No se puede leer el fichero \"" + ruta_ + "\"");
+      return false;
+    }
   }
+  registro = bloque_[siguiente_++];
   ++leidos_;
   return true;
 }

@@ -77,6 +77,9 @@ class LectorRegistros {
   uint64_t total_ = 0;
   uint64_t sobrantes_ = 0;
   uint64_t leidos_ = 0;
+  // Records are read a block at a time: one call per record made reading a large map slow.
+  std::vector<t_celda> bloque_;
+  std::size_t en_bloque_ = 0, siguiente_ = 0;
 };
 
 // Bytes of records, for writers.

@@ -11,16 +11,26 @@
 namespace {
 
 void Dimensionar(const t_escenario& e, t_tabla_movimientos& t) {
-  if (t.Valores().size() != std::size_t(e.filas) * std::size_t(e.columnas) * 9) t.Reservar(e.filas, e.columnas);
+  if (t.Entradas() != std::size_t(e.filas) * std::size_t(e.columnas) * 9) t.Reservar(e.filas, e.columnas);
 }
 
-template <typename Funcion>
-void RellenarMovimientos(const t_escenario& e, t_tabla_movimientos& t, Funcion f) {
-  Dimensionar(e, t);
-  for (int32_t i = 0; i < e.filas; ++i)
-    for (int32_t j = 0; j < e.columnas; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l) t(i, j, k, l) = f(e, i, j, k, l);
+void CalcularPagina(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s,
+                    std::size_t p) {
+  double* const r = heuristica_r.Datos();
+  double* const s = heuristica_s.Datos();
+  // Both tables in one pass: the move is worked out once for the two.
+  PorMovimientosPagina(e, p, [&](const t_movimiento& m, std::size_t i) {
+    r[i] = HeuristicaRecursos(e, m);
+    s[i] = HeuristicaSalud(e, m);
+  });
+  heuristica_r.MarcarHecha(p);
+  heuristica_s.MarcarHecha(p);
+}
+
+void CalcularPaginaMono(const t_escenario& e, t_tabla_movimientos& heuristica_r, std::size_t p) {
+  double* const r = heuristica_r.Datos();
+  PorMovimientosPagina(e, p, [&](const t_movimiento& m, std::size_t i) { r[i] = HeuristicaMono(e, m); });
+  heuristica_r.MarcarHecha(p);
 }
 
 }  // namespace
@@ -74,6 +84,20 @@ void CalcularZVO(t_escenario& e) {
   CalcularZVO(e, hilos);
 }
 
+namespace {
+
+// zvo of one cell, with any LineaVision of the grid.
+template <typename Vision>
+double ZonaCelda(const t_escenario& e, const t_celda& celda, const Vision& ve) {
+  if (celda.tipo == TIPO_OBSTACULO || celda.marca == MARCA_ENEMIGO) return 0;
+  if (e.num_enemigos == 0) return Oculta(e, celda, e.radio_zvo, ve);
+  for (const t_celda& enemigo : e.enemigos)
+    if (ve(celda, enemigo)) return 0;
+  return 1.0;
+}
+
+}  // namespace
+
 void CalcularZVO(t_escenario& e, unsigned hilos) {
   if (e.filas <= 0 || e.columnas <= 0) return;
   // No line is longer than the radius, or than the enemies' range: beyond it nothing is walked.
@@ -85,22 +109,8 @@ void CalcularZVO(t_escenario& e, unsigned hilos) {
   // The rows primero, primero + paso, ...
   const auto filas = [&](int32_t primero, int32_t paso) {
     for (int32_t f = primero; f < e.filas; f += paso)
-      for (int32_t c = 0; c < e.columnas; ++c) {
-        const t_celda& celda = e.tablero[std::size_t(f)][std::size_t(c)];
-        double& zvo = e.Zvo(f, c);
-        if (celda.tipo == TIPO_OBSTACULO || celda.marca == MARCA_ENEMIGO) {
-          zvo = 0;
-        } else if (e.num_enemigos == 0) {
-          zvo = Oculta(e, celda, e.radio_zvo, ve);
-        } else {
-          zvo = 1.0;
-          for (const t_celda& enemigo : e.enemigos)
-            if (ve(celda, enemigo)) {
-              zvo = 0;
-              break;
-            }
-        }
-      }
+      for (int32_t c = 0; c < e.columnas; ++c)
+        e.Zvo(f, c) = ZonaCelda(e, e.tablero[std::size_t(f)][std::size_t(c)], ve);
   };
   hilos = std::max(1u, std::min(hilos, unsigned(e.filas)));
   if (hilos == 1) {
@@ -115,6 +125,29 @@ void CalcularZVO(t_escenario& e, unsigned hilos) {
   e.enemigos = t_lista_enemigos();
 }
 
+void PrepararZona(t_escenario& e) {
+  const std::size_t celdas = std::size_t(std::max(e.filas, 0)) * std::size_t(std::max(e.columnas, 0));
+  e.zona_hecha.assign(celdas == 0 ? 0 : t_paginas_celdas(e.filas, e.columnas).Numero(), 0);
+}
+
+// A page of cells of zvo and peligro, as CalcularZVO and CalcularPeligro make them (the plain line
+// of sight gives the same results as the table of a whole grid, which is not worth building for a
+// few pages).
+void t_escenario::CalcularPaginaZona(std::size_t pagina) const {
+  const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
+    return LineaVision(objetivo, observador, tablero, columnas - 1, filas - 1, configuracion);
+  };
+  t_paginas_celdas(filas, columnas).PorFilas(pagina, [&](int32_t fila, int32_t c0, int32_t c1) {
+    for (int32_t j = c0; j < c1; ++j) {
+      const t_celda& celda = tablero[std::size_t(fila)][std::size_t(j)];
+      const std::size_t i = std::size_t(fila) * std::size_t(columnas) + std::size_t(j);
+      zvo[i] = ZonaCelda(*this, celda, ve);
+      peligro[i] = CosteSalud(celda, celda);
+    }
+  });
+  zona_hecha[pagina] = 1;
+}
+
 void CalcularPeligro(t_escenario& e) {
   for (int32_t f = 0; f < e.filas; ++f)
     for (int32_t c = 0; c < e.columnas; ++c) {
@@ -123,20 +156,29 @@ void CalcularPeligro(t_escenario& e) {
     }
 }
 
-// Both tables in one pass: the move is worked out once for the two.
 void CalcularHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s) {
   Dimensionar(e, heuristica_r);
   Dimensionar(e, heuristica_s);
-  for (int32_t i = 0; i < e.filas; ++i)
-    for (int32_t j = 0; j < e.columnas; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l) {
-          const t_movimiento m = Movimiento(e, i, j, k, l);
-          heuristica_r(i, j, k, l) = HeuristicaRecursos(e, m);
-          heuristica_s(i, j, k, l) = HeuristicaSalud(e, m);
-        }
+  for (std::size_t p = 0; p < heuristica_r.Paginas(); ++p) CalcularPagina(e, heuristica_r, heuristica_s, p);
 }
 
 void CalcularHeuristicaMono(const t_escenario& e, t_tabla_movimientos& heuristica_r) {
-  RellenarMovimientos(e, heuristica_r, HeuristicaMono);
+  Dimensionar(e, heuristica_r);
+  for (std::size_t p = 0; p < heuristica_r.Paginas(); ++p) CalcularPaginaMono(e, heuristica_r, p);
+}
+
+void ReservarHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r, t_tabla_movimientos& heuristica_s) {
+  heuristica_r.ReservarCalculada(e.filas, e.columnas);
+  if (e.modo_mono)
+    heuristica_s.Reservar(e.filas, e.columnas);
+  else
+    heuristica_s.ReservarCalculada(e.filas, e.columnas);
+}
+
+void CalcularPaginaHeuristicas(const t_escenario& e, t_tabla_movimientos& heuristica_r,
+                               t_tabla_movimientos& heuristica_s, std::size_t p) {
+  if (e.modo_mono)
+    CalcularPaginaMono(e, heuristica_r, p);
+  else
+    CalcularPagina(e, heuristica_r, heuristica_s, p);
 }

@@ -1,27 +1,48 @@
 // A value per move: [fila][columna][dy + 1][dx + 1] for the move from (fila, columna) to
 // (fila + dy, columna + dx), kept in one flat block.
+//
+// The block comes from the system untouched, so a table costs only the memory that is written. A
+// table reserved as paged goes further: its entries are made a page of cells (t_paginas_celdas) at
+// a time, when first needed, as the ants of a large map reach only a small part of it. A paged table either
+// holds one value until a page is made (Rellenar; its pages are made by Asegurar) or is calculated
+// by its owner (ReservarCalculada: the owner fills a page and marks it with Hecha).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
 #include <vector>
 
+#include "model/PaginasCeldas.h"
 #include "model/Simulador.h"
 
 class t_tabla_movimientos {
  public:
-  void Reservar(int32_t filas, int32_t columnas) {
-    columnas_ = columnas;
-    v_.assign(std::size_t(filas) * std::size_t(columnas) * 9, 0.0);
-  }
-  void Liberar() {
-    v_ = std::vector<double>();
-    columnas_ = 0;
-  }
-  bool Vacia() const { return v_.empty(); }
+  t_tabla_movimientos() = default;
+  t_tabla_movimientos(const t_tabla_movimientos& o) { *this = o; }
+  t_tabla_movimientos(t_tabla_movimientos&&) = default;
+  t_tabla_movimientos& operator=(t_tabla_movimientos&&) = default;
+  t_tabla_movimientos& operator=(const t_tabla_movimientos& o);
 
-  double& operator()(int32_t fila, int32_t columna, int k, int l) { return v_[Indice(fila, columna, k, l)]; }
-  double operator()(int32_t fila, int32_t columna, int k, int l) const { return v_[Indice(fila, columna, k, l)]; }
+  // Every entry 0, each written where it is used.
+  void Reservar(int32_t filas, int32_t columnas) { Reservar(filas, columnas, false, false); }
+  // Every entry 0 until Rellenar; the pages made when Asegurar asks for them.
+  void ReservarPaginada(int32_t filas, int32_t columnas) { Reservar(filas, columnas, true, false); }
+  // Pages the owner calculates: none is made before it marks it with MarcarHecha.
+  void ReservarCalculada(int32_t filas, int32_t columnas) { Reservar(filas, columnas, true, true); }
+  void Liberar() { *this = t_tabla_movimientos(); }
+  bool Vacia() const { return entradas_ == 0; }
+  std::size_t Entradas() const { return entradas_; }
+
+  double& operator()(int32_t fila, int32_t columna, int k, int l) {
+    Asegurar(fila, columna);
+    return v_[Indice(fila, columna, k, l)];
+  }
+  double operator()(int32_t fila, int32_t columna, int k, int l) const {
+    return Hecha(paginas_.Pagina(fila, columna)) ? v_[Indice(fila, columna, k, l)] : SinHacer();
+  }
   // The entry of the move from a to b.
   double& Mov(const t_celda& a, const t_celda& b) { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
   double Mov(const t_celda& a, const t_celda& b) const { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
@@ -35,14 +56,71 @@ class t_tabla_movimientos {
     return Indice(a.y, a.x, fila - a.y + 1, columna - a.x + 1);
   }
 
-  std::vector<double>& Valores() { return v_; }
-  const std::vector<double>& Valores() const { return v_; }
+  // Every entry becomes v (on a paged table, its pages are made again when asked for).
+  void Rellenar(double v);
+  // Every entry t becomes f(t), f being a function of the entry alone (pages not made yet share
+  // their value, so it is computed once for them).
+  template <typename F>
+  void Transformar(F&& f) {
+    for (std::size_t p = 0; p < Paginas(); ++p)
+      if (Hecha(p))
+        PorTramos(p, [&](double* e, std::size_t n) {
+          for (double* fin = e + n; e != fin; ++e) *e = f(*e);
+        });
+    valor_ = f(valor_);
+  }
+
+  // The moves out of the grid cell (fila, columna) are made: a paged table makes the cell's page.
+  // Not on a calculated table.
+  void Asegurar(int32_t fila, int32_t columna) {
+    if (!hechas_.empty()) {
+      const std::size_t p = paginas_.Pagina(fila, columna);
+      if (!hechas_[p]) Hacer(p);
+    }
+  }
+  // For the owner of a calculated table: the pages, whether page p is made, p is made.
+  const t_paginas_celdas& PaginasCeldas() const { return paginas_; }
+  std::size_t Paginas() const { return hechas_.empty() ? paginas_.Numero() : hechas_.size(); }
+  bool Hecha(std::size_t p) const { return hechas_.empty() || hechas_[p]; }
+  void MarcarHecha(std::size_t p) {
+    if (!hechas_.empty()) hechas_[p] = 1;
+  }
+  std::size_t PaginasHechas() const;
+
+  // The entries, only where the moves out of their cells are made (Asegurar, Hecha).
+  double* Datos() { return v_.get(); }
+  const double* Datos() const { return v_.get(); }
+  // Every entry, each page made first (a calculated table must have them all).
+  std::span<double> Valores();
+  std::span<const double> Valores() const { return const_cast<t_tabla_movimientos*>(this)->Valores(); }
+  // A copy of every entry, pages not made at their value (a calculated table must have them all).
+  std::vector<double> Copia() const;
 
  private:
+  struct t_libre {
+    void operator()(double* p) const { std::free(p); }
+  };
+  void Reservar(int32_t filas, int32_t columnas, bool paginada, bool calculada);
+  [[gnu::noinline]] void Hacer(std::size_t p);
+  // The value of an entry whose page is not made (a calculated table has none).
+  double SinHacer() const;
+  // f(entradas, n) for each run of entries of page p.
+  template <typename F>
+  void PorTramos(std::size_t p, F&& f) const {
+    paginas_.PorFilas(p, [&](int32_t fila, int32_t c0, int32_t c1) {
+      f(v_.get() + Indice(fila, c0, 0, 0), std::size_t(c1 - c0) * 9);
+    });
+  }
   std::size_t Indice(int32_t fila, int32_t columna, int k, int l) const {
     return ((std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 +
            std::size_t(l);
   }
-  std::vector<double> v_;
+  std::unique_ptr<double[], t_libre> v_;
+  std::size_t entradas_ = 0;
   int32_t columnas_ = 0;
+  t_paginas_celdas paginas_;
+  // A paged table: each page's state (empty: every page made). The value of the pages not made.
+  std::vector<uint8_t> hechas_;
+  double valor_ = 0;
+  bool calculada_ = false;
 };

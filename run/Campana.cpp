@@ -124,8 +124,8 @@ bool NombreValido(const std::string& n) {
   return true;
 }
 
-// "a-b", "a-b/paso" or "a,b,c".
-std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& motivo) {
+// "a-b", "a-b/paso" or "a,b,c"; a text that is none of them throws ErrorUsuario with the reason.
+std::vector<int32_t> Semillas(const std::string& t) {
   std::vector<int32_t> s;
   if (t.find(',') != std::string::npos || t.find('-', 1) == std::string::npos) {
     std::size_t i = 0;
@@ -133,10 +133,7 @@ std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& 
       auto j = t.find(',', i);
       if (j == std::string::npos) j = t.size();
       const auto n = Entero(Recortar(t.substr(i, j - i)));
-      if (!n) {
-        motivo = "semilla no válida \"" + Recortar(t.substr(i, j - i)) + "\"";
-        return std::nullopt;
-      }
+      if (!n) throw ErrorUsuario("semilla no válida \"" + Recortar(t.substr(i, j - i)) + "\"");
       s.push_back(*n);
       i = j + 1;
     }
@@ -147,30 +144,15 @@ std::optional<std::vector<int32_t>> Semillas(const std::string& t, std::string& 
     const auto b =
         Entero(Recortar(t.substr(guion + 1, barra == std::string::npos ? std::string::npos : barra - guion - 1)));
     const auto d = barra == std::string::npos ? std::optional<int32_t>(1) : Entero(Recortar(t.substr(barra + 1)));
-    if (!a || !b || !d) {
-      motivo = "se esperaba a-b, a-b/paso o una lista 1,5,9 y no \"" + t + "\"";
-      return std::nullopt;
-    }
-    if (*d < 1) {
-      motivo = "el paso de las semillas debe ser al menos 1";
-      return std::nullopt;
-    }
-    if (*b < *a) {
-      motivo = "la última semilla es menor que la primera";
-      return std::nullopt;
-    }
-    if ((int64_t(*b) - *a) / *d >= 1000000) {
-      motivo = "demasiadas semillas";
-      return std::nullopt;
-    }
+    if (!a || !b || !d) throw ErrorUsuario("se esperaba a-b, a-b/paso o una lista 1,5,9 y no \"" + t + "\"");
+    if (*d < 1) throw ErrorUsuario("el paso de las semillas debe ser al menos 1");
+    if (*b < *a) throw ErrorUsuario("la última semilla es menor que la primera");
+    if ((int64_t(*b) - *a) / *d >= 1000000) throw ErrorUsuario("demasiadas semillas");
     for (int64_t v = *a; v <= *b; v += *d) s.push_back(static_cast<int32_t>(v));
   }
   std::set<int32_t> vistas;
   for (const int32_t v : s)
-    if (!vistas.insert(v).second) {
-      motivo = "la semilla " + std::to_string(v) + " aparece dos veces";
-      return std::nullopt;
-    }
+    if (!vistas.insert(v).second) throw ErrorUsuario("la semilla " + std::to_string(v) + " aparece dos veces");
   return s;
 }
 
@@ -279,10 +261,9 @@ t_lineas_campana LeerSeccionCampana(const FicheroIni& ini, const t_fallos& error
       if (patrones.empty()) error(e.linea, "mapas no puede estar vacío");
     } else if (k == "semillas") {
       lineas.semillas = e.linea;
-      std::string motivo;
-      const auto s = Semillas(v, motivo);
-      if (!s) error(e.linea, motivo);
-      c.semillas = *s;
+      try {
+        c.semillas = Semillas(v);
+      } catch (const ErrorUsuario& x) { error(e.linea, x.what()); }
     } else if (k == "salida") {
       if (v.empty()) error(e.linea, "salida no puede estar vacía");
       salida = v;

@@ -130,7 +130,7 @@ std::string BytesReferencia(const t_campana& c, const t_configuracion& k, std::s
   if (!e) throw ErrorES(c.mapas[mapa] + ": " + TEXTO_SIN_EXTREMOS);
   try {
     return BytesSoluciones(FrenteExacto(*e, p.salud_unidad, p.recursos_unidad), 0.0f);
-  } catch (const ExactoNoAplicable& e) { throw ErrorES(c.mapas[mapa] + ": " + e.what()); }
+  } catch (const ExactoNoAplicable& e) { throw ExactoNoAplicable(c.mapas[mapa] + ": " + e.what()); }
 }
 
 // Runs fn(i) for i in 0..n-1 on the pool while seguir() holds; the first failure stops the rest and

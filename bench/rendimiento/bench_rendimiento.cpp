@@ -129,8 +129,9 @@ void BM_MOACS_m45x45_literal(benchmark::State& s) { Ejecucion(s, t_algoritmo::MO
 BENCHMARK(BM_MOACS_m45x45_literal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 1024 x 1024 generated map (the one `kolv generar --filas 1024 --columnas 1024 --semilla 5
-// --enemigos 20` writes), 5 iterations: a large map whose ants reach a small part of it. Peak
-// memory is measured per process, outside the benchmark (README).
+// --enemigos 20` writes), 5 iterations: a large map whose ants reach a small part of it, the fast
+// form (tables made as the ants reach them) beside the literal one (every table filled at once).
+// Peak memory is measured per process, outside the benchmark (bench/rendimiento/comparar_ejecuciones.sh).
 const char* MapaGrande() {
   static const bool hecho = [] {
     t_parametros_generador g;
@@ -148,17 +149,19 @@ void Grande(benchmark::State& state, t_algoritmo a) {
   t_parametros_ejecucion p = PorDefecto("m45x45.mpc");
   p.fichero_mapa = MapaGrande();
   p.num_iteraciones = 5;
+  const bool literal = state.range(0) != 0;
   for (auto _ : state) {
     t_estado_KOLV st;
     t_estado_KOLV4 st4;
     st.mensajes = &mudos;
     st4.mensajes = &mudos;
+    st.forma_literal = st.camino_por_recorrido = st4.forma_literal = literal;
     benchmark::DoNotOptimize(EjecutarAlgoritmo(a, p, st, st4));
   }
 }
 #define GRANDE(alg)                                                               \
   void BM_##alg##_m1024_5it(benchmark::State& s) { Grande(s, t_algoritmo::alg); } \
-  BENCHMARK(BM_##alg##_m1024_5it)->Unit(benchmark::kMillisecond)->Iterations(1);
+  BENCHMARK(BM_##alg##_m1024_5it)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 GRANDE(KOLV)
 GRANDE(KOLV4)
 GRANDE(monoKOLV)

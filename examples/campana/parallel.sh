@@ -6,8 +6,8 @@
 # PARTES: 8 por defecto. MÁQUINAS: lista para --sshlogin de parallel, p. ej. "8/a,8/b,:".
 # En varias máquinas, cada una necesita kolv en la ruta absoluta de KOLV (o en su PATH), rsync, y la
 # carpeta de la campaña (con los mapas que su «mapas =» alcanza por ../) en la misma ruta que aquí.
-# Una máquina que falla no detiene a las demás: lo que falte lo nombra --unir al final, con la
-# orden que hace solo esas partes.
+# Una máquina que falla no detiene a las demás, y sus partes se intentan en otra; lo que aun así
+# falte lo nombra --unir al final, con la orden que hace solo esas partes.
 set -euo pipefail
 aqui=$(cd "$(dirname "$0")" && pwd)
 if [[ ${1:-} == *.ini ]]; then
@@ -56,8 +56,11 @@ fi
 paquete=$(dirname "$salida")/.parte-{}-de-$partes.tar
 printf -v trabajo "%q campana %q --silencio --hilos 1 --parte {}/%s && cd %q && tar -cf ../%s partes/{}-de-%s.json \$(sed -n %q partes/{}-de-%s.json)" \
   "$kolv" "$campana" "$partes" "$salida" "$(basename "$paquete")" "$partes" 's/.*"carpeta": "\([^"]*\)".*/\1/p' "$partes"
-parallel --sshlogin "$maquinas" --workdir "$dir" --return "$paquete" --cleanup "$trabajo" ::: $(seq "$partes") || true
+# --return brings each package to the same place relative to the folder parallel runs in.
 cd "$dir"
+# A part that fails (its host died) is tried again on another host.
+parallel --sshlogin "$maquinas" --retries 2 --workdir "$dir" --return "$paquete" --cleanup "$trabajo" \
+  ::: $(seq "$partes") || true
 mkdir -p "$salida"
 for k in $(seq "$partes"); do
   p=${paquete//\{\}/$k}

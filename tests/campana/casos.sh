@@ -801,10 +801,8 @@ entradas_hostiles)
   cp "$tmp/bien.ini" "$ini"
   "$kolv" campana "$ini" --hilos 2 2>"$tmp/err" &
   pid=$!
-  for _ in $(seq 200); do
-    grep -q '^Comprobando lo ya hecho' "$tmp/err" && break
-    sleep 0.05
-  done
+  # Waits for the first progress line rather than a fixed time: a loaded machine starts slowly.
+  for _ in $(seq 300); do grep -q '^Comprobando lo ya hecho' "$tmp/err" && break; sleep 0.1; done
   kill -INT $pid
   for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $pid 2>/dev/null || { kill -9 $pid; falla "SIGINT no detuvo la campaña en 10 s"; }
@@ -844,6 +842,14 @@ entradas_hostiles)
       falla "otro separador: $(cat "$tmp/err")"
     [[ ! -e "$tmp/m/res/ejecuciones/m20x20/A/s3" ]] || falla "otro separador: ejecutó algo"
     LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/m/c.ini" --silencio || falla "campana reanudada con su separador"
+    # Parts from hosts with another language do not merge either.
+    preparar_corta "$tmp/p1"
+    preparar_corta "$tmp/p2"
+    LC_ALL=es_ES.UTF-8 "$kolv" campana "$tmp/p1/c.ini" --silencio --parte 1/2 || falla "parte 1/2 con coma decimal"
+    "$kolv" campana "$tmp/p2/c.ini" --silencio --parte 2/2 || falla "parte 2/2"
+    ejecutar campana "$tmp/p2/c.ini" --unir "$tmp/p1/res" "$tmp/p2/res"
+    espera_salida 2 "unir partes con dos separadores decimales"
+    grep -qF 'escribe los decimales con ","' "$tmp/err" || falla "unir con otro separador: $(cat "$tmp/err")"
   fi
   ;;
 

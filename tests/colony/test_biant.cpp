@@ -106,8 +106,8 @@ TEST_F(ReglaBiAntPrueba, SinPasosElTableroSoloSeEvapora) {
         x = static_cast<double>(ld(factor) * ld(x));
         if (x < 1e-20) x = 1e-20;
       }
-    EXPECT_EQ(st_.feromona_r.Valores(), r) << it;
-    EXPECT_EQ(st_.feromona_s.Valores(), s) << it;
+    EXPECT_EQ(st_.feromona_r.Copia(), r) << it;
+    EXPECT_EQ(st_.feromona_s.Copia(), s) << it;
     return true;
   };
   ColoniaBiAnt(st_);

@@ -168,8 +168,8 @@ t_huella Huella(const t_estado_KOLV& st, const MensajesRegistrados& m) {
     h.caminos.emplace_back();
     for (const t_celda& c : s.camino) h.caminos.back().emplace_back(c.x, c.y);
   }
-  h.feromona_r = st.feromona_r.Valores();
-  h.feromona_s = st.feromona_s.Valores();
+  h.feromona_r = st.feromona_r.Copia();
+  h.feromona_s = st.feromona_s.Copia();
   h.estado = st.rnd.Estado();
   h.mensajes = m.textos.size();
   return h;

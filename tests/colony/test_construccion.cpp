@@ -416,15 +416,15 @@ TEST_F(Construccion, HormigaAtascadaEnElOrigenNoPenalizaNada) {
   PonerTerreno(t, 0, 1, TIPO_OBSTACULO);
   PrepararEstado(st, t, mensajes);
   FeromonaInicial(st);
-  const std::vector<double> antes_r = st.feromona_r.Valores(), antes_s = st.feromona_s.Valores();
+  const std::vector<double> antes_r = st.feromona_r.Copia(), antes_s = st.feromona_s.Copia();
   t_hormiga h;
   h.salud = 1000;
   h.recursos = 2000;
   const uint32_t estado = st.rnd.Estado();
   EXPECT_FALSE(ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino));
   EXPECT_EQ(h.solucion.camino.size(), 1u);
-  EXPECT_EQ(st.feromona_r.Valores(), antes_r);
-  EXPECT_EQ(st.feromona_s.Valores(), antes_s);
+  EXPECT_EQ(st.feromona_r.Copia(), antes_r);
+  EXPECT_EQ(st.feromona_s.Copia(), antes_s);
   EXPECT_EQ(st.rnd.Estado(), estado);
   EXPECT_EQ(h.salud, 1000);
 }

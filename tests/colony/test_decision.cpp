@@ -182,8 +182,10 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
     bool admitido = true;
     for (int k = 0; k < n; ++k) {
       const t_cache_potencias::t_clave x = cache.Exponente(exponentes[g() % std::size(exponentes)]);
-      // The factor's size in binary orders, mostly inside double's range, some far outside it.
-      const double orden = caso % 3 == 0 ? (u(g) * 2 - 1) * 1400 : (u(g) * 2 - 1) * 890;
+      // The factor's size in binary orders: far outside double's range, anywhere inside it, or
+      // small enough for most products to stay inside.
+      const double alcance[] = {1400, 890, 150};
+      const double orden = (u(g) * 2 - 1) * alcance[caso % 3];
       double base = std::exp2(orden / static_cast<double>(x.e.valor)) * (1 + u(g));
       if (g() % 50 == 0) base = 0;
       if (!(base <= 0x1p1000)) base = 0x1p1000;

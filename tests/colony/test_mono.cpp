@@ -166,10 +166,10 @@ TEST_F(CaminoMono, ConPhiCeroNiLaActualizacionLocalNiElFracasoCambianNada) {
   t_hormiga h;
   h.salud = 1000;
   h.recursos = 4.5;
-  const std::vector<double> antes = st_.feromona_r.Valores();
+  const std::vector<double> antes = st_.feromona_r.Copia();
   EXPECT_FALSE(ConstruirCaminoMono(st_, h, st_.escenario.origen, st_.escenario.destino));
   EXPECT_GE(h.solucion.camino.size(), 4u);
-  EXPECT_EQ(st_.feromona_r.Valores(), antes);
+  EXPECT_EQ(st_.feromona_r.Copia(), antes);
 }
 
 TEST_F(CaminoMono, ConPhiElFracasoMultiplicaPorUnoMenosNuevePhi) {

@@ -71,6 +71,7 @@ struct t_variante {
   int32_t busqueda_local = -1;
   bool estadisticas = false;
   double salud = 1000;
+  int32_t radio_zvo = -1;  // -1: the configuration's
 };
 
 const t_variante kVariantes[] = {
@@ -97,7 +98,7 @@ t_parametros_ejecucion Parametros(const t_variante& v, const std::string& mapa, 
   p.iteraciones_bl = v.busqueda_local >= 0 ? v.busqueda_local : 10;
   p.estadisticas = v.estadisticas;
   p.salud_unidad = v.salud;
-  p.radio_zvo = t_configuracion{}.capacidad_adquisicion_unidad;
+  p.radio_zvo = v.radio_zvo >= 0 ? v.radio_zvo : t_configuracion{}.capacidad_adquisicion_unidad;
   p.semilla = semilla;
   p.fichero_soluciones = CambiarExtension(mapa, ".sol");
   return p;
@@ -309,6 +310,28 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnMapasGrandes) {
   EXPECT_GT(con_soluciones, 35);
 }
 
+// The 1024 x 1024 map of `kolv generar --filas 1024 --columnas 1024 --semilla 5 --enemigos 20`, where
+// the fast form makes its tables a page of cells at a time as the ants reach them: a few short runs
+// of each algorithm leave what the literal form, which fills every table at once, leaves.
+TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoEnUnMapaDe1024) {
+  DirectorioTemporal d;
+  const std::string mapa = d / "m1024.mpc";
+  EscribirMapa(mapa, GenerarMapa({.filas = 1024, .columnas = 1024, .semilla = 5, .enemigos = 20}));
+  // GreedyMO, which does not take the known enemies, measures the hidden zone within the unit's
+  // radius of every cell it reaches: a small radius keeps the literal form's whole map short.
+  t_variante greedy{"corta_radio_3", "RT", "aLBD", 50, 2, 3};
+  greedy.radio_zvo = 3;
+  const t_variante variantes[] = {{"corta", "RT", "aLBD", 50, 2, 3}, {"corta_RD_pLBD", "RD", "pLBD", 30, 2, 3}, greedy};
+  for (t_algoritmo a : kAlgoritmos)
+    for (const t_variante& v : variantes) {
+      // The other rule where a unit has rules of its own.
+      if ((a == t_algoritmo::GreedyMO) != (v.nombre == greedy.nombre)) continue;
+      if (a != t_algoritmo::KOLV && a != t_algoritmo::KOLV4 && v.nombre == variantes[1].nombre) continue;
+      SCOPED_TRACE(std::string(NombreAlgoritmo(a)) + " " + v.nombre);
+      EXPECT_EQ(Ejecuciones(a, v, mapa, {5}, false), Ejecuciones(a, v, mapa, {5}, true));
+    }
+}
+
 // ---- Each run on a state of its own against every run on one state ----
 
 // Presses of every algorithm one after another, as in the window: on one pair of states that keeps
@@ -408,7 +431,7 @@ std::vector<std::string> Caminatas(t_caminar caminar, const t_celda& origen, flo
   st.lambda = lambda;
   st.forma_literal = literal;
   st.camino_por_recorrido = literal;
-  st.potencias.Reservar(st.feromona_r.Valores().size());
+  st.potencias.Reservar(st.feromona_r.Entradas());
   st.vecindad.Construir(st.escenario);
   st.en_camino.assign(std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas), 0);
   FeromonaInicial(st);

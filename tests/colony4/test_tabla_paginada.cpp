@@ -27,7 +27,7 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
   p.Reservar(filas, columnas);
   for (auto& x : t) x.Reservar(filas, columnas);
   EXPECT_EQ(p.Entradas(), t[0].Valores().size());
-  EXPECT_EQ(p[1].Copia(), t[1].Valores());
+  EXPECT_EQ(p[1].Copia(), t[1].Copia());
 
   for (const float v : {1.0f / 3.0f, 2.5e-7f}) {
     p.Rellenar({v, v / 7.0f});
@@ -47,7 +47,7 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
     Reforzar(p, camino, {3.7L, 0.0L}, 0.1L);
     Reforzar(t[0], camino, 3.7L, 0.1L);
     Reforzar(t[1], camino, 0.0L, 0.1L);
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k].Copia(), t[k].Valores()) << k;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k].Copia(), t[k].Copia()) << k;
     const t_tablas_paginadas<2>& solo_lectura = p;
     for (int32_t y = 1; y + 1 < filas; y += 7)
       for (int32_t x = 1; x + 1 < columnas; x += 5)
@@ -60,8 +60,8 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
     t_tablas_paginadas<2> copia = p;
     copia[0].Mov(C(0, 0), C(1, 0)) = 99;
     copia[1].Mov(C(3, 50), C(4, 50)) = 98;
-    EXPECT_EQ(p[0].Copia(), t[0].Valores());
-    EXPECT_EQ(p[1].Copia(), t[1].Valores());
+    EXPECT_EQ(p[0].Copia(), t[0].Copia());
+    EXPECT_EQ(p[1].Copia(), t[1].Copia());
     EXPECT_EQ(copia[1].Mov(C(20, 20), C(21, 20)), p[1].Mov(C(20, 20), C(21, 20)));
     EXPECT_EQ(std::as_const(copia)[1].Mov(C(3, 50), C(4, 50)), 98);
     EXPECT_LT(p.PaginasHechas(), (std::size_t(filas * columnas) + p.CELDAS_PAGINA - 1) / p.CELDAS_PAGINA);

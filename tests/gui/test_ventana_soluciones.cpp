@@ -79,6 +79,17 @@ QPointer<QTimer> CuandoFormulario(std::function<void(TfmrParametrosKOLV*)> accio
   return CuandoAbierta<TfmrParametrosKOLV>(std::move(accion));
 }
 
+// A square generated map with one enemy, written at `mapa` and loaded into the editor of v.
+void CargarMapaGenerado(VentanaPrueba& v, const QString& mapa, int32_t lado, int32_t semilla) {
+  t_parametros_generador p;
+  p.filas = lado;
+  p.columnas = lado;
+  p.semilla = semilla;
+  p.enemigos = 1;
+  ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
+  v.w->CargarMapaEnEditor(mapa);
+}
+
 int CuentaPixeles(const QImage& imagen, QPoint centro, int radio, QColor color) {
   int n = 0;
   for (int y = centro.y() - radio; y <= centro.y() + radio; ++y)
@@ -499,17 +510,32 @@ class PruebaSoluciones : public QObject {
     QCOMPARE(v.w->SolucionSeleccionada(), std::nullopt);
   }
 
+  // What a run leaves to the next press outlives the form it ran from: MOACS after a KOLV run with
+  // rule "RD" names its report with that rule, as in one program; each form is a new one.
+  void loQueDejaUnaEjecucionPasaAlFormularioSiguiente() {
+    VentanaPrueba v;
+    CargarMapaGenerado(v, Ruta(dir_, "legado.mpc"), 8, 5);
+    const auto pulsar = [&](bool kolv) {
+      CuandoFormulario([kolv](TfmrParametrosKOLV* f) {
+        f->edNumIteraciones->setText("4");
+        f->edNumHormigas->setText("3");
+        if (kolv) f->rbtnRD->setChecked(true);
+        QTest::mouseClick(kolv ? f->btnEjecutarKOLV : f->btnEjecutarMOACS, Qt::LeftButton);
+        QTest::mouseClick(f->btnCerrar, Qt::LeftButton);
+      });
+      v.Pulsar("btnEjecutar");
+    };
+    pulsar(true);
+    pulsar(false);
+    QVERIFY(QFileInfo::exists(Ruta(dir_, "[legado] MejoresF_MOACS_RD_aLBD_4it3h_rs.txt")));
+    QVERIFY(!QFileInfo::exists(Ruta(dir_, "[legado] MejoresF_MOACS__aLBD_4it3h_rs.txt")));
+  }
+
   // A run from "Ejecutar Algoritmos" lists the solutions of the file it wrote.
   void ejecutarAlgoritmos() {
     VentanaPrueba v;
-    t_parametros_generador p;
-    p.filas = 10;
-    p.columnas = 10;
-    p.semilla = 4;
-    p.enemigos = 1;
     const QString mapa = Ruta(dir_, "corrida.mpc");
-    ::EscribirMapa(mapa.toStdString(), GenerarMapa(p));
-    v.w->CargarMapaEnEditor(mapa);
+    CargarMapaGenerado(v, mapa, 10, 4);
     v.w->chkModoInfo()->setChecked(false);
     v.Pulsar("btnMostrarSolucion");  // disabled: nothing happens
     QCOMPARE(v.w->soluciones_dibujadas, 0);

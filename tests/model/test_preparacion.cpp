@@ -68,6 +68,13 @@ void Preparar(t_estado_KOLV& st, const std::string& mapa, int32_t radio, bool en
   PrepararBusqueda(st, mapa);
 }
 
+// Every page of the heuristic tables, as walks reaching every cell calculate them.
+void CalcularTodas(t_estado_KOLV& st) {
+  const t_escenario& e = st.escenario;
+  for (int32_t f = 0; f < e.filas; ++f)
+    for (int32_t c = 0; c < e.columnas; ++c) AsegurarHeuristicas(e, st.heuristica_r, st.heuristica_s, f, c);
+}
+
 // One map row per line, %.17g with '.', as the reference tables are written.
 std::string Tabla(const std::vector<double>& v, int32_t filas, int32_t columnas) {
   std::string s;
@@ -237,6 +244,7 @@ TEST_F(Preparacion, HeuristicasEnLaVentanaDeCadaCelda) {
   EscribirMapa(mapa, t);
   t_estado_KOLV st;
   Preparar(st, mapa, 18, true);
+  CalcularTodas(st);
   const t_escenario& e = st.escenario;
   // From (row 2, column 4), an even column: down into the obstacle, the centre and the two lower
   // corners are not moves; up is.
@@ -261,6 +269,7 @@ TEST_F(Preparacion, HeuristicasEnLaVentanaDeCadaCelda) {
 
   // Single-objective mode: the combined heuristic in heuristica_r, heuristica_s left all zero.
   Preparar(st, mapa, 18, true, true);
+  CalcularTodas(st);
   EXPECT_EQ(st.heuristica_r(2, 4, 0, 1), HeuristicaMono(st.escenario, 2, 4, 0, 1));
   EXPECT_EQ(st.heuristica_r(2, 4, 2, 1), kNoPermitida);
   ASSERT_EQ(st.heuristica_s.Valores().size(), std::size_t(6 * 7 * 9));
@@ -277,7 +286,7 @@ TEST_F(Preparacion, TablasDeLaEjecucionYSuLiberacion) {
   Preparar(st, mapa, 18, true, false, 7);
   EXPECT_EQ(st.hormigas.size(), 7u);
   for (const auto* tabla : {&st.feromona_r, &st.feromona_s, &st.heuristica_r, &st.heuristica_s})
-    EXPECT_EQ(tabla->Valores().size(), std::size_t(4 * 5 * 9));
+    EXPECT_EQ(tabla->Entradas(), std::size_t(4 * 5 * 9));
   for (double v : st.feromona_r.Valores()) ASSERT_EQ(v, 0.0);
   EXPECT_EQ(st.frente.num, 0);
   EXPECT_TRUE(st.frente.soluciones.empty());
@@ -304,8 +313,8 @@ TEST_F(Preparacion, SinDestinoSeDetieneTrasLeerElMapa) {
   EXPECT_EQ(st.escenario.destino.altura, ALTURA_INDEFINIDA);
   // Nothing sized by the map beyond the grid read: no move table, no ant.
   EXPECT_TRUE(st.hormigas.empty());
-  EXPECT_TRUE(st.heuristica_r.Valores().empty());
-  EXPECT_TRUE(st.feromona_r.Valores().empty());
+  EXPECT_TRUE(st.heuristica_r.Vacia());
+  EXPECT_TRUE(st.feromona_r.Vacia());
   for (double v : st.escenario.zvo) EXPECT_EQ(v, 0.0);
   LiberarTablas(st);
   EXPECT_TRUE(st.escenario.tablero.empty());

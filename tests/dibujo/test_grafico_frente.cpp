@@ -136,4 +136,4 @@ class TestGraficoFrente : public QObject {
 };
 
 QTEST_MAIN(TestGraficoFrente)
-#include "tst_grafico_frente.moc"
+#include "test_grafico_frente.moc"
