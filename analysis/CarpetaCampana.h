@@ -22,7 +22,9 @@ inline constexpr const char* ANALISIS = "analisis";
 inline constexpr const char* TEMPORAL = ".tmp";
 
 inline constexpr const char* CABECERA_RESULTADOS = "mapa,configuracion,algoritmo,semilla,indicador,valor";
-inline constexpr const char* CABECERA_TIEMPOS = "mapa,configuracion,semilla,segundos";
+// segundos: wall time of the run; segundos_cpu: CPU time of its thread, its own cost when runs
+// share the machine.
+inline constexpr const char* CABECERA_TIEMPOS = "mapa,configuracion,semilla,segundos,segundos_cpu";
 
 struct t_indicador {
   const char* nombre;

@@ -456,6 +456,11 @@ analisis_tras_la_campana)
   # The configurations with traza = si, and only those, have convergence curves.
   [[ $(tail -n +2 "$a/convergencia/m20x20.csv" | cut -d, -f1 | sort -u | tr '\n' ' ') == "Greedy KOLV-RT KOLV4 mono " ]] ||
     falla "la convergencia no es la de las configuraciones con traza: $(cut -d, -f1 "$a/convergencia/m20x20.csv" | sort -u)"
+  # Each run's wall and CPU time; the CPU time of its thread is never more than the wall time.
+  [[ $(head -n 1 "$tmp/c/res/tiempos.csv") == "mapa,configuracion,semilla,segundos,segundos_cpu" ]] ||
+    falla "tiempos.csv: $(head -n 1 "$tmp/c/res/tiempos.csv")"
+  awk -F, 'NR > 1 && !($5 >= 0 && $5 <= $4 + 0.002) { exit 1 }' "$tmp/c/res/tiempos.csv" ||
+    falla "tiempos de CPU imposibles: $(cat "$tmp/c/res/tiempos.csv")"
   cp -r "$a" "$tmp/analisis"
   cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
 
