@@ -1,6 +1,7 @@
 #include "analysis/ResultadosCampana.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -90,6 +91,33 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
   }
   if (r.mapas.empty()) throw ErrorES("La tabla de resultados \"" + fichero + "\" no tiene ninguna fila");
   return r;
+}
+
+std::map<std::tuple<std::string, std::string, int32_t>, double> LeerTiemposCpu(const std::string& fichero) {
+  std::istringstream in(LeerFicheroTexto(fichero));
+  std::map<std::tuple<std::string, std::string, int32_t>, double> t;
+  const auto error = [&](int n, const std::string& motivo) {
+    return ErrorES(fichero + ":" + std::to_string(n) + ": " + motivo);
+  };
+  std::string linea;
+  std::getline(in, linea);
+  if (Recortar(linea) == carpeta_campana::CABECERA_TIEMPOS_SIN_CPU) return t;
+  if (Recortar(linea) != carpeta_campana::CABECERA_TIEMPOS)
+    throw error(1, std::string("la cabecera debe ser ") + carpeta_campana::CABECERA_TIEMPOS);
+  for (int n = 2; std::getline(in, linea); ++n) {
+    if (Recortar(linea).empty()) continue;
+    const auto campos = CamposCsv(Recortar(linea));
+    if (!campos) throw error(n, "comillas sin cerrar");
+    const std::vector<std::string>& c = *campos;
+    if (c.size() != 5) throw error(n, "se esperaban 5 campos separados por comas y hay " + std::to_string(c.size()));
+    int32_t semilla = 0;
+    double cpu = 0;
+    if (!ConvertirC(c[2], semilla)) throw error(n, "semilla no válida: \"" + c[2] + "\"");
+    if (!ConvertirC(c[4], cpu) || std::isinf(cpu) || cpu < 0)
+      throw error(n, "segundos_cpu no válido: \"" + c[4] + "\"");
+    t[{c[0], c[1], semilla}] = cpu;
+  }
+  return t;
 }
 
 std::string t_opciones_analisis::Nombre(const std::string& conf) const {
