@@ -153,8 +153,9 @@ TEST_F(Graficos, UnaPaginaConTodoDentroYEnlacesQueExisten) {
   EXPECT_EQ(pagina.find("<?xml"), std::string::npos);
   EXPECT_EQ(pagina.find("<script"), std::string::npos);
   EXPECT_EQ(pagina.find("http"), pagina.find("http://www.w3.org"));  // only the SVG namespaces
-  for (const char* parte : {"<html lang=\"es\">", "<caption>Mediana (RIC) de HV", "<h2>m10x10</h2>", "<h2>m20x20</h2>",
-                            "bigotes hasta el mínimo y el máximo"})
+  for (const char* parte :
+       {"<html lang=\"es\">", "<caption>Mediana (RIC) de HV", "<h2>m10x10</h2>", "<h2>m20x20</h2>",
+        "bigotes hasta el mínimo y el máximo", "href=\"objetivos_segundos/m10x10.csv\"", "Segundos de CPU (estimados)"})
     EXPECT_NE(pagina.find(parte), std::string::npos) << parte;
   // Every link leads to a file beside the page.
   for (std::size_t i = pagina.find("href=\""); i != std::string::npos; i = pagina.find("href=\"", i + 1)) {
