@@ -497,13 +497,14 @@ FIN
 
   # On a finished folder it runs nothing and leaves the campaign's files alone.
   cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
-  rm -r "$a"
+  rm -rf "$tmp/reanudada" && mv "$a" "$tmp/reanudada"
   ejecutar campana "$tmp/c/c.ini" --analizar
   espera_salida 0 "campana --analizar terminada"
   ! grep '^\[' "$tmp/err" >&2 || falla "ha hecho ejecuciones en una campaña terminada"
   grep -q 'ya hecha' "$tmp/err" || falla "no dice que la campaña está hecha: $(cat "$tmp/err")"
   cmp "$tmp/manifiesto.json" "$tmp/c/res/manifiesto.json" || falla "ha reescrito el manifiesto de una campaña terminada"
-  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña terminada no es el de siempre"
+  # Nothing ran again, so not even the CPU times changed.
+  diff -r -x graficos "$tmp/reanudada" "$a" >&2 || falla "el análisis de la campaña terminada no es el de siempre"
 
   # Fewer seeds: the table is written again for them, and the analysis does not read the old one.
   sed -i 's|^semillas = .*|semillas = 3-5/2|' "$tmp/c/c.ini"
