@@ -25,6 +25,8 @@ inline constexpr const char* CABECERA_RESULTADOS = "mapa,configuracion,algoritmo
 // segundos: wall time of the run; segundos_cpu: CPU time of its thread, its own cost when runs
 // share the machine.
 inline constexpr const char* CABECERA_TIEMPOS = "mapa,configuracion,semilla,segundos,segundos_cpu";
+// The header of campaigns that kept no CPU times.
+inline constexpr const char* CABECERA_TIEMPOS_SIN_CPU = "mapa,configuracion,semilla,segundos";
 
 struct t_indicador {
   const char* nombre;
