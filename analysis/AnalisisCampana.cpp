@@ -239,7 +239,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
                          std::to_string(cpu.size()) + " ejecuciones trazadas de " + c + " en " + mapa +
                          ": no hay tiempo hasta el objetivo en segundos");
       for (double objetivo : OBJETIVOS_HV) {
-        t_curva_objetivo curva{c, objetivo, TiempoHastaObjetivo(t, *exacto, ref, objetivo)};
+        t_curva_objetivo curva{c, objetivo, TiempoHastaObjetivo(t, *exacto, ref, objetivo), false, {}};
         if (sin_cpu == 0) {
           curva.con_segundos = true;
           curva.segundos = SegundosHastaObjetivo(t, cpu, *exacto, ref, objetivo);
