@@ -13,12 +13,13 @@
 // A bound of |log(v)| for v = f 2^k with f in [1, 2): (|k| + 1) log 2, from the binary exponent
 // alone (a square root needs no logarithm); false when v is not positive, normal and at most 2^1000.
 inline bool CotaLogaritmo(double v, double& orden) {
-  if (!(v > 0 && v <= 0x1p1000)) return false;
   uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  const int32_t sesgado = static_cast<int32_t>(bits >> 52);
-  if (sesgado == 0) return false;        // subnormal
-  orden = std::abs(sesgado - 1023) + 1;  // times log 2
+  // One comparison of the bits: a sign, a zero or subnormal exponent field, or a value above 2^1000
+  // (infinities and NaNs too) falls outside [2^-1022, 2^1000].
+  constexpr uint64_t MINIMO = uint64_t(1) << 52, MAXIMO = uint64_t(1023 + 1000) << 52;
+  if (bits - MINIMO > MAXIMO - MINIMO) return false;
+  orden = std::abs(static_cast<int32_t>(bits >> 52) - 1023) + 1;  // times log 2
   return true;
 }
 
@@ -32,22 +33,30 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
     v = 1;
     return true;
   }
-  if (base == 0 && e.valor > 0) {
-    v = 0;
-    return true;
-  }
   double orden;
-  if (!CotaLogaritmo(base, orden)) return false;
+  if (!CotaLogaritmo(base, orden)) {
+    if (base == 0 && e.valor > 0) {
+      v = 0;
+      return true;
+    }
+    return false;
+  }
   if (e.clase == t_clase::uno) {
     v = base;
     cota += orden * 0.6931471805599453;
     return true;
   }
   const double y = std::fabs(e.valor_doble) * orden * 0.6931471805599453;
-  if (!(y < 650)) return false;
-  if (e.mitad)
+  // A square root of a base in [2^-1022, 2^1000] lies within [2^-511, 2^500], with y below 355: the
+  // tests below always pass.
+  if (e.mitad) {
     v = std::sqrt(base);
-  else if (e.clase == t_clase::entero)
+    error += (y + 8) * 0x1p-50;
+    cota += y;
+    return true;
+  }
+  if (!(y < 650)) return false;
+  if (e.clase == t_clase::entero)
     v = std::pow(base, e.valor_doble);
   else
     v = std::exp(e.valor_doble * std::log(base));

@@ -162,6 +162,38 @@ TEST(PotenciaAproximada, DentroDeSuCota) {
   EXPECT_GT(aproximadas, 200000);
 }
 
+// The bound of |log| read off the bits, against the tests written out, at the edges of its range
+// and on values that lie outside it.
+TEST(PotenciaAproximada, CotaLogaritmoEnLosBordes) {
+  const double valores[] = {0x1p1000,
+                            std::nextafter(0x1p1000, 0.0),
+                            std::nextafter(0x1p1000, 1e300),
+                            0x1p-1022,
+                            std::nextafter(0x1p-1022, 0.0),
+                            0x1p-1074,
+                            0.0,
+                            -0.0,
+                            -1.0,
+                            -0x1p-1022,
+                            1.0,
+                            std::nextafter(1.0, 0.0),
+                            0.5,
+                            3.0,
+                            1e-300,
+                            1e300,
+                            HUGE_VAL,
+                            -HUGE_VAL,
+                            std::nan("")};
+  for (double v : valores) {
+    bool esperado = v > 0 && v <= 0x1p1000 && std::fpclassify(v) == FP_NORMAL;
+    double orden = -1;
+    ASSERT_EQ(CotaLogaritmo(v, orden), esperado) << v;
+    if (!esperado) continue;
+    EXPECT_EQ(orden, std::abs(std::ilogb(v)) + 1) << v;
+    EXPECT_LE(std::fabs(std::log(v)), orden * 0.6931471805599453 * (1 + 1e-15)) << v;
+  }
+}
+
 // A weight of 4 factors (unit KOLV's "RT": the memo's exact powers where it holds them) or 8 (KOLV4,
 // approximate powers only), each factor anywhere from far below to far above double's range in
 // any position: whenever the product is accepted, it is within its bound of the rule's double (the
