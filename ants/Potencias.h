@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Numeros.h"
+#include "model/Paginas.h"
 
 // The last power taken for each entry of one move table.
 class t_memo_entradas {
@@ -23,30 +24,17 @@ class t_memo_entradas {
     uint64_t bits = 0;
     uint32_t id = 0;  // exponent key; 0: empty
   };
-  // Room for the page list of a table of `entradas` entries; the pages come when touched.
-  void Reservar(std::size_t entradas) {
-    paginas_.clear();
-    paginas_.resize((entradas + ENTRADAS_PAGINA - 1) / ENTRADAS_PAGINA);
-  }
-  void Liberar() { paginas_ = std::vector<std::vector<t_entrada>>(); }
-  bool Reservado(std::size_t entradas) const {
-    return paginas_.size() == (entradas + ENTRADAS_PAGINA - 1) / ENTRADAS_PAGINA;
-  }
-  // Only on a memo reserved for the table i belongs to.
-  t_entrada& En(std::size_t i) {
-    const std::size_t p = i / ENTRADAS_PAGINA;
-    if (paginas_[p].empty()) paginas_[p].resize(ENTRADAS_PAGINA);
-    return paginas_[p][i % ENTRADAS_PAGINA];
-  }
-  std::size_t Paginas() const {
-    std::size_t n = 0;
-    for (const auto& p : paginas_) n += !p.empty();
-    return n;
-  }
   static constexpr std::size_t ENTRADAS_PAGINA = 512;  // 16 KB
+  // Room for the page list of a table of `entradas` entries; the pages come when touched.
+  void Reservar(std::size_t entradas) { paginas_.Reservar(entradas); }
+  void Liberar() { paginas_.Liberar(); }
+  bool Reservado(std::size_t entradas) const { return paginas_.Reservado(entradas); }
+  // Only on a memo reserved for the table i belongs to.
+  t_entrada& En(std::size_t i) { return paginas_.En(i); }
+  std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  std::vector<std::vector<t_entrada>> paginas_;  // empty: not touched yet
+  t_paginas<t_entrada, ENTRADAS_PAGINA> paginas_;
 };
 
 class t_cache_potencias {

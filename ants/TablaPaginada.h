@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Paginas.h"
 #include "model/Simulador.h"
 
 template <int N>
@@ -51,7 +52,7 @@ class t_tablas_paginadas {
     if (this == &o) return *this;
     paginas_ = o.paginas_;
     llenas_.resize(o.llenas_.size());
-    for (std::size_t p = 0; p < llenas_.size(); ++p) llenas_[p] = o.llenas_[p] ? paginas_[p].data() : nullptr;
+    for (std::size_t p = 0; p < llenas_.size(); ++p) llenas_[p] = o.llenas_[p] ? paginas_.Pagina(p) : nullptr;
     valor_ = o.valor_;
     columnas_ = o.columnas_;
     celdas_ = o.celdas_;
@@ -61,17 +62,17 @@ class t_tablas_paginadas {
   void Reservar(int32_t filas, int32_t columnas) {
     columnas_ = columnas;
     celdas_ = std::size_t(filas) * std::size_t(columnas);
-    paginas_.assign((celdas_ + CELDAS_PAGINA - 1) / CELDAS_PAGINA, std::vector<double>());
-    llenas_.assign(paginas_.size(), nullptr);
+    paginas_.Reservar(celdas_ * ENTRADAS_CELDA);
+    llenas_.assign(paginas_.Numero(), nullptr);
     valor_.fill(0);
   }
   void Liberar() {
-    paginas_ = std::vector<std::vector<double>>();
+    paginas_.Liberar();
     llenas_ = std::vector<double*>();
     columnas_ = 0;
     celdas_ = 0;
   }
-  bool Vacia() const { return paginas_.empty(); }
+  bool Vacia() const { return paginas_.Numero() == 0; }
   // Entries of each table.
   std::size_t Entradas() const { return celdas_ * 9; }
 
@@ -90,10 +91,7 @@ class t_tablas_paginadas {
   }
 
   // Pages made so far.
-  std::size_t PaginasHechas() const {
-    return std::size_t(
-        std::count_if(paginas_.begin(), paginas_.end(), [](const std::vector<double>& p) { return !p.empty(); }));
-  }
+  std::size_t PaginasHechas() const { return paginas_.Hechas(); }
 
  private:
   double Leer(int k, const t_celda& a, const t_celda& b) const {
@@ -112,13 +110,12 @@ class t_tablas_paginadas {
     return v;
   }
   [[gnu::noinline]] double* Llenar(std::size_t p) {
-    std::vector<double>& pagina = paginas_[p];
-    if (pagina.empty()) pagina.resize(CELDAS_PAGINA * ENTRADAS_CELDA);
-    for (std::size_t e = 0; e < pagina.size(); e += std::size_t(N))
-      std::copy_n(valor_.begin(), N, pagina.begin() + std::ptrdiff_t(e));
-    return llenas_[p] = pagina.data();
+    double* pagina = paginas_.Pagina(p);
+    for (std::size_t e = 0; e < CELDAS_PAGINA * ENTRADAS_CELDA; e += std::size_t(N))
+      std::copy_n(valor_.begin(), N, pagina + e);
+    return llenas_[p] = pagina;
   }
-  std::vector<std::vector<double>> paginas_;
+  t_paginas<double, CELDAS_PAGINA * ENTRADAS_CELDA> paginas_;
   // Each page's entries once filled, else null.
   std::vector<double*> llenas_;
   std::array<double, std::size_t(N)> valor_{};

@@ -8,15 +8,15 @@ void t_vecindad::Construir(const t_escenario& e) {
   filas_ = e.filas;
   columnas_ = e.columnas;
   const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
-  paginas_.clear();
-  paginas_.resize((celdas + CELDAS_PAGINA - 1) / CELDAS_PAGINA);
+  pasos_.Reservar(celdas * 6);
+  num_.Reservar(celdas);
+  altura_.Reservar(celdas);
 }
 
 void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
-  t_pagina& g = paginas_[pagina];
-  g.pasos.assign(CELDAS_PAGINA * 6, t_paso{});
-  g.num.assign(CELDAS_PAGINA, 0);
-  g.altura.assign(CELDAS_PAGINA, 0);
+  t_paso* pasos = pasos_.Pagina(pagina);
+  uint8_t* num = num_.Pagina(pagina);
+  int32_t* altura = altura_.Pagina(pagina);
   const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
   for (std::size_t k = 0; k < CELDAS_PAGINA; ++k) {
     const std::size_t i = pagina * CELDAS_PAGINA + k;
@@ -24,14 +24,14 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
     const int32_t y = int32_t(i / std::size_t(columnas_));
     const int32_t x = int32_t(i % std::size_t(columnas_));
     const t_celda& actual = e.tablero[y][x];
-    g.altura[k] = actual.altura;
+    altura[k] = actual.altura;
     // The walk's moves for a cell standing at (y, x).
     t_celda de = actual;
     de.x = x;
     de.y = y;
     PorCadaPaso(e, de, y, x, [&](const t_celda& c, int32_t fila, int32_t columna) {
       if (c.x != columna || c.y != fila) return;
-      t_paso& p = g.pasos[k * 6 + g.num[k]++];
+      t_paso& p = pasos[k * 6 + num[k]++];
       p.fila = fila;
       p.columna = columna;
       p.salud = CosteSalud(de, c);
@@ -40,13 +40,11 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
   }
 }
 
-std::size_t t_vecindad::PaginasCalculadas() const {
-  std::size_t n = 0;
-  for (const t_pagina& g : paginas_) n += !g.pasos.empty();
-  return n;
-}
+std::size_t t_vecindad::PaginasCalculadas() const { return pasos_.Hechas(); }
 
 void t_vecindad::Liberar() {
   filas_ = columnas_ = 0;
-  paginas_ = std::vector<t_pagina>();
+  pasos_.Liberar();
+  num_.Liberar();
+  altura_.Liberar();
 }

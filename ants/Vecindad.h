@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "model/Escenario.h"
+#include "model/Paginas.h"
 
 struct t_paso {
   int32_t fila = 0, columna = 0;
@@ -30,31 +30,30 @@ class t_vecindad {
     if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return false;
     const std::size_t c = Celda(actual);
     const std::size_t p = c / CELDAS_PAGINA;
-    if (paginas_[p].pasos.empty()) Calcular(e, p);
-    return paginas_[p].altura[c % CELDAS_PAGINA] == actual.altura;
+    if (!pasos_.Hecha(p)) Calcular(e, p);
+    return altura_.PaginaHecha(p)[c % CELDAS_PAGINA] == actual.altura;
   }
   // Only after Conocida(actual) holds.
   const t_paso* Pasos(const t_celda& actual) const {
     const std::size_t c = Celda(actual);
-    return &paginas_[c / CELDAS_PAGINA].pasos[(c % CELDAS_PAGINA) * 6];
+    return pasos_.PaginaHecha(c / CELDAS_PAGINA) + (c % CELDAS_PAGINA) * 6;
   }
   int32_t Numero(const t_celda& actual) const {
     const std::size_t c = Celda(actual);
-    return paginas_[c / CELDAS_PAGINA].num[c % CELDAS_PAGINA];
+    return num_.PaginaHecha(c / CELDAS_PAGINA)[c % CELDAS_PAGINA];
   }
   std::size_t PaginasCalculadas() const;
 
   static constexpr std::size_t CELDAS_PAGINA = 256;
 
  private:
-  struct t_pagina {
-    std::vector<t_paso> pasos;  // six places per cell; empty: not worked out yet
-    std::vector<uint8_t> num;
-    std::vector<int32_t> altura;
-  };
   std::size_t Celda(const t_celda& c) const { return std::size_t(c.y) * std::size_t(columnas_) + std::size_t(c.x); }
   void Calcular(const t_escenario& e, std::size_t pagina) const;
   int32_t filas_ = 0, columnas_ = 0;
-  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread.
-  mutable std::vector<t_pagina> paginas_;
+  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. A page
+  // of each is made together, when pasos_ has none (a single array of per-cell records made the
+  // runs on a large map slower).
+  mutable t_paginas<t_paso, CELDAS_PAGINA * 6> pasos_;  // six places per cell
+  mutable t_paginas<uint8_t, CELDAS_PAGINA> num_;
+  mutable t_paginas<int32_t, CELDAS_PAGINA> altura_;
 };

@@ -210,3 +210,18 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
     if (actual.x == destino.x && actual.y == destino.y) return true;
   }
 }
+
+// The walk of the single-pheromone rules (monoKOLV, MOACS): Indice(st, ex, actual, candidatos,
+// lugares, m) chooses; the local update and a stuck ant's penalty both take the rule's rate.
+template <auto Indice, class Exponentes>
+bool ConstruirCaminoUnica(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
+                          float tasa, const Exponentes& ex) {
+  return ConstruirCaminoCon(
+      st, hormiga, origen, destino, FactorPenalizacion(tasa),
+      [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
+        return Indice(st, ex, actual, c, c.mov.data(), m);
+      },
+      [&st, t = static_cast<long double>(tasa)](const t_celda&, const t_celda&, std::size_t i) {
+        ActualizacionLocalUnica(st, t, i);
+      });
+}

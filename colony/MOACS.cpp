@@ -92,15 +92,8 @@ void ActualizacionGlobalMOACS(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_exponentes_moacs ex = ExponentesMOACS(st);
-  return ConstruirCaminoCon(
-      st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
-      [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
-        return IndiceReglaMOACS(st, ex, actual, c, c.mov.data(), m);
-      },
-      [&, rho = ld(st.escenario.configuracion.RHO)](const t_celda&, const t_celda&, std::size_t i) {
-        ActualizacionLocalUnica(st, rho, i);
-      });
+  return ConstruirCaminoUnica<IndiceReglaMOACS>(st, hormiga, origen, destino, st.escenario.configuracion.RHO,
+                                                ExponentesMOACS(st));
 }
 
 void ColoniaMOACS(t_estado_KOLV& st) {

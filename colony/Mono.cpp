@@ -76,15 +76,8 @@ void ActualizacionGlobalMono(t_estado_KOLV& st) {
 }
 
 bool ConstruirCaminoMono(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_exponentes_mono ex = ExponentesMono(st);
-  return ConstruirCaminoCon(
-      st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.PHI),
-      [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
-        return IndiceMono(st, ex, actual, c, c.mov.data(), m);
-      },
-      [&, phi = ld(st.escenario.configuracion.PHI)](const t_celda&, const t_celda&, std::size_t i) {
-        ActualizacionLocalUnica(st, phi, i);
-      });
+  return ConstruirCaminoUnica<IndiceMono>(st, hormiga, origen, destino, st.escenario.configuracion.PHI,
+                                          ExponentesMono(st));
 }
 
 void ColoniaMono(t_estado_KOLV& st) {

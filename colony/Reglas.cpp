@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ants/Dominancia.h"
 #include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
 #include "colony/Construccion.h"
@@ -167,16 +168,8 @@ int32_t IndiceRuletaDominancia(t_estado_KOLV& st, const t_celda& actual, const t
                                   Potencia(st.heuristica_s.Mov(actual, c), beta));
     }
   }
-  int32_t total = 0;
-  for (int32_t i = 0; i < m; ++i) {
-    int32_t puntuacion = 1;
-    for (int32_t j = 0; j < m; ++j) {
-      if (j == i) continue;
-      if ((pr[i] >= pr[j] && ps[i] > ps[j]) || (pr[i] > pr[j] && ps[i] >= ps[j])) ++puntuacion;
-    }
-    puntos[i] = puntuacion;
-    total += puntuacion;
-  }
+  const int32_t total = PuntuarDominancia<2, t_nan_dominancia::no_domina>(
+      m, [&](int32_t j, int k) { return k == 0 ? pr[j] : ps[j]; }, puntos.data());
   const double r = st.rnd.Real();
   if (r > cf.q0) return Ruleta(st, puntos.data(), m, total);
   return IndiceMayor(puntos.data(), m);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ants/Dominancia.h"
 #include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
 #include "ants/Movimiento.h"
@@ -247,24 +248,9 @@ int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
                                       Potencia(st.heuristica4[k].Mov(actual, candidatos[j]), p.beta));
   }
 
-  // Dominance in the maximising sense: no smaller in all four, greater in at least one.
-  auto domina = [&P](int32_t a, int32_t b) {
-    bool mayor = false;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k) {
-      if (P[a][k] < P[b][k]) return false;
-      if (P[a][k] > P[b][k]) mayor = true;
-    }
-    return mayor;
-  };
   double cuenta[MAX_CANDIDATOS];
-  int64_t total = 0;
-  for (int32_t i = 0; i < m; ++i) {
-    int32_t n = 1;
-    for (int32_t j = 0; j < m; ++j)
-      if (j != i && domina(i, j)) ++n;
-    cuenta[i] = n;
-    total += n;
-  }
+  const int32_t total = PuntuarDominancia<NUM_OBJETIVOS, t_nan_dominancia::se_ignora>(
+      m, [&P](int32_t j, int k) { return P[j][k]; }, cuenta);
 
   const double q = st.rnd.Real();
   if (q > cf.q0) return Ruleta(st.rnd, st.mensajes, cuenta, m, static_cast<double>(total));

@@ -7,7 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "model/Paginas.h"
 
 struct t_movida4 {
   double tau[4] = {}, eta[4] = {};  // compared by their bits
@@ -20,31 +21,15 @@ class t_memo_movidas4 {
   static constexpr std::size_t CELDAS_PAGINA = 64;  // 59 KB
 
   // Room for the page list of `celdas` cells; the pages come when touched.
-  void Reservar(std::size_t celdas) {
-    paginas_.clear();
-    paginas_.resize((celdas + CELDAS_PAGINA - 1) / CELDAS_PAGINA);
-    celdas_ = celdas;
-  }
-  void Liberar() {
-    paginas_ = std::vector<std::vector<t_movida4>>();
-    celdas_ = 0;
-  }
-  bool Reservado(std::size_t celdas) const { return celdas_ == celdas && !paginas_.empty(); }
+  void Reservar(std::size_t celdas) { paginas_.Reservar(celdas * 9); }
+  void Liberar() { paginas_.Liberar(); }
+  bool Reservado(std::size_t celdas) const { return celdas != 0 && paginas_.Reservado(celdas * 9); }
 
   // The nine moves of cell c (y * columnas + x) in Movida's order, on a memo reserved for it.
-  t_movida4* Celda(std::size_t c) {
-    std::vector<t_movida4>& p = paginas_[c / CELDAS_PAGINA];
-    if (p.empty()) p.resize(CELDAS_PAGINA * 9);
-    return p.data() + (c % CELDAS_PAGINA) * 9;
-  }
+  t_movida4* Celda(std::size_t c) { return paginas_.Pagina(c / CELDAS_PAGINA) + (c % CELDAS_PAGINA) * 9; }
 
-  std::size_t Paginas() const {
-    std::size_t n = 0;
-    for (const auto& p : paginas_) n += !p.empty();
-    return n;
-  }
+  std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  std::vector<std::vector<t_movida4>> paginas_;  // empty: not touched yet
-  std::size_t celdas_ = 0;
+  t_paginas<t_movida4, CELDAS_PAGINA * 9> paginas_;
 };

@@ -341,11 +341,18 @@ ErrorES ErrorSeparador(const std::string& salida, const std::string& suyo) {
 }
 
 // Drops the records whose run folder no longer holds the files they list (deleted or changed
-// under the running campaign); what is wrong with each, for the message.
-std::vector<std::string> DescartarAlterados(std::vector<t_json>& registros, const std::string& salida) {
+// under the running campaign); what is wrong with each, for the message. A signal stops the check
+// (its files are hashed): `detenida` says so, and what is left stays unchecked.
+std::vector<std::string> DescartarAlterados(std::vector<t_json>& registros, const std::string& salida,
+                                            const std::function<bool()>& seguir, bool& detenida) {
   std::vector<std::string> alterados;
+  detenida = false;
   for (t_json& r : registros) {
     if (r.is_null()) continue;
+    if (seguir && !seguir()) {
+      detenida = true;
+      break;
+    }
     const std::string carpeta = r["carpeta"].get<std::string>();
     if (!fs::is_directory(salida + "/" + carpeta))
       alterados.push_back(carpeta + ": su carpeta ya no existe");
@@ -369,13 +376,15 @@ ErrorES ErrorAlterados(const std::vector<std::string>& alterados) {
 }
 
 // The whole campaign's files from the records of every run, in order. Complete, every run's files
-// are checked first: a run whose files are gone is an error, never a row of the tables.
-void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto, std::vector<t_json> registros,
-                   const t_json& referencias, bool completa) {
+// are checked first: a run whose files are gone is an error, never a row of the tables. Returns
+// whether it wrote the campaign complete.
+bool EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifiesto, std::vector<t_json> registros,
+                   const t_json& referencias, bool completa, const std::function<bool()>& seguir) {
   std::vector<std::string> alterados;
   if (completa) {
-    alterados = DescartarAlterados(registros, salida);
-    completa = alterados.empty();
+    bool detenida = false;
+    alterados = DescartarAlterados(registros, salida, seguir, detenida);
+    completa = alterados.empty() && !detenida;
   }
   t_json ficheros = referencias;
   t_json ejecuciones = t_json::array();
@@ -414,9 +423,9 @@ void EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     throw;
   }
   if (!alterados.empty()) throw ErrorAlterados(alterados);
+  return completa;
 }
 
-// The file of a part, from the records of its runs.
 // A part's files: "k-de-n", or the name a race gives each batch of its runs.
 std::string FicheroDeParte(const t_opciones_campana& o) {
   return o.nombre_parte.empty() ? cc::FicheroParte(o.parte, o.partes)
@@ -428,12 +437,14 @@ std::string DiarioDeParte(const t_opciones_campana& o) {
                                 : std::string(cc::PARTES) + "/" + o.nombre_parte + ".diario.jsonl";
 }
 
-void EscribirParte(const std::string& salida, const t_opciones_campana& o, t_json manifiesto,
+// The file of a part, from the records of its runs; whether it wrote the part complete.
+bool EscribirParte(const std::string& salida, const t_opciones_campana& o, t_json manifiesto,
                    std::vector<t_json> registros, const t_json& referencias, bool completa) {
   std::vector<std::string> alterados;
   if (completa) {
-    alterados = DescartarAlterados(registros, salida);
-    completa = alterados.empty();
+    bool detenida = false;
+    alterados = DescartarAlterados(registros, salida, o.seguir, detenida);
+    completa = alterados.empty() && !detenida;
   }
   manifiesto["parte"] = o.parte;
   manifiesto["partes"] = o.partes;
@@ -447,6 +458,7 @@ void EscribirParte(const std::string& salida, const t_opciones_campana& o, t_jso
   fs::create_directories(salida + "/" + cc::PARTES);
   EscribirFicheroSeguro(salida + "/" + FicheroDeParte(o), manifiesto.dump(2) + "\n");
   if (!alterados.empty()) throw ErrorAlterados(alterados);
+  return completa;
 }
 
 }  // namespace
@@ -499,10 +511,8 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   if (!otro_separador.empty()) throw ErrorSeparador(salida, otro_separador);
   const std::string diario = salida + "/" + (o.partes > 0 ? DiarioDeParte(o) : cc::DIARIO);
   auto escribir = [&](bool completa) {
-    if (o.partes > 0)
-      EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
-    else
-      EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa);
+    if (o.partes > 0) return EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
+    return EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa, o.seguir);
   };
   if (!pendientes.empty()) {
     // A pass that changes results: first the old tables go and the manifest says it is incomplete,
@@ -559,8 +569,9 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
                     ")");
     }
   }
+  bool escrita = false;
   try {
-    escribir(completa);
+    escrita = escribir(completa);
   } catch (...) {
     // The failure that stopped the runs is the one to tell; the journal keeps what they did.
     if (!error) throw;
@@ -569,7 +580,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   // Folded into the file just written.
   std::error_code ec;
   fs::remove(diario, ec);
-  return completa ? t_fin_campana::completa : t_fin_campana::interrumpida;
+  return escrita ? t_fin_campana::completa : t_fin_campana::interrumpida;
 }
 
 bool CampanaTerminada(const t_campana& c) {
@@ -745,7 +756,8 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
   seguir();
   t_json manifiesto = Cabecera(x, o, inicio);
   manifiesto["partes_unidas"] = std::move(partes);
-  EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true);
+  if (!EscribirFinal(x, salida, std::move(manifiesto), registros, referencias, true, o.seguir))
+    throw ErrorES("Unión interrumpida: el manifiesto de \"" + salida + "\" dice que la campaña está incompleta");
 }
 
 std::vector<std::string> ComprobarCampana(const t_campana& c, int64_t& ejecuciones, int64_t& ficheros_vistos) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -41,9 +42,15 @@ TEST(Reparto, UnTrabajoQueDiceBastaParaSuHilo) {
 
 TEST(Reparto, UnFalloParaLosDemasYSeLanzaAlEsperar) {
   std::atomic<int> llamadas{0};
+  std::atomic<bool> lanzado{false};
   t_reparto r(100000, 4, [&](std::size_t i) {
     ++llamadas;
-    if (i == 5) throw std::runtime_error("fallo en 5");
+    if (i == 5) {
+      lanzado = true;
+      throw std::runtime_error("fallo en 5");
+    }
+    // Slow after the failure, so that a loaded machine cannot finish the rest before it is seen.
+    if (lanzado) std::this_thread::sleep_for(std::chrono::microseconds(20));
     return true;
   });
   try {
