@@ -140,8 +140,8 @@ int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double sal
 
 // The same with the data of t_candidatos, for the walk's fast form.
 template <class Fuera>
-int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
-                     t_candidatos& lista, bool copiar) {
+[[gnu::always_inline]] inline int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salud,
+                                                   double recursos, Fuera&& fuera, t_candidatos& lista, bool copiar) {
   return CandidatosSi(st.escenario, st.vecindad, st.feromona_r, actual, salud, recursos, fuera, lista, copiar);
 }
 
