@@ -108,6 +108,21 @@ class t_peso_aproximado {
     Multiplicar(v);
     return true;
   }
+  // Times base1^e base2^e through one power of base1 base2 (a rule raises pairs of its tables to
+  // the same exponent): that product's rounding moves the power by at most (|e| + 1) 2^-53
+  // relatively. A pair whose product is not a positive normal double in range is taken a factor at
+  // a time.
+  [[gnu::always_inline]] bool PorPar(double base1, double base2, const t_exponente& e) {
+    const double producto = base1 * base2;
+    double orden;
+    if (!(base1 > 0 && base2 > 0) || !CotaLogaritmo(producto, orden)) return Por(base1, e) && Por(base2, e);
+    double v;
+    if (!PotenciaAproximada(producto, e, v, error_, cota_)) return false;
+    error_ += (std::fabs(e.valor_doble) + 1) * 0x1p-52;
+    Multiplicar(v);
+    ++factores_;
+    return true;
+  }
   // The weight and its bound; false when a partial product may have left the range the bound
   // covers (|log| up to 620: within 2^-894 and 2^894). A 0 factor makes the weight the rule's 0.
   bool Peso(double& a, double& error) const {

@@ -59,13 +59,21 @@ bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const std::si
                         double& error) {
   t_potencias& pot = st.potencias;
   t_cache_potencias& c = pot.cache;
+  // With λ = 1/2 both pheromones share their exponent, and so do both heuristics: such a pair is
+  // one power, where the memos would not give exact powers (a square root or no logarithm at all).
+  const auto par = [](const t_cache_potencias::t_clave& x, const t_cache_potencias::t_clave& y) {
+    return x.id != 0 && x.id == y.id && (x.e.clase != t_exponente::t_clase::real || x.e.mitad);
+  };
+  const bool par_f = par(t.k.ar, t.k.as), par_h = par(t.k.br, t.k.bs);
   error = 0;
   for (int32_t j = 0; j < m; ++j) {
     const std::size_t i = mov[j];
     t_peso_aproximado w;
     double e;
-    if (!w.Por(c, pot.feromona_r, i, t.k.ar, t.fr[i]) || !w.Por(c, pot.feromona_s, i, t.k.as, t.fs[i]) ||
-        !w.Por(c, pot.heuristica_r, i, t.k.br, t.hr[i]) || !w.Por(c, pot.heuristica_s, i, t.k.bs, t.hs[i]) ||
+    if (!(par_f ? w.PorPar(t.fr[i], t.fs[i], t.k.ar.e)
+                : w.Por(c, pot.feromona_r, i, t.k.ar, t.fr[i]) && w.Por(c, pot.feromona_s, i, t.k.as, t.fs[i])) ||
+        !(par_h ? w.PorPar(t.hr[i], t.hs[i], t.k.br.e)
+                : w.Por(c, pot.heuristica_r, i, t.k.br, t.hr[i]) && w.Por(c, pot.heuristica_s, i, t.k.bs, t.hs[i])) ||
         !w.Peso(a[j], e))
       return false;
     if (e > error) error = e;

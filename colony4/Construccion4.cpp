@@ -178,10 +178,15 @@ int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, co
       continue;
     }
     t_peso_aproximado w;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      if (!w.Por(v.tau[k], p.tau[k].e)) return -1;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      if (!w.Por(v.eta[k], p.eta[k].e)) return -1;
+    // Objectives 1 and 2, and 3 and 4, share their exponents: a power per pair.
+    for (int k = 0; k < NUM_OBJETIVOS; k += 2)
+      if (!(p.tau[k].id == p.tau[k + 1].id ? w.PorPar(v.tau[k], v.tau[k + 1], p.tau[k].e)
+                                           : w.Por(v.tau[k], p.tau[k].e) && w.Por(v.tau[k + 1], p.tau[k + 1].e)))
+        return -1;
+    for (int k = 0; k < NUM_OBJETIVOS; k += 2)
+      if (!(p.eta[k].id == p.eta[k + 1].id ? w.PorPar(v.eta[k], v.eta[k + 1], p.eta[k].e)
+                                           : w.Por(v.eta[k], p.eta[k].e) && w.Por(v.eta[k + 1], p.eta[k + 1].e)))
+        return -1;
     double e;
     if (!w.Peso(a[j], e)) return -1;
     if (e > error) error = e;
