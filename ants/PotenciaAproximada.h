@@ -108,20 +108,32 @@ class t_peso_aproximado {
     Multiplicar(v);
     return true;
   }
-  // Times base1^e base2^e through one power of base1 base2 (a rule raises pairs of its tables to
-  // the same exponent): that product's rounding moves the power by at most (|e| + 1) 2^-53
-  // relatively. A pair whose product is not a positive normal double in range is taken a factor at
-  // a time.
-  [[gnu::always_inline]] bool PorPar(double base1, double base2, const t_exponente& e) {
-    const double producto = base1 * base2;
-    double orden;
-    if (!(base1 > 0 && base2 > 0) || !CotaLogaritmo(producto, orden)) return Por(base1, e) && Por(base2, e);
+  // Times b[0]^e ... b[n-1]^e through one power of their product (a rule raises several of its
+  // tables to the same exponent): its n - 1 roundings move the power by at most
+  // (|e| + 1) (n - 1) 2^-53 relatively while every partial product is a normal double. Bases whose
+  // product is not are taken a factor at a time.
+  [[gnu::always_inline]] bool PorProducto(const double* b, int n, const t_exponente& e) {
+    double producto = b[0], orden;
+    bool normal = b[0] > 0 && CotaLogaritmo(b[0], orden);
+    for (int k = 1; k < n; ++k) {
+      producto *= b[k];
+      normal = normal && b[k] > 0 && CotaLogaritmo(producto, orden);
+    }
+    if (!normal) {
+      for (int k = 0; k < n; ++k)
+        if (!Por(b[k], e)) return false;
+      return true;
+    }
     double v;
     if (!PotenciaAproximada(producto, e, v, error_, cota_)) return false;
-    error_ += (std::fabs(e.valor_doble) + 1) * 0x1p-52;
+    error_ += (std::fabs(e.valor_doble) + 1) * (n - 1) * 0x1p-52;
     Multiplicar(v);
-    ++factores_;
+    factores_ += n - 1;
     return true;
+  }
+  [[gnu::always_inline]] bool PorPar(double base1, double base2, const t_exponente& e) {
+    const double b[2] = {base1, base2};
+    return PorProducto(b, 2, e);
   }
   // The weight and its bound; false when a partial product may have left the range the bound
   // covers (|log| up to 620: within 2^-894 and 2^894). A 0 factor makes the weight the rule's 0.

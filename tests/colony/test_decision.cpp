@@ -206,10 +206,11 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
   for (int caso = 0; caso < 60000; ++caso) {
     const int n = caso % 2 == 0 ? 4 : 8;
     const bool memo = caso % 4 == 0;
-    // KOLV4's pairs: factors 2i and 2i + 1 share their exponent and are taken as one power.
+    // KOLV4's groups: runs of 2 or 4 factors share their exponent and are taken as one power.
     const bool pares = caso % 4 == 1;
+    const int grupo = caso % 8 == 1 ? 2 : 4;
     t_cache_potencias::t_clave par{};
-    double base_par = 0;
+    double bases[4] = {};
     t_cache_potencias cache;
     t_memo_entradas entradas;
     entradas.Reservar(8);
@@ -218,7 +219,7 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
     bool admitido = true;
     for (int k = 0; k < n; ++k) {
       const t_cache_potencias::t_clave x =
-          pares && k % 2 == 1 ? par : cache.Exponente(exponentes[g() % std::size(exponentes)]);
+          pares && k % grupo != 0 ? par : cache.Exponente(exponentes[g() % std::size(exponentes)]);
       // The factor's size in binary orders: far outside double's range, anywhere inside it, or
       // small enough for most products to stay inside.
       const double alcance[] = {1400, 890, 150};
@@ -230,14 +231,14 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
       if (!admitido) continue;
       // Through the memo when it holds the power (cache.Valor leaves it there), else approximated.
       if (memo && g() % 2 == 0) cache.Valor(entradas, std::size_t(k), x, base);
-      if (pares && k % 2 == 0) {
+      if (pares) {
         par = x;
-        base_par = base;
+        bases[k % grupo] = base;
+        if (k % grupo == grupo - 1)
+          admitido = grupo == 2 ? w.PorPar(bases[0], bases[1], x.e) : w.PorProducto(bases, 4, x.e);
         continue;
       }
-      admitido = memo    ? w.Por(cache, entradas, std::size_t(k), x, base)
-                 : pares ? w.PorPar(base_par, base, x.e)
-                         : w.Por(base, x.e);
+      admitido = memo ? w.Por(cache, entradas, std::size_t(k), x, base) : w.Por(base, x.e);
     }
     double a, error;
     if (!admitido || !w.Peso(a, error)) {
