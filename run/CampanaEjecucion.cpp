@@ -182,6 +182,24 @@ t_json Registro(const t_contexto& x, const t_ejecucion_campana& e) {
   return r;
 }
 
+// Appends to an object a key known to be new: the ordered object's own insert searches every key
+// first, which made the manifest of a large campaign quadratic to write.
+void AnadirNueva(t_json& objeto, std::string clave, const t_json& valor) {
+  using t_base = std::vector<std::pair<const std::string, t_json>>;
+  static_cast<t_base&>(objeto.get_ref<t_json::object_t&>()).emplace_back(std::move(clave), valor);
+}
+
+// A manifest or part file without its table of every file's hash, which the runs' records repeat
+// and whose ordered object would take quadratic time to read back.
+t_json SinFicheros(const std::string& texto) {
+  return t_json::parse(
+      texto,
+      [](int profundidad, t_json::parse_event_t evento, t_json& leido) {
+        return !(evento == t_json::parse_event_t::key && profundidad == 1 && leido == "ficheros");
+      },
+      false);
+}
+
 // Records of runs already done in `carpeta`: those of its manifest, of its part files and of the
 // journals of passes that did not end, by folder; the latest wins.
 std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta, std::vector<std::string>& avisos) {
@@ -209,7 +227,7 @@ std::map<std::string, t_json> RegistrosGuardados(const std::string& carpeta, std
       avisos.push_back(std::string(e.what()) + ": sus ejecuciones se rehacen");
       continue;
     }
-    const t_json j = t_json::parse(texto, nullptr, false);
+    const t_json j = SinFicheros(texto);
     if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array()) {
       avisos.push_back("\"" + f + "\" está dañado: se rehacen las ejecuciones que no estén en un diario");
       continue;
@@ -392,7 +410,7 @@ bool EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
     if (r.is_null()) continue;
     ejecuciones.push_back(r);
     for (const auto& [nombre, huella] : r["ficheros"].items())
-      ficheros[r["carpeta"].get<std::string>() + "/" + nombre] = huella;
+      AnadirNueva(ficheros, r["carpeta"].get<std::string>() + "/" + nombre, huella);
   }
   const std::string resultados = salida + "/" + cc::RESULTADOS, tiempos = salida + "/" + cc::TIEMPOS;
   // Tables of an earlier, complete pass would not describe these files any more.
@@ -586,12 +604,14 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
 bool CampanaTerminada(const t_campana& c) {
   const std::string fichero = c.salida + "/" + cc::MANIFIESTO;
   if (!ExisteFichero(fichero)) return false;
-  const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("completa") || j["completa"] != true) return false;
-  if (!j.contains("ejecuciones") || !j["ejecuciones"].is_array() || !j.contains("ficheros") ||
-      !j["ficheros"].is_object())
+  const std::string texto = LeerFicheroTexto(fichero);
+  // The table of every file's hash into a sorted map: lookups in the ordered object are linear.
+  const nlohmann::json todo = nlohmann::json::parse(texto, nullptr, false);
+  if (todo.is_discarded() || !todo.is_object() || !todo.contains("completa") || todo["completa"] != true) return false;
+  if (!todo.contains("ejecuciones") || !todo["ejecuciones"].is_array() || !todo.contains("ficheros") ||
+      !todo["ficheros"].is_object())
     return false;
-  const t_json& ficheros = j["ficheros"];
+  const nlohmann::json& ficheros = todo["ficheros"];
   if (!ficheros.contains(cc::RESULTADOS)) return false;
   // The runs' files are checked with their records below.
   for (const auto& [nombre, huella] : ficheros.items())
@@ -599,6 +619,8 @@ bool CampanaTerminada(const t_campana& c) {
                                                  Sha256Fichero(c.salida + "/" + nombre) != huella))
       return false;
   const t_contexto x = Contexto(c);
+  const t_json j = SinFicheros(texto);
+  if (!j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array()) return false;
   const t_json& guardadas = j["ejecuciones"];
   if (guardadas.size() != x.todas.size()) return false;
   for (const t_ejecucion_campana& e : x.todas) {
@@ -684,7 +706,7 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
     if (ficheros.empty()) throw ErrorES("No hay ninguna parte en \"" + carpeta + "/" + cc::PARTES + "\"");
     for (const std::string& f : ficheros) {
       seguir();
-      const t_json j = t_json::parse(LeerFicheroTexto(f), nullptr, false);
+      const t_json j = SinFicheros(LeerFicheroTexto(f));
       if (j.is_discarded() || !j.is_object() || !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
         throw ErrorES("\"" + f + "\" no es el fichero de una parte de campaña");
       if (j.value("campana_sha256", "") != huella_campana)
@@ -766,7 +788,9 @@ std::vector<std::string> ComprobarCampana(const t_campana& c, int64_t& ejecucion
   const std::string fichero = c.salida + "/" + cc::MANIFIESTO;
   if (!fs::exists(fs::symlink_status(fichero)))
     return {"no hay manifiesto en \"" + c.salida + "\": la campaña no se ha hecho"};
-  const t_json j = t_json::parse(LeerFicheroTexto(fichero), nullptr, false);
+  // A sorted map, not the ordered object, whose lookups are linear: a large campaign records
+  // millions of files.
+  const nlohmann::json j = nlohmann::json::parse(LeerFicheroTexto(fichero), nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("ficheros") || !j["ficheros"].is_object() ||
       !j.contains("ejecuciones") || !j["ejecuciones"].is_array())
     return {"\"" + fichero + "\" está dañado"};
