@@ -113,8 +113,9 @@ class t_peso_aproximado {
   // (|e| + 1) (n - 1) 2^-53 relatively while every partial product is a normal double. Bases whose
   // product is not are taken a factor at a time.
   [[gnu::always_inline]] bool PorProducto(const double* b, int n, const t_exponente& e) {
+    // Only the multiplications round, and each relatively when its result is normal.
     double producto = b[0], orden;
-    bool normal = b[0] > 0 && CotaLogaritmo(b[0], orden);
+    bool normal = b[0] > 0;
     for (int k = 1; k < n; ++k) {
       producto *= b[k];
       normal = normal && b[k] > 0 && CotaLogaritmo(producto, orden);
