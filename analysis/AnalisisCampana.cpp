@@ -140,13 +140,21 @@ std::string ReferenciaDe(const std::string& salida, const std::string& mapa, con
 
 void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensajes) {
   const t_resultados_campana& r = a.resultados;
+  const std::string fichero_tiempos = (fs::path(salida) / carpeta_campana::TIEMPOS).string();
+  const bool hay_tiempos = ExisteFichero(fichero_tiempos);
+  const auto tiempos = hay_tiempos ? LeerTiemposCpu(fichero_tiempos) : decltype(LeerTiemposCpu("")){};
   for (const std::string& mapa : r.mapas) {
     const std::string comun = (fs::path(salida) / carpeta_campana::Referencia(mapa)).string();
     // The exact fronts the map's configurations are measured against, each read once.
     std::map<std::string, std::optional<t_puntos>> exactos;
     std::map<std::string, std::string> ref_de;  // configuration -> its exact front's file
     std::vector<std::pair<std::string, std::vector<std::pair<int32_t, t_puntos>>>> frentes;
-    std::vector<std::pair<std::string, std::vector<t_traza>>> trazadas;
+    struct t_trazadas {
+      std::string configuracion;
+      std::vector<t_traza> trazas;
+      std::vector<double> cpu;  // of each trace's run; NaN where tiempos.csv has none
+    };
+    std::vector<t_trazadas> trazadas;
     for (const std::string& c : r.configuraciones) {
       const std::string ref = ReferenciaDe(salida, mapa, c);
       ref_de[c] = ref;
@@ -162,6 +170,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
       if (semillas.empty()) continue;
       frentes.emplace_back(c, std::vector<std::pair<int32_t, t_puntos>>{});
       std::vector<t_traza> trazas;
+      std::vector<double> cpu;
       for (int32_t s : semillas) {
         const fs::path dir = fs::path(salida) / carpeta_campana::CarpetaEjecucion(mapa, c, s);
         const std::string sol = (dir / carpeta_campana::SolucionesEjecucion(mapa)).string();
@@ -172,7 +181,11 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
         else
           throw ErrorES("Falta el fichero de soluciones \"" + sol + "\" de una ejecución de la tabla de resultados");
         const std::string traza = (dir / FICHERO_TRAZA).string();
-        if (ExisteFichero(traza)) trazas.push_back(LeerTraza(traza));
+        if (ExisteFichero(traza)) {
+          trazas.push_back(LeerTraza(traza));
+          const auto t = tiempos.find({mapa, c, s});
+          cpu.push_back(t == tiempos.end() ? std::numeric_limits<double>::quiet_NaN() : t->second);
+        }
       }
       std::vector<t_puntos> solo;
       for (const auto& [s, f] : frentes.back().second) solo.push_back(f);
@@ -182,7 +195,7 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
       if (trazas.size() != solo.size())
         mensajes.Mostrar("Solo " + std::to_string(trazas.size()) + " de " + std::to_string(solo.size()) +
                          " ejecuciones de " + c + " en " + mapa + " tienen traza: la convergencia es la de esas");
-      trazadas.emplace_back(c, std::move(trazas));
+      trazadas.push_back({c, std::move(trazas), std::move(cpu)});
     }
     for (std::size_t i = 0; i < frentes.size(); ++i)
       for (std::size_t j = i + 1; j < frentes.size(); ++j) {
@@ -214,13 +227,25 @@ void Frentes(t_analisis_campana& a, const std::string& salida, IMensajes& mensaj
       const auto& exacto = exactos[ref_de[c]];
       Recalcular(a, mapa, c, lista, exacto ? &*exacto : nullptr, exacto ? &referencias[ref_de[c]] : nullptr);
     }
-    for (const auto& [c, t] : trazadas) {
+    for (const auto& [c, t, cpu] : trazadas) {
       const auto& exacto = exactos[ref_de[c]];
       if (!exacto) continue;
       const t_referencia_mapa& ref = referencias[ref_de[c]];
       a.convergencia[mapa].push_back({c, Convergencia(t, *exacto, ref)});
-      for (double objetivo : OBJETIVOS_HV)
-        a.objetivos[mapa].push_back({c, objetivo, TiempoHastaObjetivo(t, *exacto, ref, objetivo)});
+      const auto sin_cpu = std::count_if(cpu.begin(), cpu.end(), [](double x) { return std::isnan(x); });
+      // A campaign always writes tiempos.csv; a folder put together by hand may have none.
+      if (sin_cpu > 0 && hay_tiempos)
+        mensajes.Mostrar("tiempos.csv no da el tiempo de CPU de " + std::to_string(sin_cpu) + " de " +
+                         std::to_string(cpu.size()) + " ejecuciones trazadas de " + c + " en " + mapa +
+                         ": no hay tiempo hasta el objetivo en segundos");
+      for (double objetivo : OBJETIVOS_HV) {
+        t_curva_objetivo curva{c, objetivo, TiempoHastaObjetivo(t, *exacto, ref, objetivo)};
+        if (sin_cpu == 0) {
+          curva.con_segundos = true;
+          curva.segundos = SegundosHastaObjetivo(t, cpu, *exacto, ref, objetivo);
+        }
+        a.objetivos[mapa].push_back(std::move(curva));
+      }
     }
   }
 }
@@ -332,6 +357,15 @@ void EscribirTodo(t_analisis_campana& a) {
         t += c.configuracion + "," + Celda(c.objetivo) + "," + std::to_string(p.iteracion) + "," + Celda(p.proporcion) +
              "\n";
     escribir("objetivos/" + mapa + ".csv", t);
+    // Estimated from each run's CPU time (SegundosHastaObjetivo), hence the column's name.
+    t = "configuracion,objetivo,segundos_cpu_estimados,proporcion\n";
+    bool hay = false;
+    for (const t_curva_objetivo& c : curvas) {
+      hay |= c.con_segundos;
+      for (const t_punto_objetivo_segundos& p : c.segundos)
+        t += c.configuracion + "," + Celda(c.objetivo) + "," + Celda(p.segundos) + "," + Celda(p.proporcion) + "\n";
+    }
+    if (hay) escribir("objetivos_segundos/" + mapa + ".csv", t);
   }
   t = "mapa,configuracion,punto_fr,punto_fs,ideal_fr,ideal_fs,normalizado\n";
   for (const auto& [clave, ref] : a.referencias) {

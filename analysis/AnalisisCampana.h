@@ -55,6 +55,9 @@ struct t_curva_objetivo {
   std::string configuracion;
   double objetivo = 0;
   std::vector<t_punto_objetivo> puntos;
+  // Estimated CPU seconds (SegundosHastaObjetivo); only when every traced run has its CPU time.
+  bool con_segundos = false;
+  std::vector<t_punto_objetivo_segundos> segundos;
 };
 
 struct t_analisis_campana {
@@ -84,9 +87,10 @@ struct t_analisis_campana {
 inline constexpr const char* FICHERO_TRAZA = "traza.csv";
 
 // Reads <salida>/resultados.csv, <salida>/referencias/<mapa>.exacto.sol and the runs' solutions
-// and trace files under <salida>/ejecuciones/, and the [Análisis] section of `campana`; writes
+// and trace files under <salida>/ejecuciones/, <salida>/tiempos.csv when there is one, and the
+// [Análisis] section of `campana`; writes
 // indicadores.csv, pruebas.csv, friedman.csv, resumen.csv, referencias.csv, tablas/, superficies/,
-// diferencias/, convergencia/ and objetivos/
+// diferencias/, convergencia/, objetivos/ and objetivos_segundos/
 // under <salida>/analisis/. The indicators of a map with an exact front are computed again from
 // the runs' fronts under the section's reference point and scaling. A run without solutions takes
 // the worst value of each indicator: 0 for hv, hv_ratio and exactas, infinity for igd_plus and

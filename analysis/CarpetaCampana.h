@@ -22,7 +22,11 @@ inline constexpr const char* ANALISIS = "analisis";
 inline constexpr const char* TEMPORAL = ".tmp";
 
 inline constexpr const char* CABECERA_RESULTADOS = "mapa,configuracion,algoritmo,semilla,indicador,valor";
-inline constexpr const char* CABECERA_TIEMPOS = "mapa,configuracion,semilla,segundos";
+// segundos: wall time of the run; segundos_cpu: CPU time of its thread, its own cost when runs
+// share the machine.
+inline constexpr const char* CABECERA_TIEMPOS = "mapa,configuracion,semilla,segundos,segundos_cpu";
+// The header of campaigns that kept no CPU times.
+inline constexpr const char* CABECERA_TIEMPOS_SIN_CPU = "mapa,configuracion,semilla,segundos";
 
 struct t_indicador {
   const char* nombre;

@@ -48,27 +48,55 @@ std::vector<std::map<int64_t, double>> Ratios(const std::vector<t_traza>& trazas
   return ratios;
 }
 
+// Each trace's first iteration whose ratio reaches `objetivo`, or -1 when none does.
+std::vector<int64_t> Primeras(const std::vector<t_traza>& trazas, const t_puntos& exacto, const t_referencia_mapa& ref,
+                              double objetivo) {
+  std::vector<int64_t> primeras;
+  for (const auto& r : Ratios(trazas, exacto, ref)) {
+    primeras.push_back(-1);
+    for (const auto& [it, v] : r)
+      if (v >= objetivo) {
+        primeras.back() = it;
+        break;
+      }
+  }
+  return primeras;
+}
+
+// The empirical distribution of the times `x` out of `total` runs: one point per distinct time.
+template <class P, class X>
+std::vector<P> Distribucion(std::vector<X> x, std::size_t total, X P::*eje) {
+  std::sort(x.begin(), x.end());
+  std::vector<P> c;
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    const double p = double(k + 1) / double(total);
+    if (!c.empty() && c.back().*eje == x[k])
+      c.back().proporcion = p;
+    else
+      c.push_back({x[k], p});
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<t_punto_objetivo> TiempoHastaObjetivo(const std::vector<t_traza>& trazas, const t_puntos& exacto,
                                                   const t_referencia_mapa& ref, double objetivo) {
-  std::vector<int64_t> primeras;
-  for (const auto& r : Ratios(trazas, exacto, ref))
-    for (const auto& [it, v] : r)
-      if (v >= objetivo) {
-        primeras.push_back(it);
-        break;
-      }
-  std::sort(primeras.begin(), primeras.end());
-  std::vector<t_punto_objetivo> c;
-  for (std::size_t k = 0; k < primeras.size(); ++k) {
-    const double p = double(k + 1) / double(trazas.size());
-    if (!c.empty() && c.back().iteracion == primeras[k])
-      c.back().proporcion = p;
-    else
-      c.push_back({primeras[k], p});
-  }
-  return c;
+  std::vector<int64_t> x;
+  for (int64_t it : Primeras(trazas, exacto, ref, objetivo))
+    if (it >= 0) x.push_back(it);
+  return Distribucion(std::move(x), trazas.size(), &t_punto_objetivo::iteracion);
+}
+
+std::vector<t_punto_objetivo_segundos> SegundosHastaObjetivo(const std::vector<t_traza>& trazas,
+                                                             const std::vector<double>& segundos_cpu,
+                                                             const t_puntos& exacto, const t_referencia_mapa& ref,
+                                                             double objetivo) {
+  const std::vector<int64_t> primeras = Primeras(trazas, exacto, ref, objetivo);
+  std::vector<double> x;
+  for (std::size_t s = 0; s < trazas.size(); ++s)
+    if (primeras[s] >= 0) x.push_back(double(primeras[s]) * segundos_cpu.at(s) / double(trazas[s].iteraciones.back()));
+  return Distribucion(std::move(x), trazas.size(), &t_punto_objetivo_segundos::segundos);
 }
 
 std::vector<t_punto_convergencia> Convergencia(const std::vector<t_traza>& trazas, const t_puntos& exacto,

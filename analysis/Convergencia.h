@@ -39,3 +39,15 @@ struct t_punto_objetivo {
 // the last proportion below 1.
 std::vector<t_punto_objetivo> TiempoHastaObjetivo(const std::vector<t_traza>& trazas, const t_puntos& exacto,
                                                   const t_referencia_mapa& ref, double objetivo);
+
+struct t_punto_objetivo_segundos {
+  double segundos = 0;
+  double proporcion = 0;
+};
+// The same distribution in CPU seconds, estimated: traces carry no times, so run s reaches the
+// target at its first such iteration × segundos_cpu[s] / its last traced iteration, its CPU time
+// spread evenly over its iterations. segundos_cpu goes with trazas, one per run.
+std::vector<t_punto_objetivo_segundos> SegundosHastaObjetivo(const std::vector<t_traza>& trazas,
+                                                             const std::vector<double>& segundos_cpu,
+                                                             const t_puntos& exacto, const t_referencia_mapa& ref,
+                                                             double objetivo);

@@ -1,7 +1,9 @@
 #include "analysis/ResultadosCampana.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -29,6 +31,27 @@ int LineaDe(const std::string& texto, const std::string& clave) {
   return 0;
 }
 
+ErrorES ErrorLinea(const std::string& fichero, int n, const std::string& motivo) {
+  return ErrorES(fichero + ":" + std::to_string(n) + ": " + motivo);
+}
+
+// Each non-blank row after the header of a table the campaign wrote, as `campos` fields with its
+// line number. Map names with a comma or a quote come quoted, as the campaign writes them.
+void Filas(std::istringstream& in, const std::string& fichero, std::size_t campos,
+           const std::function<void(int, const std::vector<std::string>&)>& fila) {
+  std::string linea;
+  for (int n = 2; std::getline(in, linea); ++n) {
+    if (Recortar(linea).empty()) continue;
+    const auto c = CamposCsv(Recortar(linea));
+    if (!c) throw ErrorLinea(fichero, n, "comillas sin cerrar");
+    if (c->size() != campos)
+      throw ErrorLinea(
+          fichero, n,
+          "se esperaban " + std::to_string(campos) + " campos separados por comas y hay " + std::to_string(c->size()));
+    fila(n, *c);
+  }
+}
+
 }  // namespace
 
 const std::vector<std::pair<int32_t, double>>& t_resultados_campana::Valores(const std::string& mapa,
@@ -53,21 +76,13 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
   std::istringstream in(LeerFicheroTexto(fichero));
   t_resultados_campana r;
   std::string linea;
-  const auto error = [&](int n, const std::string& motivo) {
-    return ErrorES(fichero + ":" + std::to_string(n) + ": " + motivo);
-  };
+  const auto error = [&](int n, const std::string& motivo) { return ErrorLinea(fichero, n, motivo); };
   if (!std::getline(in, linea) || Recortar(linea) != carpeta_campana::CABECERA_RESULTADOS)
     throw error(1, std::string("la cabecera debe ser ") + carpeta_campana::CABECERA_RESULTADOS);
   const auto anadir = [](std::vector<std::string>& lista, const std::string& s) {
     if (std::find(lista.begin(), lista.end(), s) == lista.end()) lista.push_back(s);
   };
-  for (int n = 2; std::getline(in, linea); ++n) {
-    if (Recortar(linea).empty()) continue;
-    // Map names with a comma or a quote come quoted, as the campaign writes them.
-    const auto campos = CamposCsv(Recortar(linea));
-    if (!campos) throw error(n, "comillas sin cerrar");
-    const std::vector<std::string>& c = *campos;
-    if (c.size() != 6) throw error(n, "se esperaban 6 campos separados por comas y hay " + std::to_string(c.size()));
+  Filas(in, fichero, 6, [&](int n, const std::vector<std::string>& c) {
     int32_t semilla = 0;
     double valor = 0;
     if (!ConvertirC(c[3], semilla)) throw error(n, "semilla no válida: \"" + c[3] + "\"");
@@ -87,9 +102,29 @@ t_resultados_campana LeerResultadosCampana(const std::string& fichero) {
       if (s == semilla)
         throw error(n, "la ejecución " + c[0] + " " + c[1] + " s" + c[3] + " ya tiene una fila de " + c[4]);
     lista.emplace_back(semilla, valor);
-  }
+  });
   if (r.mapas.empty()) throw ErrorES("La tabla de resultados \"" + fichero + "\" no tiene ninguna fila");
   return r;
+}
+
+std::map<std::tuple<std::string, std::string, int32_t>, double> LeerTiemposCpu(const std::string& fichero) {
+  std::istringstream in(LeerFicheroTexto(fichero));
+  std::map<std::tuple<std::string, std::string, int32_t>, double> t;
+  const auto error = [&](int n, const std::string& motivo) { return ErrorLinea(fichero, n, motivo); };
+  std::string linea;
+  std::getline(in, linea);
+  if (Recortar(linea) == carpeta_campana::CABECERA_TIEMPOS_SIN_CPU) return t;
+  if (Recortar(linea) != carpeta_campana::CABECERA_TIEMPOS)
+    throw error(1, std::string("la cabecera debe ser ") + carpeta_campana::CABECERA_TIEMPOS);
+  Filas(in, fichero, 5, [&](int n, const std::vector<std::string>& c) {
+    int32_t semilla = 0;
+    double cpu = 0;
+    if (!ConvertirC(c[2], semilla)) throw error(n, "semilla no válida: \"" + c[2] + "\"");
+    if (!ConvertirC(c[4], cpu) || std::isinf(cpu) || cpu < 0)
+      throw error(n, "segundos_cpu no válido: \"" + c[4] + "\"");
+    t[{c[0], c[1], semilla}] = cpu;
+  });
+  return t;
 }
 
 std::string t_opciones_analisis::Nombre(const std::string& conf) const {

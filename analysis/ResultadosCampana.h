@@ -27,6 +27,11 @@ struct t_resultados_campana {
 // Reads resultados.csv; a bad header, line or value is refused with the file and line.
 t_resultados_campana LeerResultadosCampana(const std::string& fichero);
 
+// tiempos.csv: (mapa, configuracion, semilla) -> segundos_cpu, NaN where the run kept none; empty
+// for a table of before CPU times were kept. A bad header, line or value is refused with the file
+// and line.
+std::map<std::tuple<std::string, std::string, int32_t>, double> LeerTiemposCpu(const std::string& fichero);
+
 enum class t_idioma { es, en };
 
 struct t_opciones_analisis {

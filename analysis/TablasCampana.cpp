@@ -175,11 +175,24 @@ struct t_sintaxis {
   const char *tras_cabecera, *antes_rangos, *vacia;
   const char *abre_negrita, *cierra_negrita;
   const char *abre_marca, *cierra_marca, *daga, *abre_efecto, *cierra_efecto;
+  bool regla_markdown = false;  // the |---| row under the header
 };
 
-const t_sintaxis kMarkdown{
-    false, Literal, {"| ", " | ", " | ", " |\n"}, {"| ", " | ", " | ", " |\n"}, "", "", "–", "**", "**", " ", "", "†",
-    "",    ""};
+const t_sintaxis kMarkdown{false,
+                           Literal,
+                           {"| ", " | ", " | ", " |\n"},
+                           {"| ", " | ", " | ", " |\n"},
+                           "",
+                           "",
+                           "–",
+                           "**",
+                           "**",
+                           " ",
+                           "",
+                           "†",
+                           "",
+                           "",
+                           true};
 const t_sintaxis kLatex{true,
                         Latex,
                         {"", " & ", " & ", " \\\\\n"},
@@ -223,7 +236,7 @@ std::string Cuerpo(const t_analisis_campana& a, const std::string& ind, const t_
   std::vector<std::string> celdas;
   for (const std::string& c : confs) celdas.push_back(s.escapar(a.opciones.Nombre(c)));
   std::string t = Fila(s.cabecera, Tr(i, "mapa", "map"), celdas);
-  if (&s == &kMarkdown) {
+  if (s.regla_markdown) {
     t += "|---|";
     for (std::size_t j = 0; j < confs.size(); ++j) t += "---|";
     t += "\n";

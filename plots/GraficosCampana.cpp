@@ -345,47 +345,64 @@ t_grafico_campana GraficoDiferenciaAlcance(const t_analisis_campana& a, const st
   return g;
 }
 
-t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string& mapa, double objetivo) {
+t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string& mapa, double objetivo,
+                                  bool segundos) {
   t_grafico_campana g;
-  g.base = Base(a, "objetivo_" + mapa + "_" + FormatoExacto(objetivo));
+  g.base = Base(a, std::string(segundos ? "tiempo_objetivo_" : "objetivo_") + mapa + "_" + FormatoExacto(objetivo));
   g.mapa = mapa;
   const t_idioma idioma = a.opciones.idioma;
-  std::vector<const t_curva_objetivo*> curvas;
+  // Each curve's steps as (time, share), in iterations or in estimated seconds.
+  std::vector<std::pair<const t_curva_objetivo*, std::vector<std::pair<double, double>>>> curvas;
   t_rango x;
   std::vector<t_entrada_leyenda> leyenda;
   for (const t_curva_objetivo& c : a.objetivos.at(mapa)) {
+    if (segundos) {
+      for (const t_punto_objetivo_segundos& q : c.segundos) x.Ver(q.segundos);
+      if (!c.con_segundos) continue;
+    }
     if (c.objetivo != objetivo) continue;
-    curvas.push_back(&c);
+    std::vector<std::pair<double, double>> pasos;
+    if (segundos)
+      for (const t_punto_objetivo_segundos& q : c.segundos) pasos.emplace_back(q.segundos, q.proporcion);
+    else
+      for (const t_punto_objetivo& q : c.puntos) pasos.emplace_back(double(q.iteracion), q.proporcion);
+    curvas.emplace_back(&c, std::move(pasos));
     leyenda.push_back(
         EntradaTrazo(a.opciones.Nombre(c.configuracion), ColorConfiguracion(Indice(a, c.configuracion)), 2, 0));
   }
-  // The x range is that of the traced iterations, so that curves of one map share it.
-  for (const t_curva_convergencia& c : a.convergencia.at(mapa))
-    for (const t_punto_convergencia& q : c.puntos) x.Ver(double(q.iteracion));
+  // The x range is that of the traced iterations (of every target's times in seconds, from 0), so
+  // that the curves of one map share it.
+  if (segundos)
+    x.Ver(0);
+  else
+    for (const t_curva_convergencia& c : a.convergencia.at(mapa))
+      for (const t_punto_convergencia& q : c.puntos) x.Ver(double(q.iteracion));
   if (x.Vacio()) x.a = x.b = 0;
   g.marco = DisponerMarco(leyenda, x.a, x.b, 0, 1);
   const t_marco& m = g.marco;
-  for (const t_curva_objetivo* c : curvas)
-    for (const t_punto_objetivo& q : c->puntos) g.puntos.push_back(m.A(double(q.iteracion), q.proporcion));
+  for (const auto& [c, pasos] : curvas)
+    for (const auto& [t, p] : pasos) g.puntos.push_back(m.A(t, p));
   const std::string titulo =
       Titulo(a, mapa + " · " + NombreIndicador("hv_ratio", idioma) + " ≥ " + FormatoCortoC(objetivo, 4));
+  const std::string eje = segundos ? Tr(idioma, "Segundos de CPU (estimados)", "CPU seconds (estimated)")
+                                   : Rotulo(a.opciones.etiqueta_iteracion, idioma, "Iteración", "Iteration");
   Guardar(g, titulo, [&](QPainter& p) {
-    PintarMarco(p, m, titulo, Rotulo(a.opciones.etiqueta_iteracion, idioma, "Iteración", "Iteration"),
+    PintarMarco(p, m, titulo, eje,
                 std::string(Tr(idioma, "Proporción de ejecuciones con ", "Share of runs with ")) +
                     NombreIndicador("hv_ratio", idioma) + " ≥ " + FormatoCortoC(objetivo, 4),
                 leyenda);
     p.save();
     p.setClipRect(m.area);
-    for (const t_curva_objetivo* c : curvas) {
-      if (c->puntos.empty()) continue;
-      // A step up at each iteration where runs first reach the target, flat to the right edge.
+    for (const auto& [c, pasos] : curvas) {
+      if (pasos.empty()) continue;
+      // A step up at each time where runs first reach the target, flat to the right edge.
       QPainterPath camino;
       camino.moveTo(m.A(m.x0, 0));
       double antes = 0;
-      for (const t_punto_objetivo& q : c->puntos) {
-        camino.lineTo(m.A(double(q.iteracion), antes));
-        camino.lineTo(m.A(double(q.iteracion), q.proporcion));
-        antes = q.proporcion;
+      for (const auto& [t, q] : pasos) {
+        camino.lineTo(m.A(t, antes));
+        camino.lineTo(m.A(t, q));
+        antes = q;
       }
       camino.lineTo(m.A(m.x1, antes));
       p.setPen(Trazo(ColorConfiguracion(Indice(a, c->configuracion)), 2, 0));
@@ -489,6 +506,9 @@ std::vector<t_grafico_campana> DibujarGraficosCampana(const t_analisis_campana& 
     if (a.convergencia.count(mapa)) {
       g.push_back(GraficoConvergencia(a, mapa));
       for (double objetivo : OBJETIVOS_HV) g.push_back(GraficoObjetivo(a, mapa, objetivo));
+      const auto& curvas = a.objetivos.at(mapa);
+      if (std::any_of(curvas.begin(), curvas.end(), [](const t_curva_objetivo& c) { return c.con_segundos; }))
+        for (double objetivo : OBJETIVOS_HV) g.push_back(GraficoObjetivo(a, mapa, objetivo, true));
     }
   }
   for (const auto& [ind, f] : a.friedman)

@@ -30,8 +30,10 @@ t_grafico_campana GraficoConvergencia(const t_analisis_campana& a, const std::st
 t_grafico_campana GraficoDiferenciaAlcance(const t_analisis_campana& a, const std::string& mapa,
                                            const t_diferencia_alcance& d);
 // Time to target on a traced map: per configuration, the share of its runs whose hypervolume ratio
-// has reached `objetivo` by each iteration.
-t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string& mapa, double objetivo);
+// has reached `objetivo` by each iteration; with `segundos`, by each estimated CPU second, for the
+// configurations whose runs all have their CPU time.
+t_grafico_campana GraficoObjetivo(const t_analisis_campana& a, const std::string& mapa, double objetivo,
+                                  bool segundos = false);
 // Nemenyi's critical-difference diagram of an indicator's Friedman mean ranks: each configuration
 // at its rank, and bars over the groups whose ranks differ by less than the critical difference.
 // Only for an indicator whose Friedman test is reported.

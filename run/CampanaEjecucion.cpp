@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,13 @@ namespace fs = std::filesystem;
 namespace cc = carpeta_campana;
 
 namespace {
+
+// CPU time of the calling thread: a run's own cost, whatever else the machine runs beside it.
+double SegundosCpuHilo() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return std::numeric_limits<double>::quiet_NaN();
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 class MensajesNulos : public IMensajes {
  public:
@@ -269,8 +277,10 @@ bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion
   std::optional<TrazaEjecucion> traza;
   if (conf.opciones.traza) traza.emplace(conf.algoritmo, x.Kolv(), x.Kolv4());
   const auto t0 = std::chrono::steady_clock::now();
+  const double cpu0 = SegundosCpuHilo();
   x.Ejecutar(ParametrosCampana(c, k, e));
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double segundos_cpu = SegundosCpuHilo() - cpu0;
   if (x.Detenida()) {
     fs::remove_all(temporal);
     return false;
@@ -279,6 +289,7 @@ bool EjecutarUna(const t_campana& c, const t_configuracion& k, const t_ejecucion
   diferida.Reproducir(nulos, temporal, true);
   if (traza) EscribirFicheroNuevo(temporal + "/" + FICHERO_TRAZA, traza->Texto());
   registro["segundos"] = std::round(segundos * 1000) / 1000;
+  registro["segundos_cpu"] = std::round(segundos_cpu * 1000) / 1000;
   registro["ficheros"] = HuellasCarpeta(temporal);
   fs::remove_all(carpeta);
   fs::rename(temporal, carpeta);
@@ -518,6 +529,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
     const auto g = guardados.find(r["carpeta"].get<std::string>());
     if (g != guardados.end() && Vigente(g->second, r, salida + "/" + r["carpeta"].get<std::string>())) {
       r["segundos"] = g->second["segundos"];
+      if (g->second.contains("segundos_cpu")) r["segundos_cpu"] = g->second["segundos_cpu"];
       r["ficheros"] = g->second["ficheros"];
       registros[std::size_t(e.indice)] = std::move(r);
     } else {
@@ -750,6 +762,7 @@ void UnirCampana(const t_campana& c, const std::vector<std::string>& carpetas_da
       fs::copy(origen, salida + "/" + rel, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
     r["segundos"] = g.value("segundos", 0.0);
+    if (g.contains("segundos_cpu")) r["segundos_cpu"] = g["segundos_cpu"];
     r["ficheros"] = g["ficheros"];
     registros[std::size_t(e.indice)] = std::move(r);
   }

@@ -1,5 +1,6 @@
 #include "run/CampanaResultados.h"
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -51,8 +52,11 @@ t_textos_resultados TextosResultados(const t_campana& c, const std::vector<t_eje
       t.resultados += fila + nombre + "," + FormatoExacto(valor) + "\n";
     const t_json& reg = registros[std::size_t(e.indice)];
     const double segundos = reg.is_object() && reg.contains("segundos") ? reg["segundos"].get<double>() : 0.0;
+    // Runs recorded before CPU times were kept have none.
+    const double cpu = reg.is_object() && reg.contains("segundos_cpu") ? reg["segundos_cpu"].get<double>()
+                                                                       : std::numeric_limits<double>::quiet_NaN();
     t.tiempos += CampoCsv(NombreMapa(c, e.mapa)) + "," + c.configuraciones[e.configuracion].nombre + "," +
-                 std::to_string(e.semilla) + "," + FormatoExacto(segundos) + "\n";
+                 std::to_string(e.semilla) + "," + FormatoExacto(segundos) + "," + FormatoExacto(cpu) + "\n";
   }
   return t;
 }

@@ -28,6 +28,9 @@ void EscribirManifiestoAnalisis(const t_analisis_campana& a, const std::string& 
   m["referencias"] = std::move(referencias);
   const std::string tabla = (fs::path(salida) / carpeta_campana::RESULTADOS).string();
   m["entrada"] = {{carpeta_campana::RESULTADOS, Sha256Fichero(tabla)}};
+  // The time to target in seconds comes from the runs' CPU times.
+  if (const std::string t = (fs::path(salida) / carpeta_campana::TIEMPOS).string(); ExisteFichero(t))
+    m["entrada"][carpeta_campana::TIEMPOS] = Sha256Fichero(t);
   std::vector<std::string> rutas = a.ficheros;
   for (const std::string& o : otros) {
     const fs::path p(o);

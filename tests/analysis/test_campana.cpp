@@ -321,6 +321,68 @@ TEST(Convergencia, LaDeUnaTrazaQueAcabaEnElFrenteEsSuRatioDeLaTabla) {
     EXPECT_FALSE(LeerReglaReferencia(malo)) << malo;
 }
 
+TEST(Convergencia, SegundosHastaObjetivoRepartenElTiempoDeCadaEjecucionEnSusIteraciones) {
+  // The late run in iterations is the early one in seconds: 8 iterations in 4 s, against 2 in 8 s.
+  const t_puntos exacto = {{1, 4}, {2, 2}, {4, 1}}, frente = {{2, 5}, {5, 2}};
+  const t_referencia_mapa ref = ReferenciaMapa(*LeerReglaReferencia("campana"), exacto, {frente});
+  const double medio = IndicadoresMapa(frente, exacto, ref).ratio_hipervolumen;
+  const t_traza larga{{1, 2, 8}, {{{10, 10}}, frente, frente}}, corta{{1, 2}, {frente, exacto}}, vacia{};
+  const auto it = TiempoHastaObjetivo({larga, corta, vacia}, exacto, ref, medio);
+  ASSERT_EQ(it.size(), 2u);
+  EXPECT_EQ(it[0].iteracion, 1);
+  EXPECT_EQ(it[1].iteracion, 2);
+  const auto s = SegundosHastaObjetivo({larga, corta, vacia}, {4, 8, 1}, exacto, ref, medio);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].segundos, 1.0);  // iteration 2 of 8 in 4 s
+  EXPECT_DOUBLE_EQ(s[0].proporcion, 1.0 / 3);
+  EXPECT_EQ(s[1].segundos, 4.0);  // iteration 1 of 2 in 8 s
+  EXPECT_DOUBLE_EQ(s[1].proporcion, 2.0 / 3);
+  // Runs reaching the target at the same second share one step.
+  const auto juntas = SegundosHastaObjetivo({larga, corta}, {16, 8}, exacto, ref, medio);
+  ASSERT_EQ(juntas.size(), 1u);
+  EXPECT_EQ(juntas[0].segundos, 4.0);
+  EXPECT_EQ(juntas[0].proporcion, 1.0);
+  EXPECT_TRUE(SegundosHastaObjetivo({larga}, {4}, exacto, ref, 1.0).empty());
+}
+
+TEST_F(Campana, TiempoHastaObjetivoEnSegundosEsElDeIteracionesPorSuCoste) {
+  // The fixture's CPU times cost 0.25, 0.5 and 0.125 s per iteration (see generar.sh).
+  const std::map<std::string, double> coste = {{"KOLV-RT", 0.25}, {"KOLV-RD", 0.5}, {"MOACS", 0.125}};
+  // A far point, so that the runs reach the lower targets at different iterations; under the
+  // exact front's none does here.
+  AnadirAnalisis(campana_, "punto_referencia = 500, 400.5\n");
+  Analizar();
+  EXPECT_TRUE(mensajes_.textos.empty());
+  std::size_t filas = 0;
+  for (const std::string mapa : {"m10x10", "m20x20"}) {
+    const auto it = Csv(Analisis("objetivos/" + mapa + ".csv")),
+               s = Csv(Analisis("objetivos_segundos/" + mapa + ".csv"));
+    EXPECT_EQ(s[0], (std::vector<std::string>{"configuracion", "objetivo", "segundos_cpu_estimados", "proporcion"}));
+    ASSERT_EQ(it.size(), s.size()) << mapa;
+    filas += it.size() - 1;
+    for (std::size_t i = 1; i < it.size(); ++i) {
+      EXPECT_EQ(s[i][0], it[i][0]);
+      EXPECT_EQ(s[i][1], it[i][1]);
+      EXPECT_EQ(Numero(s[i][2]), Numero(it[i][2]) * coste.at(it[i][0])) << mapa << ":" << i + 1;
+      EXPECT_EQ(s[i][3], it[i][3]);
+    }
+  }
+  EXPECT_GT(filas, 4u);
+  // A traced run without its CPU time leaves its configuration's curves in seconds out, and says so.
+  const std::string t = LeerFicheroTexto(salida_ + "/tiempos.csv");
+  const std::string fila = "m10x10,MOACS,3,0.5,0.5\n";
+  ASSERT_NE(t.find(fila), std::string::npos);
+  EscribirBytes(salida_ + "/tiempos.csv", t.substr(0, t.find(fila)) + t.substr(t.find(fila) + fila.size()));
+  const t_analisis_campana a = Analizar();
+  ASSERT_EQ(mensajes_.textos.size(), 1u);
+  EXPECT_NE(mensajes_.textos[0].find("1 de 8 ejecuciones trazadas de MOACS en m10x10"), std::string::npos);
+  for (const t_curva_objetivo& c : a.objetivos.at("m10x10")) EXPECT_EQ(c.con_segundos, c.configuracion != "MOACS");
+  EXPECT_EQ(LeerFicheroTexto(Analisis("objetivos_segundos/m10x10.csv")).find("MOACS"), std::string::npos);
+  // A table of before CPU times were kept gives none.
+  EscribirBytes(salida_ + "/tiempos.csv", "mapa,configuracion,semilla,segundos\nm10x10,MOACS,1,2\n");
+  for (const t_curva_objetivo& c : Analizar().objetivos.at("m20x20")) EXPECT_FALSE(c.con_segundos);
+}
+
 TEST_F(Campana, SinSolucionCuentaAparteYTomaElPeorValor) {
   // s3 and s5 of MOACS on m20x20 found nothing: no solutions file, their rows say so.
   std::string t = LeerFicheroTexto(salida_ + "/resultados.csv");
@@ -450,6 +512,14 @@ TEST_F(Campana, RechazaFicherosMalos) {
          EscribirBytes(d + "/salida/ejecuciones/m10x10/MOACS/s1/traza.csv", "iteracion,fr,fs\n1,2\n");
        },
        "traza.csv:2:"},
+      {"tiempos_cabecera", [](const std::string& d) { EscribirBytes(d + "/salida/tiempos.csv", "mapa,segundos\n"); },
+       "tiempos.csv:1: la cabecera debe ser"},
+      {"tiempos_cpu",
+       [](const std::string& d) {
+         EscribirBytes(d + "/salida/tiempos.csv",
+                       "mapa,configuracion,semilla,segundos,segundos_cpu\nm10x10,MOACS,1,1,1\nm10x10,MOACS,2,1,-1\n");
+       },
+       "tiempos.csv:3: segundos_cpu no válido"},
   };
   for (const Caso& c : casos) {
     DirectorioTemporal d;

@@ -456,8 +456,33 @@ analisis_tras_la_campana)
   # The configurations with traza = si, and only those, have convergence curves.
   [[ $(tail -n +2 "$a/convergencia/m20x20.csv" | cut -d, -f1 | sort -u | tr '\n' ' ') == "Greedy KOLV-RT KOLV4 mono " ]] ||
     falla "la convergencia no es la de las configuraciones con traza: $(cut -d, -f1 "$a/convergencia/m20x20.csv" | sort -u)"
+  # Each run's wall and CPU time; the CPU time of its thread is never more than the wall time.
+  [[ $(head -n 1 "$tmp/c/res/tiempos.csv") == "mapa,configuracion,semilla,segundos,segundos_cpu" ]] ||
+    falla "tiempos.csv: $(head -n 1 "$tmp/c/res/tiempos.csv")"
+  awk -F, 'NR > 1 && !($5 >= 0 && $5 <= $4 + 0.002) { exit 1 }' "$tmp/c/res/tiempos.csv" ||
+    falla "tiempos de CPU imposibles: $(cat "$tmp/c/res/tiempos.csv")"
   cp -r "$a" "$tmp/analisis"
   cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
+  # The same analysis but for what comes from the runs' CPU times, which no two executions share:
+  # tiempos.csv, the time to target in seconds and its figures on the page and in the manifest.
+  sin_cpu() {
+    rm -rf "$2" && cp -r "$1" "$2" && rm -r "$2/graficos" "$2/objetivos_segundos"
+    python3 - "$1" "$2" <<'FIN'
+import json, re, sys
+origen, destino = sys.argv[1], sys.argv[2]
+pagina = open(origen + "/index.html", encoding="utf-8").read()
+pagina = re.sub(r"<figure>(?:(?!</figure>).)*?<figcaption>tiempo_objetivo_.*?</figure>\n", "", pagina, flags=re.S)
+open(destino + "/index.html", "w", encoding="utf-8").write(pagina)
+m = json.load(open(origen + "/manifiesto.json", encoding="utf-8"))
+m["entrada"].pop("tiempos.csv", None)
+m["ficheros"] = {k: v for k, v in m["ficheros"].items()
+                 if not re.match(r"objetivos_segundos/|index\.html$|graficos/tiempo_objetivo_", k)}
+json.dump(m, open(destino + "/manifiesto.json", "w", encoding="utf-8"), indent=2, sort_keys=True)
+FIN
+  }
+  mismo_analisis() {
+    sin_cpu "$1" "$tmp/sin_cpu_1" && sin_cpu "$2" "$tmp/sin_cpu_2" && diff -r "$tmp/sin_cpu_1" "$tmp/sin_cpu_2" >&2
+  }
 
   # Resumed, it redoes only the missing run and analyses the whole campaign again.
   intacta="$tmp/c/res/ejecuciones/m20x20/KOLV-RT/s3/m20x20.sol"
@@ -467,17 +492,19 @@ analisis_tras_la_campana)
   espera_salida 0 "campana --analizar reanudada"
   [[ $(grep -c '^\[' "$tmp/err") -eq 1 ]] || falla "debía rehacer 1 ejecución: $(cat "$tmp/err")"
   [[ $(stat -c %i "$intacta") == "$antes" ]] || falla "rehízo una ejecución que estaba bien"
-  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña reanudada no es el de la entera"
+  grep -q '"tiempos.csv"' "$a/manifiesto.json" || falla "el manifiesto del análisis no da tiempos.csv entre sus entradas"
+  mismo_analisis "$tmp/analisis" "$a" || falla "el análisis de la campaña reanudada no es el de la entera"
 
   # On a finished folder it runs nothing and leaves the campaign's files alone.
   cp "$tmp/c/res/manifiesto.json" "$tmp/manifiesto.json"
-  rm -r "$a"
+  rm -rf "$tmp/reanudada" && mv "$a" "$tmp/reanudada"
   ejecutar campana "$tmp/c/c.ini" --analizar
   espera_salida 0 "campana --analizar terminada"
   ! grep '^\[' "$tmp/err" >&2 || falla "ha hecho ejecuciones en una campaña terminada"
   grep -q 'ya hecha' "$tmp/err" || falla "no dice que la campaña está hecha: $(cat "$tmp/err")"
   cmp "$tmp/manifiesto.json" "$tmp/c/res/manifiesto.json" || falla "ha reescrito el manifiesto de una campaña terminada"
-  diff -r -x graficos "$tmp/analisis" "$a" >&2 || falla "el análisis de la campaña terminada no es el de siempre"
+  # Nothing ran again, so not even the CPU times changed.
+  diff -r -x graficos "$tmp/reanudada" "$a" >&2 || falla "el análisis de la campaña terminada no es el de siempre"
 
   # Fewer seeds: the table is written again for them, and the analysis does not read the old one.
   sed -i 's|^semillas = .*|semillas = 3-5/2|' "$tmp/c/c.ini"
@@ -496,7 +523,7 @@ analisis_tras_la_campana)
   grep -q -- '--analizar no se puede usar con --parte' "$tmp/err" || falla "--analizar --parte: $(cat "$tmp/err")"
   ejecutar campana "$tmp/p/c.ini" --silencio --unir --analizar
   espera_salida 0 "campana --unir --analizar"
-  diff -r -x graficos "$tmp/analisis" "$tmp/p/res/analisis" >&2 || falla "el análisis de las partes unidas no es el de un proceso"
+  mismo_analisis "$tmp/analisis" "$tmp/p/res/analisis" || falla "el análisis de las partes unidas no es el de un proceso"
 
   # A fault of the analysis section stops the campaign before any run: the line it replaces, the reason.
   for c in "nombres = KOLV-RT#CONFIGURACIÓN:NOMBRE" "etiqueta_fx = Recursos#clave desconocida \"etiqueta_fx\""; do

@@ -5,11 +5,14 @@
 // in a folder ~/mapas that the test makes and removes.
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -41,7 +44,8 @@ class PruebaComparar : public PruebaEnCarpeta {
   }
 
   // Every file of a campaign folder that a rerun must write the same: the results, references,
-  // solutions and analysis tables (not the manifest, the times or the journal).
+  // solutions and analysis tables (not the manifest, the times or the journal), the analysis's
+  // page and manifest but for what comes from the CPU times.
   static std::map<QString, QByteArray> Ficheros(const QString& carpeta) {
     std::map<QString, QByteArray> r;
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -51,8 +55,26 @@ class PruebaComparar : public PruebaEnCarpeta {
       if (rel == "manifiesto.json" || rel == "tiempos.csv" || rel.startsWith(".") || rel.contains("/.") ||
           rel.endsWith("traza.csv") || rel.endsWith(".png") || rel.endsWith(".svg"))
         continue;
+      // What comes from the runs' CPU times differs from one execution to the next.
+      if (rel.startsWith("analisis/objetivos_segundos/") || rel.contains("/tiempo_objetivo_")) continue;
       QFile f(ruta);
-      if (f.open(QIODevice::ReadOnly)) r[rel] = f.readAll();
+      if (!f.open(QIODevice::ReadOnly)) continue;
+      r[rel] = f.readAll();
+      if (rel == "analisis/index.html") {
+        static const QRegularExpression figura("<figure>((?!</figure>).)*<figcaption>tiempo_objetivo_.*?</figure>\n",
+                                               QRegularExpression::DotMatchesEverythingOption);
+        r[rel] = QString::fromUtf8(r[rel]).remove(figura).toUtf8();
+      } else if (rel == "analisis/manifiesto.json") {
+        QJsonObject m = QJsonDocument::fromJson(r[rel]).object();
+        QJsonObject entrada = m["entrada"].toObject(), ficheros = m["ficheros"].toObject();
+        entrada.remove("tiempos.csv");
+        for (const QString& k : ficheros.keys())
+          if (k == "index.html" || k.startsWith("objetivos_segundos/") || k.contains("/tiempo_objetivo_"))
+            ficheros.remove(k);
+        m["entrada"] = entrada;
+        m["ficheros"] = ficheros;
+        r[rel] = QJsonDocument(m).toJson();
+      }
     }
     return r;
   }

@@ -47,9 +47,9 @@ void LeyendaCabe(const t_grafico_campana& g, const std::vector<std::string>& nom
 TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
   const std::vector<t_grafico_campana> gs = DibujarGraficosCampana(a_, mensajes_);
   // Six boxplots, the surfaces (all and each configuration's), the attainment differences of the three
-  // pairs, the convergence and its four time-to-target curves of each of the
-  // two maps, and the critical-difference diagram of each indicator.
-  ASSERT_EQ(gs.size(), 42u);
+  // pairs, the convergence and its four time-to-target curves in iterations and four in estimated
+  // CPU seconds of each of the two maps, and the critical-difference diagram of each indicator.
+  ASSERT_EQ(gs.size(), 50u);
   for (const t_grafico_campana& g : gs) {
     const QImage png(QString::fromStdString(g.base + ".png"));
     ASSERT_FALSE(png.isNull()) << g.base;
@@ -63,7 +63,11 @@ TEST_F(Graficos, CadaGraficoEnPngYSvgSinLeyendaSobreLosDatos) {
         << g.base;
     EXPECT_FALSE(g.marco.leyenda.intersects(g.marco.area)) << g.base;
     // A target no run reached has no curve.
-    if (g.base.find("/objetivo_") == std::string::npos) { EXPECT_FALSE(g.puntos.empty()) << g.base; }
+    if (g.base.find("objetivo_") == std::string::npos) { EXPECT_FALSE(g.puntos.empty()) << g.base; }
+    // The seconds are estimated, and the axis says so.
+    if (g.base.find("/tiempo_objetivo_") != std::string::npos) {
+      EXPECT_NE(LeerFicheroTexto(g.base + ".svg").find("Segundos de CPU (estimados)"), std::string::npos) << g.base;
+    }
     for (const QPointF& p : g.puntos) {
       EXPECT_TRUE(g.marco.area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p)) << g.base;
       EXPECT_FALSE(g.marco.leyenda.contains(p)) << g.base;
@@ -149,8 +153,9 @@ TEST_F(Graficos, UnaPaginaConTodoDentroYEnlacesQueExisten) {
   EXPECT_EQ(pagina.find("<?xml"), std::string::npos);
   EXPECT_EQ(pagina.find("<script"), std::string::npos);
   EXPECT_EQ(pagina.find("http"), pagina.find("http://www.w3.org"));  // only the SVG namespaces
-  for (const char* parte : {"<html lang=\"es\">", "<caption>Mediana (RIC) de HV", "<h2>m10x10</h2>", "<h2>m20x20</h2>",
-                            "bigotes hasta el mínimo y el máximo"})
+  for (const char* parte :
+       {"<html lang=\"es\">", "<caption>Mediana (RIC) de HV", "<h2>m10x10</h2>", "<h2>m20x20</h2>",
+        "bigotes hasta el mínimo y el máximo", "href=\"objetivos_segundos/m10x10.csv\"", "Segundos de CPU (estimados)"})
     EXPECT_NE(pagina.find(parte), std::string::npos) << parte;
   // Every link leads to a file beside the page.
   for (std::size_t i = pagina.find("href=\""); i != std::string::npos; i = pagina.find("href=\"", i + 1)) {

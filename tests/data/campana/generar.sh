@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds the fixture campaign's salida/ folder with a built kolv, in the layout a campaign
 # writes: referencias/<mapa>.exacto.sol, ejecuciones/<mapa>/<conf>/s<semilla>/<mapa>.sol and
-# traza.csv, and resultados.csv. Then writes the expected statistics with scipy (esperado/).
+# traza.csv, resultados.csv and tiempos.csv. Then writes the expected statistics with scipy (esperado/).
 # Usage: tests/data/campana/generar.sh build/cli/kolv
 set -euo pipefail
 kolv=$(realpath "$1")
@@ -28,6 +28,17 @@ for mapa in m10x10 m20x20; do
         '{print m","c","a","s",soluciones,"$3; print m","c","a","s",hv,"$4; print m","c","a","s",hv_ratio,"$5;
           print m","c","a","s",igd_plus,"$6; print m","c","a","s",epsilon,"$7; print m","c","a","s",exactas,"$8}' \
         >> salida/resultados.csv
+    done
+  done
+done
+# Made-up CPU times at a fixed cost per iteration of each configuration (0.25, 0.5 and 0.125 s), so
+# that the time to target in seconds is the one in iterations times that cost.
+echo "mapa,configuracion,semilla,segundos,segundos_cpu" > salida/tiempos.csv
+for mapa in m10x10 m20x20; do
+  for conf in KOLV-RT KOLV-RD MOACS; do
+    for s in 1 2 3 4 5 6 7 8; do
+      case $conf in KOLV-RT) cpu=3.75 ;; KOLV-RD) cpu=7.5 ;; MOACS) cpu=0.5 ;; esac
+      echo "$mapa,$conf,$s,$cpu,$cpu" >> salida/tiempos.csv
     done
   done
 done
