@@ -64,9 +64,12 @@ struct t_candidatos : t_alcanzables {
 // (tabla gives the places: any move table of e's grid). The path test is fuera(x, y): the cells
 // of the moves stand in their places. With copiar false the cells are not copied into the list: a
 // rule that reads only the places spares the walk a load of each.
+// Always inlined: left out of line (as the compiler chose for MOACS) it costs a run 5 % more.
 template <class Fuera>
-int32_t CandidatosSi(const t_escenario& e, const t_vecindad& v, const t_tabla_movimientos& tabla, const t_celda& actual,
-                     double salud, double recursos, Fuera&& fuera, t_candidatos& lista, bool copiar) {
+[[gnu::always_inline]] inline int32_t CandidatosSi(const t_escenario& e, const t_vecindad& v,
+                                                   const t_tabla_movimientos& tabla, const t_celda& actual,
+                                                   double salud, double recursos, Fuera&& fuera, t_candidatos& lista,
+                                                   bool copiar) {
   if (!v.Conocida(e, actual)) {
     const int32_t m = AlcanzablesSi(
         e, actual, salud, recursos, [&](const t_celda& c) { return fuera(c.x, c.y); },

@@ -13,12 +13,13 @@
 // A bound of |log(v)| for v = f 2^k with f in [1, 2): (|k| + 1) log 2, from the binary exponent
 // alone (a square root needs no logarithm); false when v is not positive, normal and at most 2^1000.
 inline bool CotaLogaritmo(double v, double& orden) {
-  if (!(v > 0 && v <= 0x1p1000)) return false;
   uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  const int32_t sesgado = static_cast<int32_t>(bits >> 52);
-  if (sesgado == 0) return false;        // subnormal
-  orden = std::abs(sesgado - 1023) + 1;  // times log 2
+  // One comparison of the bits: a sign, a zero or subnormal exponent field, or a value above 2^1000
+  // (infinities and NaNs too) falls outside [2^-1022, 2^1000].
+  constexpr uint64_t MINIMO = uint64_t(1) << 52, MAXIMO = uint64_t(1023 + 1000) << 52;
+  if (bits - MINIMO > MAXIMO - MINIMO) return false;
+  orden = std::abs(static_cast<int32_t>(bits >> 52) - 1023) + 1;  // times log 2
   return true;
 }
 
@@ -32,22 +33,30 @@ inline bool PotenciaAproximada(double base, const t_exponente& e, double& v, dou
     v = 1;
     return true;
   }
-  if (base == 0 && e.valor > 0) {
-    v = 0;
-    return true;
-  }
   double orden;
-  if (!CotaLogaritmo(base, orden)) return false;
+  if (!CotaLogaritmo(base, orden)) {
+    if (base == 0 && e.valor > 0) {
+      v = 0;
+      return true;
+    }
+    return false;
+  }
   if (e.clase == t_clase::uno) {
     v = base;
     cota += orden * 0.6931471805599453;
     return true;
   }
   const double y = std::fabs(e.valor_doble) * orden * 0.6931471805599453;
-  if (!(y < 650)) return false;
-  if (e.mitad)
+  // A square root of a base in [2^-1022, 2^1000] lies within [2^-511, 2^500], with y below 355: the
+  // tests below always pass.
+  if (e.mitad) {
     v = std::sqrt(base);
-  else if (e.clase == t_clase::entero)
+    error += (y + 8) * 0x1p-50;
+    cota += y;
+    return true;
+  }
+  if (!(y < 650)) return false;
+  if (e.clase == t_clase::entero)
     v = std::pow(base, e.valor_doble);
   else
     v = std::exp(e.valor_doble * std::log(base));
@@ -98,6 +107,34 @@ class t_peso_aproximado {
     cota_ += orden * 0.6931471805599453;
     Multiplicar(v);
     return true;
+  }
+  // Times b[0]^e ... b[n-1]^e through one power of their product (a rule raises several of its
+  // tables to the same exponent): its n - 1 roundings move the power by at most
+  // (|e| + 1) (n - 1) 2^-53 relatively while every partial product is a normal double. Bases whose
+  // product is not are taken a factor at a time.
+  [[gnu::always_inline]] bool PorProducto(const double* b, int n, const t_exponente& e) {
+    // Only the multiplications round, and each relatively when its result is normal.
+    double producto = b[0], orden;
+    bool normal = b[0] > 0;
+    for (int k = 1; k < n; ++k) {
+      producto *= b[k];
+      normal = normal && b[k] > 0 && CotaLogaritmo(producto, orden);
+    }
+    if (!normal) {
+      for (int k = 0; k < n; ++k)
+        if (!Por(b[k], e)) return false;
+      return true;
+    }
+    double v;
+    if (!PotenciaAproximada(producto, e, v, error_, cota_)) return false;
+    error_ += (std::fabs(e.valor_doble) + 1) * (n - 1) * 0x1p-52;
+    Multiplicar(v);
+    factores_ += n - 1;
+    return true;
+  }
+  [[gnu::always_inline]] bool PorPar(double base1, double base2, const t_exponente& e) {
+    const double b[2] = {base1, base2};
+    return PorProducto(b, 2, e);
   }
   // The weight and its bound; false when a partial product may have left the range the bound
   // covers (|log| up to 620: within 2^-894 and 2^894). A 0 factor makes the weight the rule's 0.

@@ -14,16 +14,23 @@
 
 using ld = long double;
 
+namespace {
+
+// The roulette over the weights p of KOLV's "RT" rule, whose sum is S. A single candidate with no
+// weight is taken without a draw: only the exact weights tell.
+int32_t RuletaBiAnt(t_estado_KOLV& st, double* p, int32_t m, double S) {
+  if (S == 0 && m == 1) return 0;
+  const double T = Normalizar(p, m, S);
+  return Ruleta(st, p, m, T);
+}
+
+}  // namespace
+
 int32_t IndiceReglaBiAnt(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,
                          const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> p;
-  // A single candidate with no weight is taken without a draw: only the exact weights tell.
   if (m > 1 && PotenciasMemorizadas(st)) return ElegirRT(st, ex, actual, candidatos, m, SortearRuleta(st.rnd));
-  // The weights of KOLV's "RT" rule.
-  const double S = PesosRT(st, ex, actual, candidatos, m, p.data());
-  if (S == 0 && m == 1) return 0;
-  const double T = Normalizar(p.data(), m, S);
-  return Ruleta(st, p.data(), m, T);
+  return RuletaBiAnt(st, p.data(), m, PesosRT(st, ex, actual, candidatos, m, p.data()));
 }
 
 namespace {
@@ -62,6 +69,18 @@ void DepositoBiAnt(t_estado_KOLV& st) {
 
 bool ConstruirCaminoBiAnt(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
   const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, st.lambda);
+  if (PotenciasMemorizadas(st)) {
+    const t_claves_RT claves = ClavesRT(st, ex);
+    return ConstruirCaminoCon(
+        st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
+        [&](const t_celda&, const t_candidatos& c, int32_t m) {
+          // As IndiceReglaBiAnt, on the places of the moves (their cells are not copied).
+          if (m > 1) return ElegirRT(st, claves, c.mov.data(), m, SortearRuleta(st.rnd));
+          std::array<double, 6> p;
+          return RuletaBiAnt(st, p.data(), m, PesosRT(st, claves, c.mov.data(), m, p.data()));
+        },
+        [](const t_celda&, const t_celda&) {});
+  }
   return ConstruirCaminoCon(
       st, hormiga, origen, destino, FactorPenalizacion(st.escenario.configuracion.RHO),
       [&](const t_celda& actual, const t_alcanzables& c, int32_t m) { return IndiceReglaBiAnt(st, ex, actual, c, m); },

@@ -62,6 +62,15 @@ bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& orige
   auto local = [&](const t_celda& de, const t_celda& a) { ActualizacionLocal(st, de, a); };
   if (st.regla == "RT") {
     const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, LambdaHormiga(st));
+    if (PotenciasMemorizadas(st)) {
+      const t_claves_RT claves = ClavesRT(st, ex);
+      return ConstruirCaminoCon(
+          st, hormiga, origen, destino, factor,
+          [&](const t_celda&, const t_candidatos& c, int32_t m) {
+            return ElegirRT(st, claves, c.mov.data(), m, SortearProporcional(st.rnd, st.escenario.configuracion.q0));
+          },
+          local);
+    }
     return ConstruirCaminoCon(
         st, hormiga, origen, destino, factor,
         [&](const t_celda& actual, const t_alcanzables& c, int32_t m) {

@@ -60,10 +60,21 @@ inline bool PotenciasMemorizadas(const t_estado_KOLV& st) {
 double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                int32_t m, double* p);
 
+// The keys of the four exponents in the run's power cache: an ant's exponents do not change during
+// its walk, so it looks them up once. Only on a state whose powers are memorized.
+struct t_claves_RT {
+  t_cache_potencias::t_clave ar, as, br, bs;
+};
+t_claves_RT ClavesRT(t_estado_KOLV& st, const t_exponentes_RT& ex);
+// PesosRT over the places mov[0..m-1] of the candidates' moves, with the keys.
+double PesosRT(t_estado_KOLV& st, const t_claves_RT& k, const std::size_t* mov, int32_t m, double* p);
+
 // The "RT" choice of the draws s: decided on approximate weights (DecidirProporcional), the exact
 // weights and steps only when that leaves it open. Only on a state whose powers are memorized.
 int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                  int32_t m, const t_sorteo& s);
+// The same over the places mov[0..m-1] of the candidates' moves (t_candidatos::mov), with the keys.
+int32_t ElegirRT(t_estado_KOLV& st, const t_claves_RT& k, const std::size_t* mov, int32_t m, const t_sorteo& s);
 
 // The two choice rules of KOLV ("RT" with the exponents of the ant, "RD") as indexes into the m
 // candidates, as the walk takes them.
@@ -129,8 +140,8 @@ int32_t AlcanzablesSi(const t_estado_KOLV& st, const t_celda& actual, double sal
 
 // The same with the data of t_candidatos, for the walk's fast form.
 template <class Fuera>
-int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salud, double recursos, Fuera&& fuera,
-                     t_candidatos& lista, bool copiar) {
+[[gnu::always_inline]] inline int32_t CandidatosSi(const t_estado_KOLV& st, const t_celda& actual, double salud,
+                                                   double recursos, Fuera&& fuera, t_candidatos& lista, bool copiar) {
   return CandidatosSi(st.escenario, st.vecindad, st.feromona_r, actual, salud, recursos, fuera, lista, copiar);
 }
 

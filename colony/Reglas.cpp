@@ -36,33 +36,44 @@ t_exponentes_RT ExponentesRT(const t_configuracion& cf, float lambda) {
   return {ld(cf.ALPHA) * l, ld(cf.ALPHA) * (1.0L - l), ld(cf.BETA) * l, ld(cf.BETA) * (1.0L - l)};
 }
 
+t_claves_RT ClavesRT(t_estado_KOLV& st, const t_exponentes_RT& ex) {
+  t_cache_potencias& c = st.potencias.cache;
+  return {c.Exponente(ex.alpha_r), c.Exponente(ex.alpha_s), c.Exponente(ex.beta_r), c.Exponente(ex.beta_s)};
+}
+
 namespace {
 
 // What both forms of the "RT" weights read: the exponents' keys and the four tables.
 struct t_entradas_rt {
-  t_cache_potencias::t_clave ar, as, br, bs;
+  const t_claves_RT& k;
   const double *fr, *fs, *hr, *hs;
 };
 
-t_entradas_rt EntradasRT(t_estado_KOLV& st, const t_exponentes_RT& ex) {
-  t_cache_potencias& c = st.potencias.cache;
-  return {c.Exponente(ex.alpha_r), c.Exponente(ex.alpha_s), c.Exponente(ex.beta_r),  c.Exponente(ex.beta_s),
-          st.feromona_r.Datos(),   st.feromona_s.Datos(),   st.heuristica_r.Datos(), st.heuristica_s.Datos()};
+t_entradas_rt EntradasRT(t_estado_KOLV& st, const t_claves_RT& k) {
+  return {k, st.feromona_r.Datos(), st.feromona_s.Datos(), st.heuristica_r.Datos(), st.heuristica_s.Datos()};
 }
 
 // The "RT" weights approximately into a, with the bound of their relative error (DecidirProporcional);
 // false when one of them cannot be bounded.
-bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const t_celda& actual,
-                        const t_alcanzables& candidatos, int32_t m, double* a, double& error) {
+bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const std::size_t* mov, int32_t m, double* a,
+                        double& error) {
   t_potencias& pot = st.potencias;
   t_cache_potencias& c = pot.cache;
+  // With λ = 1/2 both pheromones share their exponent, and so do both heuristics: such a pair is
+  // one power, where the memos would not give exact powers (a square root or no logarithm at all).
+  const auto par = [](const t_cache_potencias::t_clave& x, const t_cache_potencias::t_clave& y) {
+    return x.id != 0 && x.id == y.id && (x.e.clase != t_exponente::t_clase::real || x.e.mitad);
+  };
+  const bool par_f = par(t.k.ar, t.k.as), par_h = par(t.k.br, t.k.bs);
   error = 0;
   for (int32_t j = 0; j < m; ++j) {
-    const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
+    const std::size_t i = mov[j];
     t_peso_aproximado w;
     double e;
-    if (!w.Por(c, pot.feromona_r, i, t.ar, t.fr[i]) || !w.Por(c, pot.feromona_s, i, t.as, t.fs[i]) ||
-        !w.Por(c, pot.heuristica_r, i, t.br, t.hr[i]) || !w.Por(c, pot.heuristica_s, i, t.bs, t.hs[i]) ||
+    if (!(par_f ? w.PorPar(t.fr[i], t.fs[i], t.k.ar.e)
+                : w.Por(c, pot.feromona_r, i, t.k.ar, t.fr[i]) && w.Por(c, pot.feromona_s, i, t.k.as, t.fs[i])) ||
+        !(par_h ? w.PorPar(t.hr[i], t.hs[i], t.k.br.e)
+                : w.Por(c, pot.heuristica_r, i, t.k.br, t.hr[i]) && w.Por(c, pot.heuristica_s, i, t.k.bs, t.hs[i])) ||
         !w.Peso(a[j], e))
       return false;
     if (e > error) error = e;
@@ -70,26 +81,35 @@ bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const t_celda
   return true;
 }
 
-double PesosExactosRT(t_estado_KOLV& st, const t_entradas_rt& t, const t_celda& actual, const t_alcanzables& candidatos,
-                      int32_t m, double* p) {
+double PesosExactosRT(t_estado_KOLV& st, const t_entradas_rt& t, const std::size_t* mov, int32_t m, double* p) {
   t_potencias& pot = st.potencias;
   t_cache_potencias& c = pot.cache;
   double S = 0;
   for (int32_t j = 0; j < m; ++j) {
-    const std::size_t i = st.feromona_r.IndiceMov(actual, candidatos[j]);
-    const ld w = c.Valor(pot.feromona_r, i, t.ar, t.fr[i]) * c.Valor(pot.feromona_s, i, t.as, t.fs[i]) *
-                 c.Valor(pot.heuristica_r, i, t.br, t.hr[i]) * c.Valor(pot.heuristica_s, i, t.bs, t.hs[i]);
+    const std::size_t i = mov[j];
+    const ld w = c.Valor(pot.feromona_r, i, t.k.ar, t.fr[i]) * c.Valor(pot.feromona_s, i, t.k.as, t.fs[i]) *
+                 c.Valor(pot.heuristica_r, i, t.k.br, t.hr[i]) * c.Valor(pot.heuristica_s, i, t.k.bs, t.hs[i]);
     p[j] = static_cast<double>(w);
     S = static_cast<double>(ld(S) + ld(p[j]));
   }
   return S;
 }
 
+// The places of the candidates' moves in the move tables.
+std::array<std::size_t, 6> LugaresRT(const t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos,
+                                     int32_t m) {
+  std::array<std::size_t, 6> mov{};
+  for (int32_t j = 0; j < m; ++j) mov[j] = st.feromona_r.IndiceMov(actual, candidatos[j]);
+  return mov;
+}
+
 }  // namespace
 
 double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                int32_t m, double* p) {
-  if (PotenciasMemorizadas(st)) return PesosExactosRT(st, EntradasRT(st, ex), actual, candidatos, m, p);
+  if (PotenciasMemorizadas(st)) {
+    return PesosRT(st, ClavesRT(st, ex), LugaresRT(st, actual, candidatos, m).data(), m, p);
+  }
   double S = 0;
   for (int32_t j = 0; j < m; ++j) {
     const t_celda& c = candidatos[j];
@@ -102,17 +122,25 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
   return S;
 }
 
-int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
-                 int32_t m, const t_sorteo& s) {
-  const t_entradas_rt t = EntradasRT(st, ex);
+double PesosRT(t_estado_KOLV& st, const t_claves_RT& k, const std::size_t* mov, int32_t m, double* p) {
+  return PesosExactosRT(st, EntradasRT(st, k), mov, m, p);
+}
+
+int32_t ElegirRT(t_estado_KOLV& st, const t_claves_RT& k, const std::size_t* mov, int32_t m, const t_sorteo& s) {
+  const t_entradas_rt t = EntradasRT(st, k);
   std::array<double, 6> p;
   double error = 0;
-  if (PesosAproximadosRT(st, t, actual, candidatos, m, p.data(), error)) {
-    const int32_t k = DecidirProporcional(s, p.data(), m, error);
-    if (k >= 0) return k;
+  if (PesosAproximadosRT(st, t, mov, m, p.data(), error)) {
+    const int32_t j = DecidirProporcional(s, p.data(), m, error);
+    if (j >= 0) return j;
   }
-  const double S = PesosExactosRT(st, t, actual, candidatos, m, p.data());
+  const double S = PesosExactosRT(st, t, mov, m, p.data());
   return ElegirConSorteo(st.mensajes, s, p.data(), m, S);
+}
+
+int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
+                 int32_t m, const t_sorteo& s) {
+  return ElegirRT(st, ClavesRT(st, ex), LugaresRT(st, actual, candidatos, m).data(), m, s);
 }
 
 int32_t IndiceReglaTransicion(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual,

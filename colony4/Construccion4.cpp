@@ -162,6 +162,19 @@ t_fila4 Fila4(t_estado_KOLV4& st, const t_celda& actual) {
   return static_cast<double>(producto);
 }
 
+// Times the four pheromones' or heuristics' powers b[k]^x[k]: objectives 1 and 2, and 3 and 4,
+// share their exponents, and all four with λ = 1/2; those that share one are raised as one power.
+[[gnu::always_inline]] inline bool PorObjetivos(t_peso_aproximado& w, const double* b,
+                                                const t_cache_potencias::t_clave* x) {
+  static_assert(NUM_OBJETIVOS == 4);
+  if (x[0].id == x[1].id && x[1].id == x[2].id && x[2].id == x[3].id) return w.PorProducto(b, 4, x[0].e);
+  for (int k = 0; k < NUM_OBJETIVOS; k += 2)
+    if (!(x[k].id == x[k + 1].id ? w.PorPar(b[k], b[k + 1], x[k].e)
+                                 : w.Por(b[k], x[k].e) && w.Por(b[k + 1], x[k + 1].e)))
+      return false;
+  return true;
+}
+
 // The choice of the draws s over the "RT" weights as far as they are known (DecidirProporcional): a
 // move whose memo holds gives its weight exactly, the others are approximated; -1 when that leaves
 // the choice open.
@@ -178,10 +191,7 @@ int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, co
       continue;
     }
     t_peso_aproximado w;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      if (!w.Por(v.tau[k], p.tau[k].e)) return -1;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      if (!w.Por(v.eta[k], p.eta[k].e)) return -1;
+    if (!PorObjetivos(w, v.tau, p.tau) || !PorObjetivos(w, v.eta, p.eta)) return -1;
     double e;
     if (!w.Peso(a[j], e)) return -1;
     if (e > error) error = e;

@@ -162,18 +162,55 @@ TEST(PotenciaAproximada, DentroDeSuCota) {
   EXPECT_GT(aproximadas, 200000);
 }
 
+// The bound of |log| read off the bits, against the tests written out, at the edges of its range
+// and on values that lie outside it.
+TEST(PotenciaAproximada, CotaLogaritmoEnLosBordes) {
+  const double valores[] = {0x1p1000,
+                            std::nextafter(0x1p1000, 0.0),
+                            std::nextafter(0x1p1000, 1e300),
+                            0x1p-1022,
+                            std::nextafter(0x1p-1022, 0.0),
+                            0x1p-1074,
+                            0.0,
+                            -0.0,
+                            -1.0,
+                            -0x1p-1022,
+                            1.0,
+                            std::nextafter(1.0, 0.0),
+                            0.5,
+                            3.0,
+                            1e-300,
+                            1e300,
+                            HUGE_VAL,
+                            -HUGE_VAL,
+                            std::nan("")};
+  for (double v : valores) {
+    bool esperado = v > 0 && v <= 0x1p1000 && std::fpclassify(v) == FP_NORMAL;
+    double orden = -1;
+    ASSERT_EQ(CotaLogaritmo(v, orden), esperado) << v;
+    if (!esperado) continue;
+    EXPECT_EQ(orden, std::abs(std::ilogb(v)) + 1) << v;
+    EXPECT_LE(std::fabs(std::log(v)), orden * 0.6931471805599453 * (1 + 1e-15)) << v;
+  }
+}
+
 // A weight of 4 factors (unit KOLV's "RT": the memo's exact powers where it holds them) or 8 (KOLV4,
-// approximate powers only), each factor anywhere from far below to far above double's range in
-// any position: whenever the product is accepted, it is within its bound of the rule's double (the
-// long-double product rounded once), and 0 exactly where that is 0.
+// approximate powers only, one at a time or by pairs), each factor anywhere from far below to far above double's range
+// in any position: whenever the product is accepted, it is within its bound of the rule's double (the long-double
+// product rounded once), and 0 exactly where that is 0.
 TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
   std::mt19937_64 g(30);
   std::uniform_real_distribution<double> u(0, 1);
   const long double exponentes[] = {1, 2, 3, 20, 0.5L, 18.09000015258789L, 16.5L, 0.3L * 55, 127.5L, 255 * 0.7L};
-  int64_t aceptados = 0, rechazados = 0, ceros = 0;
+  int64_t aceptados = 0, rechazados = 0, ceros = 0, pares_aceptados = 0;
   for (int caso = 0; caso < 60000; ++caso) {
     const int n = caso % 2 == 0 ? 4 : 8;
     const bool memo = caso % 4 == 0;
+    // KOLV4's groups: runs of 2 or 4 factors share their exponent and are taken as one power.
+    const bool pares = caso % 4 == 1;
+    const int grupo = caso % 8 == 1 ? 2 : 4;
+    t_cache_potencias::t_clave par{};
+    double bases[4] = {};
     t_cache_potencias cache;
     t_memo_entradas entradas;
     entradas.Reservar(8);
@@ -181,7 +218,8 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
     long double exacto = 1;
     bool admitido = true;
     for (int k = 0; k < n; ++k) {
-      const t_cache_potencias::t_clave x = cache.Exponente(exponentes[g() % std::size(exponentes)]);
+      const t_cache_potencias::t_clave x =
+          pares && k % grupo != 0 ? par : cache.Exponente(exponentes[g() % std::size(exponentes)]);
       // The factor's size in binary orders: far outside double's range, anywhere inside it, or
       // small enough for most products to stay inside.
       const double alcance[] = {1400, 890, 150};
@@ -193,6 +231,13 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
       if (!admitido) continue;
       // Through the memo when it holds the power (cache.Valor leaves it there), else approximated.
       if (memo && g() % 2 == 0) cache.Valor(entradas, std::size_t(k), x, base);
+      if (pares) {
+        par = x;
+        bases[k % grupo] = base;
+        if (k % grupo == grupo - 1)
+          admitido = grupo == 2 ? w.PorPar(bases[0], bases[1], x.e) : w.PorProducto(bases, 4, x.e);
+        continue;
+      }
       admitido = memo ? w.Por(cache, entradas, std::size_t(k), x, base) : w.Por(base, x.e);
     }
     double a, error;
@@ -201,6 +246,7 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
       continue;
     }
     ++aceptados;
+    pares_aceptados += pares;
     const double regla = static_cast<double>(exacto);
     SCOPED_TRACE("caso " + std::to_string(caso));
     if (regla == 0 || a == 0) {
@@ -213,6 +259,7 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
   }
   // Both outcomes are common, and the exact zeros are met.
   EXPECT_GT(aceptados, 5000);
+  EXPECT_GT(pares_aceptados, 1000);
   EXPECT_GT(rechazados, 5000);
   EXPECT_GT(ceros, 100);
 }
