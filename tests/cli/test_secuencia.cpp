@@ -1,7 +1,7 @@
 // kolv secuencia: several presses in one program, against the reference outputs of three presses.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -9,6 +9,25 @@
 #include "tests/comun/Auxiliar.h"
 #include "tests/comun/LocaleNumerico.h"
 #include "tests/comun/ReferenciaPrueba.h"
+
+namespace {
+
+// The press without its " --mapa FILE" (the sequence names the map once).
+std::string SinMapa(std::string linea) {
+  const std::size_t i = linea.find(" --mapa ");
+  if (i == std::string::npos) return linea;
+  const std::size_t fin = linea.find(' ', i + 8);
+  return linea.erase(i, fin == std::string::npos ? std::string::npos : fin - i);
+}
+
+// A row of the table of solutions: digits, then a tab.
+bool EsFila(const std::string& l) {
+  std::size_t i = 0;
+  while (i < l.size() && std::isdigit(static_cast<unsigned char>(l[i]))) ++i;
+  return i > 0 && i < l.size() && l[i] == '\t';
+}
+
+}  // namespace
 
 TEST(Secuencia, TresPulsacionesEnUnProgramaComoLaReferencia) {
   const std::string dir_mapa = kReferencia + "/g3_30x30";
@@ -20,19 +39,18 @@ TEST(Secuencia, TresPulsacionesEnUnProgramaComoLaReferencia) {
   bool primera = true;
   for (const std::string& linea : LineasDe(LeerBytes(dir_caso + "/parametros.txt"))) {
     if (linea.empty()) continue;
-    args += (primera ? " " : " -- ") + std::regex_replace(linea, std::regex(" --mapa [^ ]+"), "");
+    args += (primera ? " " : " -- ") + SinMapa(linea);
     primera = false;
   }
   int estado = -1;
   const std::string salida = Kolv(dir.Ruta(), args, estado);
   ASSERT_EQ(estado, 0) << salida;
   std::vector<std::string> resultados, mensajes;
-  const std::regex fila("^[0-9]+\t.*"), resultado("^Resultado: (.*)$");
+  const std::string resultado = "Resultado: ";
   for (const std::string& l : LineasDe(salida)) {
-    std::smatch m;
-    if (std::regex_match(l, m, resultado))
-      resultados.push_back(m[1]);
-    else if (l.rfind("Pulsación ", 0) != 0 && l.rfind("Nº\t", 0) != 0 && !std::regex_match(l, fila))
+    if (l.rfind(resultado, 0) == 0)
+      resultados.push_back(l.substr(resultado.size()));
+    else if (l.rfind("Pulsación ", 0) != 0 && l.rfind("Nº\t", 0) != 0 && !EsFila(l))
       mensajes.push_back(l);
   }
   EXPECT_EQ(resultados, LineasDe(LeerBytes(dir_caso + "/resultado.txt")));
