@@ -380,7 +380,8 @@ TEST_F(Campana, TiempoHastaObjetivoEnSegundosEsElDeIteracionesPorSuCoste) {
   EXPECT_EQ(LeerFicheroTexto(Analisis("objetivos_segundos/m10x10.csv")).find("MOACS"), std::string::npos);
   // A table of before CPU times were kept gives none.
   EscribirBytes(salida_ + "/tiempos.csv", "mapa,configuracion,semilla,segundos\nm10x10,MOACS,1,2\n");
-  for (const t_curva_objetivo& c : Analizar().objetivos.at("m20x20")) EXPECT_FALSE(c.con_segundos);
+  const t_analisis_campana sin_cpu = Analizar();
+  for (const t_curva_objetivo& c : sin_cpu.objetivos.at("m20x20")) EXPECT_FALSE(c.con_segundos);
 }
 
 TEST_F(Campana, SinSolucionCuentaAparteYTomaElPeorValor) {
