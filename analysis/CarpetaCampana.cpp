@@ -35,13 +35,13 @@ std::string Referencia(const std::string& mapa, const std::string& propia) {
   return std::string(REFERENCIAS) + "/" + mapa + (propia.empty() ? "" : "." + propia) + ".exacto.sol";
 }
 
-std::string FicheroParte(int32_t parte, int32_t partes) {
-  return std::string(PARTES) + "/" + std::to_string(parte) + "-de-" + std::to_string(partes) + ".json";
+std::string NombreParte(int32_t parte, int32_t partes) {
+  return std::to_string(parte) + "-de-" + std::to_string(partes);
 }
 
-std::string DiarioParte(int32_t parte, int32_t partes) {
-  return std::string(PARTES) + "/" + std::to_string(parte) + "-de-" + std::to_string(partes) + ".diario.jsonl";
-}
+std::string FicheroParte(const std::string& nombre) { return std::string(PARTES) + "/" + nombre + ".json"; }
+
+std::string DiarioParte(const std::string& nombre) { return std::string(PARTES) + "/" + nombre + ".diario.jsonl"; }
 
 std::string Salida(const std::string& fichero_campana, const std::string& salida) {
   const std::string s = salida.empty() ? NombreSinExtension(fichero_campana) : salida;

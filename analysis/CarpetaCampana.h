@@ -44,9 +44,11 @@ std::string SolucionesEjecucion(const std::string& mapa);
 // "referencias/<mapa>.exacto.sol" for the campaign's limits; with `propia` (a configuration with
 // limits of its own, its name) "referencias/<mapa>.<propia>.exacto.sol".
 std::string Referencia(const std::string& mapa, const std::string& propia = {});
-// "partes/<k>-de-<n>.json" and the journal of that part.
-std::string FicheroParte(int32_t parte, int32_t partes);
-std::string DiarioParte(int32_t parte, int32_t partes);
+// "<k>-de-<n>": the name of part k of n.
+std::string NombreParte(int32_t parte, int32_t partes);
+// "partes/<nombre>.json" and the journal of that part, "partes/<nombre>.diario.jsonl".
+std::string FicheroParte(const std::string& nombre);
+std::string DiarioParte(const std::string& nombre);
 
 // The campaign's output folder: `salida` relative to the campaign file's folder; empty `salida`
 // takes the file's name without extension.

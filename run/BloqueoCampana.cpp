@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "analysis/CarpetaCampana.h"
 #include "model/Fichero.h"
 
 namespace {
@@ -57,9 +58,10 @@ t_bloqueo_campana::t_bloqueo_campana(const std::string& salida, int32_t parte, i
   if (Tomar(salida + "/.en-curso", entera, todo_) == t_toma::ocupada)
     throw ErrorES("La campaña de \"" + salida + "\" ya se está ejecutando o uniendo en otro proceso");
   if (entera) return;
-  std::filesystem::create_directories(salida + "/partes");
-  const std::string nombre = std::to_string(parte) + "-de-" + std::to_string(partes);
-  if (Tomar(salida + "/partes/." + nombre + ".en-curso", true, parte_) == t_toma::ocupada) {
+  const std::string partes_dir = salida + "/" + carpeta_campana::PARTES;
+  std::filesystem::create_directories(partes_dir);
+  if (Tomar(partes_dir + "/." + carpeta_campana::NombreParte(parte, partes) + ".en-curso", true, parte_) ==
+      t_toma::ocupada) {
     ::close(todo_);
     todo_ = -1;
     throw ErrorES("La parte " + std::to_string(parte) + "/" + std::to_string(partes) + " de la campaña de \"" + salida +

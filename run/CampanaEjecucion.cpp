@@ -455,15 +455,9 @@ bool EscribirFinal(const t_contexto& x, const std::string& salida, t_json manifi
   return completa;
 }
 
-// A part's files: "k-de-n", or the name a race gives each batch of its runs.
-std::string FicheroDeParte(const t_opciones_campana& o) {
-  return o.nombre_parte.empty() ? cc::FicheroParte(o.parte, o.partes)
-                                : std::string(cc::PARTES) + "/" + o.nombre_parte + ".json";
-}
-
-std::string DiarioDeParte(const t_opciones_campana& o) {
-  return o.nombre_parte.empty() ? cc::DiarioParte(o.parte, o.partes)
-                                : std::string(cc::PARTES) + "/" + o.nombre_parte + ".diario.jsonl";
+// A part's name: "k-de-n", or the name a race gives each batch of its runs.
+std::string NombreDeParte(const t_opciones_campana& o) {
+  return o.nombre_parte.empty() ? cc::NombreParte(o.parte, o.partes) : o.nombre_parte;
 }
 
 // The file of a part, from the records of its runs; whether it wrote the part complete.
@@ -485,7 +479,7 @@ bool EscribirParte(const std::string& salida, const t_opciones_campana& o, t_jso
     if (!r.is_null()) ejecuciones.push_back(r);
   manifiesto["ejecuciones"] = std::move(ejecuciones);
   fs::create_directories(salida + "/" + cc::PARTES);
-  EscribirFicheroSeguro(salida + "/" + FicheroDeParte(o), manifiesto.dump(2) + "\n");
+  EscribirFicheroSeguro(salida + "/" + cc::FicheroParte(NombreDeParte(o)), manifiesto.dump(2) + "\n");
   if (!alterados.empty()) throw ErrorAlterados(alterados);
   return completa;
 }
@@ -539,7 +533,7 @@ t_fin_campana EjecutarCampana(const t_campana& c, const t_opciones_campana& o) {
   }
 
   if (!otro_separador.empty()) throw ErrorSeparador(salida, otro_separador);
-  const std::string diario = salida + "/" + (o.partes > 0 ? DiarioDeParte(o) : cc::DIARIO);
+  const std::string diario = salida + "/" + (o.partes > 0 ? cc::DiarioParte(NombreDeParte(o)) : cc::DIARIO);
   auto escribir = [&](bool completa) {
     if (o.partes > 0) return EscribirParte(salida, o, Cabecera(x, o, inicio), registros, referencias, completa);
     return EscribirFinal(x, salida, Cabecera(x, o, inicio), registros, referencias, completa, o.seguir);
