@@ -9,6 +9,8 @@
 # Una máquina que falla no detiene a las demás, y sus partes se intentan en otra; lo que aun así
 # falte lo nombra --unir al final, con la orden que hace solo esas partes.
 set -euo pipefail
+# The jobs below are quoted for bash (printf %q), whatever the login shell is, or none is set.
+export PARALLEL_SHELL=${PARALLEL_SHELL:-$(command -v bash)}
 aqui=$(cd "$(dirname "$0")" && pwd)
 if [[ ${1:-} == *.ini ]]; then
   campana=$1
