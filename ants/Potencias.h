@@ -196,9 +196,10 @@ inline t_forma_potencia FormaPotencia(const t_cache_potencias::t_clave& x) {
 template <t_forma_potencia F>
 [[gnu::always_inline]] inline long double Factor(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
                                                  const t_cache_potencias::t_clave& x, double base) {
-  // PotenciaSencilla's steps for these exponents: a zero base gives +0, its square is +0 anyway.
+  // PotenciaSencilla's values for these exponents: a zero base gives +0 (adding +0 turns -0 into +0
+  // and leaves every other value as it is, without a branch), its square is +0 anyway.
   if constexpr (F == t_forma_potencia::uno)
-    return base == 0 ? 0.0L : static_cast<long double>(base);
+    return static_cast<long double>(base) + 0.0L;
   else if constexpr (F == t_forma_potencia::cuadrado)
     return static_cast<long double>(base) * static_cast<long double>(base);
   else
