@@ -7,16 +7,11 @@
 void t_vecindad::Construir(const t_escenario& e) {
   filas_ = e.filas;
   columnas_ = e.columnas;
-  const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
-  pasos_.Reservar(celdas * 6);
-  num_.Reservar(celdas);
-  altura_.Reservar(celdas);
+  celdas_.Reservar(std::size_t(filas_) * std::size_t(columnas_));
 }
 
 void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
-  t_paso* pasos = pasos_.Pagina(pagina);
-  uint8_t* num = num_.Pagina(pagina);
-  int32_t* altura = altura_.Pagina(pagina);
+  t_movidas* movidas = celdas_.Pagina(pagina);
   const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
   for (std::size_t k = 0; k < CELDAS_PAGINA; ++k) {
     const std::size_t i = pagina * CELDAS_PAGINA + k;
@@ -24,14 +19,15 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
     const int32_t y = int32_t(i / std::size_t(columnas_));
     const int32_t x = int32_t(i % std::size_t(columnas_));
     const t_celda& actual = e.tablero[y][x];
-    altura[k] = actual.altura;
+    t_movidas& m = movidas[k];
+    m.altura = actual.altura;
     // The walk's moves for a cell standing at (y, x).
     t_celda de = actual;
     de.x = x;
     de.y = y;
     PorCadaPaso(e, de, y, x, [&](const t_celda& c, int32_t fila, int32_t columna) {
       if (c.x != columna || c.y != fila) return;
-      t_paso& p = pasos[k * 6 + num[k]++];
+      t_paso& p = m.paso[std::size_t(m.num++)];
       p.fila = fila;
       p.columna = columna;
       p.salud = CosteSalud(de, c);
@@ -40,11 +36,9 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
   }
 }
 
-std::size_t t_vecindad::PaginasCalculadas() const { return pasos_.Hechas(); }
+std::size_t t_vecindad::PaginasCalculadas() const { return celdas_.Hechas(); }
 
 void t_vecindad::Liberar() {
   filas_ = columnas_ = 0;
-  pasos_.Liberar();
-  num_.Liberar();
-  altura_.Liberar();
+  celdas_.Liberar();
 }

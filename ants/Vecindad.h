@@ -5,6 +5,7 @@
 // tests the path and the budgets.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -17,43 +18,39 @@ struct t_paso {
   double recursos = 0;  // CosteRecursos of the step
 };
 
+// The fixed moves out of one grid cell, in window order, and the height they were worked out with.
+struct t_movidas {
+  int32_t altura = 0;
+  int32_t num = 0;
+  std::array<t_paso, 6> paso{};
+};
+
 class t_vecindad {
  public:
   // Sized for the grid of e; the moves come when asked for.
   void Construir(const t_escenario& e);
   void Liberar();
 
-  // The moves out of `actual`, in window order, when they are known for it: a cell of the grid
-  // whose height is the one the table was built with (a path cell is a copy of its grid cell; an
-  // origin record that lies elsewhere on the grid is not). e is the battlefield of Construir.
-  bool Conocida(const t_escenario& e, const t_celda& actual) const {
-    if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return false;
-    const std::size_t c = Celda(actual);
+  // The moves out of `actual` when they are known for it: a cell of the grid whose height is the
+  // one the table was built with (a path cell is a copy of its grid cell; an origin record that
+  // lies elsewhere on the grid is not); nullptr otherwise. e is the battlefield of Construir.
+  const t_movidas* Movidas(const t_escenario& e, const t_celda& actual) const {
+    if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return nullptr;
+    const std::size_t c = std::size_t(actual.y) * std::size_t(columnas_) + std::size_t(actual.x);
     const std::size_t p = c / CELDAS_PAGINA;
-    if (!pasos_.Hecha(p)) Calcular(e, p);
-    return altura_.PaginaHecha(p)[c % CELDAS_PAGINA] == actual.altura;
-  }
-  // Only after Conocida(actual) holds.
-  const t_paso* Pasos(const t_celda& actual) const {
-    const std::size_t c = Celda(actual);
-    return pasos_.PaginaHecha(c / CELDAS_PAGINA) + (c % CELDAS_PAGINA) * 6;
-  }
-  int32_t Numero(const t_celda& actual) const {
-    const std::size_t c = Celda(actual);
-    return num_.PaginaHecha(c / CELDAS_PAGINA)[c % CELDAS_PAGINA];
+    if (!celdas_.Hecha(p)) Calcular(e, p);
+    const t_movidas& m = celdas_.PaginaHecha(p)[c % CELDAS_PAGINA];
+    return m.altura == actual.altura ? &m : nullptr;
   }
   std::size_t PaginasCalculadas() const;
 
   static constexpr std::size_t CELDAS_PAGINA = 256;
 
  private:
-  std::size_t Celda(const t_celda& c) const { return std::size_t(c.y) * std::size_t(columnas_) + std::size_t(c.x); }
   void Calcular(const t_escenario& e, std::size_t pagina) const;
   int32_t filas_ = 0, columnas_ = 0;
-  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. A page
-  // of each is made together, when pasos_ has none (a single array of per-cell records made the
-  // runs on a large map slower).
-  mutable t_paginas<t_paso, CELDAS_PAGINA * 6> pasos_;  // six places per cell
-  mutable t_paginas<uint8_t, CELDAS_PAGINA> num_;
-  mutable t_paginas<int32_t, CELDAS_PAGINA> altura_;
+  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. One
+  // record per cell, so that a step finds its cell's moves through one page (a single array of
+  // per-cell records for the whole grid made the runs on a large map slower).
+  mutable t_paginas<t_movidas, CELDAS_PAGINA> celdas_;
 };
