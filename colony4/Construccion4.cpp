@@ -112,22 +112,16 @@ struct t_valores4 {
   double tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
 };
 
-// Whether the move's memo was taken from the same bits with the same exponents.
-[[gnu::always_inline]] inline bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
-  uint64_t a[8], b[8];
-  std::memcpy(a, m.tau, sizeof m.tau);
-  std::memcpy(a + 4, m.eta, sizeof m.eta);
-  std::memcpy(b, v.tau, sizeof v.tau);
-  std::memcpy(b + 4, v.eta, sizeof v.eta);
-  uint64_t d = m.clave ^ clave;
-  for (int i = 0; i < 8; ++i) d |= a[i] ^ b[i];
-  return d == 0;
-}
-
 void Guardar(t_movida4& m, const t_valores4& v, uint64_t clave) {
   std::memcpy(m.tau, v.tau, sizeof v.tau);
   std::memcpy(m.eta, v.eta, sizeof v.eta);
   m.clave = clave;
+}
+
+inline uint64_t Bits(double v) {
+  uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
 }
 
 // The cell's rows of the run's tables, found once per step.
@@ -142,6 +136,15 @@ struct t_fila4 {
       v.eta[k] = h[k][m];
     }
     return v;
+  }
+  // Whether move m's memo was taken from the same bits with the same exponents: read in place, as
+  // most moves' memos hold.
+  [[gnu::always_inline]] bool Vigente(std::size_t m, uint64_t clave) const {
+    const t_movida4& g = memo[m];
+    uint64_t d = g.clave ^ clave;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k)
+      d |= (Bits(f[Lugar(k, m)]) ^ Bits(g.tau[k])) | (Bits(h[k][m]) ^ Bits(g.eta[k]));
+    return d == 0;
   }
 };
 
@@ -175,25 +178,35 @@ t_fila4 Fila4(t_estado_KOLV4& st, const t_celda& actual) {
   return true;
 }
 
+// The bound a move's "RT" memo holds beside its weight: 0, the weight is the rule's exact one;
+// SIN_COTA, its approximation could not be bounded.
+constexpr double SIN_COTA = -1;
+
+// The move's weight approximately, with its bound, into its memo (as for DecidirProporcional): a pure
+// function of the values and exponents the memo is keyed by, so it is taken once per such bits.
+[[gnu::noinline]] void AproximarRT4(const t_plan4& p, const t_valores4& v, t_movida4& memo) {
+  t_peso_aproximado w;
+  double a = 0, e = SIN_COTA;
+  if (!PorObjetivos(w, v.tau, p.tau) || !PorObjetivos(w, v.eta, p.eta) || !w.Peso(a, e)) a = 0, e = SIN_COTA;
+  memo.valor[0] = a;
+  memo.valor[1] = e;
+  Guardar(memo, v, p.clave);
+}
+
 // The choice of the draws s over the "RT" weights as far as they are known (DecidirProporcional): a
-// move whose memo holds gives its weight exactly, the others are approximated; -1 when that leaves
-// the choice open.
+// move's memo gives its weight exactly or approximately with its bound; -1 when that leaves the
+// choice open.
 int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, const t_alcanzables& candidatos,
                    int32_t m, const t_sorteo& s) {
   double a[MAX_CANDIDATOS];
   double error = 0;
   for (int32_t j = 0; j < m; ++j) {
     const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-    const t_valores4 v = r.Valores(kl);
-    const t_movida4& memo = r.memo[kl];
-    if (Vigente(memo, v, p.clave)) {
-      a[j] = memo.valor[0];
-      continue;
-    }
-    t_peso_aproximado w;
-    if (!PorObjetivos(w, v.tau, p.tau) || !PorObjetivos(w, v.eta, p.eta)) return -1;
-    double e;
-    if (!w.Peso(a[j], e)) return -1;
+    t_movida4& memo = r.memo[kl];
+    if (!r.Vigente(kl, p.clave)) AproximarRT4(p, r.Valores(kl), memo);
+    const double e = memo.valor[1];
+    if (e < 0) return -1;
+    a[j] = memo.valor[0];
     if (e > error) error = e;
   }
   return DecidirProporcional(s, a, m, error);
@@ -212,10 +225,11 @@ int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
     if (const int32_t k = DecidirRT4(p, r, actual, candidatos, m, s); k >= 0) return k;
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-      const t_valores4 v = r.Valores(kl);
       t_movida4& memo = r.memo[kl];
-      if (!Vigente(memo, v, p.clave)) {
+      if (!r.Vigente(kl, p.clave) || memo.valor[1] != 0) {
+        const t_valores4 v = r.Valores(kl);
         memo.valor[0] = PesoRT4(st.potencias, p, v);
+        memo.valor[1] = 0;
         Guardar(memo, v, p.clave);
       }
       w[j] = memo.valor[0];
@@ -242,9 +256,9 @@ int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
     const t_fila4 r = Fila4(st, actual);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-      const t_valores4 v = r.Valores(kl);
       t_movida4& memo = r.memo[kl];
-      if (!Vigente(memo, v, p.clave)) {
+      if (!r.Vigente(kl, p.clave)) {
+        const t_valores4 v = r.Valores(kl);
         for (int k = 0; k < NUM_OBJETIVOS; ++k)
           memo.valor[k] = static_cast<double>(st.potencias.Valor(p.a, v.tau[k]) * st.potencias.Valor(p.b, v.eta[k]));
         Guardar(memo, v, p.clave);
