@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "ants/PesosRecordados.h"
 #include "model/Numeros.h"
 #include "model/Paginas.h"
 
@@ -181,15 +182,18 @@ class t_cache_potencias {
   std::size_t proximo_ = 0;
 };
 
-// The powers of unit KOLV's four move tables: one memo per table, one shared cache.
+// The powers of unit KOLV's four move tables: one memo per table, one shared cache; and the
+// "RT" rule's approximate weight of each move, from its four values.
 struct t_potencias {
   t_cache_potencias cache;
   t_memo_entradas feromona_r, feromona_s, heuristica_r, heuristica_s;
+  t_pesos_recordados<4> pesos_rt;
   void Reservar(std::size_t entradas) {
     feromona_r.Reservar(entradas);
     feromona_s.Reservar(entradas);
     heuristica_r.Reservar(entradas);
     heuristica_s.Reservar(entradas);
+    pesos_rt.Reservar(entradas);
   }
   void Liberar() {
     cache.Liberar();
@@ -197,5 +201,6 @@ struct t_potencias {
     feromona_s.Liberar();
     heuristica_r.Liberar();
     heuristica_s.Liberar();
+    pesos_rt.Liberar();
   }
 };

@@ -61,9 +61,11 @@ double PesosRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actu
                int32_t m, double* p);
 
 // The keys of the four exponents in the run's power cache: an ant's exponents do not change during
-// its walk, so it looks them up once. Only on a state whose powers are memorized.
+// its walk, so it looks them up once. Only on a state whose powers are memorized. With "aLBD" every
+// ant shares them, and the moves' approximate weights are remembered under `memo` (0: not).
 struct t_claves_RT {
   t_cache_potencias::t_clave ar, as, br, bs;
+  uint64_t memo = 0;
 };
 t_claves_RT ClavesRT(t_estado_KOLV& st, const t_exponentes_RT& ex);
 // PesosRT over the places mov[0..m-1] of the candidates' moves, with the keys.
@@ -73,7 +75,8 @@ double PesosRT(t_estado_KOLV& st, const t_claves_RT& k, const std::size_t* mov, 
 // weights and steps only when that leaves it open. Only on a state whose powers are memorized.
 int32_t ElegirRT(t_estado_KOLV& st, const t_exponentes_RT& ex, const t_celda& actual, const t_alcanzables& candidatos,
                  int32_t m, const t_sorteo& s);
-// The same over the places mov[0..m-1] of the candidates' moves (t_candidatos::mov), with the keys.
+// The same over the places mov[0..m-1] of the candidates' moves (t_candidatos::mov: all out of one
+// cell), with the keys.
 int32_t ElegirRT(t_estado_KOLV& st, const t_claves_RT& k, const std::size_t* mov, int32_t m, const t_sorteo& s);
 
 // The two choice rules of KOLV ("RT" with the exponents of the ant, "RD") as indexes into the m

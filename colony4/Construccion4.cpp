@@ -1,9 +1,9 @@
 #include "colony4/Construccion4.h"
 
 #include <cstring>
-#include <initializer_list>
 
 #include "ants/Dominancia.h"
+#include "ants/PesosRecordados.h"
 #include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
 #include "ants/Movimiento.h"
@@ -63,19 +63,6 @@ t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
 }
 
-// The memo key of a rule's exponent ids, 16 bits each ("RT" four, never 0, "RD" two: the top word
-// tells them apart); 0, no memo, if one is unregistered or does not fit.
-uint64_t Clave(std::initializer_list<uint32_t> ids) {
-  uint64_t c = 0;
-  int desplazamiento = 0;
-  for (uint32_t id : ids) {
-    if (id == 0 || id > 0xFFFF) return 0;
-    c |= uint64_t(id) << desplazamiento;
-    desplazamiento += 16;
-  }
-  return c;
-}
-
 }  // namespace
 
 t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
@@ -89,7 +76,8 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
       p.tau[k] = st.potencias.Exponente(p.rt_exp.tau[k]);
       p.eta[k] = st.potencias.Exponente(p.rt_exp.eta[k]);
     }
-    p.clave = Clave({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
+    // Four ids, never 0; the "RD" key has two, and its top word of 0 tells the rules' memos apart.
+    p.clave = ClaveExponentes({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
   } else {
     const t_configuracion& cf = st.escenario.configuracion;
     p.alpha = cf.ALPHA;
@@ -97,7 +85,7 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
     if (!memo) return p;
     p.a = st.potencias.Exponente(p.alpha);
     p.b = st.potencias.Exponente(p.beta);
-    p.clave = Clave({p.a.id, p.b.id});
+    p.clave = ClaveExponentes({p.a.id, p.b.id});
   }
   return p;
 }
@@ -116,12 +104,6 @@ void Guardar(t_movida4& m, const t_valores4& v, uint64_t clave) {
   std::memcpy(m.tau, v.tau, sizeof v.tau);
   std::memcpy(m.eta, v.eta, sizeof v.eta);
   m.clave = clave;
-}
-
-inline uint64_t Bits(double v) {
-  uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
 }
 
 // The cell's rows of the run's tables, found once per step.
@@ -143,7 +125,7 @@ struct t_fila4 {
     const t_movida4& g = memo[m];
     uint64_t d = g.clave ^ clave;
     for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      d |= (Bits(f[Lugar(k, m)]) ^ Bits(g.tau[k])) | (Bits(h[k][m]) ^ Bits(g.eta[k]));
+      d |= (BitsDe(f[Lugar(k, m)]) ^ BitsDe(g.tau[k])) | (BitsDe(h[k][m]) ^ BitsDe(g.eta[k]));
     return d == 0;
   }
 };
