@@ -41,6 +41,9 @@ int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor);
 // The pseudo-random proportional choice over the weights p[0..m-1], whose sum is S: normalises them
 // (Normalizar), draws, and takes the roulette when the draw is above q0, the largest otherwise.
 int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S);
+// The same, the sum taken only when the exact steps need it (the draws seldom leave the choice
+// open on weights known exactly).
+int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m);
 
 // The exponents of the "RT" weights for one ant.
 struct t_exponentes_RT {
