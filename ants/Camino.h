@@ -28,8 +28,8 @@
 // Every candidate is a cell of the grid standing at its place. Allocates nothing per step; always
 // inlined, as is the adaptor: it is the loop every run spends its time in.
 template <class Estado, class Hormiga, class Paso>
-[[gnu::always_inline]] inline bool Caminar(Estado& st, Hormiga& hormiga, const t_celda& origen,
-                                           const t_celda& destino, Paso& paso) {
+[[gnu::always_inline]] inline bool Caminar(Estado& st, Hormiga& hormiga, const t_celda& origen, const t_celda& destino,
+                                           Paso& paso) {
   using ld = long double;
   const t_escenario& e = st.escenario;
   const std::size_t columnas = std::size_t(e.columnas);
