@@ -55,7 +55,9 @@ template <class Estado, class Hormiga, class Paso>
       return false;
     }
     const int32_t j = paso.Elegir(static_cast<const t_celda&>(actual), candidatos, m);
-    const t_celda siguiente = paso.Celda(candidatos, j);
+    // A copy or, where Celda returns one, a reference to a cell that stays as it is until the next
+    // listing (each form is the cheaper for the unit that takes it).
+    const auto& siguiente = paso.Celda(candidatos, j);
     camino.push_back(siguiente);
     marcar(siguiente);
     ++n;

@@ -1,6 +1,6 @@
-// Path construction by one ant: the candidate cells, the choice rules, the pheromone changes made
-// while walking, and the walk itself. The walk and the roulette are shared by every ant algorithm of
-// the unit: each passes its own choice rule and local update to ConstruirCaminoCon.
+// Path construction by one ant of the unit: the candidate cells, the choice rules and the pheromone
+// changes made while walking. Every ant algorithm of the unit passes its own choice rule and local
+// update to ConstruirCaminoCon, which walks as every colony does (Caminar).
 #pragma once
 
 #include <cstdint>
@@ -180,7 +180,7 @@ struct t_paso_KOLV {
   [[gnu::always_inline]] int32_t Elegir(const t_celda& actual, const t_candidatos& lista, int32_t m) {
     return regla(actual, lista, m);
   }
-  [[gnu::always_inline]] t_celda Celda(const t_candidatos& lista, int32_t j) const {
+  [[gnu::always_inline]] const t_celda& Celda(const t_candidatos& lista, int32_t j) const {
     const t_paso& p = lista.paso[j];
     return copiar ? lista[j] : st.escenario.tablero[p.fila][p.columna];
   }
