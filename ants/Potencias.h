@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ants/PesosRecordados.h"
 #include "model/Numeros.h"
 #include "model/Paginas.h"
 
@@ -217,15 +218,18 @@ template <class F>
   }
 }
 
-// The powers of unit KOLV's four move tables: one memo per table, one shared cache.
+// The powers of unit KOLV's four move tables: one memo per table, one shared cache; and the
+// "RT" rule's approximate weight of each move, from its four values.
 struct t_potencias {
   t_cache_potencias cache;
   t_memo_entradas feromona_r, feromona_s, heuristica_r, heuristica_s;
+  t_pesos_recordados<4> pesos_rt;
   void Reservar(std::size_t entradas) {
     feromona_r.Reservar(entradas);
     feromona_s.Reservar(entradas);
     heuristica_r.Reservar(entradas);
     heuristica_s.Reservar(entradas);
+    pesos_rt.Reservar(entradas);
   }
   void Liberar() {
     cache.Liberar();
@@ -233,5 +237,6 @@ struct t_potencias {
     feromona_s.Liberar();
     heuristica_r.Liberar();
     heuristica_s.Liberar();
+    pesos_rt.Liberar();
   }
 };

@@ -27,12 +27,12 @@ std::atomic<long> reservas{0};
 
 namespace {
 
-// The allocations that walks may make: a page of remembered powers or of fixed moves, once, the
+// The allocations that walks may make: a page of remembered powers, weights or fixed moves, once, the
 // first time a walk reaches it.
 std::size_t PaginasDePotencias(const t_estado_KOLV& st) {
   const t_potencias& p = st.potencias;
   return p.feromona_r.Paginas() + p.feromona_s.Paginas() + p.heuristica_r.Paginas() + p.heuristica_s.Paginas() +
-         st.vecindad.PaginasCalculadas();
+         p.pesos_rt.Paginas() + st.vecindad.PaginasCalculadas();
 }
 
 TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
