@@ -88,10 +88,10 @@ struct t_candidatos : t_alcanzables {
 };
 
 // AlcanzablesSi through the table of fixed moves v, the same list, with the data of t_candidatos
-// (tabla gives the places: any move table of e's grid). The path test is fuera(x, y): the cells
-// of the moves stand in their places. With copiar false the cells are not copied into the list: a
-// rule that reads only the places spares the walk a load of each.
-// Always inlined: left out of line (as the compiler chose for MOACS) it costs a run 5 % more.
+// (tabla, any move table of e's grid, gives the places of moves that v does not know). The path test is fuera(x, y):
+// the cells of the moves stand in their places. With copiar false the cells are not copied into the list: a rule that
+// reads only the places spares the walk a load of each. Always inlined: left out of line (as the compiler chose for
+// MOACS) it costs a run 5 % more.
 template <class Fuera>
 [[gnu::always_inline]] inline int32_t CandidatosSi(const t_escenario& e, const t_vecindad& v,
                                                    const t_tabla_movimientos& tabla, const t_celda& actual,
@@ -104,8 +104,8 @@ template <class Fuera>
         static_cast<t_alcanzables&>(lista));
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = lista[j];
-      lista.paso.Propio(j, {c.y, c.x, CosteSalud(actual, c), CosteRecursos(actual, c)});
       lista.mov[j] = tabla.IndiceMov(actual, c);
+      lista.paso.Propio(j, {c.y, c.x, CosteSalud(actual, c), CosteRecursos(actual, c), lista.mov[j]});
     }
     return m;
   }
@@ -119,7 +119,7 @@ template <class Fuera>
     const int32_t fila = p[i].fila, columna = p[i].columna;
     if (copiar) lista[j] = e.tablero[fila][columna];
     lista.paso.Es(j, i);
-    lista.mov[j] = tabla.IndiceMov(actual, fila, columna);
+    lista.mov[j] = p[i].mov;
     j += int32_t(bool(fuera(columna, fila)) & (salud > p[i].salud) & (recursos > p[i].recursos));
   }
   lista.resize(j);

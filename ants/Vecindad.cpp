@@ -32,6 +32,7 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
       p.columna = columna;
       p.salud = CosteSalud(de, c);
       p.recursos = CosteRecursos(de, c);
+      p.mov = LugarMovimiento(y, x, fila, columna);
     });
   }
 }

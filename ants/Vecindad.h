@@ -16,6 +16,8 @@ struct t_paso {
   int32_t fila = 0, columna = 0;
   double salud = 0;     // CosteSalud of the step
   double recursos = 0;  // CosteRecursos of the step
+  // The place of the move in the grid's move tables (t_tabla_movimientos::IndiceMov).
+  std::size_t mov = 0;
 };
 
 // The fixed moves out of one grid cell, in window order, and the height they were worked out with.
@@ -43,6 +45,12 @@ class t_vecindad {
     return m.altura == actual.altura ? &m : nullptr;
   }
   std::size_t PaginasCalculadas() const;
+  // t_tabla_movimientos::IndiceMov of the move from grid place (y, x) to (fila, columna) on this
+  // grid: the tables keep a 3 x 3 window of moves per cell, row by row (a test holds both equal).
+  std::size_t LugarMovimiento(int32_t y, int32_t x, int32_t fila, int32_t columna) const {
+    return ((std::size_t(y) * std::size_t(columnas_) + std::size_t(x)) * 3 + std::size_t(fila - y + 1)) * 3 +
+           std::size_t(columna - x + 1);
+  }
 
   static constexpr std::size_t CELDAS_PAGINA = 256;
 

@@ -475,6 +475,28 @@ TEST_F(Construccion, HormigaAtascadaPenalizaSuCamino) {
 
 // MOACS and monoKOLV read feromona_r alone: their stuck ants penalise it at their own rates (RHO,
 // PHI), and leave feromona_s as the colonies set it.
+// The table of fixed moves gives each move's place in the move tables, on a grid of odd shape and
+// with obstacles, at every cell.
+TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
+  t_tablero t = TableroLlano(7, 300);
+  for (int32_t x = 0; x < 300; x += 7) PonerTerreno(t, x % 7, x, TIPO_OBSTACULO);
+  t[0][0].marca = MARCA_ORIGEN;
+  t[6][299].marca = MARCA_DESTINO;
+  PrepararEstado(st, t, mensajes);
+  st.vecindad.Construir(st.escenario);
+  int32_t pasos = 0;
+  for (const auto& fila : st.escenario.tablero)
+    for (const t_celda& c : fila) {
+      const t_movidas* m = st.vecindad.Movidas(st.escenario, c);
+      ASSERT_NE(m, nullptr);
+      for (int32_t k = 0; k < m->num; ++k, ++pasos) {
+        const t_paso& p = m->paso[std::size_t(k)];
+        ASSERT_EQ(p.mov, st.feromona_r.IndiceMov(c, p.fila, p.columna)) << c.x << "," << c.y << " " << k;
+      }
+    }
+  EXPECT_GT(pasos, 7 * 300 * 4);
+}
+
 TEST_F(Construccion, HormigaAtascadaDeUnaFeromonaPenalizaSoloLaSuya) {
   using ld = long double;
   struct t_caso {
