@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/Costes.h"
 #include "model/Escenario.h"
@@ -105,7 +106,8 @@ template <class Fuera>
     for (int32_t j = 0; j < m; ++j) {
       const t_celda& c = lista[j];
       lista.mov[j] = tabla.IndiceMov(actual, c);
-      lista.paso.Propio(j, {c.y, c.x, CosteSalud(actual, c), CosteRecursos(actual, c), lista.mov[j]});
+      lista.paso.Propio(j, {c.y, c.x, std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x),
+                            CosteSalud(actual, c), CosteRecursos(actual, c), lista.mov[j]});
     }
     return m;
   }
@@ -113,15 +115,23 @@ template <class Fuera>
   const int32_t k = movidas->num;
   lista.paso.Tabla(p);
   // Every move is written at the end of the list and counted only when it passes: whether a cell is
-  // on the path follows no pattern, and a branch on it is mispredicted often.
-  int32_t j = 0;
-  for (int32_t i = 0; i < k; ++i) {
-    const int32_t fila = p[i].fila, columna = p[i].columna;
-    if (copiar) lista[j] = e.tablero[fila][columna];
-    lista.paso.Es(j, i);
-    lista.mov[j] = p[i].mov;
-    j += int32_t(bool(fuera(columna, fila)) & (salud > p[i].salud) & (recursos > p[i].recursos));
-  }
-  lista.resize(j);
-  return j;
+  // on the path follows no pattern, and a branch on it is mispredicted often. A path test that takes
+  // the cell's place is given it.
+  const auto listar = [&](auto copia) {
+    int32_t j = 0;
+    for (int32_t i = 0; i < k; ++i) {
+      if constexpr (copia()) lista[j] = e.tablero[p[i].fila][p[i].columna];
+      lista.paso.Es(j, i);
+      lista.mov[j] = p[i].mov;
+      bool libre;
+      if constexpr (std::is_invocable_v<Fuera&, std::size_t>)
+        libre = fuera(p[i].lugar);
+      else
+        libre = fuera(p[i].columna, p[i].fila);
+      j += int32_t(libre & (salud > p[i].salud) & (recursos > p[i].recursos));
+    }
+    lista.resize(j);
+    return j;
+  };
+  return copiar ? listar(std::true_type{}) : listar(std::false_type{});
 }

@@ -30,6 +30,7 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
       t_paso& p = m.paso[std::size_t(m.num++)];
       p.fila = fila;
       p.columna = columna;
+      p.lugar = std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna);
       p.salud = CosteSalud(de, c);
       p.recursos = CosteRecursos(de, c);
       p.mov = LugarMovimiento(y, x, fila, columna);

@@ -14,6 +14,8 @@
 
 struct t_paso {
   int32_t fila = 0, columna = 0;
+  // The cell's place in the grid, row by row (where its stamp is).
+  std::size_t lugar = 0;
   double salud = 0;     // CosteSalud of the step
   double recursos = 0;  // CosteRecursos of the step
   // The place of the move in the grid's move tables (t_tabla_movimientos::IndiceMov).

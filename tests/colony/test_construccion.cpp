@@ -475,8 +475,8 @@ TEST_F(Construccion, HormigaAtascadaPenalizaSuCamino) {
 
 // MOACS and monoKOLV read feromona_r alone: their stuck ants penalise it at their own rates (RHO,
 // PHI), and leave feromona_s as the colonies set it.
-// The table of fixed moves gives each move's place in the move tables, on a grid of odd shape and
-// with obstacles, at every cell.
+// The table of fixed moves gives each move's place in the move tables and its cell's stamp, on a
+// grid of odd shape and with obstacles, at every cell.
 TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
   t_tablero t = TableroLlano(7, 300);
   for (int32_t x = 0; x < 300; x += 7) PonerTerreno(t, x % 7, x, TIPO_OBSTACULO);
@@ -484,6 +484,7 @@ TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
   t[6][299].marca = MARCA_DESTINO;
   PrepararEstado(st, t, mensajes);
   st.vecindad.Construir(st.escenario);
+  st.en_camino.assign(7 * 300, 0);
   int32_t pasos = 0;
   for (const auto& fila : st.escenario.tablero)
     for (const t_celda& c : fila) {
@@ -492,6 +493,7 @@ TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
       for (int32_t k = 0; k < m->num; ++k, ++pasos) {
         const t_paso& p = m->paso[std::size_t(k)];
         ASSERT_EQ(p.mov, st.feromona_r.IndiceMov(c, p.fila, p.columna)) << c.x << "," << c.y << " " << k;
+        ASSERT_EQ(&st.en_camino[p.lugar], &st.en_camino[std::size_t(p.fila) * 300 + std::size_t(p.columna)]);
       }
     }
   EXPECT_GT(pasos, 7 * 300 * 4);
