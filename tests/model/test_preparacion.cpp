@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/comun/Auxiliar.h"
@@ -212,6 +213,52 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
         }
     }
   }
+}
+
+TEST_F(Preparacion, LaZonaYLasHeuristicasPorPaginasSonLasDeUnaVez) {
+  // 37 x 70: short tiles at the bottom and on the right; with and without known enemies, both units.
+  for (const int32_t enemigos : {0, 5})
+    for (const bool mono : {false, true}) {
+      t_parametros_generador p;
+      p.filas = 37;
+      p.columnas = 70;
+      p.semilla = 21 + enemigos;
+      p.enemigos = enemigos;
+      const t_tablero t = GenerarMapa(p);
+      t_escenario de_una_vez = EscenarioDe(t, 6, true), por_paginas = de_una_vez;
+      de_una_vez.modo_mono = por_paginas.modo_mono = mono;
+      CalcularZVO(de_una_vez);
+      CalcularPeligro(de_una_vez);
+      t_tabla_movimientos r, s, pr, ps;
+      if (mono)
+        CalcularHeuristicaMono(de_una_vez, r);
+      else
+        CalcularHeuristicas(de_una_vez, r, s);
+      PrepararZona(por_paginas);
+      ReservarHeuristicas(por_paginas, pr, ps);
+      EXPECT_EQ(por_paginas.zona.Hechas(), 0u);
+      EXPECT_EQ(pr.PaginasHechas(), 0u);
+      // A few cells first: only their pages are made.
+      const t_escenario& lectura = por_paginas;
+      EXPECT_EQ(lectura.Zvo(36, 69), de_una_vez.Zvo(36, 69));
+      EXPECT_EQ(lectura.Peligro(20, 40), de_una_vez.Peligro(20, 40));
+      EXPECT_EQ(por_paginas.zona.Hechas(), 2u);
+      AsegurarHeuristicas(por_paginas, pr, ps, 36, 69);
+      EXPECT_EQ(pr.PaginasHechas(), 1u);
+      EXPECT_EQ(std::as_const(pr)(36, 69, 0, 1), r(36, 69, 0, 1));
+      for (int32_t y = p.filas - 1; y >= 0; --y)
+        for (int32_t x = p.columnas - 1; x >= 0; --x) {
+          ASSERT_EQ(lectura.Zvo(y, x), de_una_vez.Zvo(y, x)) << x << "," << y;
+          ASSERT_EQ(lectura.Peligro(y, x), de_una_vez.Peligro(y, x)) << x << "," << y;
+          AsegurarHeuristicas(por_paginas, pr, ps, y, x);
+        }
+      EXPECT_EQ(pr.Copia(), r.Copia()) << "enemigos " << enemigos << " mono " << mono;
+      if (mono) {
+        for (double v : ps.Copia()) ASSERT_EQ(v, 0.0);
+      } else {
+        EXPECT_EQ(ps.Copia(), s.Copia()) << "enemigos " << enemigos;
+      }
+    }
 }
 
 TEST_F(Preparacion, LasHeuristicasDeUnaPasadaSonLasDeCadaMovimiento) {
