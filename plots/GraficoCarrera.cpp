@@ -87,9 +87,10 @@ t_grafico_campana GraficoCarrera(const std::string& carpeta, const std::string& 
     marcas.push_back({m.A(x, med.suma / med.n), es_elite ? elite : med.eliminado ? fuera : sigue, !med.eliminado});
     g.puntos.push_back(marcas.back().p);
   }
+  // A print figure: the title goes into the file's metadata, not onto the page.
   const std::string titulo = "Carrera: " + indicador + " medio de cada candidato por etapa";
   GuardarGrafico(g.base, m.tamano, titulo, [&](QPainter& p) {
-    PintarMarco(p, m, titulo, "Etapa", indicador, leyenda);
+    PintarMarco(p, m, "", "Etapa", indicador, leyenda);
     p.setRenderHint(QPainter::Antialiasing);
     for (const t_marca& k : marcas) {
       p.setPen(QPen(k.c, 1.5));

@@ -9,7 +9,7 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n fonts-liberation2 qt6-svg-dev
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   nlohmann-json3-dev libssl-dev parallel rsync openssh-server iproute2 python3-pandas
-  xvfb
+  xvfb chromium
   clang libclang-rt-14-dev clang-format
   lintian graphviz
   slurm-wlm munge

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/comun/Auxiliar.h"
+#include "tests/comun/LimiteTamano.h"
 #include "model/Configuracion.h"
 #include "colony/Driver.h"
 #include "model/Fichero.h"
@@ -29,29 +30,6 @@
 #include "ants/Soluciones.h"
 
 namespace {
-
-// A limit on the size of any file this process writes: a write past it fails (EFBIG) as on a full
-// disk, also for root.
-class LimiteTamanoFichero {
- public:
-  explicit LimiteTamanoFichero(rlim_t bytes) {
-    anterior_senal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &anterior_);
-    rlimit nuevo = anterior_;
-    nuevo.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &nuevo);
-  }
-  ~LimiteTamanoFichero() {
-    ::setrlimit(RLIMIT_FSIZE, &anterior_);
-    std::signal(SIGXFSZ, anterior_senal_);
-  }
-  LimiteTamanoFichero(const LimiteTamanoFichero&) = delete;
-  LimiteTamanoFichero& operator=(const LimiteTamanoFichero&) = delete;
-
- private:
-  rlimit anterior_{};
-  void (*anterior_senal_)(int) = nullptr;
-};
 
 t_tablero Mapa() {
   t_parametros_generador g;

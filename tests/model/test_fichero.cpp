@@ -10,31 +10,8 @@
 #include <vector>
 
 #include "tests/comun/Auxiliar.h"
+#include "tests/comun/LimiteTamano.h"
 #include "model/Fichero.h"
-
-namespace {
-
-// Limits the size of any file this process writes, so that a write fails part-way even as root.
-class LimiteTamanoFichero {
- public:
-  explicit LimiteTamanoFichero(rlim_t bytes) {
-    anterior_senal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &anterior_);
-    rlimit nuevo = anterior_;
-    nuevo.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &nuevo);
-  }
-  ~LimiteTamanoFichero() {
-    ::setrlimit(RLIMIT_FSIZE, &anterior_);
-    std::signal(SIGXFSZ, anterior_senal_);
-  }
-
- private:
-  rlimit anterior_{};
-  void (*anterior_senal_)(int) = nullptr;
-};
-
-}  // namespace
 
 TEST(EscribirFicheroSeguro, CreaYReemplazaSinDejarTemporales) {
   DirectorioTemporal dir;

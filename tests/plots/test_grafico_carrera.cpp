@@ -32,6 +32,12 @@ TEST(GraficoCarrera, UnPuntoPorCandidatoYEtapaEnSuMedia) {
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(g.puntos[i].y(), g.marco.A(1, medias[i]).y(), 1e-9) << i;
   EXPECT_LT(g.puntos[0].x(), g.marco.A(1.5, 0).x());
   EXPECT_GT(g.puntos[3].x(), g.marco.A(1.5, 0).x());
+  // A print figure: nothing is drawn above the plot area (no title on the page).
+  const QImage rgb = png.convertToFormat(QImage::Format_RGB32);
+  const int alto_banda = int(g.marco.area.top() * rgb.height() / g.marco.tamano.height()) - 2;
+  ASSERT_GT(alto_banda, 0);
+  for (int y = 0; y < alto_banda; ++y)
+    for (int x = 0; x < rgb.width(); ++x) ASSERT_EQ(rgb.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
 }
 
 TEST(GraficoCarrera, UnRegistroQueNoLoEsSeRechazaConSuLinea) {

@@ -280,6 +280,8 @@ class TfrmMapaKOLV : public QWidget {
   // Runs read the saved map: offers to save unsaved changes first. False: no run.
   bool GuardarAntesDeEjecutar();
   void btnCargarSolucionesClick();
+  // Lists a solutions file read whole (a solution cut short left out, and the user told).
+  void MostrarSolucionesLeidas(t_soluciones_leidas leidas, const QString& fichero);
   void sgSolucionesClick();
   void btnMostrarSolucionClick();
   void btnLimpiarSolucionesClick();

@@ -105,7 +105,10 @@ void TfrmMapaKOLV::btnEjecutarClick() {
     RedibujarMapa();
     soluciones_dibujadas = 0;
   }
-  t_soluciones_leidas leidas = LeerSoluciones(formulario.FicheroSoluciones.toStdString());
+  MostrarSolucionesLeidas(LeerSoluciones(formulario.FicheroSoluciones.toStdString()), formulario.FicheroSoluciones);
+}
+
+void TfrmMapaKOLV::MostrarSolucionesLeidas(t_soluciones_leidas leidas, const QString& fichero) {
   const std::string aviso = QuitarSolucionCortada(leidas);
   frente_cargado = std::move(leidas.frente);
   lambda_cargada = leidas.lambda;
@@ -114,7 +117,7 @@ void TfrmMapaKOLV::btnEjecutarClick() {
   btnMostrarSolucion_->setEnabled(true);
   sgSolucionesClick();
   ReunirEnemigos();
-  if (!aviso.empty()) Mensajes().Mostrar(TextoSolucionesIncompletas(formulario.FicheroSoluciones, aviso));
+  if (!aviso.empty()) Mensajes().Mostrar(TextoSolucionesIncompletas(fichero, aviso));
 }
 
 void TfrmMapaKOLV::btnCompararAlgoritmosClick() {
@@ -162,16 +165,8 @@ void TfrmMapaKOLV::btnCargarSolucionesClick() {
     Mensajes().Mostrar(problema);
     return;
   }
-  const std::string aviso = QuitarSolucionCortada(leidas);
-  frente_cargado = std::move(leidas.frente);
-  lambda_cargada = leidas.lambda;
-  RellenarListaSoluciones();
-  soluciones_cargadas = true;
-  btnMostrarSolucion_->setEnabled(true);
-  sgSolucionesClick();
-  ReunirEnemigos();
   soluciones_dibujadas = 0;
-  if (!aviso.empty()) Mensajes().Mostrar(TextoSolucionesIncompletas(*elegido, aviso));
+  MostrarSolucionesLeidas(std::move(leidas), *elegido);
   if (!SolucionesDeEsteMapa())
     Mensajes().Mostrar("Las soluciones pertenecen a otro mapa: sus pasos no coinciden con las celdas de este mapa");
 }
