@@ -195,7 +195,8 @@ TEST(TablaMovimientos, UnaTablaCalculadaNoSeLeeNiSeHaceSinSuDueno) {
     const std::size_t p = t.PaginasCeldas().Pagina(r.filas - 1, r.columnas - 1);
     t.PaginasCeldas().PorFilas(p, [&](int32_t fila, int32_t c0, int32_t c1) {
       for (int32_t c = c0; c < c1; ++c)
-        for (int k = 0; k < 9; ++k) t.Datos()[(std::size_t(fila) * std::size_t(r.columnas) + std::size_t(c)) * 9 + k] = fila + c;
+        for (int k = 0; k < 9; ++k)
+          t.Datos()[(std::size_t(fila) * std::size_t(r.columnas) + std::size_t(c)) * 9 + k] = fila + c;
     });
     t.MarcarHecha(p);
     EXPECT_TRUE(t.Hecha(p));
@@ -204,9 +205,7 @@ TEST(TablaMovimientos, UnaTablaCalculadaNoSeLeeNiSeHaceSinSuDueno) {
     t.Asegurar(r.filas - 1, r.columnas - 1);  // made: nothing to refuse
     const t_tabla_movimientos copia = t;
     EXPECT_EQ(copia(r.filas - 1, r.columnas - 1, 2, 1), r.filas - 1 + r.columnas - 1) << caso;
-    if (t.Paginas() > 1) {
-      EXPECT_THROW((void)copia(0, 0, 1, 1), std::logic_error) << caso;
-    }
+    if (t.Paginas() > 1) { EXPECT_THROW((void)copia(0, 0, 1, 1), std::logic_error) << caso; }
     for (std::size_t q = 0; q < t.Paginas(); ++q) t.MarcarHecha(q);
     EXPECT_EQ(t.Copia().size(), t.Entradas()) << caso;
   }
