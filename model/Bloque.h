@@ -51,7 +51,9 @@ class t_bloque {
     if (n > ~std::size_t(0) / sizeof(T)) throw std::bad_alloc();
     void* v;
     if (Mapeado(n)) {
-      v = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      // Nothing reserved up front: a run's estimate of what it writes is checked before it starts,
+      // and the memo of a large map spans far more than its ants reach.
+      v = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
       if (v == MAP_FAILED) throw std::bad_alloc();
     } else {
       v = std::calloc(n, sizeof(T));
