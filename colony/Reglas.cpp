@@ -4,7 +4,9 @@
 #include <array>
 
 #include "ants/Dominancia.h"
+#include "ants/PesosRecordados.h"
 #include "ants/PotenciaAproximada.h"
+#include "ants/SumaDoble.h"
 #include "model/Configuracion.h"
 #include "colony/Construccion.h"
 
@@ -23,6 +25,14 @@ int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
   return ElegirConSorteo(st.mensajes, s, p, m, S);
 }
 
+int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m) {
+  const t_sorteo s = SortearProporcional(st.rnd, st.escenario.configuracion.q0);
+  if (const int32_t k = DecidirProporcional(s, p, m, 0); k >= 0) return k;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) S = SumaDoble(S, p[j]);
+  return ElegirConSorteo(st.mensajes, s, p, m, S);
+}
+
 float LambdaHormiga(const t_estado_KOLV& st) {
   if (st.orden_lambda == "aLBD") return st.lambda;
   // The drivers refuse "pLBD" with fewer than two ants; should one slip through, the only ant
@@ -38,7 +48,10 @@ t_exponentes_RT ExponentesRT(const t_configuracion& cf, float lambda) {
 
 t_claves_RT ClavesRT(t_estado_KOLV& st, const t_exponentes_RT& ex) {
   t_cache_potencias& c = st.potencias.cache;
-  return {c.Exponente(ex.alpha_r), c.Exponente(ex.alpha_s), c.Exponente(ex.beta_r), c.Exponente(ex.beta_s)};
+  t_claves_RT k{c.Exponente(ex.alpha_r), c.Exponente(ex.alpha_s), c.Exponente(ex.beta_r), c.Exponente(ex.beta_s)};
+  // Each "pLBD" ant has exponents of its own and enters a cell once: nothing it remembers is read.
+  if (st.orden_lambda == "aLBD") k.memo = ClaveExponentes({k.ar.id, k.as.id, k.br.id, k.bs.id});
+  return k;
 }
 
 namespace {
@@ -53,29 +66,59 @@ t_entradas_rt EntradasRT(t_estado_KOLV& st, const t_claves_RT& k) {
   return {k, st.feromona_r.Datos(), st.feromona_s.Datos(), st.heuristica_r.Datos(), st.heuristica_s.Datos()};
 }
 
+// Both pheromones or both heuristics share their exponent (λ = 1/2): such a pair is one power,
+// where the memos would not give exact powers (a square root or no logarithm at all).
+bool ParRT(const t_cache_potencias::t_clave& x, const t_cache_potencias::t_clave& y) {
+  return x.id != 0 && x.id == y.id && (x.e.clase != t_exponente::t_clase::real || x.e.mitad);
+}
+
+// The "RT" weight of the move at place i approximately into a, with the bound of its relative error
+// (DecidirProporcional); false when it cannot be bounded.
+[[gnu::always_inline]] inline bool PesoAproximadoRT(t_potencias& pot, const t_entradas_rt& t, bool par_f, bool par_h,
+                                                    std::size_t i, double& a, double& e) {
+  t_cache_potencias& c = pot.cache;
+  t_peso_aproximado w;
+  return (par_f ? w.PorPar(t.fr[i], t.fs[i], t.k.ar.e)
+                : w.Por(c, pot.feromona_r, i, t.k.ar, t.fr[i]) && w.Por(c, pot.feromona_s, i, t.k.as, t.fs[i])) &&
+         (par_h ? w.PorPar(t.hr[i], t.hs[i], t.k.br.e)
+                : w.Por(c, pot.heuristica_r, i, t.k.br, t.hr[i]) && w.Por(c, pot.heuristica_s, i, t.k.bs, t.hs[i])) &&
+         w.Peso(a, e);
+}
+
+// The same through the moves' memo under key k.memo: taken once for the same four values' bits.
+[[gnu::noinline]] void RecordarPesoRT(t_potencias& pot, const t_entradas_rt& t, std::size_t i, t_peso_recordado<4>& g) {
+  const double v[4] = {t.fr[i], t.fs[i], t.hr[i], t.hs[i]};
+  double a = 0, e = t_peso_recordado<4>::SIN_COTA;
+  if (!PesoAproximadoRT(pot, t, ParRT(t.k.ar, t.k.as), ParRT(t.k.br, t.k.bs), i, a, e))
+    a = 0, e = t_peso_recordado<4>::SIN_COTA;
+  g.Guardar(v, t.k.memo, a, e);
+}
+
 // The "RT" weights approximately into a, with the bound of their relative error (DecidirProporcional);
 // false when one of them cannot be bounded.
 bool PesosAproximadosRT(t_estado_KOLV& st, const t_entradas_rt& t, const std::size_t* mov, int32_t m, double* a,
                         double& error) {
   t_potencias& pot = st.potencias;
-  t_cache_potencias& c = pot.cache;
-  // With λ = 1/2 both pheromones share their exponent, and so do both heuristics: such a pair is
-  // one power, where the memos would not give exact powers (a square root or no logarithm at all).
-  const auto par = [](const t_cache_potencias::t_clave& x, const t_cache_potencias::t_clave& y) {
-    return x.id != 0 && x.id == y.id && (x.e.clase != t_exponente::t_clase::real || x.e.mitad);
-  };
-  const bool par_f = par(t.k.ar, t.k.as), par_h = par(t.k.br, t.k.bs);
   error = 0;
+  if (t.k.memo != 0 && m > 0) {
+    // Every move starts at the same cell.
+    const std::size_t celda = mov[0] / 9;
+    t_peso_recordado<4>* const g9 = pot.pesos_rt.Celda(celda);
+    for (int32_t j = 0; j < m; ++j) {
+      const std::size_t i = mov[j];
+      t_peso_recordado<4>& g = g9[i - celda * 9];
+      const double v[4] = {t.fr[i], t.fs[i], t.hr[i], t.hs[i]};
+      if (!g.Vigente(v, t.k.memo)) RecordarPesoRT(pot, t, i, g);
+      if (g.cota < 0) return false;
+      a[j] = g.peso;
+      if (g.cota > error) error = g.cota;
+    }
+    return true;
+  }
+  const bool par_f = ParRT(t.k.ar, t.k.as), par_h = ParRT(t.k.br, t.k.bs);
   for (int32_t j = 0; j < m; ++j) {
-    const std::size_t i = mov[j];
-    t_peso_aproximado w;
     double e;
-    if (!(par_f ? w.PorPar(t.fr[i], t.fs[i], t.k.ar.e)
-                : w.Por(c, pot.feromona_r, i, t.k.ar, t.fr[i]) && w.Por(c, pot.feromona_s, i, t.k.as, t.fs[i])) ||
-        !(par_h ? w.PorPar(t.hr[i], t.hs[i], t.k.br.e)
-                : w.Por(c, pot.heuristica_r, i, t.k.br, t.hr[i]) && w.Por(c, pot.heuristica_s, i, t.k.bs, t.hs[i])) ||
-        !w.Peso(a[j], e))
-      return false;
+    if (!PesoAproximadoRT(pot, t, par_f, par_h, mov[j], a[j], e)) return false;
     if (e > error) error = e;
   }
   return true;

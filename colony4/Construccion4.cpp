@@ -1,11 +1,12 @@
 #include "colony4/Construccion4.h"
 
 #include <cstring>
-#include <initializer_list>
 
 #include "ants/Dominancia.h"
+#include "ants/PesosRecordados.h"
 #include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
+#include "ants/Camino.h"
 #include "ants/Movimiento.h"
 #include "ants/Ruleta.h"
 #include "ants/Sellos.h"
@@ -18,15 +19,6 @@ namespace {
 
 // The largest candidate list a cell can have.
 constexpr int MAX_CANDIDATOS = 6;
-
-void EmpezarCamino4(t_estado_KOLV4& st, t_camino& camino) {
-  const t_escenario& e = st.escenario;
-  const std::size_t celdas = std::size_t(e.filas) * std::size_t(e.columnas);
-  camino.clear();
-  // No path enters a grid cell twice, so this is the longest it can get.
-  if (camino.capacity() < celdas) camino.reserve(celdas);
-  RenovarSellos(st.en_camino, st.sello_camino, celdas);
-}
 
 std::size_t Posicion(const t_escenario& e, const t_celda& c) {
   return std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x);
@@ -63,19 +55,6 @@ t_exponentes_rt4 ExponentesRT4(const t_estado_KOLV4& st) {
   return {{ea, ea, ea2, ea2}, {eb, eb, eb2, eb2}};
 }
 
-// The memo key of a rule's exponent ids, 16 bits each ("RT" four, never 0, "RD" two: the top word
-// tells them apart); 0, no memo, if one is unregistered or does not fit.
-uint64_t Clave(std::initializer_list<uint32_t> ids) {
-  uint64_t c = 0;
-  int desplazamiento = 0;
-  for (uint32_t id : ids) {
-    if (id == 0 || id > 0xFFFF) return 0;
-    c |= uint64_t(id) << desplazamiento;
-    desplazamiento += 16;
-  }
-  return c;
-}
-
 }  // namespace
 
 t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
@@ -89,7 +68,8 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
       p.tau[k] = st.potencias.Exponente(p.rt_exp.tau[k]);
       p.eta[k] = st.potencias.Exponente(p.rt_exp.eta[k]);
     }
-    p.clave = Clave({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
+    // Four ids, never 0; the "RD" key has two, and its top word of 0 tells the rules' memos apart.
+    p.clave = ClaveExponentes({p.tau[0].id, p.tau[2].id, p.eta[0].id, p.eta[2].id});
   } else {
     const t_configuracion& cf = st.escenario.configuracion;
     p.alpha = cf.ALPHA;
@@ -97,7 +77,7 @@ t_plan4 Plan4(t_estado_KOLV4& st, bool rt) {
     if (!memo) return p;
     p.a = st.potencias.Exponente(p.alpha);
     p.b = st.potencias.Exponente(p.beta);
-    p.clave = Clave({p.a.id, p.b.id});
+    p.clave = ClaveExponentes({p.a.id, p.b.id});
   }
   return p;
 }
@@ -111,18 +91,6 @@ static_assert(sizeof(t_movida4::tau) == NUM_OBJETIVOS * sizeof(double) &&
 struct t_valores4 {
   double tau[NUM_OBJETIVOS], eta[NUM_OBJETIVOS];
 };
-
-// Whether the move's memo was taken from the same bits with the same exponents.
-[[gnu::always_inline]] inline bool Vigente(const t_movida4& m, const t_valores4& v, uint64_t clave) {
-  uint64_t a[8], b[8];
-  std::memcpy(a, m.tau, sizeof m.tau);
-  std::memcpy(a + 4, m.eta, sizeof m.eta);
-  std::memcpy(b, v.tau, sizeof v.tau);
-  std::memcpy(b + 4, v.eta, sizeof v.eta);
-  uint64_t d = m.clave ^ clave;
-  for (int i = 0; i < 8; ++i) d |= a[i] ^ b[i];
-  return d == 0;
-}
 
 void Guardar(t_movida4& m, const t_valores4& v, uint64_t clave) {
   std::memcpy(m.tau, v.tau, sizeof v.tau);
@@ -142,6 +110,15 @@ struct t_fila4 {
       v.eta[k] = h[k][m];
     }
     return v;
+  }
+  // Whether move m's memo was taken from the same bits with the same exponents: read in place, as
+  // most moves' memos hold.
+  [[gnu::always_inline]] bool Vigente(std::size_t m, uint64_t clave) const {
+    const t_movida4& g = memo[m];
+    uint64_t d = g.clave ^ clave;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k)
+      d |= (BitsDe(f[Lugar(k, m)]) ^ BitsDe(g.tau[k])) | (BitsDe(h[k][m]) ^ BitsDe(g.eta[k]));
+    return d == 0;
   }
 };
 
@@ -175,25 +152,35 @@ t_fila4 Fila4(t_estado_KOLV4& st, const t_celda& actual) {
   return true;
 }
 
+// The bound a move's "RT" memo holds beside its weight: 0, the weight is the rule's exact one;
+// SIN_COTA, its approximation could not be bounded.
+constexpr double SIN_COTA = -1;
+
+// The move's weight approximately, with its bound, into its memo (as for DecidirProporcional): a pure
+// function of the values and exponents the memo is keyed by, so it is taken once per such bits.
+[[gnu::noinline]] void AproximarRT4(const t_plan4& p, const t_valores4& v, t_movida4& memo) {
+  t_peso_aproximado w;
+  double a = 0, e = SIN_COTA;
+  if (!PorObjetivos(w, v.tau, p.tau) || !PorObjetivos(w, v.eta, p.eta) || !w.Peso(a, e)) a = 0, e = SIN_COTA;
+  memo.valor[0] = a;
+  memo.valor[1] = e;
+  Guardar(memo, v, p.clave);
+}
+
 // The choice of the draws s over the "RT" weights as far as they are known (DecidirProporcional): a
-// move whose memo holds gives its weight exactly, the others are approximated; -1 when that leaves
-// the choice open.
+// move's memo gives its weight exactly or approximately with its bound; -1 when that leaves the
+// choice open.
 int32_t DecidirRT4(const t_plan4& p, const t_fila4& r, const t_celda& actual, const t_alcanzables& candidatos,
                    int32_t m, const t_sorteo& s) {
   double a[MAX_CANDIDATOS];
   double error = 0;
   for (int32_t j = 0; j < m; ++j) {
     const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-    const t_valores4 v = r.Valores(kl);
-    const t_movida4& memo = r.memo[kl];
-    if (Vigente(memo, v, p.clave)) {
-      a[j] = memo.valor[0];
-      continue;
-    }
-    t_peso_aproximado w;
-    if (!PorObjetivos(w, v.tau, p.tau) || !PorObjetivos(w, v.eta, p.eta)) return -1;
-    double e;
-    if (!w.Peso(a[j], e)) return -1;
+    t_movida4& memo = r.memo[kl];
+    if (!r.Vigente(kl, p.clave)) AproximarRT4(p, r.Valores(kl), memo);
+    const double e = memo.valor[1];
+    if (e < 0) return -1;
+    a[j] = memo.valor[0];
     if (e > error) error = e;
   }
   return DecidirProporcional(s, a, m, error);
@@ -212,10 +199,11 @@ int32_t IndiceRT4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
     if (const int32_t k = DecidirRT4(p, r, actual, candidatos, m, s); k >= 0) return k;
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-      const t_valores4 v = r.Valores(kl);
       t_movida4& memo = r.memo[kl];
-      if (!Vigente(memo, v, p.clave)) {
+      if (!r.Vigente(kl, p.clave) || memo.valor[1] != 0) {
+        const t_valores4 v = r.Valores(kl);
         memo.valor[0] = PesoRT4(st.potencias, p, v);
+        memo.valor[1] = 0;
         Guardar(memo, v, p.clave);
       }
       w[j] = memo.valor[0];
@@ -242,9 +230,9 @@ int32_t IndiceRD4(t_estado_KOLV4& st, const t_plan4& p, const t_celda& actual, c
     const t_fila4 r = Fila4(st, actual);
     for (int32_t j = 0; j < m; ++j) {
       const std::size_t kl = std::size_t(Movida(actual, candidatos[j]));
-      const t_valores4 v = r.Valores(kl);
       t_movida4& memo = r.memo[kl];
-      if (!Vigente(memo, v, p.clave)) {
+      if (!r.Vigente(kl, p.clave)) {
+        const t_valores4 v = r.Valores(kl);
         for (int k = 0; k < NUM_OBJETIVOS; ++k)
           memo.valor[k] = static_cast<double>(st.potencias.Valor(p.a, v.tau[k]) * st.potencias.Valor(p.b, v.eta[k]));
         Guardar(memo, v, p.clave);
@@ -294,39 +282,50 @@ void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b)
   }
 }
 
+namespace {
+
+// What the walk (Caminar) takes from a KOLV4 run: its move tables, the rule of the plan and the
+// unit's pheromone changes.
+struct t_paso4 {
+  using t_lista = t_alcanzables;
+  t_estado_KOLV4& st;
+  const t_plan4& plan;
+
+  [[gnu::always_inline]] void Asegurar(const t_celda& actual) { AsegurarHeuristicas4(st, actual.y, actual.x); }
+  [[gnu::always_inline]] int32_t Listar(const t_celda& actual, double salud, double recursos,
+                                        const t_fuera_del_camino& fuera, const t_camino&, int32_t,
+                                        t_alcanzables& lista) {
+    // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
+    // Through a lambda of this file: the listing is then a function of this file called once, which
+    // the compiler inlines (over the shared test's type it did not, 2 % more for a run).
+    auto f = [fuera](const t_celda& c) { return fuera(c); };
+    return st.forma_literal ? AlcanzablesSi(st.escenario, actual, salud, recursos, f, lista)
+                            : AlcanzablesSi(st.escenario, st.vecindad, actual, salud, recursos, f, lista);
+  }
+  [[gnu::always_inline]] int32_t Elegir(const t_celda& actual, const t_alcanzables& lista, int32_t m) {
+    return IndiceRegla4(st, plan, actual, lista, m);
+  }
+  [[gnu::always_inline]] t_celda Celda(const t_alcanzables& lista, int32_t j) const { return lista[j]; }
+  [[gnu::always_inline]] double CosteSalud(const t_celda& actual, const t_celda& siguiente, const t_alcanzables&,
+                                           int32_t) const {
+    return ::CosteSalud(actual, siguiente);
+  }
+  [[gnu::always_inline]] double CosteRecursos(const t_celda& actual, const t_celda& siguiente, const t_alcanzables&,
+                                              int32_t) const {
+    return ::CosteRecursos(actual, siguiente);
+  }
+  [[gnu::always_inline]] void Local(const t_celda& actual, const t_celda& siguiente, const t_alcanzables&, int32_t) {
+    ActualizacionLocal4(st, actual, siguiente);
+  }
+  double FactorPenalizacion() const { return ::FactorPenalizacion(st.escenario.configuracion.RHO); }
+  void Penalizar(const t_celda& de, const t_celda& a, double f) { PenalizarArco4(st, de, a, f); }
+};
+
+}  // namespace
+
 int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_escenario& e = st.escenario;
-  t_camino& camino = hormiga.solucion.camino;
-  EmpezarCamino4(st, camino);
-  auto marcar = [&](const t_celda& c) { st.en_camino[Posicion(e, c)] = st.sello_camino; };
-  camino.push_back(origen);
-  marcar(origen);
-  int32_t n = 1;
-  t_celda actual = origen;
-  t_alcanzables candidatos;
   // Nothing the walk changes decides how the rule takes its powers.
   const t_plan4 plan = Plan4(st, st.regla == "RT");
-  for (;;) {
-    AsegurarHeuristicas4(st, actual.y, actual.x);
-    // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
-    auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
-    const int32_t m = st.forma_literal
-                          ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
-                          : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
-    if (m <= 0) {
-      const double factor = FactorPenalizacion(st.escenario.configuracion.RHO);
-      for (int32_t k = 0; k + 1 < n; ++k)
-        PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
-      return 0;
-    }
-    const t_celda siguiente = candidatos[IndiceRegla4(st, plan, actual, candidatos, m)];
-    camino.push_back(siguiente);
-    marcar(siguiente);
-    ++n;
-    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(CosteSalud(actual, siguiente)));
-    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(CosteRecursos(actual, siguiente)));
-    ActualizacionLocal4(st, actual, siguiente);
-    actual = siguiente;
-    if (actual.x == destino.x && actual.y == destino.y) return 1;
-  }
+  t_paso4 paso{st, plan};
+  return Caminar(st, hormiga, origen, destino, paso) ? 1 : 0;
 }

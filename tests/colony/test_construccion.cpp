@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "colony/BiAnt.h"
 #include "colony/Construccion.h"
 #include "tests/comun/EstadoPrueba.h"
 
@@ -326,6 +327,64 @@ TEST_F(Construccion, PesosCeroEnRT) {
   ReglaTransicion(st, actual, lista, m, s);
   EXPECT_TRUE(MismaPosicion(s, lista[m - 1]));
   EXPECT_EQ(mensajes.textos, (std::vector<std::string>{TEXTO_SIN_NODO, TEXTO_SIN_NODO}));
+}
+
+// Each move's approximate "RT" weight is remembered by the bits of its four values and the keys
+// of its exponents: random changes to one of them (values at the ends of double's range too), to λ,
+// the exponents, q0 and the λ order, against the literal form fed the same changes, through the
+// rules of KOLV and BiAnt, choice by choice and draw by draw.
+TEST_F(Construccion, ElPesoRecordadoDeCadaMovimientoSigueSusValores) {
+  PrepararEstado(st, TableroLlano(3, 3), mensajes);
+  FeromonaInicial(st);
+  MensajesRegistrados mensajes_literal;
+  t_estado_KOLV literal = st;
+  literal.forma_literal = true;
+  literal.mensajes = &mensajes_literal;
+  st.potencias.Reservar(st.feromona_r.Entradas());
+  st.rnd.Semilla(4242);
+  literal.rnd.Semilla(4242);
+  const t_celda actual = st.escenario.tablero[1][1];
+  t_alcanzables lista;
+  const int32_t m = Alcanzables(st, actual, false, {}, 1000, 2000, 0, lista);
+  ASSERT_EQ(m, 6);
+  Aleatorio azar;
+  azar.Semilla(31);
+  // Mostly values and exponents whose weights the decision can take, so that a stale one shows.
+  const double valores[] = {0.0, 1e-300, 1e-20, 1e300, 0.1, 0.2, 0.3, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 5.0};
+  const uint8_t exponentes[] = {0, 1, 1, 2, 2, 3, 18, 255};
+  const float lambdas[] = {0.0f, 0.3f, 0.5f, 1.0f};
+  const float q0s[] = {0.0f, 0.4f, 1.0f};
+  for (int paso = 0; paso < 1500; ++paso) {
+    const t_celda& b = lista[azar.Random(6)];
+    const double v = valores[azar.Random(14)];
+    switch (azar.Random(8)) {
+      case 0: st.feromona_r.Mov(actual, b) = literal.feromona_r.Mov(actual, b) = v; break;
+      case 1: st.feromona_s.Mov(actual, b) = literal.feromona_s.Mov(actual, b) = v; break;
+      case 2: st.heuristica_r.Mov(actual, b) = literal.heuristica_r.Mov(actual, b) = v; break;
+      case 3: st.heuristica_s.Mov(actual, b) = literal.heuristica_s.Mov(actual, b) = v; break;
+      case 4: st.lambda = literal.lambda = lambdas[azar.Random(4)]; break;
+      case 5:
+        config.c.ALPHA = exponentes[azar.Random(8)];
+        config.c.BETA = exponentes[azar.Random(8)];
+        config.c.q0 = q0s[azar.Random(3)];
+        config.Aplicar(st), config.Aplicar(literal);
+        break;
+      case 6: st.orden_lambda = literal.orden_lambda = azar.Random(4) ? "aLBD" : "pLBD"; break;
+      default: break;  // the same values again: only the memo answers
+    }
+    st.hormiga_actual = literal.hormiga_actual = int32_t(azar.Random(20));
+    const t_exponentes_RT ex = ExponentesRT(st.escenario.configuracion, LambdaHormiga(st));
+    const bool biant = azar.Random(2) != 0;
+    const int32_t rapido =
+        biant ? IndiceReglaBiAnt(st, ex, actual, lista, m) : IndiceReglaTransicion(st, ex, actual, lista, m);
+    ASSERT_EQ(rapido, biant ? IndiceReglaBiAnt(literal, ex, actual, lista, m)
+                            : IndiceReglaTransicion(literal, ex, actual, lista, m))
+        << paso;
+    ASSERT_EQ(st.rnd.Estado(), literal.rnd.Estado()) << paso;
+  }
+  EXPECT_EQ(mensajes.textos, mensajes_literal.textos);
+  // The walks' memo was in use.
+  EXPECT_GT(st.potencias.pesos_rt.Paginas(), 0u);
 }
 
 TEST_F(Construccion, ActualizacionLocalYPenalizacion) {
