@@ -48,6 +48,11 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
     Reforzar(t[0], camino, 3.7L, 0.1L);
     Reforzar(t[1], camino, 0.0L, 0.1L);
     for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k].Copia(), t[k].Copia()) << k;
+    // Then both deposit.
+    Reforzar(p, camino, {3.7L, 0.3L}, 0.25L);
+    Reforzar(t[0], camino, 3.7L, 0.25L);
+    Reforzar(t[1], camino, 0.3L, 0.25L);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k].Copia(), t[k].Copia()) << k;
     const t_tablas_paginadas<2>& solo_lectura = p;
     for (int32_t y = 1; y + 1 < filas; y += 7)
       for (int32_t x = 1; x + 1 < columnas; x += 5)
