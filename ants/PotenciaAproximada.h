@@ -10,16 +10,25 @@
 #include "ants/Potencias.h"
 #include "model/Numeros.h"
 
-// A bound of |log(v)| for v = f 2^k with f in [1, 2): (|k| + 1) log 2, from the binary exponent
-// alone (a square root needs no logarithm); false when v is not positive, normal and at most 2^1000.
-inline bool CotaLogaritmo(double v, double& orden) {
+// The binary order |k| + 1 of v = f 2^k with f in [1, 2), so that |log2(v)| <= orden; false when v
+// is not positive, normal and at most 2^1000.
+inline bool OrdenBinario(double v, int32_t& orden) {
   uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   // One comparison of the bits: a sign, a zero or subnormal exponent field, or a value above 2^1000
   // (infinities and NaNs too) falls outside [2^-1022, 2^1000].
   constexpr uint64_t MINIMO = uint64_t(1) << 52, MAXIMO = uint64_t(1023 + 1000) << 52;
   if (bits - MINIMO > MAXIMO - MINIMO) return false;
-  orden = std::abs(static_cast<int32_t>(bits >> 52) - 1023) + 1;  // times log 2
+  orden = std::abs(static_cast<int32_t>(bits >> 52) - 1023) + 1;
+  return true;
+}
+
+// A bound of |log(v)| for v = f 2^k with f in [1, 2): (|k| + 1) log 2, from the binary exponent
+// alone (a square root needs no logarithm); false where OrdenBinario is.
+inline bool CotaLogaritmo(double v, double& orden) {
+  int32_t o;
+  if (!OrdenBinario(v, o)) return false;
+  orden = o;  // times log 2
   return true;
 }
 
@@ -110,23 +119,29 @@ class t_peso_aproximado {
   }
   // Times b[0]^e ... b[n-1]^e through one power of their product (a rule raises several of its
   // tables to the same exponent): its n - 1 roundings move the power by at most
-  // (|e| + 1) (n - 1) 2^-53 relatively while every partial product is a normal double. Bases whose
-  // product is not are taken a factor at a time.
+  // (|e| + 1) (n - 1) 2^-53 relatively while every partial product is a normal double, as it is
+  // when the bases' binary orders add up to at most 1000. Other bases are taken a factor at a time.
+  // The rule still raises each base on its own, so the bound of its partial products counts every
+  // b[k]^e, not their product: 1e300 and 1e-300 multiply to 1, while their 18th powers leave even
+  // long double's range and make the rule's weight inf times 0.
   [[gnu::always_inline]] bool PorProducto(const double* b, int n, const t_exponente& e) {
-    // Only the multiplications round, and each relatively when its result is normal.
-    double producto = b[0], orden;
-    bool normal = b[0] > 0;
-    for (int k = 1; k < n; ++k) {
-      producto *= b[k];
-      normal = normal && b[k] > 0 && CotaLogaritmo(producto, orden);
+    double producto = b[0];
+    int32_t ordenes = 0;
+    bool normal = true;
+    for (int k = 0; k < n; ++k) {
+      if (k > 0) producto *= b[k];
+      int32_t orden = 0;
+      normal = OrdenBinario(b[k], orden) && normal;
+      ordenes += orden;
     }
-    if (!normal) {
+    if (!normal || ordenes > 1000) {
       for (int k = 0; k < n; ++k)
         if (!Por(b[k], e)) return false;
       return true;
     }
-    double v;
-    if (!PotenciaAproximada(producto, e, v, error_, cota_)) return false;
+    double v, cota_producto = 0;
+    if (!PotenciaAproximada(producto, e, v, error_, cota_producto)) return false;
+    cota_ += std::fabs(e.valor_doble) * ordenes * 0.6931471805599453;
     error_ += (std::fabs(e.valor_doble) + 1) * (n - 1) * 0x1p-52;
     Multiplicar(v);
     factores_ += n - 1;

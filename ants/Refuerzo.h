@@ -28,14 +28,19 @@ void Reforzar(t_tablas_paginadas<N>& tablas, const t_camino& camino,
     deposita[k] = !(divisores[std::size_t(k)] == 0 || std::isnan(divisores[std::size_t(k)]));
     deposito[k] = deposita[k] ? rho / divisores[std::size_t(k)] : 0;
   }
+  bool todas = true;
+  for (int k = 0; k < N; ++k) todas = todas && deposita[k];
   for (std::size_t j = 0; j + 1 < camino.size(); ++j) {
     double* celda = tablas.Celda(camino[j]);
-    const std::size_t mov = std::size_t(t_tablas_paginadas<N>::Movida(camino[j], camino[j + 1]));
-    for (int k = 0; k < N; ++k)
-      if (deposita[k]) {
-        double& t = celda[t_tablas_paginadas<N>::Lugar(std::size_t(k), mov)];
-        t = static_cast<double>(queda * static_cast<long double>(t) + deposito[k]);
-      }
+    double* t =
+        celda + t_tablas_paginadas<N>::Lugar(0, std::size_t(t_tablas_paginadas<N>::Movida(camino[j], camino[j + 1])));
+    static_assert(t_tablas_paginadas<N>::Lugar(1, 0) == 1, "a move's N entries lie together");
+    // Every table deposits, but along paths that cost nothing somewhere.
+    if (todas)
+      for (int k = 0; k < N; ++k) t[k] = static_cast<double>(queda * static_cast<long double>(t[k]) + deposito[k]);
+    else
+      for (int k = 0; k < N; ++k)
+        if (deposita[k]) t[k] = static_cast<double>(queda * static_cast<long double>(t[k]) + deposito[k]);
   }
 }
 // A cost as the global updates divide by it: F / (2 ev) + F / 2, ev the objective's zone weight.

@@ -41,12 +41,11 @@ class t_vecindad {
   const t_movidas* Movidas(const t_escenario& e, const t_celda& actual) const {
     if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return nullptr;
     const std::size_t c = std::size_t(actual.y) * std::size_t(columnas_) + std::size_t(actual.x);
-    const std::size_t p = c / CELDAS_PAGINA;
-    if (!celdas_.Hecha(p)) Calcular(e, p);
-    const t_movidas& m = celdas_.PaginaHecha(p)[c % CELDAS_PAGINA];
+    celdas_.Asegurar(celdas_.Forma().Pagina(c), [&](std::size_t p) { Calcular(e, p); });
+    const t_movidas& m = celdas_.Datos()[c];
     return m.altura == actual.altura ? &m : nullptr;
   }
-  std::size_t PaginasCalculadas() const;
+  std::size_t PaginasCalculadas() const { return celdas_.Hechas(); }
   // t_tabla_movimientos::IndiceMov of the move from grid place (y, x) to (fila, columna) on this
   // grid: the tables keep a 3 x 3 window of moves per cell, row by row (a test holds both equal).
   std::size_t LugarMovimiento(int32_t y, int32_t x, int32_t fila, int32_t columna) const {
@@ -60,7 +59,6 @@ class t_vecindad {
   void Calcular(const t_escenario& e, std::size_t pagina) const;
   int32_t filas_ = 0, columnas_ = 0;
   // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. One
-  // record per cell, so that a step finds its cell's moves through one page (a single array of
-  // per-cell records for the whole grid made the runs on a large map slower).
-  mutable t_paginas<t_movidas, CELDAS_PAGINA> celdas_;
+  // record per cell, so that a step finds its cell's moves, their number and height at one place.
+  mutable t_paginado<t_movidas, t_paginas_lineales<CELDAS_PAGINA>> celdas_;
 };

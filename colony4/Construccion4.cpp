@@ -115,10 +115,10 @@ struct t_fila4 {
   // most moves' memos hold.
   [[gnu::always_inline]] bool Vigente(std::size_t m, uint64_t clave) const {
     const t_movida4& g = memo[m];
+    static_assert(Lugar(1, 0) == 1 && Lugar(0, 1) == NUM_OBJETIVOS, "a move's pheromones lie together");
     uint64_t d = g.clave ^ clave;
-    for (int k = 0; k < NUM_OBJETIVOS; ++k)
-      d |= (BitsDe(f[Lugar(k, m)]) ^ BitsDe(g.tau[k])) | (BitsDe(h[k][m]) ^ BitsDe(g.eta[k]));
-    return d == 0;
+    for (int k = 0; k < NUM_OBJETIVOS; ++k) d |= BitsDe(h[k][m]) ^ BitsDe(g.eta[k]);
+    return d == 0 && std::memcmp(f + Lugar(0, m), g.tau, sizeof g.tau) == 0;
   }
 };
 

@@ -196,8 +196,8 @@ TEST(PotenciaAproximada, CotaLogaritmoEnLosBordes) {
 
 // A weight of 4 factors (unit KOLV's "RT": the memo's exact powers where it holds them) or 8 (KOLV4,
 // approximate powers only, one at a time or by pairs), each factor anywhere from far below to far above double's range
-// in any position: whenever the product is accepted, it is within its bound of the rule's double (the long-double
-// product rounded once), and 0 exactly where that is 0.
+// (grouped ones beyond long double's too, their product in range) in any position: whenever the product is accepted, it
+// is within its bound of the rule's double (the long-double product rounded once), and 0 exactly where that is 0.
 TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
   std::mt19937_64 g(30);
   std::uniform_real_distribution<double> u(0, 1);
@@ -222,8 +222,8 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
           pares && k % grupo != 0 ? par : cache.Exponente(exponentes[g() % std::size(exponentes)]);
       // The factor's size in binary orders: far outside double's range, anywhere inside it, or
       // small enough for most products to stay inside.
-      const double alcance[] = {1400, 890, 150};
-      const double orden = (u(g) * 2 - 1) * alcance[caso % 3];
+      const double alcance[] = {1400, 890, 150, 20000};
+      const double orden = (u(g) * 2 - 1) * alcance[caso % 4 == 1 && g() % 16 == 0 ? 3 : caso % 3];
       double base = std::exp2(orden / static_cast<double>(x.e.valor)) * (1 + u(g));
       if (g() % 50 == 0) base = 0;
       if (!(base <= 0x1p1000)) base = 0x1p1000;
@@ -265,8 +265,9 @@ TEST(PesoAproximado, DentroDeSuCotaConFactoresFueraDelRango) {
 }
 
 // The products of the single cases the decision got wrong, in the rule's order: through the
-// subnormal range (tau_r tau_s about 1e-317 before eta_s^5 lifts it), and a memo's power below
-// double's range (1e-20^18.09) that is not an exact zero.
+// subnormal range (tau_r tau_s about 1e-317 before eta_s^5 lifts it), a memo's power below
+// double's range (1e-20^18.09) that is not an exact zero, and grouped bases whose own powers leave
+// the range.
 TEST(PesoAproximado, LosProductosQueSalenDelRangoVanALosPasosExactos) {
   {
     t_peso_aproximado w;
@@ -274,6 +275,22 @@ TEST(PesoAproximado, LosProductosQueSalenDelRangoVanALosPasosExactos) {
     const bool admitido = w.Por(1e-160, t_exponente(1)) && w.Por(1e-157, t_exponente(1)) &&
                           w.Por(1e29, t_exponente(5)) && w.Por(2, t_exponente(1));
     EXPECT_FALSE(admitido && w.Peso(a, error));
+  }
+  // Bases whose product is normal, their powers not even in long double: the rule's weight is
+  // inf times 0 (KOLV4's four pheromones, a pair of KOLV's tables), or one power is out of double's
+  // range while the product is 1.
+  {
+    const double cuatro[] = {0.7, 3, 1e300, 1e-300};
+    for (const long double e : {18.0L, 127.5L}) {
+      t_peso_aproximado w;
+      double a, error;
+      EXPECT_FALSE(w.PorProducto(cuatro, 4, t_exponente(e)) && w.Peso(a, error)) << static_cast<double>(e);
+      t_peso_aproximado par;
+      EXPECT_FALSE(par.PorPar(1e300, 1e-300, t_exponente(e)) && par.Por(2, t_exponente(1)) && par.Peso(a, error));
+    }
+    t_peso_aproximado w;
+    double a, error;
+    EXPECT_FALSE(w.PorPar(1e200, 1e-200, t_exponente(4)) && w.Peso(a, error));
   }
   for (const bool memo_primero : {true, false}) {
     t_cache_potencias cache;

@@ -257,21 +257,30 @@ TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
   Aleatorio azar;
   azar.Semilla(99);
   const t_alcanzables l = Vecinas21(m);
-  const double valores[] = {0.0, 1e-300, 0.1, 0.25, 0.5, 0.7, 1.0, 3.0, 1e10};
-  for (int paso = 0; paso < 400; ++paso) {
+  // Values and exponents at the ends of their range too: weights the decision takes approximately,
+  // ones it leaves to the exact steps (then remembered exactly), and the same moves under the other
+  // rule in between.
+  // Values a unit in the last place apart make weights that only the exact steps can order.
+  const double valores[] = {0.0, 1e-300, 1e-20, 0.1,           0.25,          0.5,           0.7,          1.0,
+                            3.0, 1e10,   1e300, 1.0 + 0x1p-52, 1.0 - 0x1p-53, 1.0 + 0x1p-51, 1.0 - 0x1p-52};
+  const uint8_t exponentes[] = {0, 1, 2, 3, 0, 1, 2, 3, 18, 255};
+  const float q0s[] = {0.0f, 0.4f, 1.0f};
+  for (int paso = 0; paso < 1200; ++paso) {
     const t_celda& b = l[azar.Random(6)];
     const int k = int(azar.Random(4));
-    const double v = valores[azar.Random(9)];
-    switch (azar.Random(5)) {
+    const double v = valores[azar.Random(15)];
+    switch (azar.Random(7)) {
       case 0: m.Tau(k, 2, 1, b.x, b.y) = literal.feromona4[k].Mov(m.C(2, 1), b) = v; break;
       case 1: m.st.heuristica4[k].Mov(m.C(2, 1), b) = literal.heuristica4[k].Mov(m.C(2, 1), b) = v; break;
       case 2: m.st.lambda = literal.lambda = float(azar.Random(11)) / 10.0f; break;
       case 3:
-        m.config.c.ALPHA = uint8_t(azar.Random(4));
-        m.config.c.BETA = uint8_t(azar.Random(4));
+        m.config.c.ALPHA = exponentes[azar.Random(10)];
+        m.config.c.BETA = exponentes[azar.Random(10)];
+        m.config.c.q0 = q0s[azar.Random(3)];
         m.config.Aplicar(m.st), m.config.Aplicar(literal);
         break;
-      default: m.st.orden_lambda = literal.orden_lambda = azar.Random(2) ? "aLBD" : "pLBD";
+      case 4: m.st.orden_lambda = literal.orden_lambda = azar.Random(2) ? "aLBD" : "pLBD"; break;
+      default: break;  // the same values again: only the memo answers
     }
     const bool rt = azar.Random(3) != 0;
     const int32_t rapido = rt ? IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6)

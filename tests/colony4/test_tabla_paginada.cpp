@@ -33,7 +33,7 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
     p.Rellenar({v, v / 7.0f});
     for (double& x : t[0].Valores()) x = v;
     for (double& x : t[1].Valores()) x = v / 7.0f;
-    EXPECT_EQ(p.PaginasHechas() == 0, v == 1.0f / 3.0f) << "pages come only when asked for";
+    EXPECT_EQ(p.PaginasHechas(), 0u) << "pages come only when asked for, again after Rellenar";
     // Writes in the first, the last and the second page, a path through the third: the fourth is never made.
     const t_celda a[] = {C(0, 0), C(39, 59), C(5, 20), C(28, 17)};
     const t_celda b[] = {C(1, 0), C(38, 58), C(5, 21), C(28, 18)};
@@ -47,6 +47,11 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
     Reforzar(p, camino, {3.7L, 0.0L}, 0.1L);
     Reforzar(t[0], camino, 3.7L, 0.1L);
     Reforzar(t[1], camino, 0.0L, 0.1L);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k].Copia(), t[k].Copia()) << k;
+    // Then both deposit.
+    Reforzar(p, camino, {3.7L, 0.3L}, 0.25L);
+    Reforzar(t[0], camino, 3.7L, 0.25L);
+    Reforzar(t[1], camino, 0.3L, 0.25L);
     for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k].Copia(), t[k].Copia()) << k;
     const t_tablas_paginadas<2>& solo_lectura = p;
     for (int32_t y = 1; y + 1 < filas; y += 7)
