@@ -19,17 +19,6 @@ int32_t IndiceMayor(const double* v, int32_t m) {
   return mejor;
 }
 
-namespace {
-
-double NumeroRuleta(Aleatorio& rnd) {
-  double r;
-  do r = rnd.Real();
-  while (!(r > 0));
-  return r;
-}
-
-}  // namespace
-
 int32_t Ruleta(Aleatorio& rnd, IMensajes* mensajes, const double* v, int32_t m, double divisor) {
   return RuletaCon(NumeroRuleta(rnd), mensajes, v, m, divisor);
 }
@@ -52,13 +41,6 @@ double Normalizar(double* p, int32_t m, double S) {
     T = static_cast<double>(ld(T) + ld(p[j]));
   }
   return T == 0 ? 1 : T;
-}
-
-t_sorteo SortearProporcional(Aleatorio& rnd, float q0) {
-  t_sorteo s;
-  s.ruleta = rnd.Real() > q0;
-  if (s.ruleta) s.r = NumeroRuleta(rnd);
-  return s;
 }
 
 t_sorteo SortearRuleta(Aleatorio& rnd) { return {true, NumeroRuleta(rnd)}; }

@@ -42,8 +42,20 @@ struct t_sorteo {
   bool ruleta = false;
   double r = 0;
 };
-// q, then the roulette's number when q > q0.
-t_sorteo SortearProporcional(Aleatorio& rnd, float q0);
+// The roulette's number: the generator's reals until a positive one.
+inline double NumeroRuleta(Aleatorio& rnd) {
+  double r;
+  do r = rnd.Real();
+  while (!(r > 0));
+  return r;
+}
+// q, then the roulette's number when q > q0. Inline: it is drawn at every step of every ant.
+inline t_sorteo SortearProporcional(Aleatorio& rnd, float q0) {
+  t_sorteo s;
+  s.ruleta = rnd.Real() > q0;
+  if (s.ruleta) s.r = NumeroRuleta(rnd);
+  return s;
+}
 // The roulette's number alone.
 t_sorteo SortearRuleta(Aleatorio& rnd);
 
