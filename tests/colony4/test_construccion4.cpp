@@ -1,6 +1,8 @@
 // The KOLV4 walk: the two rules, the pheromone changes while walking and after an iteration.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 #include "model/Configuracion.h"
@@ -291,6 +293,41 @@ TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
     ASSERT_EQ(m.st.rnd.Estado(), literal.rnd.Estado()) << paso;
   }
   EXPECT_EQ(m.mensajes.textos, mensajes_literal.textos);
+}
+
+// Moves whose values differ only in a heuristic, by a unit in the last place or two: their weights
+// lie that close, the decision leaves them to the exact steps, and those must order them by the
+// rule's own weights, not by the approximations the memo holds for them. The defaults' exponents.
+TEST(Reglas4, LosPasosExactosNoTomanLosPesosAproximados) {
+  Mapa4 m;
+  m.config.c.q0 = 1;
+  m.config.Aplicar(m.st);
+  t_estado_KOLV4 literal = m.st;
+  literal.forma_literal = true;
+  const t_alcanzables l = Vecinas21(m);
+  Aleatorio azar;
+  azar.Semilla(5);
+  int elegidas[6] = {};
+  for (int prueba = 0; prueba < 400; ++prueba) {
+    std::array<double, 4> tau, eta;
+    for (int k = 0; k < 4; ++k) {
+      tau[k] = 0.5 + azar.Real() / 2;
+      eta[k] = 0.5 + azar.Real() / 2;
+    }
+    for (const t_celda& c : l) {
+      std::array<double, 4> e = eta;
+      for (uint32_t u = azar.Random(3); u > 0; --u) e[0] = std::nextafter(e[0], 2.0);
+      PonerMovimiento(m, c.x, c.y, tau, e);
+      for (int k = 0; k < 4; ++k) {
+        literal.feromona4[k].Mov(m.C(2, 1), c) = tau[k];
+        literal.heuristica4[k].Mov(m.C(2, 1), c) = e[k];
+      }
+    }
+    const int32_t exacto = IndiceRegla4(literal, Plan4(literal, true), m.C(2, 1), l, 6);
+    ASSERT_EQ(IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6), exacto) << prueba;
+    ++elegidas[exacto];
+  }
+  for (int j = 0; j < 6; ++j) EXPECT_GT(elegidas[j], 10) << j;
 }
 
 TEST(Reglas4, PesosNulosEnExplotacionAvisanYTomanElPrimero) {
