@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "ants/PesosRecordados.h"
@@ -181,6 +182,41 @@ class t_cache_potencias {
   t_clave recientes_[NUM_RECIENTES];
   std::size_t proximo_ = 0;
 };
+
+// How a rule takes one of its powers during a walk, chosen once per ant from its exponent: the
+// default exponents 1 and 2 need neither the memo nor Potencia's tests, one of which is a branch
+// per candidate that the rules' loops pay for.
+enum class t_forma_potencia : uint8_t { memo, uno, cuadrado };
+inline t_forma_potencia FormaPotencia(const t_cache_potencias::t_clave& x) {
+  if (x.e.clase == t_exponente::t_clase::uno) return t_forma_potencia::uno;
+  if (x.e.clase == t_exponente::t_clase::entero && x.e.entero == 2 && !x.e.negativo) return t_forma_potencia::cuadrado;
+  return t_forma_potencia::memo;
+}
+
+// c.Valor(memo, i, x, base), the same bits, for an x whose form is F.
+template <t_forma_potencia F>
+[[gnu::always_inline]] inline long double Factor(t_cache_potencias& c, t_memo_entradas& memo, std::size_t i,
+                                                 const t_cache_potencias::t_clave& x, double base) {
+  // PotenciaSencilla's values for these exponents: a zero base gives +0 (adding +0 turns -0 into +0
+  // and leaves every other value as it is, without a branch), its square is +0 anyway.
+  if constexpr (F == t_forma_potencia::uno)
+    return static_cast<long double>(base) + 0.0L;
+  else if constexpr (F == t_forma_potencia::cuadrado)
+    return static_cast<long double>(base) * static_cast<long double>(base);
+  else
+    return c.Valor(memo, i, x, base);
+}
+
+// f(std::integral_constant<t_forma_potencia, forma>{}): a rule's loop made for each form.
+template <class F>
+[[gnu::always_inline]] inline decltype(auto) ConForma(t_forma_potencia forma, F&& f) {
+  using t_f = t_forma_potencia;
+  switch (forma) {
+    case t_f::uno: return f(std::integral_constant<t_f, t_f::uno>{});
+    case t_f::cuadrado: return f(std::integral_constant<t_f, t_f::cuadrado>{});
+    default: return f(std::integral_constant<t_f, t_f::memo>{});
+  }
+}
 
 // The powers of unit KOLV's four move tables: one memo per table, one shared cache; and the
 // "RT" rule's approximate weight of each move, from its four values.

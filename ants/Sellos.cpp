@@ -12,3 +12,10 @@ void RenovarSellos(std::vector<uint32_t>& en_camino, uint32_t& sello, std::size_
     sello = 1;
   }
 }
+
+void EmpezarCamino(t_camino& camino, std::vector<uint32_t>& en_camino, uint32_t& sello, std::size_t celdas) {
+  camino.clear();
+  // No path enters a grid cell twice, so this is the longest it can get.
+  if (camino.capacity() < celdas) camino.reserve(celdas);
+  RenovarSellos(en_camino, sello, celdas);
+}

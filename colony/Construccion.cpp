@@ -12,11 +12,8 @@ int32_t Alcanzables(const t_estado_KOLV& st, const t_celda& actual, bool comprob
 }
 
 void EmpezarCamino(t_estado_KOLV& st, t_camino& camino) {
-  const std::size_t celdas = std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas);
-  camino.clear();
-  // No path enters a grid cell twice, so this is the longest it can get.
-  if (camino.capacity() < celdas) camino.reserve(celdas);
-  RenovarSellos(st);
+  EmpezarCamino(camino, st.en_camino, st.sello_camino,
+                std::size_t(st.escenario.filas) * std::size_t(st.escenario.columnas));
 }
 
 bool MarcarCaminoEntero(t_estado_KOLV& st, const t_camino& camino) {

@@ -1,11 +1,12 @@
-// Path construction by one ant: the candidate cells, the choice rules, the pheromone changes made
-// while walking, and the walk itself. The walk and the roulette are shared by every ant algorithm of
-// the unit: each passes its own choice rule and local update to ConstruirCaminoCon.
+// Path construction by one ant of the unit: the candidate cells, the choice rules and the pheromone
+// changes made while walking. Every ant algorithm of the unit passes its own choice rule and local
+// update to ConstruirCaminoCon, which walks as every colony does (Caminar).
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
 
+#include "ants/Camino.h"
 #include "ants/Movimiento.h"
 #include "ants/Ruleta.h"
 #include "ants/Sellos.h"
@@ -41,6 +42,9 @@ int32_t Ruleta(t_estado_KOLV& st, const double* v, int32_t m, double divisor);
 // The pseudo-random proportional choice over the weights p[0..m-1], whose sum is S: normalises them
 // (Normalizar), draws, and takes the roulette when the draw is above q0, the largest otherwise.
 int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S);
+// The same, the sum taken only when the exact steps need it (the draws seldom leave the choice
+// open on weights known exactly).
+int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m);
 
 // The exponents of the "RT" weights for one ant.
 struct t_exponentes_RT {
@@ -148,70 +152,75 @@ template <class Fuera>
   return CandidatosSi(st.escenario, st.vecindad, st.feromona_r, actual, salud, recursos, fuera, lista, copiar);
 }
 
+// What the walk of the unit's ants (Caminar) takes from a KOLV run: its move tables, its candidate
+// list with the places of the moves, the rule and the local update of the algorithm.
+template <class Regla, class Cambio>
+struct t_paso_KOLV {
+  // A rule taking a t_candidatos (not a t_alcanzables) reads, outside the literal form and while
+  // the run's powers are memorised, only the places of the moves: their cells are not copied.
+  static constexpr bool por_lugares = !std::is_invocable_v<Regla&, const t_celda&, const t_alcanzables&, int32_t>;
+  using t_lista = t_candidatos;
+
+  t_estado_KOLV& st;
+  Regla& regla;
+  Cambio& local;
+  const double factor;
+  const bool literal = st.forma_literal;
+  const bool copiar = !por_lugares || !PotenciasMemorizadas(st);
+  // With camino_por_recorrido (and in the literal form) the path is scanned, not read on the stamps.
+  const bool sellos = !st.camino_por_recorrido;
+
+  [[gnu::always_inline]] void Asegurar(const t_celda& actual) { AsegurarMovimientos(st, actual); }
+  [[gnu::always_inline]] int32_t Listar(const t_celda& actual, double salud, double recursos,
+                                        const t_fuera_del_camino& fuera, const t_camino& camino, int32_t n,
+                                        t_candidatos& lista) {
+    if (literal)
+      return AlcanzablesSi(
+          st.escenario, actual, salud, recursos, [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
+          static_cast<t_alcanzables&>(lista));
+    if (sellos) return CandidatosSi(st, actual, salud, recursos, fuera, lista, copiar);
+    return CandidatosSi(
+        st, actual, salud, recursos, [&](int32_t x, int32_t y) { return !EstaEnCamino(st, x, y, camino, n); }, lista,
+        copiar);
+  }
+  [[gnu::always_inline]] int32_t Elegir(const t_celda& actual, const t_candidatos& lista, int32_t m) {
+    return regla(actual, lista, m);
+  }
+  [[gnu::always_inline]] const t_celda& Celda(const t_candidatos& lista, int32_t j) const {
+    const t_paso& p = lista.paso[j];
+    return copiar ? lista[j] : st.escenario.tablero[p.fila][p.columna];
+  }
+  // The fixed moves hold the step's costs (the same bits).
+  [[gnu::always_inline]] double CosteSalud(const t_celda& actual, const t_celda& siguiente, const t_candidatos& lista,
+                                           int32_t j) const {
+    return literal ? ::CosteSalud(actual, siguiente) : lista.paso[j].salud;
+  }
+  [[gnu::always_inline]] double CosteRecursos(const t_celda& actual, const t_celda& siguiente,
+                                              const t_candidatos& lista, int32_t j) const {
+    return literal ? ::CosteRecursos(actual, siguiente) : lista.paso[j].recursos;
+  }
+  [[gnu::always_inline]] void Local(const t_celda& actual, const t_celda& siguiente, const t_candidatos& lista,
+                                    int32_t j) {
+    if constexpr (std::is_invocable_v<Cambio&, const t_celda&, const t_celda&, std::size_t>)
+      local(actual, siguiente, literal ? st.feromona_r.IndiceMov(actual, siguiente) : lista.mov[j]);
+    else
+      local(actual, siguiente);
+  }
+  double FactorPenalizacion() const { return factor; }
+  void Penalizar(const t_celda& de, const t_celda& a, double f) { PenalizarArco(st, de, a, f); }
+};
+
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
 // chosen candidate; local(de, a) is the pheromone change after each move (local(de, a, i) gets also
 // the place of the move in the move tables); a stuck ant scales every move of its path by
-// factor_penalizacion. Allocates nothing per step. A rule taking a t_candidatos (not a
-// t_alcanzables) reads, outside the literal form and while the run's powers are memorised, only the
-// places of the moves: the candidates' cells are then not copied into the list.
+// factor_penalizacion. A rule taking a t_candidatos reads only the places of the moves
+// (t_paso_KOLV::por_lugares).
 template <class Regla, class Local>
 bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
                         double factor_penalizacion, Regla&& regla, Local&& local) {
-  using ld = long double;
-  constexpr bool por_lugares = !std::is_invocable_v<Regla&, const t_celda&, const t_alcanzables&, int32_t>;
-  t_camino& camino = hormiga.solucion.camino;
-  EmpezarCamino(st, camino);
-  camino.push_back(origen);
-  MarcarEnCamino(st, origen);
-  int32_t n = 1;
-  t_celda actual = origen;
-  t_candidatos candidatos;
-  const bool literal = st.forma_literal;
-  const bool copiar = !por_lugares || !PotenciasMemorizadas(st);
-  // Every cell the move test asks about lies on the grid: its stamp is read without EstaEnCamino's
-  // bounds tests.
-  const bool sellos = !st.camino_por_recorrido;
-  const uint32_t* const en_camino = st.en_camino.data();
-  const uint32_t sello = st.sello_camino;
-  const std::size_t columnas = std::size_t(st.escenario.columnas);
-  for (;;) {
-    AsegurarMovimientos(st, actual);
-    const int32_t m =
-        literal ? AlcanzablesSi(
-                      st.escenario, actual, hormiga.salud, hormiga.recursos,
-                      [&](const t_celda& c) { return !EstaEnCamino(st, c, camino, n); },
-                      static_cast<t_alcanzables&>(candidatos))
-        : sellos
-            ? CandidatosSi(
-                  st, actual, hormiga.salud, hormiga.recursos,
-                  [&](int32_t x, int32_t y) { return en_camino[std::size_t(y) * columnas + std::size_t(x)] != sello; },
-                  candidatos, copiar)
-            : CandidatosSi(
-                  st, actual, hormiga.salud, hormiga.recursos,
-                  [&](int32_t x, int32_t y) { return !EstaEnCamino(st, x, y, camino, n); }, candidatos, copiar);
-    if (m <= 0) {
-      for (int32_t k = 0; k + 1 < n; ++k) PenalizarArco(st, camino[k], camino[k + 1], factor_penalizacion);
-      return false;
-    }
-    const int32_t j = regla(static_cast<const t_celda&>(actual), static_cast<const t_candidatos&>(candidatos), m);
-    const t_paso& paso = candidatos.paso[j];
-    const t_celda siguiente = copiar ? candidatos[j] : st.escenario.tablero[paso.fila][paso.columna];
-    camino.push_back(siguiente);
-    MarcarEnCamino(st, siguiente);
-    ++n;
-    // The fixed moves hold the step's costs (the same bits).
-    const double coste_salud = literal ? CosteSalud(actual, siguiente) : paso.salud;
-    const double coste_recursos = literal ? CosteRecursos(actual, siguiente) : paso.recursos;
-    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(coste_salud));
-    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(coste_recursos));
-    if constexpr (std::is_invocable_v<Local&, const t_celda&, const t_celda&, std::size_t>)
-      local(static_cast<const t_celda&>(actual), siguiente,
-            literal ? st.feromona_r.IndiceMov(actual, siguiente) : candidatos.mov[j]);
-    else
-      local(static_cast<const t_celda&>(actual), siguiente);
-    actual = siguiente;
-    if (actual.x == destino.x && actual.y == destino.y) return true;
-  }
+  t_paso_KOLV<std::remove_reference_t<Regla>, std::remove_reference_t<Local>> paso{st, regla, local,
+                                                                                   factor_penalizacion};
+  return Caminar(st, hormiga, origen, destino, paso);
 }
 
 // The walk of the single-pheromone rules (monoKOLV, MOACS): Indice(st, ex, actual, candidatos,

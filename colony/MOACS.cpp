@@ -11,7 +11,6 @@
 #include "model/Costes.h"
 #include "colony/EjecucionComun.h"
 #include "colony/Frente.h"
-#include "ants/SumaDoble.h"
 
 using ld = long double;
 
@@ -47,33 +46,38 @@ t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st) {
   const t_configuracion& cf = st.escenario.configuracion;
   const ld l = st.lambda;
   const ld beta_r = ld(cf.BETA) * l, beta_s = ld(cf.BETA) * (1.0L - l);
-  return {beta_r, beta_s, st.potencias.cache.Exponente(beta_r), st.potencias.cache.Exponente(beta_s)};
+  const t_cache_potencias::t_clave r = st.potencias.cache.Exponente(beta_r), s = st.potencias.cache.Exponente(beta_s);
+  return {beta_r, beta_s, r, s, FormaPotencia(r), FormaPotencia(s)};
 }
 
 int32_t IndiceReglaMOACS(t_estado_KOLV& st, const t_exponentes_moacs& ex, const t_celda& actual,
                          const t_alcanzables& candidatos, const std::size_t* mov, int32_t m) {
   std::array<double, 6> p;
-  double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
     t_cache_potencias& c = pot.cache;
     const double* fr = st.feromona_r.Datos();
     const double* hr = st.heuristica_r.Datos();
     const double* hs = st.heuristica_s.Datos();
-    for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = mov[j];
-      p[j] = static_cast<double>(ld(fr[i]) * c.Valor(pot.heuristica_r, i, ex.r, hr[i]) *
-                                 c.Valor(pot.heuristica_s, i, ex.s, hs[i]));
-      S = SumaDoble(S, p[j]);
-    }
-  } else {
-    for (int32_t j = 0; j < m; ++j) {
-      const t_celda& c = candidatos[j];
-      p[j] =
-          static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) *
-                              Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s));
-      S = static_cast<double>(ld(S) + ld(p[j]));
-    }
+    ConForma(ex.forma_r, [&](auto r) {
+      ConForma(ex.forma_s, [&](auto s) {
+        for (int32_t j = 0; j < m; ++j) {
+          const std::size_t i = mov[j];
+          p[j] = static_cast<double>(ld(fr[i]) * Factor<r()>(c, pot.heuristica_r, i, ex.r, hr[i]) *
+                                     Factor<s()>(c, pot.heuristica_s, i, ex.s, hs[i]));
+        }
+      });
+    });
+    // A single candidate of weight 0 is taken without a draw (the sum of one weight is the weight).
+    if (m == 1 && p[0] == 0) return 0;
+    return ElegirProporcional(st, p.data(), m);
+  }
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    p[j] = static_cast<double>(ld(st.feromona_r.Mov(actual, c)) * Potencia(st.heuristica_r.Mov(actual, c), ex.beta_r) *
+                               Potencia(st.heuristica_s.Mov(actual, c), ex.beta_s));
+    S = static_cast<double>(ld(S) + ld(p[j]));
   }
   if (S == 0 && m == 1) return 0;
   return ElegirProporcional(st, p.data(), m, S);

@@ -18,10 +18,12 @@ void ColoniaMOACS(t_estado_KOLV& st);
 // One ant with IndiceReglaMOACS and ActualizacionLocalMOACS; a stuck ant penalises its path by 1 - 9 RHO.
 bool ConstruirCaminoMOACS(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino);
 
-// The exponents of the rule's two heuristic powers for the current λ, resolved once per ant.
+// The exponents of the rule's two heuristic powers for the current λ and their forms, resolved once
+// per ant.
 struct t_exponentes_moacs {
   long double beta_r, beta_s;
   t_cache_potencias::t_clave r, s;
+  t_forma_potencia forma_r, forma_s;
 };
 t_exponentes_moacs ExponentesMOACS(t_estado_KOLV& st);
 

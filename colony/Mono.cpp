@@ -13,7 +13,6 @@
 #include "colony/EjecucionComun.h"
 #include "colony/Frente.h"
 #include "colony/Salida.h"
-#include "ants/SumaDoble.h"
 
 using ld = long double;
 
@@ -22,41 +21,48 @@ namespace {
 // The health table is never read in this mode; this value marks it as unused.
 constexpr float FEROMONA_SIN_USO = -1.0f;
 
-// The exponents of the rule's two powers, resolved once per ant: they cannot change during a walk.
+// The exponents of the rule's two powers and their forms, resolved once per ant: they cannot change
+// during a walk.
 struct t_exponentes_mono {
   t_cache_potencias::t_clave alpha, beta;
+  t_forma_potencia forma_alpha, forma_beta;
 };
 
 t_exponentes_mono ExponentesMono(t_estado_KOLV& st) {
   const t_configuracion& cf = st.escenario.configuracion;
-  return {st.potencias.cache.Exponente(cf.ALPHA), st.potencias.cache.Exponente(cf.BETA)};
+  const t_cache_potencias::t_clave alpha = st.potencias.cache.Exponente(cf.ALPHA);
+  const t_cache_potencias::t_clave beta = st.potencias.cache.Exponente(cf.BETA);
+  return {alpha, beta, FormaPotencia(alpha), FormaPotencia(beta)};
 }
 
 // The rule with the places of the candidates' moves given in mov (fast form only).
 int32_t IndiceMono(t_estado_KOLV& st, const t_exponentes_mono& ex, const t_celda& actual,
                    const t_alcanzables& candidatos, const std::size_t* mov, int32_t m) {
   std::array<double, 6> p;
-  double S = 0;
   if (PotenciasMemorizadas(st)) {
     t_potencias& pot = st.potencias;
     t_cache_potencias& c = pot.cache;
     const double* fr = st.feromona_r.Datos();
     const double* hr = st.heuristica_r.Datos();
-    for (int32_t j = 0; j < m; ++j) {
-      const std::size_t i = mov[j];
-      p[j] = static_cast<double>(c.Valor(pot.feromona_r, i, ex.alpha, fr[i]) *
-                                 c.Valor(pot.heuristica_r, i, ex.beta, hr[i]));
-      S = SumaDoble(S, p[j]);
-    }
-  } else {
-    const t_configuracion& cf = st.escenario.configuracion;
-    const ld alpha = cf.ALPHA, beta = cf.BETA;
-    for (int32_t j = 0; j < m; ++j) {
-      const t_celda& c = candidatos[j];
-      p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) *
-                                 Potencia(st.heuristica_r.Mov(actual, c), beta));
-      S = static_cast<double>(ld(S) + ld(p[j]));
-    }
+    ConForma(ex.forma_alpha, [&](auto a) {
+      ConForma(ex.forma_beta, [&](auto b) {
+        for (int32_t j = 0; j < m; ++j) {
+          const std::size_t i = mov[j];
+          p[j] = static_cast<double>(Factor<a()>(c, pot.feromona_r, i, ex.alpha, fr[i]) *
+                                     Factor<b()>(c, pot.heuristica_r, i, ex.beta, hr[i]));
+        }
+      });
+    });
+    return ElegirProporcional(st, p.data(), m);
+  }
+  const t_configuracion& cf = st.escenario.configuracion;
+  const ld alpha = cf.ALPHA, beta = cf.BETA;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    const t_celda& c = candidatos[j];
+    p[j] = static_cast<double>(Potencia(st.feromona_r.Mov(actual, c), alpha) *
+                               Potencia(st.heuristica_r.Mov(actual, c), beta));
+    S = static_cast<double>(ld(S) + ld(p[j]));
   }
   return ElegirProporcional(st, p.data(), m, S);
 }

@@ -6,6 +6,7 @@
 #include "ants/Dominancia.h"
 #include "ants/PesosRecordados.h"
 #include "ants/PotenciaAproximada.h"
+#include "ants/SumaDoble.h"
 #include "model/Configuracion.h"
 #include "colony/Construccion.h"
 
@@ -21,6 +22,14 @@ int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m, double S) {
   // where rounding could tip it.
   if (!st.forma_literal)
     if (const int32_t k = DecidirProporcional(s, p, m, 0); k >= 0) return k;
+  return ElegirConSorteo(st.mensajes, s, p, m, S);
+}
+
+int32_t ElegirProporcional(t_estado_KOLV& st, double* p, int32_t m) {
+  const t_sorteo s = SortearProporcional(st.rnd, st.escenario.configuracion.q0);
+  if (const int32_t k = DecidirProporcional(s, p, m, 0); k >= 0) return k;
+  double S = 0;
+  for (int32_t j = 0; j < m; ++j) S = SumaDoble(S, p[j]);
   return ElegirConSorteo(st.mensajes, s, p, m, S);
 }
 

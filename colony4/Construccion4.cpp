@@ -6,6 +6,7 @@
 #include "ants/PesosRecordados.h"
 #include "ants/PotenciaAproximada.h"
 #include "model/Configuracion.h"
+#include "ants/Camino.h"
 #include "ants/Movimiento.h"
 #include "ants/Ruleta.h"
 #include "ants/Sellos.h"
@@ -18,15 +19,6 @@ namespace {
 
 // The largest candidate list a cell can have.
 constexpr int MAX_CANDIDATOS = 6;
-
-void EmpezarCamino4(t_estado_KOLV4& st, t_camino& camino) {
-  const t_escenario& e = st.escenario;
-  const std::size_t celdas = std::size_t(e.filas) * std::size_t(e.columnas);
-  camino.clear();
-  // No path enters a grid cell twice, so this is the longest it can get.
-  if (camino.capacity() < celdas) camino.reserve(celdas);
-  RenovarSellos(st.en_camino, st.sello_camino, celdas);
-}
 
 std::size_t Posicion(const t_escenario& e, const t_celda& c) {
   return std::size_t(c.y) * std::size_t(e.columnas) + std::size_t(c.x);
@@ -290,39 +282,50 @@ void ActualizacionLocal4(t_estado_KOLV4& st, const t_celda& a, const t_celda& b)
   }
 }
 
+namespace {
+
+// What the walk (Caminar) takes from a KOLV4 run: its move tables, the rule of the plan and the
+// unit's pheromone changes.
+struct t_paso4 {
+  using t_lista = t_alcanzables;
+  t_estado_KOLV4& st;
+  const t_plan4& plan;
+
+  [[gnu::always_inline]] void Asegurar(const t_celda& actual) { AsegurarHeuristicas4(st, actual.y, actual.x); }
+  [[gnu::always_inline]] int32_t Listar(const t_celda& actual, double salud, double recursos,
+                                        const t_fuera_del_camino& fuera, const t_camino&, int32_t,
+                                        t_alcanzables& lista) {
+    // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
+    // Through a lambda of this file: the listing is then a function of this file called once, which
+    // the compiler inlines (over the shared test's type it did not, 2 % more for a run).
+    auto f = [fuera](const t_celda& c) { return fuera(c); };
+    return st.forma_literal ? AlcanzablesSi(st.escenario, actual, salud, recursos, f, lista)
+                            : AlcanzablesSi(st.escenario, st.vecindad, actual, salud, recursos, f, lista);
+  }
+  [[gnu::always_inline]] int32_t Elegir(const t_celda& actual, const t_alcanzables& lista, int32_t m) {
+    return IndiceRegla4(st, plan, actual, lista, m);
+  }
+  [[gnu::always_inline]] t_celda Celda(const t_alcanzables& lista, int32_t j) const { return lista[j]; }
+  [[gnu::always_inline]] double CosteSalud(const t_celda& actual, const t_celda& siguiente, const t_alcanzables&,
+                                           int32_t) const {
+    return ::CosteSalud(actual, siguiente);
+  }
+  [[gnu::always_inline]] double CosteRecursos(const t_celda& actual, const t_celda& siguiente, const t_alcanzables&,
+                                              int32_t) const {
+    return ::CosteRecursos(actual, siguiente);
+  }
+  [[gnu::always_inline]] void Local(const t_celda& actual, const t_celda& siguiente, const t_alcanzables&, int32_t) {
+    ActualizacionLocal4(st, actual, siguiente);
+  }
+  double FactorPenalizacion() const { return ::FactorPenalizacion(st.escenario.configuracion.RHO); }
+  void Penalizar(const t_celda& de, const t_celda& a, double f) { PenalizarArco4(st, de, a, f); }
+};
+
+}  // namespace
+
 int32_t ConstruirCamino4(t_estado_KOLV4& st, t_hormiga4& hormiga, const t_celda& origen, const t_celda& destino) {
-  const t_escenario& e = st.escenario;
-  t_camino& camino = hormiga.solucion.camino;
-  EmpezarCamino4(st, camino);
-  auto marcar = [&](const t_celda& c) { st.en_camino[Posicion(e, c)] = st.sello_camino; };
-  camino.push_back(origen);
-  marcar(origen);
-  int32_t n = 1;
-  t_celda actual = origen;
-  t_alcanzables candidatos;
   // Nothing the walk changes decides how the rule takes its powers.
   const t_plan4 plan = Plan4(st, st.regla == "RT");
-  for (;;) {
-    AsegurarHeuristicas4(st, actual.y, actual.x);
-    // Every cell of the path stands at its own place, so its stamp tells whether it is on the path.
-    auto fuera = [&](const t_celda& c) { return st.en_camino[Posicion(e, c)] != st.sello_camino; };
-    const int32_t m = st.forma_literal
-                          ? AlcanzablesSi(e, actual, hormiga.salud, hormiga.recursos, fuera, candidatos)
-                          : AlcanzablesSi(e, st.vecindad, actual, hormiga.salud, hormiga.recursos, fuera, candidatos);
-    if (m <= 0) {
-      const double factor = FactorPenalizacion(st.escenario.configuracion.RHO);
-      for (int32_t k = 0; k + 1 < n; ++k)
-        PenalizarArco4(st, camino[std::size_t(k)], camino[std::size_t(k) + 1], factor);
-      return 0;
-    }
-    const t_celda siguiente = candidatos[IndiceRegla4(st, plan, actual, candidatos, m)];
-    camino.push_back(siguiente);
-    marcar(siguiente);
-    ++n;
-    hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(CosteSalud(actual, siguiente)));
-    hormiga.recursos = static_cast<double>(ld(hormiga.recursos) - ld(CosteRecursos(actual, siguiente)));
-    ActualizacionLocal4(st, actual, siguiente);
-    actual = siguiente;
-    if (actual.x == destino.x && actual.y == destino.y) return 1;
-  }
+  t_paso4 paso{st, plan};
+  return Caminar(st, hormiga, origen, destino, paso) ? 1 : 0;
 }

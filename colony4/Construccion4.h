@@ -1,5 +1,6 @@
 // Path construction by one KOLV4 ant: the two choice rules over four objectives and the pheromone
-// changes made while walking. The candidates come from the walk of unit KOLV (AlcanzablesSi).
+// changes made while walking; the walk is every colony's (Caminar), the candidates the move test's
+// (AlcanzablesSi).
 #pragma once
 
 #include <cstdint>

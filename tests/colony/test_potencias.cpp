@@ -17,8 +17,20 @@ TEST(CachePotencias, DaLoMismoQuePotencia) {
   // Whole exponents of every size the loop takes (a BETA of 255, the largest whole one), and past it.
   const long double exponentes[] = {0,    1,      2,   -3, 0.5L, 1.5L, 0.3L * 2,      1e10L,
                                     3e9L, -0.25L, 255, -1, -2,   7,    2147483647.0L, -2147483647.0L};
-  std::vector<double> bases = {
-      0.0, -0.0, 1.0, 2.0, -2.0, 0.1, 1e-300, 5e-324, 1e300, std::numeric_limits<double>::infinity(), 7.0 / 3.0};
+  std::vector<double> bases = {0.0,
+                               -0.0,
+                               1.0,
+                               2.0,
+                               -2.0,
+                               0.1,
+                               1e-300,
+                               5e-324,
+                               1e300,
+                               std::numeric_limits<double>::infinity(),
+                               7.0 / 3.0,
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               -1e-310};
   // Many distinct values, so that the shared level evicts some of them.
   for (int k = 1; k < 20000; ++k) bases.push_back(1.0 / (k * 1.37));
   t_cache_potencias cache;
@@ -35,6 +47,10 @@ TEST(CachePotencias, DaLoMismoQuePotencia) {
         const double otra = bases[bases.size() - 1 - i];
         ASSERT_TRUE(MismosBits(cache.Valor(memo_b, i, c, otra), Potencia(otra, x)));
         ASSERT_TRUE(MismosBits(cache.Valor(c, bases[i]), esperado));
+        // The rules' form of the exponent: the same bits without the cache's tests.
+        ConForma(FormaPotencia(c), [&](auto f) {
+          ASSERT_TRUE(MismosBits(Factor<f()>(cache, memo_a, i, c, bases[i]), esperado)) << double(x) << " " << bases[i];
+        });
       }
     }
   }
@@ -55,6 +71,15 @@ TEST(CachePotencias, CadaExponenteTieneSuClave) {
   const long double pa = cache.Valor(memo, 0, a, 0.3);
   EXPECT_TRUE(MismosBits(cache.Valor(memo, 0, b, 0.3), Potencia(0.3, 0.25L)));
   EXPECT_TRUE(MismosBits(cache.Valor(memo, 0, a, 0.3), pa));
+}
+
+// The forms the rules take for the exponents 1 and 2, and only for them.
+TEST(CachePotencias, FormasDeLosExponentesSencillos) {
+  t_cache_potencias cache;
+  EXPECT_EQ(FormaPotencia(cache.Exponente(1)), t_forma_potencia::uno);
+  EXPECT_EQ(FormaPotencia(cache.Exponente(2)), t_forma_potencia::cuadrado);
+  for (long double x : {0.0L, -1.0L, -2.0L, 3.0L, 0.5L, std::nextafter(2.0L, 3.0L)})
+    EXPECT_EQ(FormaPotencia(cache.Exponente(x)), t_forma_potencia::memo) << double(x);
 }
 
 // The pages of a memo come when an entry is first reached.

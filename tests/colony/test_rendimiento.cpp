@@ -194,32 +194,37 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConOtrosExponentesYq0) {
 // Weights at the ends of what the configuration accepts: products that pass below or above
 // double's range on their way, powers of 1e-20 that only long double holds, huge heuristic weights.
 // The choices decided on approximate weights must be the exact steps' choices, in both units.
+// A configuration whose weights lie at the ends of what it accepts.
+struct t_config_extrema {
+  uint8_t alpha, beta;
+  float q0, rho, recursos, vo1, distancia1, danio, vo2, distancia2, ev1, ev2;
+  float phi = 0.1f;
+  t_configuracion Configuracion() const {
+    t_configuracion cf = ConfiguracionPorDefecto();
+    cf.ALPHA = alpha;
+    cf.BETA = beta;
+    cf.q0 = q0;
+    cf.RHO = rho;
+    cf.PHI = phi;
+    cf.CTEPOND_N1_RECURSOS = recursos;
+    cf.CTEPOND_N1_VO = vo1;
+    cf.CTEPOND_N1_DISTANCIA_OBJ = distancia1;
+    cf.CTEPOND_N2_DANIO = danio;
+    cf.CTEPOND_N2_VO = vo2;
+    cf.CTEPOND_N2_DISTANCIA_OBJ = distancia2;
+    cf.CTEPOND_EV1_ZVO = ev1;
+    cf.CTEPOND_EV2_ZVO = ev2;
+    return cf;
+  }
+};
+
 TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConPesosExtremos) {
-  struct t_config {
-    uint8_t alpha, beta;
-    float q0, rho, recursos, vo1, distancia1, danio, vo2, distancia2, ev1, ev2;
-  };
-  const t_config configs[] = {
+  const t_config_extrema configs[] = {
       {255, 255, 0.0f, 0.5f, 1e-40f, 3e38f, 1e-40f, 3e38f, 1e-40f, 3e38f, 3e38f, 1e-40f},
       {128, 3, 1.0f, 0.05f, 3e38f, 1e-40f, 3e38f, 1e-40f, 3e38f, 1e-40f, 1e-40f, 3e38f},
   };
   std::vector<std::pair<std::string, t_configuracion>> casos;
-  for (const t_config& c : configs) {
-    t_configuracion cf = ConfiguracionPorDefecto();
-    cf.ALPHA = c.alpha;
-    cf.BETA = c.beta;
-    cf.q0 = c.q0;
-    cf.RHO = c.rho;
-    cf.CTEPOND_N1_RECURSOS = c.recursos;
-    cf.CTEPOND_N1_VO = c.vo1;
-    cf.CTEPOND_N1_DISTANCIA_OBJ = c.distancia1;
-    cf.CTEPOND_N2_DANIO = c.danio;
-    cf.CTEPOND_N2_VO = c.vo2;
-    cf.CTEPOND_N2_DISTANCIA_OBJ = c.distancia2;
-    cf.CTEPOND_EV1_ZVO = c.ev1;
-    cf.CTEPOND_EV2_ZVO = c.ev2;
-    casos.emplace_back(Mapa("g2_20x20"), cf);
-  }
+  for (const t_config_extrema& c : configs) casos.emplace_back(Mapa("g2_20x20"), c.Configuracion());
   // The single cases the decision once got wrong, each map with its configuration.
   const std::string dir_casos = std::string(KOLV_TEST_DATA) + "/casos";
   for (const std::string& c : EntradasOrdenadas(dir_casos))
@@ -238,6 +243,30 @@ TEST_F(Rendimiento, LaFormaRapidaDejaLoMismoConPesosExtremos) {
                      v.nombre);
         const std::vector<int32_t> semillas{1, 723972270, -1088072994};
         EXPECT_EQ(Ejecuciones(a, v, mapa, semillas, false, cf), Ejecuciones(a, v, mapa, semillas, true, cf));
+      }
+    }
+  }
+}
+
+// The exponents 1 and 2, which the single-pheromone rules (monoKOLV: ALPHA and BETA; MOACS: BETA
+// times λ and 1 - λ) take without the memo, on weights at the ends of their range, with q0, RHO and
+// PHI at their edges.
+TEST_F(Rendimiento, LasReglasDeUnaFeromonaDejanLoMismoConExponentesSencillos) {
+  const t_config_extrema configs[] = {
+      {1, 2, 0.0f, 0.5f, 1e-40f, 3e38f, 1e-40f, 3e38f, 1e-40f, 3e38f, 3e38f, 1e-40f, 1.0f},
+      {2, 1, 1.0f, 0.0f, 3e38f, 1e-40f, 3e38f, 1e-40f, 3e38f, 1e-40f, 1e-40f, 3e38f, 0.0f},
+      {2, 4, 0.4f, 1.0f / 9, 3e38f, 3e38f, 3e38f, 3e38f, 3e38f, 3e38f, 3e38f, 3e38f, 1.0f / 9},
+      {1, 2, 0.4f, 1.0f, 1e-40f, 1e-40f, 1e-40f, 1e-40f, 1e-40f, 1e-40f, 1e-40f, 1e-40f, 0.5f},
+  };
+  const t_variante variantes[] = {{"RT_aLBD", "RT", "aLBD", 50, 4, 9}, {"RT_pLBD", "RT", "pLBD", 50, 3, 5}};
+  for (const t_config_extrema& c : configs) {
+    for (t_algoritmo a : {t_algoritmo::monoKOLV, t_algoritmo::MOACS}) {
+      for (const t_variante& v : variantes) {
+        SCOPED_TRACE(std::to_string(c.alpha) + " " + std::to_string(c.beta) + " " + NombreAlgoritmo(a) + " " +
+                     v.nombre);
+        const std::vector<int32_t> semillas{1, 723972270};
+        EXPECT_EQ(Ejecuciones(a, v, Mapa("g2_20x20"), semillas, false, c.Configuracion()),
+                  Ejecuciones(a, v, Mapa("g2_20x20"), semillas, true, c.Configuracion()));
       }
     }
   }
