@@ -21,7 +21,8 @@
 //                                             (n: the cells of camino, the path so far);
 //                                             fuera(x, y) / fuera(c) is the path test on the stamps;
 //   Elegir(actual, lista, m)                  the rule: the index of the chosen candidate;
-//   Celda(lista, j)                           the chosen cell;
+//   Celda(lista, j)                           the chosen cell: a copy, or a reference to a cell
+//                                             that stays as it is until the next listing;
 //   CosteSalud / CosteRecursos(actual, siguiente, lista, j)  the step's costs;
 //   Local(actual, siguiente, lista, j)        the pheromone change after the move;
 //   FactorPenalizacion(), Penalizar(de, a, f) a stuck ant's change to each move of its partial path.
@@ -55,8 +56,7 @@ template <class Estado, class Hormiga, class Paso>
       return false;
     }
     const int32_t j = paso.Elegir(static_cast<const t_celda&>(actual), candidatos, m);
-    // A copy or, where Celda returns one, a reference to a cell that stays as it is until the next
-    // listing (each form is the cheaper for the unit that takes it).
+    // Each unit's Celda returns whichever of the two is cheaper for it.
     const auto& siguiente = paso.Celda(candidatos, j);
     camino.push_back(siguiente);
     marcar(siguiente);

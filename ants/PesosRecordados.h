@@ -59,14 +59,18 @@ template <int N>
 class t_pesos_recordados {
  public:
   static constexpr std::size_t CELDAS_PAGINA = 64;  // 32 KB with four values
-  // Room for the page list of a table of `entradas` moves (nine a cell); the pages come when touched.
-  void Reservar(std::size_t entradas) { paginas_.Reservar(entradas); }
+  // Room for a table of `entradas` moves (nine a cell), nothing taken (zero bits: clave 0); the
+  // pages come when touched.
+  void Reservar(std::size_t entradas) { paginas_.Reservar(t_paginas_lineales<CELDAS_PAGINA>(entradas / 9)); }
   void Liberar() { paginas_.Liberar(); }
-  bool Reservado(std::size_t entradas) const { return paginas_.Reservado(entradas); }
+  bool Reservado(std::size_t entradas) const { return paginas_.Forma().Unidades() * 9 == entradas; }
   // The nine moves of cell c, places 9c to 9c + 8 of the table, on a memo reserved for it.
-  t_peso_recordado<N>* Celda(std::size_t c) { return paginas_.Pagina(c / CELDAS_PAGINA) + (c % CELDAS_PAGINA) * 9; }
+  t_peso_recordado<N>* Celda(std::size_t c) {
+    paginas_.Asegurar(paginas_.Forma().Pagina(c), [](std::size_t) {});
+    return paginas_.Datos() + c * 9;
+  }
   std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  t_paginas<t_peso_recordado<N>, CELDAS_PAGINA * 9> paginas_;
+  t_paginado<t_peso_recordado<N>, t_paginas_lineales<CELDAS_PAGINA>, 9> paginas_;
 };

@@ -27,16 +27,19 @@ class t_memo_entradas {
     uint32_t id = 0;  // exponent key; 0: empty
   };
   static constexpr std::size_t ENTRADAS_PAGINA = 512;  // 16 KB
-  // Room for the page list of a table of `entradas` entries; the pages come when touched.
-  void Reservar(std::size_t entradas) { paginas_.Reservar(entradas); }
+  // Room for a table of `entradas` entries, empty (zero bits); the pages come when touched.
+  void Reservar(std::size_t entradas) { paginas_.Reservar(t_paginas_lineales<ENTRADAS_PAGINA>(entradas)); }
   void Liberar() { paginas_.Liberar(); }
-  bool Reservado(std::size_t entradas) const { return paginas_.Reservado(entradas); }
+  bool Reservado(std::size_t entradas) const { return paginas_.Forma().Unidades() == entradas; }
   // Only on a memo reserved for the table i belongs to.
-  t_entrada& En(std::size_t i) { return paginas_.En(i); }
+  t_entrada& En(std::size_t i) {
+    paginas_.Asegurar(paginas_.Forma().Pagina(i), [](std::size_t) {});
+    return paginas_.Datos()[i];
+  }
   std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  t_paginas<t_entrada, ENTRADAS_PAGINA> paginas_;
+  t_paginado<t_entrada, t_paginas_lineales<ENTRADAS_PAGINA>> paginas_;
 };
 
 class t_cache_potencias {
@@ -61,7 +64,8 @@ class t_cache_potencias {
   // Potencia(base, x.e) for entry i of the table whose memo is `memo`. Always inlined: the rules'
   // loops are slower by a sixth when it is not.
   [[gnu::always_inline]] long double Valor(t_memo_entradas& memo, std::size_t i, const t_clave& x, double base) {
-    if (!Memorizable(x) || base == 0) return PotenciaSencilla(base, x.e);
+    if (!Memorizable(x)) return PotenciaSencilla(base, x.e);
+    if (base == 0) return PotenciaSencilla(base, x.e);
     uint64_t bits;
     std::memcpy(&bits, &base, sizeof bits);
     t_memo_entradas::t_entrada& f = memo.En(i);

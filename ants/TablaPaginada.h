@@ -44,31 +44,14 @@ class t_tablas_paginadas {
   t_tabla operator[](int k) { return t_tabla(this, k); }
   const t_tabla operator[](int k) const { return t_tabla(const_cast<t_tablas_paginadas*>(this), k); }
 
-  t_tablas_paginadas() = default;
-  t_tablas_paginadas(const t_tablas_paginadas& o) { *this = o; }
-  t_tablas_paginadas(t_tablas_paginadas&&) = default;
-  t_tablas_paginadas& operator=(t_tablas_paginadas&&) = default;
-  t_tablas_paginadas& operator=(const t_tablas_paginadas& o) {
-    if (this == &o) return *this;
-    paginas_ = o.paginas_;
-    llenas_.resize(o.llenas_.size());
-    for (std::size_t p = 0; p < llenas_.size(); ++p) llenas_[p] = o.llenas_[p] ? paginas_.Pagina(p) : nullptr;
-    valor_ = o.valor_;
-    columnas_ = o.columnas_;
-    celdas_ = o.celdas_;
-    return *this;
-  }
-
   void Reservar(int32_t filas, int32_t columnas) {
     columnas_ = columnas;
     celdas_ = std::size_t(filas) * std::size_t(columnas);
-    paginas_.Reservar(celdas_ * ENTRADAS_CELDA);
-    llenas_.assign(paginas_.Numero(), nullptr);
+    paginas_.Reservar(t_paginas_lineales<CELDAS_PAGINA>(celdas_));
     valor_.fill(0);
   }
   void Liberar() {
     paginas_.Liberar();
-    llenas_ = std::vector<double*>();
     columnas_ = 0;
     celdas_ = 0;
   }
@@ -79,15 +62,14 @@ class t_tablas_paginadas {
   // Every entry of table k becomes v[k]; the pages already made keep their room.
   void Rellenar(const std::array<double, std::size_t(N)>& v) {
     valor_ = v;
-    std::fill(llenas_.begin(), llenas_.end(), nullptr);
+    paginas_.Olvidar();
   }
 
   // The entries of the moves out of a: table k's move to b at [Lugar(k, Movida(a, b))].
   double* Celda(const t_celda& a) {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
-    double* pagina = llenas_[c / CELDAS_PAGINA];
-    if (!pagina) pagina = Llenar(c / CELDAS_PAGINA);
-    return pagina + (c % CELDAS_PAGINA) * ENTRADAS_CELDA;
+    paginas_.Asegurar(paginas_.Forma().Pagina(c), [this](std::size_t p) { Llenar(p); });
+    return paginas_.Datos() + c * ENTRADAS_CELDA;
   }
 
   // Pages made so far.
@@ -96,28 +78,26 @@ class t_tablas_paginadas {
  private:
   double Leer(int k, const t_celda& a, const t_celda& b) const {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
-    const double* pagina = llenas_[c / CELDAS_PAGINA];
-    return pagina ? pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + Lugar(std::size_t(k), std::size_t(Movida(a, b)))]
-                  : valor_[std::size_t(k)];
+    return paginas_.Hecha(paginas_.Forma().Pagina(c))
+               ? paginas_.Datos()[c * ENTRADAS_CELDA + Lugar(std::size_t(k), std::size_t(Movida(a, b)))]
+               : valor_[std::size_t(k)];
   }
   // Table k's entries in the order of t_tabla_movimientos::Valores(), pages not yet made at their value.
   std::vector<double> Copia(int k) const {
     std::vector<double> v(Entradas(), valor_[std::size_t(k)]);
-    for (std::size_t c = 0; c < celdas_; ++c)
-      if (const double* pagina = llenas_[c / CELDAS_PAGINA])
+    paginas_.PorTramosHechos([&](std::size_t primera, std::size_t n) {
+      for (std::size_t c = primera; c < primera + n; ++c)
         for (std::size_t m = 0; m < 9; ++m)
-          v[c * 9 + m] = pagina[(c % CELDAS_PAGINA) * ENTRADAS_CELDA + Lugar(std::size_t(k), m)];
+          v[c * 9 + m] = paginas_.Datos()[c * ENTRADAS_CELDA + Lugar(std::size_t(k), m)];
+    });
     return v;
   }
-  [[gnu::noinline]] double* Llenar(std::size_t p) {
-    double* pagina = paginas_.Pagina(p);
-    for (std::size_t e = 0; e < CELDAS_PAGINA * ENTRADAS_CELDA; e += std::size_t(N))
-      std::copy_n(valor_.begin(), N, pagina + e);
-    return llenas_[p] = pagina;
+  [[gnu::noinline]] void Llenar(std::size_t p) {
+    paginas_.PorTramosDe(p, [&](double* e, std::size_t n) {
+      for (double* fin = e + n; e != fin; e += N) std::copy_n(valor_.begin(), N, e);
+    });
   }
-  t_paginas<double, CELDAS_PAGINA * ENTRADAS_CELDA> paginas_;
-  // Each page's entries once filled, else null.
-  std::vector<double*> llenas_;
+  t_paginado<double, t_paginas_lineales<CELDAS_PAGINA>, ENTRADAS_CELDA> paginas_;
   std::array<double, std::size_t(N)> valor_{};
   int32_t columnas_ = 0;
   std::size_t celdas_ = 0;

@@ -29,31 +29,30 @@ class t_vecindad {
   bool Conocida(const t_escenario& e, const t_celda& actual) const {
     if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return false;
     const std::size_t c = Celda(actual);
-    const std::size_t p = c / CELDAS_PAGINA;
-    if (!pasos_.Hecha(p)) Calcular(e, p);
-    return altura_.PaginaHecha(p)[c % CELDAS_PAGINA] == actual.altura;
+    pasos_.Asegurar(pasos_.Forma().Pagina(c), [&](std::size_t p) { Calcular(e, p); });
+    return altura_[c] == actual.altura;
   }
   // Only after Conocida(actual) holds.
-  const t_paso* Pasos(const t_celda& actual) const {
-    const std::size_t c = Celda(actual);
-    return pasos_.PaginaHecha(c / CELDAS_PAGINA) + (c % CELDAS_PAGINA) * 6;
-  }
-  int32_t Numero(const t_celda& actual) const {
-    const std::size_t c = Celda(actual);
-    return num_.PaginaHecha(c / CELDAS_PAGINA)[c % CELDAS_PAGINA];
-  }
-  std::size_t PaginasCalculadas() const;
+  const t_paso* Pasos(const t_celda& actual) const { return pasos_.Datos() + Celda(actual) * 6; }
+  int32_t Numero(const t_celda& actual) const { return num_[Celda(actual)]; }
+  std::size_t PaginasCalculadas() const { return pasos_.Hechas(); }
 
   static constexpr std::size_t CELDAS_PAGINA = 256;
+
+  t_vecindad() = default;
+  t_vecindad(const t_vecindad& o);
+  t_vecindad(t_vecindad&&) = default;
+  t_vecindad& operator=(t_vecindad&&) = default;
+  t_vecindad& operator=(const t_vecindad& o);
 
  private:
   std::size_t Celda(const t_celda& c) const { return std::size_t(c.y) * std::size_t(columnas_) + std::size_t(c.x); }
   void Calcular(const t_escenario& e, std::size_t pagina) const;
   int32_t filas_ = 0, columnas_ = 0;
-  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. A page
-  // of each is made together, when pasos_ has none (a single array of per-cell records made the
+  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. The pages
+  // of pasos_ say which cells of the three are made (a single array of per-cell records made the
   // runs on a large map slower).
-  mutable t_paginas<t_paso, CELDAS_PAGINA * 6> pasos_;  // six places per cell
-  mutable t_paginas<uint8_t, CELDAS_PAGINA> num_;
-  mutable t_paginas<int32_t, CELDAS_PAGINA> altura_;
+  mutable t_paginado<t_paso, t_paginas_lineales<CELDAS_PAGINA>, 6> pasos_;  // six places per cell
+  mutable t_bloque<uint8_t> num_;
+  mutable t_bloque<int32_t> altura_;
 };

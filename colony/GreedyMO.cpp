@@ -88,9 +88,13 @@ int32_t AlcanzablesTabu(const t_estado_KOLV& st, const t_celda& actual, bool com
 t_celda ElegirGreedy(t_estado_KOLV& st, const t_celda& actual, const t_alcanzables& candidatos, int32_t m) {
   std::array<double, 6> hr{}, hs{};
   AsegurarMovimientos(st, actual);
+  // The moves out of actual are made: both tables are read in place, at the same index.
+  const double* const tr = st.heuristica_r.Datos();
+  const double* const ts = st.heuristica_s.Datos();
   for (int32_t j = 0; j < m; ++j) {
-    hr[j] = st.heuristica_r.Mov(actual, candidatos[j]);
-    hs[j] = st.heuristica_s.Mov(actual, candidatos[j]);
+    const std::size_t i = st.heuristica_r.IndiceMov(actual, candidatos[j]);
+    hr[j] = tr[i];
+    hs[j] = ts[i];
   }
   std::array<int32_t, 6> empatados{};
   int32_t num_empatados = 0;

@@ -22,16 +22,19 @@ class t_memo_movidas4 {
  public:
   static constexpr std::size_t CELDAS_PAGINA = 64;  // 59 KB
 
-  // Room for the page list of `celdas` cells; the pages come when touched.
-  void Reservar(std::size_t celdas) { paginas_.Reservar(celdas * 9); }
+  // Room for `celdas` cells, nothing taken (zero bits); the pages come when touched.
+  void Reservar(std::size_t celdas) { paginas_.Reservar(t_paginas_lineales<CELDAS_PAGINA>(celdas)); }
   void Liberar() { paginas_.Liberar(); }
-  bool Reservado(std::size_t celdas) const { return celdas != 0 && paginas_.Reservado(celdas * 9); }
+  bool Reservado(std::size_t celdas) const { return celdas != 0 && paginas_.Forma().Unidades() == celdas; }
 
   // The nine moves of cell c (y * columnas + x) in Movida's order, on a memo reserved for it.
-  t_movida4* Celda(std::size_t c) { return paginas_.Pagina(c / CELDAS_PAGINA) + (c % CELDAS_PAGINA) * 9; }
+  t_movida4* Celda(std::size_t c) {
+    paginas_.Asegurar(paginas_.Forma().Pagina(c), [](std::size_t) {});
+    return paginas_.Datos() + c * 9;
+  }
 
   std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  t_paginas<t_movida4, CELDAS_PAGINA * 9> paginas_;
+  t_paginado<t_movida4, t_paginas_lineales<CELDAS_PAGINA>, 9> paginas_;
 };

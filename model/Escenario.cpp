@@ -18,7 +18,7 @@ void LeerMapa(const std::string& fichero, t_escenario& e) {
   e.filas = lector.Filas();
   e.tablero = NuevoTablero(e.filas, e.columnas);
   const std::size_t celdas = std::size_t(e.filas) * std::size_t(e.columnas);
-  e.zona_hecha.clear();
+  e.zona = {};
   e.zvo.assign(celdas, 0.0);
   e.peligro.assign(celdas, 0.0);
   e.num_enemigos = 0;
@@ -51,6 +51,6 @@ void LiberarEscenario(t_escenario& e) {
   e.tablero = t_tablero();
   e.zvo = std::vector<double>();
   e.peligro = std::vector<double>();
-  e.zona_hecha = std::vector<uint8_t>();
+  e.zona = {};
   e.enemigos = t_lista_enemigos();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Configuracion.h"
-#include "model/PaginasCeldas.h"
+#include "model/Paginas.h"
 #include "model/Simulador.h"
 
 struct t_escenario {
@@ -33,7 +33,7 @@ struct t_escenario {
   // scenario belongs to one run state and so to one thread.
   mutable std::vector<double> zvo;
   mutable std::vector<double> peligro;
-  mutable std::vector<uint8_t> zona_hecha;  // per page of cells (t_paginas_celdas); empty: every one
+  mutable t_paginas<t_paginas_celdas> zona;  // the pages of cells of both made (default: every one)
 
   double& Zvo(int32_t fila, int32_t columna) { return zvo[Zona(fila, columna)]; }
   double Zvo(int32_t fila, int32_t columna) const { return zvo[Zona(fila, columna)]; }
@@ -43,10 +43,8 @@ struct t_escenario {
  private:
   // The place of a cell in zvo and peligro, its page calculated.
   std::size_t Zona(int32_t fila, int32_t columna) const {
-    if (!zona_hecha.empty()) {
-      const std::size_t p = t_paginas_celdas(filas, columnas).Pagina(fila, columna);
-      if (!zona_hecha[p]) CalcularPaginaZona(p);
-    }
+    if (zona.PorPaginas())
+      zona.Asegurar(zona.Forma().Pagina(fila, columna), [this](std::size_t p) { CalcularPaginaZona(p); });
     return std::size_t(fila) * std::size_t(columnas) + std::size_t(columna);
   }
   void CalcularPaginaZona(std::size_t pagina) const;

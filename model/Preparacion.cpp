@@ -125,10 +125,7 @@ void CalcularZVO(t_escenario& e, unsigned hilos) {
   e.enemigos = t_lista_enemigos();
 }
 
-void PrepararZona(t_escenario& e) {
-  const std::size_t celdas = std::size_t(std::max(e.filas, 0)) * std::size_t(std::max(e.columnas, 0));
-  e.zona_hecha.assign(celdas == 0 ? 0 : t_paginas_celdas(e.filas, e.columnas).Numero(), 0);
-}
+void PrepararZona(t_escenario& e) { e.zona = t_paginas<t_paginas_celdas>(t_paginas_celdas(e.filas, e.columnas)); }
 
 // A page of cells of zvo and peligro, as CalcularZVO and CalcularPeligro make them (the plain line
 // of sight gives the same results as the table of a whole grid, which is not worth building for a
@@ -137,7 +134,7 @@ void t_escenario::CalcularPaginaZona(std::size_t pagina) const {
   const auto ve = [&](const t_celda& objetivo, const t_celda& observador) {
     return LineaVision(objetivo, observador, tablero, columnas - 1, filas - 1, configuracion);
   };
-  t_paginas_celdas(filas, columnas).PorFilas(pagina, [&](int32_t fila, int32_t c0, int32_t c1) {
+  zona.Forma().PorFilas(pagina, [&](int32_t fila, int32_t c0, int32_t c1) {
     for (int32_t j = c0; j < c1; ++j) {
       const t_celda& celda = tablero[std::size_t(fila)][std::size_t(j)];
       const std::size_t i = std::size_t(fila) * std::size_t(columnas) + std::size_t(j);
@@ -145,7 +142,6 @@ void t_escenario::CalcularPaginaZona(std::size_t pagina) const {
       peligro[i] = CosteSalud(celda, celda);
     }
   });
-  zona_hecha[pagina] = 1;
 }
 
 void CalcularPeligro(t_escenario& e) {

@@ -8,7 +8,7 @@
 
 #include "model/Costes.h"
 #include "model/Escenario.h"
-#include "model/PaginasCeldas.h"
+#include "model/Paginas.h"
 #include "model/TablaMovimientos.h"
 
 // zvo of every cell: 0 on obstacle and enemy cells; with known enemies 1 when none of them sees the

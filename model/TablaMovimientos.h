@@ -3,29 +3,21 @@
 //
 // The block comes from the system untouched, so a table costs only the memory that is written. A
 // table reserved as paged goes further: its entries are made a page of cells (t_paginas_celdas) at
-// a time, when first needed, as the ants of a large map reach only a small part of it. A paged table either
-// holds one value until a page is made (Rellenar; its pages are made by Asegurar) or is calculated
-// by its owner (ReservarCalculada: the owner fills a page and marks it with Hecha).
+// a time, when first needed, as the ants of a large map reach only a small part of it. A paged table
+// either holds one value until a page is made (Rellenar; its pages are made by Asegurar) or is
+// calculated by its owner (ReservarCalculada: the owner fills a page and marks it with MarcarHecha).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <span>
 #include <vector>
 
-#include "model/PaginasCeldas.h"
+#include "model/Paginas.h"
 #include "model/Simulador.h"
 
 class t_tabla_movimientos {
  public:
-  t_tabla_movimientos() = default;
-  t_tabla_movimientos(const t_tabla_movimientos& o) { *this = o; }
-  t_tabla_movimientos(t_tabla_movimientos&&) = default;
-  t_tabla_movimientos& operator=(t_tabla_movimientos&&) = default;
-  t_tabla_movimientos& operator=(const t_tabla_movimientos& o);
-
   // Every entry 0, each written where it is used.
   void Reservar(int32_t filas, int32_t columnas) { Reservar(filas, columnas, false, false); }
   // Every entry 0 until Rellenar; the pages made when Asegurar asks for them.
@@ -38,10 +30,10 @@ class t_tabla_movimientos {
 
   double& operator()(int32_t fila, int32_t columna, int k, int l) {
     Asegurar(fila, columna);
-    return v_[Indice(fila, columna, k, l)];
+    return v_.Datos()[Indice(fila, columna, k, l)];
   }
   double operator()(int32_t fila, int32_t columna, int k, int l) const {
-    return Hecha(paginas_.Pagina(fila, columna)) ? v_[Indice(fila, columna, k, l)] : SinHacer();
+    return v_.Hecha(v_.Forma().Pagina(fila, columna)) ? v_.Datos()[Indice(fila, columna, k, l)] : SinHacer();
   }
   // The entry of the move from a to b.
   double& Mov(const t_celda& a, const t_celda& b) { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
@@ -66,35 +58,30 @@ class t_tabla_movimientos {
       for (double* fin = e + n; e != fin; ++e) *e = f(*e);
     };
     if (!Paginada())
-      tramo(v_.get(), entradas_);
+      tramo(v_.Datos(), entradas_);
     else
       for (std::size_t p = 0; p < Paginas(); ++p)
-        if (Hecha(p)) PorTramos(p, tramo);
+        if (Hecha(p)) v_.PorTramosDe(p, tramo);
     valor_ = f(valor_);
   }
 
   // The moves out of the grid cell (fila, columna) are made: a paged table makes the cell's page.
   // Not on a calculated table.
   void Asegurar(int32_t fila, int32_t columna) {
-    if (!hechas_.empty()) {
-      const std::size_t p = paginas_.Pagina(fila, columna);
-      if (!hechas_[p]) Hacer(p);
-    }
+    if (v_.PorPaginas()) v_.Asegurar(v_.Forma().Pagina(fila, columna), [this](std::size_t p) { Hacer(p); });
   }
   // Whether its pages are made when first needed (else every entry is there).
-  bool Paginada() const { return !hechas_.empty(); }
+  bool Paginada() const { return v_.PorPaginas(); }
   // For the owner of a calculated table: the pages, whether page p is made, p is made.
-  const t_paginas_celdas& PaginasCeldas() const { return paginas_; }
-  std::size_t Paginas() const { return hechas_.empty() ? paginas_.Numero() : hechas_.size(); }
-  bool Hecha(std::size_t p) const { return hechas_.empty() || hechas_[p]; }
-  void MarcarHecha(std::size_t p) {
-    if (!hechas_.empty()) hechas_[p] = 1;
-  }
-  std::size_t PaginasHechas() const;
+  const t_paginas_celdas& PaginasCeldas() const { return v_.Forma(); }
+  std::size_t Paginas() const { return v_.Numero(); }
+  bool Hecha(std::size_t p) const { return v_.Hecha(p); }
+  void MarcarHecha(std::size_t p) { v_.MarcarHecha(p); }
+  std::size_t PaginasHechas() const { return v_.Hechas(); }
 
   // The entries, only where the moves out of their cells are made (Asegurar, Hecha).
-  double* Datos() { return v_.get(); }
-  const double* Datos() const { return v_.get(); }
+  double* Datos() { return v_.Datos(); }
+  const double* Datos() const { return v_.Datos(); }
   // Every entry, each page made first (a calculated table must have them all).
   std::span<double> Valores();
   std::span<const double> Valores() const { return const_cast<t_tabla_movimientos*>(this)->Valores(); }
@@ -102,30 +89,19 @@ class t_tabla_movimientos {
   std::vector<double> Copia() const;
 
  private:
-  struct t_libre {
-    void operator()(double* p) const { std::free(p); }
-  };
   void Reservar(int32_t filas, int32_t columnas, bool paginada, bool calculada);
   [[gnu::noinline]] void Hacer(std::size_t p);
   // The value of an entry whose page is not made (a calculated table has none).
   double SinHacer() const;
-  // f(entradas, n) for each run of entries of page p.
-  template <typename F>
-  void PorTramos(std::size_t p, F&& f) const {
-    paginas_.PorFilas(p, [&](int32_t fila, int32_t c0, int32_t c1) {
-      f(v_.get() + Indice(fila, c0, 0, 0), std::size_t(c1 - c0) * 9);
-    });
-  }
   std::size_t Indice(int32_t fila, int32_t columna, int k, int l) const {
     return ((std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 +
            std::size_t(l);
   }
-  std::unique_ptr<double[], t_libre> v_;
+  // Nine entries per cell; a table filled at once has every page made.
+  t_paginado<double, t_paginas_celdas, 9> v_;
   std::size_t entradas_ = 0;
   int32_t columnas_ = 0;
-  t_paginas_celdas paginas_;
-  // A paged table: each page's state (empty: every page made). The value of the pages not made.
-  std::vector<uint8_t> hechas_;
+  // The value of the pages not made.
   double valor_ = 0;
   bool calculada_ = false;
 };

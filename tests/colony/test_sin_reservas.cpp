@@ -1,4 +1,6 @@
-// The ant walk allocates nothing once its path has its storage: counted through operator new.
+// The ant walk allocates nothing once its path has its storage, not even for the pages of remembered
+// powers or of fixed moves it reaches first (they lie in blocks sized at the start): counted through
+// operator new.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,14 +29,6 @@ std::atomic<long> reservas{0};
 
 namespace {
 
-// The allocations that walks may make: a page of remembered powers, weights or fixed moves, once, the
-// first time a walk reaches it (three blocks for a page of moves).
-std::size_t PaginasDePotencias(const t_estado_KOLV& st) {
-  const t_potencias& p = st.potencias;
-  return p.feromona_r.Paginas() + p.feromona_s.Paginas() + p.heuristica_r.Paginas() + p.heuristica_s.Paginas() +
-         p.pesos_rt.Paginas() + 3 * st.vecindad.PaginasCalculadas();
-}
-
 TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
   ConfiguracionDePrueba config;
   MensajesRegistrados mensajes;
@@ -52,7 +46,6 @@ TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
     ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);  // the path gets its storage
     std::size_t pasos = 0;
     const long antes = reservas.load();
-    const std::size_t paginas = PaginasDePotencias(st);
     for (int32_t semilla = 0; semilla < 30; ++semilla) {
       st.rnd.Semilla(semilla);
       h.salud = 1000;
@@ -60,7 +53,7 @@ TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
       ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       pasos += h.solucion.camino.size();
     }
-    EXPECT_EQ(std::size_t(reservas.load() - antes), PaginasDePotencias(st) - paginas) << regla;
+    EXPECT_EQ(reservas.load() - antes, 0) << regla;
     EXPECT_GT(pasos, 300u);
   }
 }
@@ -94,7 +87,6 @@ TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
     ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
     std::size_t pasos = 0;
     const long antes = reservas.load();
-    const std::size_t paginas = PaginasDePotencias(st);
     for (int32_t semilla = 0; semilla < 30; ++semilla) {
       st.rnd.Semilla(semilla);
       st.hormiga_actual = semilla % st.num_hormigas;
@@ -103,7 +95,7 @@ TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
       ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       pasos += h.solucion.camino.size();
     }
-    EXPECT_EQ(std::size_t(reservas.load() - antes), PaginasDePotencias(st) - paginas) << orden;
+    EXPECT_EQ(reservas.load() - antes, 0) << orden;
     EXPECT_GT(pasos, 300u);
   }
 }

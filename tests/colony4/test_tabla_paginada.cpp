@@ -33,7 +33,7 @@ TEST(TablaPaginada, ValeLoMismoQueLasTablasRellenasDeUnaVez) {
     p.Rellenar({v, v / 7.0f});
     for (double& x : t[0].Valores()) x = v;
     for (double& x : t[1].Valores()) x = v / 7.0f;
-    EXPECT_EQ(p.PaginasHechas() == 0, v == 1.0f / 3.0f) << "pages come only when asked for";
+    EXPECT_EQ(p.PaginasHechas(), 0u) << "pages come only when asked for, again after Rellenar";
     // Writes in the first, the last and the second page, a path through the third: the fourth is never made.
     const t_celda a[] = {C(0, 0), C(39, 59), C(5, 20), C(28, 17)};
     const t_celda b[] = {C(1, 0), C(38, 58), C(5, 21), C(28, 18)};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/comun/Auxiliar.h"
@@ -35,6 +36,16 @@ t_tablero Llano(int32_t filas, int32_t columnas) {
     t[filas - 1][columnas - 1].marca = MARCA_DESTINO;
   }
   return t;
+}
+
+// A generated map of that size with that many enemies.
+t_tablero Generado(int32_t filas, int32_t columnas, int32_t semilla, int32_t enemigos) {
+  t_parametros_generador p;
+  p.filas = filas;
+  p.columnas = columnas;
+  p.semilla = semilla;
+  p.enemigos = enemigos;
+  return GenerarMapa(p);
 }
 
 // A scenario with the grid in place, as LeerMapa leaves it.
@@ -179,13 +190,9 @@ TEST_F(Preparacion, FraccionOcultaEnElBordeYJuntoAUnBosque) {
 
 TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
   // CalcularZVO reads the walk from tables; cell by cell it must equal the plain measure.
+  const int32_t filas = 26, columnas = 31;
   for (const int32_t enemigos : {0, 6}) {
-    t_parametros_generador p;
-    p.filas = 26;
-    p.columnas = 31;
-    p.semilla = 11 + enemigos;
-    p.enemigos = enemigos;
-    const t_tablero t = GenerarMapa(p);
+    const t_tablero t = Generado(filas, columnas, 11 + enemigos, enemigos);
     for (const int32_t radio : {18, 5, 40}) {
       t_escenario e = EscenarioDe(t, radio, true);
       ASSERT_EQ(e.num_enemigos, enemigos);
@@ -195,8 +202,8 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
       // Rows shared among threads (as on a large map), more threads than some maps have rows.
       CalcularZVO(en_hilos, radio == 40 ? 40 : 3);
       ASSERT_EQ(en_hilos.zvo, e.zvo) << "radio " << radio << " enemigos " << enemigos;
-      for (int32_t y = 0; y < p.filas; ++y)
-        for (int32_t x = 0; x < p.columnas; ++x) {
+      for (int32_t y = 0; y < filas; ++y)
+        for (int32_t x = 0; x < columnas; ++x) {
           const t_celda& c = t[y][x];
           double esperado;
           if (c.tipo == TIPO_OBSTACULO || c.marca == MARCA_ENEMIGO) {
@@ -206,7 +213,7 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
           } else {
             esperado = 1.0;
             for (const t_celda& en : lista)
-              if (LineaVision(c, en, t, p.columnas - 1, p.filas - 1, t_configuracion{})) esperado = 0;
+              if (LineaVision(c, en, t, columnas - 1, filas - 1, t_configuracion{})) esperado = 0;
           }
           ASSERT_EQ(e.Zvo(y, x), esperado) << x << "," << y << " radio " << radio << " enemigos " << enemigos;
         }
@@ -214,27 +221,65 @@ TEST_F(Preparacion, LaZonaRapidaEsLaDeLaLineaDeVisionLiteral) {
   }
 }
 
+TEST_F(Preparacion, LaZonaYLasHeuristicasPorPaginasSonLasDeUnaVez) {
+  // 37 x 70: short tiles at the bottom and on the right; with and without known enemies, both units.
+  for (const int32_t enemigos : {0, 5})
+    for (const bool mono : {false, true}) {
+      const int32_t filas = 37, columnas = 70;
+      const t_tablero t = Generado(filas, columnas, 21 + enemigos, enemigos);
+      t_escenario de_una_vez = EscenarioDe(t, 6, true), por_paginas = de_una_vez;
+      de_una_vez.modo_mono = por_paginas.modo_mono = mono;
+      CalcularZVO(de_una_vez);
+      CalcularPeligro(de_una_vez);
+      t_tabla_movimientos r, s, pr, ps;
+      if (mono)
+        CalcularHeuristicaMono(de_una_vez, r);
+      else
+        CalcularHeuristicas(de_una_vez, r, s);
+      PrepararZona(por_paginas);
+      ReservarHeuristicas(por_paginas, pr, ps);
+      EXPECT_EQ(por_paginas.zona.Hechas(), 0u);
+      EXPECT_EQ(pr.PaginasHechas(), 0u);
+      // A few cells first: only their pages are made.
+      const t_escenario& lectura = por_paginas;
+      EXPECT_EQ(lectura.Zvo(36, 69), de_una_vez.Zvo(36, 69));
+      EXPECT_EQ(lectura.Peligro(20, 40), de_una_vez.Peligro(20, 40));
+      EXPECT_EQ(por_paginas.zona.Hechas(), 2u);
+      AsegurarHeuristicas(por_paginas, pr, ps, 36, 69);
+      EXPECT_EQ(pr.PaginasHechas(), 1u);
+      EXPECT_EQ(std::as_const(pr)(36, 69, 0, 1), r(36, 69, 0, 1));
+      for (int32_t y = filas - 1; y >= 0; --y)
+        for (int32_t x = columnas - 1; x >= 0; --x) {
+          ASSERT_EQ(lectura.Zvo(y, x), de_una_vez.Zvo(y, x)) << x << "," << y;
+          ASSERT_EQ(lectura.Peligro(y, x), de_una_vez.Peligro(y, x)) << x << "," << y;
+          AsegurarHeuristicas(por_paginas, pr, ps, y, x);
+        }
+      EXPECT_EQ(pr.Copia(), r.Copia()) << "enemigos " << enemigos << " mono " << mono;
+      if (mono) {
+        for (double v : ps.Copia()) ASSERT_EQ(v, 0.0);
+      } else {
+        EXPECT_EQ(ps.Copia(), s.Copia()) << "enemigos " << enemigos;
+      }
+    }
+}
+
 TEST_F(Preparacion, LasHeuristicasDeUnaPasadaSonLasDeCadaMovimiento) {
-  t_parametros_generador p;
-  p.filas = 23;
-  p.columnas = 34;
-  p.semilla = 3;
-  p.enemigos = 4;
-  t_escenario e = EscenarioDe(GenerarMapa(p), 18, true);
+  const int32_t filas = 23, columnas = 34;
+  t_escenario e = EscenarioDe(Generado(filas, columnas, 3, 4), 18, true);
   CalcularZVO(e);
   CalcularPeligro(e);
   t_tabla_movimientos r, s;
   CalcularHeuristicas(e, r, s);
   int permitidos = 0;
-  for (int32_t i = 0; i < p.filas; ++i)
-    for (int32_t j = 0; j < p.columnas; ++j)
+  for (int32_t i = 0; i < filas; ++i)
+    for (int32_t j = 0; j < columnas; ++j)
       for (int k = 0; k < 3; ++k)
         for (int l = 0; l < 3; ++l) {
           ASSERT_EQ(r(i, j, k, l), HeuristicaRecursos(e, i, j, k, l)) << i << "," << j << " " << k << l;
           ASSERT_EQ(s(i, j, k, l), HeuristicaSalud(e, i, j, k, l)) << i << "," << j << " " << k << l;
           permitidos += r(i, j, k, l) != kNoPermitida;
         }
-  EXPECT_GT(permitidos, p.filas * p.columnas * 4);
+  EXPECT_GT(permitidos, filas * columnas * 4);
 }
 
 TEST_F(Preparacion, HeuristicasEnLaVentanaDeCadaCelda) {

@@ -1,0 +1,73 @@
+// A flat array whose memory comes untouched from the system: zero bits, which the system maps
+// only where they are written, so a large array costs what a run writes of it. A large block is
+// mapped for itself: calloc may hand out memory freed before and zero all of it. Not copied as a
+// whole (a copy would write every page): t_paginas copies the parts that were made.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+template <typename T>
+class t_bloque {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "a block's elements start as zero bits and are copied as bytes");
+
+ public:
+  t_bloque() = default;
+  explicit t_bloque(std::size_t n) : v_(Nuevo(n)), n_(n) {}
+  t_bloque(t_bloque&& o) noexcept : v_(std::exchange(o.v_, nullptr)), n_(std::exchange(o.n_, 0)) {}
+  t_bloque& operator=(t_bloque&& o) noexcept {
+    if (this != &o) {
+      Soltar();
+      v_ = std::exchange(o.v_, nullptr);
+      n_ = std::exchange(o.n_, 0);
+    }
+    return *this;
+  }
+  ~t_bloque() { Soltar(); }
+
+  std::size_t Tamano() const { return n_; }
+  T* Datos() { return v_; }
+  const T* Datos() const { return v_; }
+  T& operator[](std::size_t i) { return v_[i]; }
+  const T& operator[](std::size_t i) const { return v_[i]; }
+
+ private:
+  // From this size on (the allocator's own default), a block of its own. Under the address
+  // sanitizer, always the allocator's, which checks every access against the block's bounds.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr std::size_t BYTES_MAPEO = ~std::size_t(0);
+#else
+  static constexpr std::size_t BYTES_MAPEO = std::size_t(128) << 10;
+#endif
+  static bool Mapeado(std::size_t n) { return n * sizeof(T) >= BYTES_MAPEO; }
+  static T* Nuevo(std::size_t n) {
+    if (n == 0) return nullptr;
+    if (n > ~std::size_t(0) / sizeof(T)) throw std::bad_alloc();
+    void* v;
+    if (Mapeado(n)) {
+      // Nothing reserved up front: a run's estimate of what it writes is checked before it starts,
+      // and the memo of a large map spans far more than its ants reach.
+      v = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (v == MAP_FAILED) throw std::bad_alloc();
+    } else {
+      v = std::calloc(n, sizeof(T));
+      if (!v) throw std::bad_alloc();
+    }
+    return static_cast<T*>(v);
+  }
+  void Soltar() {
+    if (!v_) return;
+    if (Mapeado(n_))
+      munmap(v_, n_ * sizeof(T));
+    else
+      std::free(v_);
+  }
+  T* v_ = nullptr;
+  std::size_t n_ = 0;
+};
