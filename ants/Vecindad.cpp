@@ -9,8 +9,8 @@ void t_vecindad::Construir(const t_escenario& e) {
   columnas_ = e.columnas;
   const std::size_t celdas = std::size_t(filas_) * std::size_t(columnas_);
   pasos_.Reservar(t_paginas_lineales<CELDAS_PAGINA>(celdas));
-  num_ = t_bloque<uint8_t>(celdas);
-  altura_ = t_bloque<int32_t>(celdas);
+  num_ = t_bloque<uint8_t>(celdas, true);
+  altura_ = t_bloque<int32_t>(celdas, true);
 }
 
 t_vecindad::t_vecindad(const t_vecindad& o)
