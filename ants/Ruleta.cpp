@@ -1,6 +1,7 @@
 #include "ants/Ruleta.h"
 
 #include <algorithm>
+#include <cmath>
 
 using ld = long double;
 
@@ -67,13 +68,16 @@ int32_t DecidirProporcional(const t_sorteo& s, const double* a, int32_t m, doubl
   // Far from both ends of the range, so that no step of either side overflows or loses relative
   // precision to subnormals.
   constexpr double MAXIMO = 0x1p990, MINIMO = 0x1p-990;
-  double A = 0;
-  for (int32_t k = 0; k < m; ++k) {
-    if (!(a[k] >= 0 && a[k] <= MAXIMO)) return -1;
-    A += a[k];
-  }
-  if (!(A >= MINIMO && A <= MAXIMO)) return -1;
+  // Every weight in [0, MAXIMO] and their sum A in [MINIMO, MAXIMO]: the smallest and the largest
+  // weight are kept (a NaN, which neither takes, makes A a NaN).
+  double A = a[0], menor = a[0], mayor = a[0];
   if (s.ruleta) {
+    for (int32_t k = 1; k < m; ++k) {
+      A += a[k];
+      menor = a[k] < menor ? a[k] : menor;
+      mayor = a[k] > mayor ? a[k] : mayor;
+    }
+    if (!(menor >= 0 && mayor <= MAXIMO && A >= MINIMO && A <= MAXIMO)) return -1;
     // The exact steps (sum, quotients, their sum, the running sum of the quotients over it) round
     // at most 4m times at 2^-52 each on values of at most about 1; a and its sums move each
     // running share by at most 2 error. Four times both, for the roundings of this side.
@@ -90,15 +94,22 @@ int32_t DecidirProporcional(const t_sorteo& s, const double* a, int32_t m, doubl
     }
     return -1;
   }
-  // The largest must stay strictly the largest through the quotients' rounding: apart from every
-  // other by more than the bound on both and a few units in the last place.
+  // The largest (the first of equals) must stay strictly the largest through the quotients'
+  // rounding: apart from every other by more than the bound on both and a few units in the last
+  // place. The largest of the others is kept as the loop goes (an equal one among them included).
   int32_t mejor = 0;
-  for (int32_t k = 1; k < m; ++k)
-    if (a[k] > a[mejor]) mejor = k;
-  const double techo = a[mejor] * (1 - 4 * error - 0x1p-46);
-  for (int32_t k = 0; k < m; ++k)
-    if (k != mejor && a[k] > techo) return -1;
-  return mejor;
+  double segundo = -HUGE_VAL;
+  for (int32_t k = 1; k < m; ++k) {
+    A += a[k];
+    menor = a[k] < menor ? a[k] : menor;
+    const double resto = a[k] < mayor ? a[k] : mayor;
+    segundo = resto > segundo ? resto : segundo;
+    mejor = a[k] > mayor ? k : mejor;
+    mayor = a[k] > mayor ? a[k] : mayor;
+  }
+  if (!(menor >= 0 && mayor <= MAXIMO && A >= MINIMO && A <= MAXIMO)) return -1;
+  const double techo = mayor * (1 - 4 * error - 0x1p-46);
+  return segundo > techo ? -1 : mejor;
 }
 
 int32_t ElegirConSorteo(IMensajes* mensajes, const t_sorteo& s, double* p, int32_t m, double S) {

@@ -23,4 +23,6 @@ struct t_fuera_del_camino {
   std::size_t columnas;
   bool operator()(int32_t x, int32_t y) const { return en_camino[std::size_t(y) * columnas + std::size_t(x)] != sello; }
   bool operator()(const t_celda& c) const { return (*this)(c.x, c.y); }
+  // The same for the cell at place `lugar` of the grid, row by row.
+  bool operator()(std::size_t lugar) const { return en_camino[lugar] != sello; }
 };

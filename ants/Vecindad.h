@@ -5,6 +5,7 @@
 // tests the path and the budgets.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,8 +14,19 @@
 
 struct t_paso {
   int32_t fila = 0, columna = 0;
+  // The cell's place in the grid, row by row (where its stamp is).
+  std::size_t lugar = 0;
   double salud = 0;     // CosteSalud of the step
   double recursos = 0;  // CosteRecursos of the step
+  // The place of the move in the grid's move tables (t_tabla_movimientos::IndiceMov).
+  std::size_t mov = 0;
+};
+
+// The fixed moves out of one grid cell, in window order, and the height they were worked out with.
+struct t_movidas {
+  int32_t altura = 0;
+  int32_t num = 0;
+  std::array<t_paso, 6> paso{};
 };
 
 class t_vecindad {
@@ -23,36 +35,30 @@ class t_vecindad {
   void Construir(const t_escenario& e);
   void Liberar();
 
-  // The moves out of `actual`, in window order, when they are known for it: a cell of the grid
-  // whose height is the one the table was built with (a path cell is a copy of its grid cell; an
-  // origin record that lies elsewhere on the grid is not). e is the battlefield of Construir.
-  bool Conocida(const t_escenario& e, const t_celda& actual) const {
-    if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return false;
-    const std::size_t c = Celda(actual);
-    pasos_.Asegurar(pasos_.Forma().Pagina(c), [&](std::size_t p) { Calcular(e, p); });
-    return altura_[c] == actual.altura;
+  // The moves out of `actual` when they are known for it: a cell of the grid whose height is the
+  // one the table was built with (a path cell is a copy of its grid cell; an origin record that
+  // lies elsewhere on the grid is not); nullptr otherwise. e is the battlefield of Construir.
+  const t_movidas* Movidas(const t_escenario& e, const t_celda& actual) const {
+    if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return nullptr;
+    const std::size_t c = std::size_t(actual.y) * std::size_t(columnas_) + std::size_t(actual.x);
+    celdas_.Asegurar(celdas_.Forma().Pagina(c), [&](std::size_t p) { Calcular(e, p); });
+    const t_movidas& m = celdas_.Datos()[c];
+    return m.altura == actual.altura ? &m : nullptr;
   }
-  // Only after Conocida(actual) holds.
-  const t_paso* Pasos(const t_celda& actual) const { return pasos_.Datos() + Celda(actual) * 6; }
-  int32_t Numero(const t_celda& actual) const { return num_[Celda(actual)]; }
-  std::size_t PaginasCalculadas() const { return pasos_.Hechas(); }
+  std::size_t PaginasCalculadas() const { return celdas_.Hechas(); }
+  // t_tabla_movimientos::IndiceMov of the move from grid place (y, x) to (fila, columna) on this
+  // grid: the tables keep a 3 x 3 window of moves per cell, row by row (a test holds both equal).
+  std::size_t LugarMovimiento(int32_t y, int32_t x, int32_t fila, int32_t columna) const {
+    return ((std::size_t(y) * std::size_t(columnas_) + std::size_t(x)) * 3 + std::size_t(fila - y + 1)) * 3 +
+           std::size_t(columna - x + 1);
+  }
 
   static constexpr std::size_t CELDAS_PAGINA = 256;
 
-  t_vecindad() = default;
-  t_vecindad(const t_vecindad& o);
-  t_vecindad(t_vecindad&&) = default;
-  t_vecindad& operator=(t_vecindad&&) = default;
-  t_vecindad& operator=(const t_vecindad& o);
-
  private:
-  std::size_t Celda(const t_celda& c) const { return std::size_t(c.y) * std::size_t(columnas_) + std::size_t(c.x); }
   void Calcular(const t_escenario& e, std::size_t pagina) const;
   int32_t filas_ = 0, columnas_ = 0;
-  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. The pages
-  // of pasos_ say which cells of the three are made (a single array of per-cell records made the
-  // runs on a large map slower).
-  mutable t_paginado<t_paso, t_paginas_lineales<CELDAS_PAGINA>, 6> pasos_;  // six places per cell
-  mutable t_bloque<uint8_t> num_;
-  mutable t_bloque<int32_t> altura_;
+  // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. One
+  // record per cell, so that a step finds its cell's moves, their number and height at one place.
+  mutable t_paginado<t_movidas, t_paginas_lineales<CELDAS_PAGINA>> celdas_;
 };

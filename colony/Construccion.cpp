@@ -54,6 +54,10 @@ void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, doubl
   Penalizar(st.feromona_s.Mov(de, a), factor);
 }
 
+void PenalizarArcoUnico(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor) {
+  Penalizar(st.feromona_r.Mov(de, a), factor);
+}
+
 bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {
   const double factor = FactorPenalizacion(st.escenario.configuracion.RHO);
   auto local = [&](const t_celda& de, const t_celda& a) { ActualizacionLocal(st, de, a); };

@@ -29,6 +29,8 @@ inline void ActualizacionLocalUnica(t_estado_KOLV& st, long double tasa, std::si
 }
 // Scales both pheromones of the move de -> a by factor, keeping them at or above FEROMONA_MINIMA.
 void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor);
+// The same for the single-pheromone rules: feromona_r alone (they never read feromona_s).
+void PenalizarArcoUnico(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor);
 
 // One KOLV ant from origen to destino with the run's rule; true when it reached destino. The path
 // is left in hormiga.solucion.camino and the budgets are reduced by what the walk spent.
@@ -153,8 +155,9 @@ template <class Fuera>
 }
 
 // What the walk of the unit's ants (Caminar) takes from a KOLV run: its move tables, its candidate
-// list with the places of the moves, the rule and the local update of the algorithm.
-template <class Regla, class Cambio>
+// list with the places of the moves, the rule and the local update of the algorithm; with
+// una_feromona, the penalty of the single-pheromone rules.
+template <class Regla, class Cambio, bool una_feromona>
 struct t_paso_KOLV {
   // A rule taking a t_candidatos (not a t_alcanzables) reads, outside the literal form and while
   // the run's powers are memorised, only the places of the moves: their cells are not copied.
@@ -207,19 +210,24 @@ struct t_paso_KOLV {
       local(actual, siguiente);
   }
   double FactorPenalizacion() const { return factor; }
-  void Penalizar(const t_celda& de, const t_celda& a, double f) { PenalizarArco(st, de, a, f); }
+  void Penalizar(const t_celda& de, const t_celda& a, double f) {
+    if constexpr (una_feromona)
+      PenalizarArcoUnico(st, de, a, f);
+    else
+      PenalizarArco(st, de, a, f);
+  }
 };
 
 // The walk of every ant algorithm of the unit. regla(actual, candidatos, m) returns the index of the
 // chosen candidate; local(de, a) is the pheromone change after each move (local(de, a, i) gets also
 // the place of the move in the move tables); a stuck ant scales every move of its path by
 // factor_penalizacion. A rule taking a t_candidatos reads only the places of the moves
-// (t_paso_KOLV::por_lugares).
-template <class Regla, class Local>
+// (t_paso_KOLV::por_lugares). With una_feromona the penalty leaves feromona_s alone.
+template <bool una_feromona = false, class Regla, class Local>
 bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
                         double factor_penalizacion, Regla&& regla, Local&& local) {
-  t_paso_KOLV<std::remove_reference_t<Regla>, std::remove_reference_t<Local>> paso{st, regla, local,
-                                                                                   factor_penalizacion};
+  t_paso_KOLV<std::remove_reference_t<Regla>, std::remove_reference_t<Local>, una_feromona> paso{st, regla, local,
+                                                                                                 factor_penalizacion};
   return Caminar(st, hormiga, origen, destino, paso);
 }
 
@@ -228,7 +236,7 @@ bool ConstruirCaminoCon(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& or
 template <auto Indice, class Exponentes>
 bool ConstruirCaminoUnica(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino,
                           float tasa, const Exponentes& ex) {
-  return ConstruirCaminoCon(
+  return ConstruirCaminoCon<true>(
       st, hormiga, origen, destino, FactorPenalizacion(tasa),
       [&](const t_celda& actual, const t_candidatos& c, int32_t m) {
         return Indice(st, ex, actual, c, c.mov.data(), m);

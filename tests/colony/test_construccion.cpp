@@ -5,7 +5,10 @@
 #include <limits>
 
 #include "colony/BiAnt.h"
+#include "colony/Colonia.h"
 #include "colony/Construccion.h"
+#include "colony/MOACS.h"
+#include "colony/Mono.h"
 #include "tests/comun/EstadoPrueba.h"
 
 namespace {
@@ -468,6 +471,63 @@ TEST_F(Construccion, HormigaAtascadaPenalizaSuCamino) {
   EXPECT_EQ(st.feromona_r.Mov(t[0][0], t[0][1]), penalizada);
   EXPECT_EQ(st.feromona_r.Mov(t[0][1], t[0][2]), penalizada);
   EXPECT_EQ(st.feromona_r.Mov(t[0][2], t[0][3]), st.tau0_r);
+}
+
+// MOACS and monoKOLV read feromona_r alone: their stuck ants penalise it at their own rates (RHO,
+// PHI), and leave feromona_s as the colonies set it.
+// The table of fixed moves gives each move's place in the move tables and its cell's stamp, on a
+// grid of odd shape and with obstacles, at every cell.
+TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
+  t_tablero t = TableroLlano(7, 300);
+  for (int32_t x = 0; x < 300; x += 7) PonerTerreno(t, x % 7, x, TIPO_OBSTACULO);
+  t[0][0].marca = MARCA_ORIGEN;
+  t[6][299].marca = MARCA_DESTINO;
+  PrepararEstado(st, t, mensajes);
+  st.vecindad.Construir(st.escenario);
+  st.en_camino.assign(7 * 300, 0);
+  int32_t pasos = 0;
+  for (const auto& fila : st.escenario.tablero)
+    for (const t_celda& c : fila) {
+      const t_movidas* m = st.vecindad.Movidas(st.escenario, c);
+      ASSERT_NE(m, nullptr);
+      for (int32_t k = 0; k < m->num; ++k, ++pasos) {
+        const t_paso& p = m->paso[std::size_t(k)];
+        ASSERT_EQ(p.mov, st.feromona_r.IndiceMov(c, p.fila, p.columna)) << c.x << "," << c.y << " " << k;
+        ASSERT_EQ(&st.en_camino[p.lugar], &st.en_camino[std::size_t(p.fila) * 300 + std::size_t(p.columna)]);
+      }
+    }
+  EXPECT_GT(pasos, 7 * 300 * 4);
+}
+
+TEST_F(Construccion, HormigaAtascadaDeUnaFeromonaPenalizaSoloLaSuya) {
+  using ld = long double;
+  struct t_caso {
+    const char* nombre;
+    bool (*construir)(t_estado_KOLV&, t_hormiga&, const t_celda&, const t_celda&);
+    float rho, phi, tasa;
+  };
+  for (const t_caso& c : {t_caso{"MOACS", ConstruirCaminoMOACS, 0.05f, 0.3f, 0.05f},
+                          t_caso{"monoKOLV", ConstruirCaminoMono, 0.3f, 0.05f, 0.05f}}) {
+    SCOPED_TRACE(c.nombre);
+    t_tablero t = Pasillo(6);
+    PonerTerreno(t, 0, 3, TIPO_OBSTACULO);
+    PrepararEstado(st, t, mensajes);
+    st.escenario.configuracion.RHO = c.rho;
+    st.escenario.configuracion.PHI = c.phi;
+    st.tau0_unica = 0.125f;
+    InicializarFeromona(st, 0.5f, -1.0f);
+    t_hormiga h;
+    h.salud = 1000;
+    h.recursos = 2000;
+    EXPECT_FALSE(c.construir(st, h, st.escenario.origen, st.escenario.destino));
+    ASSERT_EQ(h.solucion.camino.size(), 3u);
+    const double tocada = double((1 - ld(c.tasa)) * 0.5L + ld(c.tasa) * 0.125L);
+    const double penalizada = double(ld(FactorPenalizacion(c.tasa)) * ld(tocada));
+    EXPECT_EQ(st.feromona_r.Mov(t[0][0], t[0][1]), penalizada);
+    EXPECT_EQ(st.feromona_r.Mov(t[0][1], t[0][2]), penalizada);
+    EXPECT_EQ(st.feromona_r.Mov(t[0][2], t[0][3]), 0.5);
+    for (double v : st.feromona_s.Valores()) ASSERT_EQ(v, -1.0);
+  }
 }
 
 TEST_F(Construccion, HormigaAtascadaEnElOrigenNoPenalizaNada) {
