@@ -1,7 +1,8 @@
-// A flat array whose memory comes untouched from the system: zero bits, which the system maps
-// only where they are written, so a large array costs what a run writes of it. A large block is
-// mapped for itself: calloc may hand out memory freed before and zero all of it. Not copied as a
-// whole (a copy would write every page): t_paginas copies the parts that were made.
+// A flat array whose memory comes untouched: zero bits. A block written only in part (disperso),
+// when large, is mapped for itself, so that it costs what a run writes of it: calloc may hand out
+// memory freed before and zero all of it. A block written whole comes from calloc, which reuses
+// memory a process freed before (a series of runs, a benchmark) instead of mapping it anew. Not
+// copied as a whole (a copy would write every page): t_paginas copies the parts that were made.
 #pragma once
 
 #include <sys/mman.h>
@@ -19,16 +20,21 @@ class t_bloque {
 
  public:
   t_bloque() = default;
-  explicit t_bloque(std::size_t n) : v_(Nuevo(n)), n_(n) {}
-  t_bloque(t_bloque&& o) noexcept : v_(std::exchange(o.v_, nullptr)), n_(std::exchange(o.n_, 0)) {}
+  explicit t_bloque(std::size_t n, bool disperso = false)
+      : disperso_(disperso), v_(Nuevo(n, disperso && Grande(n))), n_(n) {}
+  t_bloque(t_bloque&& o) noexcept
+      : disperso_(o.disperso_), v_(std::exchange(o.v_, nullptr)), n_(std::exchange(o.n_, 0)) {}
   t_bloque& operator=(t_bloque&& o) noexcept {
     if (this != &o) {
       Soltar();
+      disperso_ = o.disperso_;
       v_ = std::exchange(o.v_, nullptr);
       n_ = std::exchange(o.n_, 0);
     }
     return *this;
   }
+  // Whether it was asked for as written only in part.
+  bool Disperso() const { return disperso_; }
   ~t_bloque() { Soltar(); }
 
   std::size_t Tamano() const { return n_; }
@@ -45,12 +51,12 @@ class t_bloque {
 #else
   static constexpr std::size_t BYTES_MAPEO = std::size_t(128) << 10;
 #endif
-  static bool Mapeado(std::size_t n) { return n * sizeof(T) >= BYTES_MAPEO; }
-  static T* Nuevo(std::size_t n) {
+  static bool Grande(std::size_t n) { return n >= BYTES_MAPEO / sizeof(T); }
+  static T* Nuevo(std::size_t n, bool mapeado) {
     if (n == 0) return nullptr;
     if (n > ~std::size_t(0) / sizeof(T)) throw std::bad_alloc();
     void* v;
-    if (Mapeado(n)) {
+    if (mapeado) {
       // Nothing reserved up front: a run's estimate of what it writes is checked before it starts,
       // and the memo of a large map spans far more than its ants reach.
       v = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -63,11 +69,12 @@ class t_bloque {
   }
   void Soltar() {
     if (!v_) return;
-    if (Mapeado(n_))
+    if (disperso_ && Grande(n_))
       munmap(v_, n_ * sizeof(T));
     else
       std::free(v_);
   }
+  bool disperso_ = false;
   T* v_ = nullptr;
   std::size_t n_ = 0;
 };

@@ -127,7 +127,7 @@ class t_paginas {
   // A block with the pages made of `de` (por_unidad elements per unit), the rest untouched.
   template <typename T>
   t_bloque<T> Copia(const t_bloque<T>& de, std::size_t por_unidad) const {
-    t_bloque<T> a(de.Tamano());
+    t_bloque<T> a(de.Tamano(), de.Disperso());
     PorTramosHechos([&](std::size_t u, std::size_t n) {
       std::memcpy(a.Datos() + u * por_unidad, de.Datos() + u * por_unidad, n * por_unidad * sizeof(T));
     });
@@ -153,11 +153,12 @@ class t_paginado : public t_paginas<Geometria> {
     return *this;
   }
 
-  // Sized for g, every element zero bits; by pages, no page made.
+  // Sized for g, every element zero bits; by pages, no page made (and the block written only in
+  // part).
   void Reservar(const Geometria& g, bool por_paginas = true) {
     v_ = t_bloque<T>();
     t_paginas<Geometria>::operator=(t_paginas<Geometria>(g, por_paginas));
-    v_ = t_bloque<T>(g.Unidades() * POR_UNIDAD);
+    v_ = t_bloque<T>(g.Unidades() * POR_UNIDAD, por_paginas);
   }
   void Liberar() { *this = t_paginado(); }
   std::size_t Tamano() const { return v_.Tamano(); }

@@ -1,6 +1,7 @@
 // The KOLV4 walk: the two rules, the pheromone changes while walking and after an iteration.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "model/Configuracion.h"
@@ -112,6 +113,28 @@ void PonerMovimiento(Mapa4& m, int xb, int yb, std::array<double, 4> tau, std::a
   }
 }
 
+// A map whose every step exploits, and the literal form of its run state.
+struct EnDosFormas {
+  Mapa4 m;
+  t_estado_KOLV4 literal;
+  EnDosFormas() {
+    m.config.c.q0 = 1;
+    m.config.Aplicar(m.st);
+    literal = m.st;
+    literal.forma_literal = true;
+  }
+};
+
+// The same in the run state and in its literal copy, the literal one written as one table.
+void PonerEnAmbos(Mapa4& m, t_estado_KOLV4& literal, int xb, int yb, std::array<double, 4> tau,
+                  std::array<double, 4> eta) {
+  PonerMovimiento(m, xb, yb, tau, eta);
+  for (int k = 0; k < 4; ++k) {
+    literal.feromona4[k].Mov(m.C(2, 1), m.C(xb, yb)) = tau[k];
+    literal.heuristica4[k].Mov(m.C(2, 1), m.C(xb, yb)) = eta[k];
+  }
+}
+
 TEST(Reglas4, DominanciaEnExplotacion) {
   Mapa4 m;
   m.config.c.q0 = 1;  // every step exploits
@@ -167,18 +190,12 @@ TEST(Reglas4, EmpateEnLaReglaDeTransicionGanaElPrimero) {
 // change to one of them must be seen. Two candidates tie (the first wins); each change below
 // moves the lead, and the literal form, fed the same changes, chooses the same at every step.
 TEST(Reglas4, ElRecuerdoDeCadaMovidaSigueSusValores) {
-  Mapa4 m;
-  m.config.c.q0 = 1;
-  m.config.Aplicar(m.st);
-  t_estado_KOLV4 literal = m.st;
-  literal.forma_literal = true;
+  EnDosFormas d;
+  Mapa4& m = d.m;
+  t_estado_KOLV4& literal = d.literal;
   const t_alcanzables l = Vecinas21(m);
   auto poner = [&](int xb, int yb, std::array<double, 4> tau, std::array<double, 4> eta) {
-    PonerMovimiento(m, xb, yb, tau, eta);
-    for (int k = 0; k < 4; ++k) {
-      literal.feromona4[k].Mov(m.C(2, 1), m.C(xb, yb)) = tau[k];
-      literal.heuristica4[k].Mov(m.C(2, 1), m.C(xb, yb)) = eta[k];
-    }
+    PonerEnAmbos(m, literal, xb, yb, tau, eta);
   };
   for (const t_celda& c : l) poner(c.x, c.y, {0.1, 0.1, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.1});
   poner(3, 0, {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5});
@@ -291,6 +308,35 @@ TEST(Reglas4, CambiosAlAzarEligenComoLaFormaLiteral) {
     ASSERT_EQ(m.st.rnd.Estado(), literal.rnd.Estado()) << paso;
   }
   EXPECT_EQ(m.mensajes.textos, mensajes_literal.textos);
+}
+
+// Moves whose values differ only in a heuristic, by a unit in the last place or two: their weights
+// lie that close, the decision leaves them to the exact steps, and those must order them by the
+// rule's own weights, not by the approximations the memo holds for them. The defaults' exponents.
+TEST(Reglas4, LosPasosExactosNoTomanLosPesosAproximados) {
+  EnDosFormas d;
+  Mapa4& m = d.m;
+  t_estado_KOLV4& literal = d.literal;
+  const t_alcanzables l = Vecinas21(m);
+  Aleatorio azar;
+  azar.Semilla(5);
+  int elegidas[6] = {};
+  for (int prueba = 0; prueba < 400; ++prueba) {
+    std::array<double, 4> tau, eta;
+    for (int k = 0; k < 4; ++k) {
+      tau[k] = 0.5 + azar.Real() / 2;
+      eta[k] = 0.5 + azar.Real() / 2;
+    }
+    for (const t_celda& c : l) {
+      std::array<double, 4> e = eta;
+      for (uint32_t u = azar.Random(3); u > 0; --u) e[0] = std::nextafter(e[0], 2.0);
+      PonerEnAmbos(m, literal, c.x, c.y, tau, e);
+    }
+    const int32_t exacto = IndiceRegla4(literal, Plan4(literal, true), m.C(2, 1), l, 6);
+    ASSERT_EQ(IndiceRegla4(m.st, Plan4(m.st, true), m.C(2, 1), l, 6), exacto) << prueba;
+    ++elegidas[exacto];
+  }
+  for (int j = 0; j < 6; ++j) EXPECT_GT(elegidas[j], 10) << j;
 }
 
 TEST(Reglas4, PesosNulosEnExplotacionAvisanYTomanElPrimero) {
