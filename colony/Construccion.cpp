@@ -39,23 +39,9 @@ void ActualizacionLocal(t_estado_KOLV& st, const t_celda& de, const t_celda& a) 
   ts = static_cast<double>((1.0L - rho) * ld(ts) + rho * ld(st.tau0_s));
 }
 
-namespace {
-
-void Penalizar(double& t, double factor) {
-  t = static_cast<double>(ld(factor) * ld(t));
-  // Also catches a factor of zero or below (RHO of 1/9 or more), which the powers could not take.
-  if (t < FEROMONA_MINIMA) t = FEROMONA_MINIMA;
-}
-
-}  // namespace
-
 void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor) {
-  Penalizar(st.feromona_r.Mov(de, a), factor);
-  Penalizar(st.feromona_s.Mov(de, a), factor);
-}
-
-void PenalizarArcoUnico(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor) {
-  Penalizar(st.feromona_r.Mov(de, a), factor);
+  PenalizarFeromona(st.feromona_r.Mov(de, a), factor);
+  PenalizarFeromona(st.feromona_s.Mov(de, a), factor);
 }
 
 bool ConstruirCamino(t_estado_KOLV& st, t_hormiga& hormiga, const t_celda& origen, const t_celda& destino) {

@@ -29,8 +29,17 @@ inline void ActualizacionLocalUnica(t_estado_KOLV& st, long double tasa, std::si
 }
 // Scales both pheromones of the move de -> a by factor, keeping them at or above FEROMONA_MINIMA.
 void PenalizarArco(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor);
-// The same for the single-pheromone rules: feromona_r alone (they never read feromona_s).
-void PenalizarArcoUnico(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor);
+// One pheromone t scaled by factor, kept at or above FEROMONA_MINIMA (which also catches a factor of
+// zero or below, RHO of 1/9 or more, that the powers could not take).
+inline void PenalizarFeromona(double& t, double factor) {
+  t = static_cast<double>(static_cast<long double>(factor) * static_cast<long double>(t));
+  if (t < FEROMONA_MINIMA) t = FEROMONA_MINIMA;
+}
+// The same for the single-pheromone rules: feromona_r alone (they never read feromona_s). Inline:
+// nearly every MOACS ant is stuck and penalises its whole path.
+inline void PenalizarArcoUnico(t_estado_KOLV& st, const t_celda& de, const t_celda& a, double factor) {
+  PenalizarFeromona(st.feromona_r.Mov(de, a), factor);
+}
 
 // One KOLV ant from origen to destino with the run's rule; true when it reached destino. The path
 // is left in hormiga.solucion.camino and the budgets are reduced by what the walk spent.
