@@ -25,17 +25,25 @@ else
   "$nuevo" generar --filas 1024 --columnas 1024 --semilla 5 --enemigos 20 -o "$tmp/$nombre" >/dev/null
 fi
 
-# One run: prints "cpu_s rss_kb"; its files stay in $tmp/$2.
+# One run: prints "cpu_s rss_kb"; its files stay in $tmp/$2. The CPU time is the rusage of the run
+# in microseconds (time(1) rounds it to 10 ms, as much as a whole small run costs); the peak
+# memory is time(1)'s, whose small process is what the run is forked from.
 medir() {
   local kolv=$1 dir=$tmp/$2 alg=$3
   rm -rf "$dir"
   mkdir "$dir"
   cp "$tmp/$nombre" "$dir/"
-  (cd "$dir" && /usr/bin/time -v "$kolv" ejecutar "$alg" --mapa "$nombre" --iteraciones "$iteraciones" \
-    >salida.txt 2>tiempo.txt)
-  awk -F: '/User time/ {u = $2} /System time/ {s = $2} /Maximum resident/ {m = $2}
-           END {printf "%.3f %d\n", u + s, m}' "$dir/tiempo.txt"
-  rm "$dir/tiempo.txt"
+  (cd "$dir" && python3 -c '
+import os, subprocess, sys
+with open("salida.txt", "wb") as salida:
+    p = subprocess.Popen(sys.argv[1:], stdout=salida, stderr=open("errores.txt", "wb"))
+    _, estado, uso = os.wait4(p.pid, 0)
+if os.waitstatus_to_exitcode(estado) != 0:
+    sys.exit("kolv terminó con el estado %d" % os.waitstatus_to_exitcode(estado))
+with open("memoria.txt") as m:
+    print("%.6f %s" % (uso.ru_utime + uso.ru_stime, m.read().split()[-1]))
+os.remove("memoria.txt")
+' /usr/bin/time -f %M -o memoria.txt "$kolv" ejecutar "$alg" --mapa "$nombre" --iteraciones "$iteraciones")
 }
 
 mediana() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -61,5 +69,5 @@ for alg in $algoritmos; do
   mr=$(cut -d' ' -f2 "$tmp/ref.txt" | mediana)
   mn=$(cut -d' ' -f2 "$tmp/new.txt" | mediana)
   awk -v a="$alg" -v cr="$cr" -v cn="$cn" -v mr="$mr" -v mn="$mn" \
-    'BEGIN {printf "%-9s %10.3f %10.3f %7.2f %12.1f %12.1f\n", a, cr, cn, cn / cr, mr / 1024, mn / 1024}'
+    'BEGIN {printf "%-9s %10.4f %10.4f %7.3f %12.1f %12.1f\n", a, cr, cn, cn / cr, mr / 1024, mn / 1024}'
 done
