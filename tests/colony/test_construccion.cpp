@@ -484,7 +484,6 @@ TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
   t[6][299].marca = MARCA_DESTINO;
   PrepararEstado(st, t, mensajes);
   st.vecindad.Construir(st.escenario);
-  st.en_camino.assign(7 * 300, 0);
   int32_t pasos = 0;
   for (const auto& fila : st.escenario.tablero)
     for (const t_celda& c : fila) {
@@ -493,7 +492,7 @@ TEST_F(Construccion, LosPasosFijosDanLosLugaresDeLasTablas) {
       for (int32_t k = 0; k < m->num; ++k, ++pasos) {
         const t_paso& p = m->paso[std::size_t(k)];
         ASSERT_EQ(p.mov, st.feromona_r.IndiceMov(c, p.fila, p.columna)) << c.x << "," << c.y << " " << k;
-        ASSERT_EQ(&st.en_camino[p.lugar], &st.en_camino[std::size_t(p.fila) * 300 + std::size_t(p.columna)]);
+        ASSERT_EQ(p.lugar, std::size_t(p.fila) * 300 + std::size_t(p.columna));
       }
     }
   EXPECT_GT(pasos, 7 * 300 * 4);
