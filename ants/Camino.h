@@ -11,6 +11,17 @@
 #include "model/Tipos.h"
 #include "ants/Sellos.h"
 
+// Appends c to the walk's path, inline: EmpezarCamino reserved a cell of the grid for each step, so
+// only an origin off the grid on a path through every cell grows it. The growth path is reached
+// through two members so that it has two callers and stays out of line: with one, the compiler
+// folds it into that member, which then grows too large to be inlined into the walk.
+[[gnu::always_inline]] inline void AnadirACamino(t_camino& camino, const t_celda& c) {
+  if (camino.size() == camino.capacity()) [[unlikely]]
+    camino.emplace_back(c);
+  else
+    camino.push_back(c);
+}
+
 // One ant from origen to destino on the run state st (its escenario and the stamps en_camino and
 // sello_camino); true when it reached destino. The path is left in hormiga.solucion.camino and its
 // budgets salud and recursos are reduced by each step's costs, in long double. The adaptor `paso`,
@@ -39,7 +50,7 @@ template <class Estado, class Hormiga, class Paso>
   uint32_t* const en_camino = st.en_camino.data();
   const uint32_t sello = st.sello_camino;
   auto marcar = [&](const t_celda& c) { en_camino[std::size_t(c.y) * columnas + std::size_t(c.x)] = sello; };
-  camino.push_back(origen);
+  AnadirACamino(camino, origen);
   // The origin is the one cell that may lie off the grid.
   if (origen.x >= 0 && origen.x < e.columnas && origen.y >= 0 && origen.y < e.filas) marcar(origen);
   const t_fuera_del_camino fuera{en_camino, sello, columnas};
@@ -58,7 +69,7 @@ template <class Estado, class Hormiga, class Paso>
     const int32_t j = paso.Elegir(static_cast<const t_celda&>(actual), candidatos, m);
     // Each unit's Celda returns whichever of the two is cheaper for it.
     const auto& siguiente = paso.Celda(candidatos, j);
-    camino.push_back(siguiente);
+    AnadirACamino(camino, siguiente);
     marcar(siguiente);
     ++n;
     hormiga.salud = static_cast<double>(ld(hormiga.salud) - ld(paso.CosteSalud(actual, siguiente, candidatos, j)));
