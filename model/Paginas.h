@@ -194,7 +194,8 @@ class t_paginado_suelto : public t_paginas<t_paginas_lineales<POR_PAGINA>> {
   static_assert(POR_PAGINA != 0 && (POR_PAGINA & (POR_PAGINA - 1)) == 0, "a unit's page is a shift away");
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   using t_base = t_paginas<t_paginas_lineales<POR_PAGINA>>;
-  static constexpr std::size_t BYTES_PAGINA = POR_PAGINA * POR_UNIDAD * sizeof(T);
+  static constexpr std::size_t BYTES_UNIDAD = POR_UNIDAD * sizeof(T);
+  static constexpr std::size_t BYTES_PAGINA = POR_PAGINA * BYTES_UNIDAD;
   struct t_soltar {
     void operator()(T* e) const { ::operator delete(e); }
   };
@@ -202,7 +203,7 @@ class t_paginado_suelto : public t_paginas<t_paginas_lineales<POR_PAGINA>> {
 
  public:
   t_paginado_suelto() = default;
-  t_paginado_suelto(const t_paginado_suelto& o) : t_base(o), p_(o.p_.size()) {
+  t_paginado_suelto(const t_paginado_suelto& o) : t_base(o), p_(o.p_.size()), desde_(o.desde_.size(), 0) {
     for (std::size_t p = 0; p < p_.size(); ++p)
       if (o.Hecha(p)) {
         Dar(p);
@@ -219,8 +220,10 @@ class t_paginado_suelto : public t_paginas<t_paginas_lineales<POR_PAGINA>> {
   // Sized for g, no page made (nor allocated).
   void Reservar(const t_paginas_lineales<POR_PAGINA>& g) {
     p_ = std::vector<t_pagina>();
+    desde_ = std::vector<std::uintptr_t>();
     t_base::operator=(t_base(g));
     p_.resize(g.Numero());
+    desde_.assign(g.Numero(), 0);
   }
   void Liberar() { *this = t_paginado_suelto(); }
 
@@ -234,8 +237,8 @@ class t_paginado_suelto : public t_paginas<t_paginas_lineales<POR_PAGINA>> {
     });
   }
   // The POR_UNIDAD elements of unit u, only where its page is made.
-  T* Unidad(std::size_t u) { return p_[u / POR_PAGINA].get() + (u % POR_PAGINA) * POR_UNIDAD; }
-  const T* Unidad(std::size_t u) const { return p_[u / POR_PAGINA].get() + (u % POR_PAGINA) * POR_UNIDAD; }
+  T* Unidad(std::size_t u) { return reinterpret_cast<T*>(desde_[u / POR_PAGINA] + u * BYTES_UNIDAD); }
+  const T* Unidad(std::size_t u) const { return reinterpret_cast<const T*>(desde_[u / POR_PAGINA] + u * BYTES_UNIDAD); }
 
   // f(elementos, n) for each run of elements of page p, a page allocated.
   template <typename F>
@@ -248,6 +251,10 @@ class t_paginado_suelto : public t_paginas<t_paginas_lineales<POR_PAGINA>> {
   [[gnu::noinline]] void Dar(std::size_t p) {
     p_[p] = t_pagina(static_cast<T*>(::operator new(BYTES_PAGINA)));
     std::memset(static_cast<void*>(p_[p].get()), 0, BYTES_PAGINA);
+    desde_[p] = reinterpret_cast<std::uintptr_t>(p_[p].get()) - p * BYTES_PAGINA;
   }
   std::vector<t_pagina> p_;  // null: never allocated
+  // Each page's address less the bytes of the pages before it, so that a unit's elements lie at
+  // its page's entry plus its own offset in the whole array: no remainder on the rules' path.
+  std::vector<std::uintptr_t> desde_;
 };
