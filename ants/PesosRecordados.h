@@ -67,10 +67,10 @@ class t_pesos_recordados {
   // The nine moves of cell c, places 9c to 9c + 8 of the table, on a memo reserved for it.
   t_peso_recordado<N>* Celda(std::size_t c) {
     paginas_.Asegurar(paginas_.Forma().Pagina(c), [](std::size_t) {});
-    return paginas_.Datos() + c * 9;
+    return paginas_.Unidad(c);
   }
   std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  t_paginado<t_peso_recordado<N>, t_paginas_lineales<CELDAS_PAGINA>, 9> paginas_;
+  t_paginado_suelto<t_peso_recordado<N>, CELDAS_PAGINA, 9> paginas_;
 };

@@ -34,12 +34,12 @@ class t_memo_entradas {
   // Only on a memo reserved for the table i belongs to.
   t_entrada& En(std::size_t i) {
     paginas_.Asegurar(paginas_.Forma().Pagina(i), [](std::size_t) {});
-    return paginas_.Datos()[i];
+    return *paginas_.Unidad(i);
   }
   std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  t_paginado<t_entrada, t_paginas_lineales<ENTRADAS_PAGINA>> paginas_;
+  t_paginado_suelto<t_entrada, ENTRADAS_PAGINA> paginas_;
 };
 
 class t_cache_potencias {

@@ -69,7 +69,7 @@ class t_tablas_paginadas {
   double* Celda(const t_celda& a) {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
     paginas_.Asegurar(paginas_.Forma().Pagina(c), [this](std::size_t p) { Llenar(p); });
-    return paginas_.Datos() + c * ENTRADAS_CELDA;
+    return paginas_.Unidad(c);
   }
 
   // Pages made so far.
@@ -79,7 +79,7 @@ class t_tablas_paginadas {
   double Leer(int k, const t_celda& a, const t_celda& b) const {
     const std::size_t c = std::size_t(a.y) * std::size_t(columnas_) + std::size_t(a.x);
     return paginas_.Hecha(paginas_.Forma().Pagina(c))
-               ? paginas_.Datos()[c * ENTRADAS_CELDA + Lugar(std::size_t(k), std::size_t(Movida(a, b)))]
+               ? paginas_.Unidad(c)[Lugar(std::size_t(k), std::size_t(Movida(a, b)))]
                : valor_[std::size_t(k)];
   }
   // Table k's entries in the order of t_tabla_movimientos::Valores(), pages not yet made at their value.
@@ -87,8 +87,7 @@ class t_tablas_paginadas {
     std::vector<double> v(Entradas(), valor_[std::size_t(k)]);
     paginas_.PorTramosHechos([&](std::size_t primera, std::size_t n) {
       for (std::size_t c = primera; c < primera + n; ++c)
-        for (std::size_t m = 0; m < 9; ++m)
-          v[c * 9 + m] = paginas_.Datos()[c * ENTRADAS_CELDA + Lugar(std::size_t(k), m)];
+        for (std::size_t m = 0; m < 9; ++m) v[c * 9 + m] = paginas_.Unidad(c)[Lugar(std::size_t(k), m)];
     });
     return v;
   }
@@ -97,7 +96,7 @@ class t_tablas_paginadas {
       for (double* fin = e + n; e != fin; e += N) std::copy_n(valor_.begin(), N, e);
     });
   }
-  t_paginado<double, t_paginas_lineales<CELDAS_PAGINA>, ENTRADAS_CELDA> paginas_;
+  t_paginado_suelto<double, CELDAS_PAGINA, ENTRADAS_CELDA> paginas_;
   std::array<double, std::size_t(N)> valor_{};
   int32_t columnas_ = 0;
   std::size_t celdas_ = 0;

@@ -16,7 +16,7 @@ void t_vecindad::Calcular(const t_escenario& e, std::size_t pagina) const {
       const int32_t y = int32_t(i / std::size_t(columnas_));
       const int32_t x = int32_t(i % std::size_t(columnas_));
       const t_celda& actual = e.tablero[y][x];
-      t_movidas& m = celdas_.Datos()[i];
+      t_movidas& m = *celdas_.Unidad(i);
       m.altura = actual.altura;
       // The walk's moves for a cell standing at (y, x).
       t_celda de = actual;

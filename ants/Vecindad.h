@@ -42,7 +42,7 @@ class t_vecindad {
     if (!(actual.x >= 0 && actual.x < columnas_ && actual.y >= 0 && actual.y < filas_)) return nullptr;
     const std::size_t c = std::size_t(actual.y) * std::size_t(columnas_) + std::size_t(actual.x);
     celdas_.Asegurar(celdas_.Forma().Pagina(c), [&](std::size_t p) { Calcular(e, p); });
-    const t_movidas& m = celdas_.Datos()[c];
+    const t_movidas& m = *celdas_.Unidad(c);
     return m.altura == actual.altura ? &m : nullptr;
   }
   std::size_t PaginasCalculadas() const { return celdas_.Hechas(); }
@@ -60,5 +60,5 @@ class t_vecindad {
   int32_t filas_ = 0, columnas_ = 0;
   // Filled lazily by const lookups: a run state, and so its table, belongs to one thread. One
   // record per cell, so that a step finds its cell's moves, their number and height at one place.
-  mutable t_paginado<t_movidas, t_paginas_lineales<CELDAS_PAGINA>> celdas_;
+  mutable t_paginado_suelto<t_movidas, CELDAS_PAGINA> celdas_;
 };

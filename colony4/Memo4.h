@@ -30,11 +30,11 @@ class t_memo_movidas4 {
   // The nine moves of cell c (y * columnas + x) in Movida's order, on a memo reserved for it.
   t_movida4* Celda(std::size_t c) {
     paginas_.Asegurar(paginas_.Forma().Pagina(c), [](std::size_t) {});
-    return paginas_.Datos() + c * 9;
+    return paginas_.Unidad(c);
   }
 
   std::size_t Paginas() const { return paginas_.Hechas(); }
 
  private:
-  t_paginado<t_movida4, t_paginas_lineales<CELDAS_PAGINA>, 9> paginas_;
+  t_paginado_suelto<t_movida4, CELDAS_PAGINA, 9> paginas_;
 };

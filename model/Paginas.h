@@ -4,13 +4,16 @@
 //
 // t_paginas knows which pages are made and makes one with the owner's filler; the geometry says
 // which units (elements, or cells of a grid) each page holds. t_paginado adds one flat block of
-// elements to it, POR_UNIDAD per unit.
+// elements to it, POR_UNIDAD per unit; t_paginado_suelto the same elements in pages of their own.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "model/Bloque.h"
@@ -166,6 +169,9 @@ class t_paginado : public t_paginas<Geometria> {
   // The elements, only where their pages are made.
   T* Datos() { return v_.Datos(); }
   const T* Datos() const { return v_.Datos(); }
+  // The POR_UNIDAD elements of unit u, as t_paginado_suelto gives them.
+  T* Unidad(std::size_t u) { return v_.Datos() + u * POR_UNIDAD; }
+  const T* Unidad(std::size_t u) const { return v_.Datos() + u * POR_UNIDAD; }
 
   // f(elementos, n) for each run of elements of page p.
   template <typename F>
@@ -175,4 +181,80 @@ class t_paginado : public t_paginas<Geometria> {
 
  private:
   t_bloque<T> v_;
+};
+
+// The same array with each page allocated when first made, zero bits as a block's: a process
+// reuses the memory of the runs before it, where a block of the whole array would be mapped and
+// faulted anew by each run (and count in full against a limit on addresses). For arrays read by
+// unit, never as one flat block.
+template <typename T, std::size_t POR_PAGINA, std::size_t POR_UNIDAD = 1>
+class t_paginado_suelto : public t_paginas<t_paginas_lineales<POR_PAGINA>> {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "a page's elements start as zero bits and are copied as bytes");
+  static_assert(POR_PAGINA != 0 && (POR_PAGINA & (POR_PAGINA - 1)) == 0, "a unit's page is a shift away");
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  using t_base = t_paginas<t_paginas_lineales<POR_PAGINA>>;
+  static constexpr std::size_t BYTES_UNIDAD = POR_UNIDAD * sizeof(T);
+  static constexpr std::size_t BYTES_PAGINA = POR_PAGINA * BYTES_UNIDAD;
+  struct t_soltar {
+    void operator()(T* e) const { ::operator delete(e); }
+  };
+  using t_pagina = std::unique_ptr<T[], t_soltar>;
+
+ public:
+  t_paginado_suelto() = default;
+  t_paginado_suelto(const t_paginado_suelto& o) : t_base(o), p_(o.p_.size()), desde_(o.desde_.size(), 0) {
+    for (std::size_t p = 0; p < p_.size(); ++p)
+      if (o.Hecha(p)) {
+        Dar(p);
+        std::memcpy(p_[p].get(), o.p_[p].get(), BYTES_PAGINA);
+      }
+  }
+  t_paginado_suelto(t_paginado_suelto&&) = default;
+  t_paginado_suelto& operator=(t_paginado_suelto&&) = default;
+  t_paginado_suelto& operator=(const t_paginado_suelto& o) {
+    if (this != &o) *this = t_paginado_suelto(o);
+    return *this;
+  }
+
+  // Sized for g, no page made (nor allocated).
+  void Reservar(const t_paginas_lineales<POR_PAGINA>& g) {
+    p_ = std::vector<t_pagina>();
+    desde_ = std::vector<std::uintptr_t>();
+    t_base::operator=(t_base(g));
+    p_.resize(g.Numero());
+    desde_.assign(g.Numero(), 0);
+  }
+  void Liberar() { *this = t_paginado_suelto(); }
+
+  // Page p, allocated (zero bits) and made by hacer(p) if it is not made yet; a page made before
+  // and forgotten keeps its memory.
+  template <typename Hacer>
+  [[gnu::always_inline]] void Asegurar(std::size_t p, Hacer&& hacer) {
+    t_base::Asegurar(p, [&](std::size_t q) {
+      if (!p_[q]) Dar(q);
+      hacer(q);
+    });
+  }
+  // The POR_UNIDAD elements of unit u, only where its page is made.
+  T* Unidad(std::size_t u) { return reinterpret_cast<T*>(desde_[u / POR_PAGINA] + u * BYTES_UNIDAD); }
+  const T* Unidad(std::size_t u) const { return reinterpret_cast<const T*>(desde_[u / POR_PAGINA] + u * BYTES_UNIDAD); }
+
+  // f(elementos, n) for each run of elements of page p, a page allocated.
+  template <typename F>
+  void PorTramosDe(std::size_t p, F&& f) {
+    this->PorTramos(p, [&](std::size_t u, std::size_t n) { f(Unidad(u), n * POR_UNIDAD); });
+  }
+
+ private:
+  // Out of line: it keeps Asegurar small enough for the rules' loops.
+  [[gnu::noinline]] void Dar(std::size_t p) {
+    p_[p] = t_pagina(static_cast<T*>(::operator new(BYTES_PAGINA)));
+    std::memset(static_cast<void*>(p_[p].get()), 0, BYTES_PAGINA);
+    desde_[p] = reinterpret_cast<std::uintptr_t>(p_[p].get()) - p * BYTES_PAGINA;
+  }
+  std::vector<t_pagina> p_;  // null: never allocated
+  // Each page's address less the bytes of the pages before it, so that a unit's elements lie at
+  // its page's entry plus its own offset in the whole array: no remainder on the rules' path.
+  std::vector<std::uintptr_t> desde_;
 };

@@ -1,6 +1,5 @@
-// The ant walk allocates nothing once its path has its storage, not even for the pages of remembered
-// powers or of fixed moves it reaches first (they lie in blocks sized at the start): counted through
-// operator new.
+// The ant walk allocates nothing once its path has its storage but the pages of remembered powers,
+// weights or fixed moves it reaches first, one allocation each: counted through operator new.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,6 +28,14 @@ std::atomic<long> reservas{0};
 
 namespace {
 
+// The allocations that walks may make: a page of remembered powers, weights or fixed moves, once,
+// the first time a walk reaches it.
+std::size_t PaginasHechas(const t_estado_KOLV& st) {
+  const t_potencias& p = st.potencias;
+  return p.feromona_r.Paginas() + p.feromona_s.Paginas() + p.heuristica_r.Paginas() + p.heuristica_s.Paginas() +
+         p.pesos_rt.Paginas() + st.vecindad.PaginasCalculadas();
+}
+
 TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
   ConfiguracionDePrueba config;
   MensajesRegistrados mensajes;
@@ -45,6 +52,7 @@ TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
     h.recursos = 2000;
     ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);  // the path gets its storage
     std::size_t pasos = 0;
+    const std::size_t paginas = PaginasHechas(st);
     const long antes = reservas.load();
     for (int32_t semilla = 0; semilla < 30; ++semilla) {
       st.rnd.Semilla(semilla);
@@ -53,7 +61,7 @@ TEST(SinReservas, ConstruirCaminoNoReservaMemoriaPorPaso) {
       ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       pasos += h.solucion.camino.size();
     }
-    EXPECT_EQ(reservas.load() - antes, 0) << regla;
+    EXPECT_EQ(std::size_t(reservas.load() - antes), PaginasHechas(st) - paginas) << regla;
     EXPECT_GT(pasos, 300u);
   }
 }
@@ -86,6 +94,7 @@ TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
     h.recursos = 2000;
     ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
     std::size_t pasos = 0;
+    const std::size_t paginas = PaginasHechas(st);
     const long antes = reservas.load();
     for (int32_t semilla = 0; semilla < 30; ++semilla) {
       st.rnd.Semilla(semilla);
@@ -95,7 +104,7 @@ TEST(SinReservas, LaFormaRapidaNoReservaMemoriaPorPaso) {
       ConstruirCamino(st, h, st.escenario.origen, st.escenario.destino);
       pasos += h.solucion.camino.size();
     }
-    EXPECT_EQ(reservas.load() - antes, 0) << orden;
+    EXPECT_EQ(std::size_t(reservas.load() - antes), PaginasHechas(st) - paginas) << orden;
     EXPECT_GT(pasos, 300u);
   }
 }

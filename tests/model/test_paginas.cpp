@@ -1,5 +1,6 @@
 // Memory made a page at a time: the geometries cover every unit once, a page is made on first
-// touch with its owner's filler, copies hold their own made pages, and the move tables built on it
+// touch with its owner's filler (zero bits before it), in one block or in pages of their own,
+// copies hold their own made pages, and the move tables built on it
 // read the same whether paged or filled at once, calculated pages refusing to be read unmade.
 #include <gtest/gtest.h>
 
@@ -64,9 +65,15 @@ TEST(Paginas, LasPaginasLinealesCubrenElArregloConUnaUltimaCorta) {
   }
 }
 
-// A linear array of 3 elements per unit whose filler writes its page number + 1 everywhere.
-using t_prueba = t_paginado<int32_t, t_paginas_lineales<8>, 3>;
-void Tocar(t_prueba& a, std::size_t unidad, int& rellenos) {
+// A linear array of 3 elements per unit, in one flat block or in pages of their own, whose filler
+// writes its page number + 1 everywhere.
+template <typename T>
+class PaginasDeUnidades : public ::testing::Test {};
+using t_almacenes = ::testing::Types<t_paginado<int32_t, t_paginas_lineales<8>, 3>, t_paginado_suelto<int32_t, 8, 3>>;
+TYPED_TEST_SUITE(PaginasDeUnidades, t_almacenes);
+
+template <typename A>
+void Tocar(A& a, std::size_t unidad, int& rellenos) {
   a.Asegurar(a.Forma().Pagina(unidad), [&](std::size_t p) {
     ++rellenos;
     a.PorTramosDe(p, [&](int32_t* e, std::size_t n) {
@@ -74,41 +81,51 @@ void Tocar(t_prueba& a, std::size_t unidad, int& rellenos) {
     });
   });
 }
+// Element k of unit u, of a page made.
+template <typename A>
+int32_t En(const A& a, std::size_t u, std::size_t k) {
+  return a.Unidad(u)[k];
+}
 
-TEST(Paginas, UnaPaginaSeHaceConSuRellenoLaPrimeraVezQueSeToca) {
-  t_prueba a;
+TYPED_TEST(PaginasDeUnidades, UnaPaginaSeHaceConSuRellenoLaPrimeraVezQueSeToca) {
+  TypeParam a;
   a.Reservar(t_paginas_lineales<8>(21));  // pages of 8, 8 and 5 units
-  ASSERT_EQ(a.Tamano(), 63u);
   ASSERT_TRUE(a.PorPaginas());
   EXPECT_EQ(a.Hechas(), 0u);
   for (std::size_t p = 0; p < 3; ++p) EXPECT_FALSE(a.Hecha(p));
-  // An untouched block is zero bits.
-  for (std::size_t i = 0; i < a.Tamano(); ++i) ASSERT_EQ(a.Datos()[i], 0);
 
   int rellenos = 0;
   for (const std::size_t u : {20u, 17u, 16u, 20u}) Tocar(a, u, rellenos);
   EXPECT_EQ(rellenos, 1) << "the short last page, once";
   EXPECT_TRUE(a.Hecha(2));
   EXPECT_FALSE(a.Hecha(0));
-  for (std::size_t i = 48; i < 63; ++i) ASSERT_EQ(a.Datos()[i], 3) << i;
-  for (std::size_t i = 0; i < 48; ++i) ASSERT_EQ(a.Datos()[i], 0) << i;
+  for (std::size_t u = 16; u < 21; ++u)
+    for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(En(a, u, k), 3) << u;
   Tocar(a, 0, rellenos);
   EXPECT_EQ(rellenos, 2);
   EXPECT_EQ(a.Hechas(), 2u);
 
+  // A page made by an owner that writes nothing is zero bits.
+  TypeParam vacia;
+  vacia.Reservar(t_paginas_lineales<8>(21));
+  vacia.Asegurar(1, [](std::size_t) {});
+  for (std::size_t u = 8; u < 16; ++u)
+    for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(En(vacia, u, k), 0) << u;
+
   // A copy holds the made pages and makes its own; the original keeps its state.
-  t_prueba copia = a;
+  TypeParam copia = a;
   EXPECT_EQ(copia.Hechas(), 2u);
-  for (std::size_t i = 0; i < 24; ++i) ASSERT_EQ(copia.Datos()[i], 1) << i;
-  for (std::size_t i = 24; i < 48; ++i) ASSERT_EQ(copia.Datos()[i], 0) << i;
-  for (std::size_t i = 48; i < 63; ++i) ASSERT_EQ(copia.Datos()[i], 3) << i;
-  copia.Datos()[0] = 99;
+  EXPECT_FALSE(copia.Hecha(1));
+  for (std::size_t u = 0; u < 8; ++u) ASSERT_EQ(En(copia, u, 2), 1) << u;
+  for (std::size_t u = 16; u < 21; ++u) ASSERT_EQ(En(copia, u, 0), 3) << u;
+  copia.Unidad(0)[0] = 99;
   Tocar(copia, 9, rellenos);
   EXPECT_EQ(rellenos, 3);
-  EXPECT_EQ(a.Datos()[0], 1);
+  EXPECT_EQ(En(copia, 9, 1), 2);
+  EXPECT_EQ(En(a, 0, 0), 1);
   EXPECT_FALSE(a.Hecha(1));
   copia = std::as_const(a);
-  EXPECT_EQ(copia.Datos()[0], 1);
+  EXPECT_EQ(En(copia, 0, 0), 1);
   EXPECT_FALSE(copia.Hecha(1));
 
   // Forgotten pages are made again when touched; a page its owner fills is marked by it.
@@ -120,6 +137,21 @@ TEST(Paginas, UnaPaginaSeHaceConSuRellenoLaPrimeraVezQueSeToca) {
   Tocar(a, 9, rellenos);
   EXPECT_EQ(rellenos, 4);
   EXPECT_EQ(a.Hechas(), 2u);
+
+  a.Liberar();
+  EXPECT_EQ(a.Numero(), 0u);
+}
+
+TEST(Paginas, UnBloqueSinTocarEsCeroYRellenoDeUnaVezTieneTodasSusPaginas) {
+  using t_prueba = t_paginado<int32_t, t_paginas_lineales<8>, 3>;
+  t_prueba a;
+  a.Reservar(t_paginas_lineales<8>(21));
+  ASSERT_EQ(a.Tamano(), 63u);
+  for (std::size_t i = 0; i < a.Tamano(); ++i) ASSERT_EQ(a.Datos()[i], 0);
+  int rellenos = 0;
+  Tocar(a, 20, rellenos);
+  for (std::size_t i = 0; i < 48; ++i) ASSERT_EQ(a.Datos()[i], 0) << i;
+  EXPECT_EQ(t_prueba(a).Datos()[62], 3);
 
   // Filled at once: every page made, nothing to make.
   t_prueba entero;
