@@ -199,8 +199,10 @@ struct t_paso_KOLV {
     return regla(actual, lista, m);
   }
   [[gnu::always_inline]] const t_celda& Celda(const t_candidatos& lista, int32_t j) const {
+    // A list filled in the literal form has no moves to read.
+    if (copiar) return lista[j];
     const t_paso& p = lista.paso[j];
-    return copiar ? lista[j] : st.escenario.tablero[p.fila][p.columna];
+    return st.escenario.tablero[p.fila][p.columna];
   }
   // The fixed moves hold the step's costs (the same bits).
   [[gnu::always_inline]] double CosteSalud(const t_celda& actual, const t_celda& siguiente, const t_candidatos& lista,
