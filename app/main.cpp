@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 
+#include "model/Proceso.h"
 #include "model/Version.h"
 #include "ui/comun/Aplicacion.h"
 #include "ui/comun/Dialogos.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
       std::printf("qTV_VIZI %s\n", VersionPrograma().c_str());
       return 0;
     }
+  ConservarMemoriaLiberada();
   TAplicacion aplicacion(argc, argv);
   PrepararAplicacion(aplicacion);
   QApplication::setApplicationVersion(QString::fromStdString(VersionPrograma()));

@@ -7,10 +7,12 @@
 
 #include "cli/Comandos.h"
 #include "model/Fichero.h"
+#include "model/Proceso.h"
 
 int main(int argc, char** argv) {
   // Numbers are written with the user's decimal separator, as the program does.
   std::setlocale(LC_ALL, "");
+  ConservarMemoriaLiberada();
   // Commands check their files while the options are read, so both steps report errors alike.
   try {
     return LeerOrdenes(argc, argv, [](t_orden& kolv, Accion& accion) {

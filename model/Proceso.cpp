@@ -1,5 +1,6 @@
 #include "model/Proceso.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -25,4 +26,10 @@ std::vector<std::string> ArgumentosPrograma() {
     i = fin + 1;
   }
   return args;
+}
+
+void ConservarMemoriaLiberada() {
+  // Setting it also stops the allocator from moving its thresholds run by run, which made the
+  // cost of a process's later runs depend on the sizes its earlier ones freed.
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }

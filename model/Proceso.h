@@ -9,3 +9,8 @@ std::string CarpetaPrograma();
 
 // The arguments as the user gave them, argv[0] included; empty when they cannot be read.
 std::vector<std::string> ArgumentosPrograma();
+
+// Asks the allocator to keep up to 128 MB of freed memory instead of giving it back at once: a
+// run on a large map frees that much and the next one in the same process (a campaign, a series,
+// the window's next press) takes it again, where memory given back would be faulted in anew.
+void ConservarMemoriaLiberada();

@@ -27,6 +27,7 @@
 #include "run/Serie.h"
 #include "model/Generador.h"
 #include "model/Mapa.h"
+#include "model/Proceso.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ struct t_carpeta {
     if (!::mkdtemp(plantilla) || ::chdir(plantilla) != 0) std::abort();
   }
 } carpeta;
+
+// The runs of one process keep the memory they free, as in kolv and the window.
+const bool memoria = (ConservarMemoriaLiberada(), true);
 
 t_parametros_ejecucion PorDefecto(const char* mapa) {
   t_parametros_ejecucion p;  // the form's defaults: 500 iterations, 20 ants, RT, aLBD, LAMBDA 0.5
