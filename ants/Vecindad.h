@@ -11,6 +11,7 @@
 
 #include "model/Escenario.h"
 #include "model/Paginas.h"
+#include "model/TablaMovimientos.h"
 
 struct t_paso {
   int32_t fila = 0, columna = 0;
@@ -47,10 +48,9 @@ class t_vecindad {
   }
   std::size_t PaginasCalculadas() const { return celdas_.Hechas(); }
   // t_tabla_movimientos::IndiceMov of the move from grid place (y, x) to (fila, columna) on this
-  // grid: the tables keep a 3 x 3 window of moves per cell, row by row (a test holds both equal).
+  // grid.
   std::size_t LugarMovimiento(int32_t y, int32_t x, int32_t fila, int32_t columna) const {
-    return ((std::size_t(y) * std::size_t(columnas_) + std::size_t(x)) * 3 + std::size_t(fila - y + 1)) * 3 +
-           std::size_t(columna - x + 1);
+    return t_tabla_movimientos::Lugar(columnas_, y, x, fila - y + 1, columna - x + 1);
   }
 
   static constexpr std::size_t CELDAS_PAGINA = 256;

@@ -39,6 +39,12 @@ class t_tabla_movimientos {
   double& Mov(const t_celda& a, const t_celda& b) { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
   double Mov(const t_celda& a, const t_celda& b) const { return (*this)(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1); }
 
+  // Place of entry [fila][columna][k][l] in a table of a grid `columnas` wide: the layout of every
+  // move table, for whoever keeps places into them.
+  static std::size_t Lugar(int32_t columnas, int32_t fila, int32_t columna, int k, int l) {
+    return ((std::size_t(fila) * std::size_t(columnas) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 +
+           std::size_t(l);
+  }
   // Place of the move from a to b in Valores().
   std::size_t IndiceMov(const t_celda& a, const t_celda& b) const {
     return Indice(a.y, a.x, b.y - a.y + 1, b.x - a.x + 1);
@@ -94,8 +100,7 @@ class t_tabla_movimientos {
   // The value of an entry whose page is not made (a calculated table has none).
   double SinHacer() const;
   std::size_t Indice(int32_t fila, int32_t columna, int k, int l) const {
-    return ((std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)) * 3 + std::size_t(k)) * 3 +
-           std::size_t(l);
+    return Lugar(columnas_, fila, columna, k, l);
   }
   // Nine entries per cell; a table filled at once has every page made.
   t_paginado<double, t_paginas_celdas, 9> v_;
