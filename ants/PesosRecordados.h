@@ -10,7 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "model/Paginas.h"
+#include "ants/MemoCeldas.h"
 
 // The memo key of a rule's exponent ids (t_cache_potencias::t_clave), 16 bits each in the order
 // given; 0, no memo, if one is unregistered or does not fit.
@@ -53,24 +53,6 @@ struct t_peso_recordado {
   }
 };
 
-// A move table's remembered weights, the nine moves of a cell together (a rule reads the moves out
-// of one cell at a step).
+// A move table's remembered weights: 32 KB pages with four values.
 template <int N>
-class t_pesos_recordados {
- public:
-  static constexpr std::size_t CELDAS_PAGINA = 64;  // 32 KB with four values
-  // Room for a table of `entradas` moves (nine a cell), nothing taken (zero bits: clave 0); the
-  // pages come when touched.
-  void Reservar(std::size_t entradas) { paginas_.Reservar(t_paginas_lineales<CELDAS_PAGINA>(entradas / 9)); }
-  void Liberar() { paginas_.Liberar(); }
-  bool Reservado(std::size_t entradas) const { return paginas_.Forma().Unidades() * 9 == entradas; }
-  // The nine moves of cell c, places 9c to 9c + 8 of the table, on a memo reserved for it.
-  t_peso_recordado<N>* Celda(std::size_t c) {
-    paginas_.Asegurar(paginas_.Forma().Pagina(c), [](std::size_t) {});
-    return paginas_.Unidad(c);
-  }
-  std::size_t Paginas() const { return paginas_.Hechas(); }
-
- private:
-  t_paginado_suelto<t_peso_recordado<N>, CELDAS_PAGINA, 9> paginas_;
-};
+using t_pesos_recordados = t_memo_celdas<t_peso_recordado<N>, 64>;

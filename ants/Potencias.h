@@ -233,7 +233,7 @@ struct t_potencias {
     feromona_s.Reservar(entradas);
     heuristica_r.Reservar(entradas);
     heuristica_s.Reservar(entradas);
-    pesos_rt.Reservar(entradas);
+    pesos_rt.Reservar(entradas / 9);
   }
   void Liberar() {
     cache.Liberar();

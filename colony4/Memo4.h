@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Paginas.h"
+#include "ants/MemoCeldas.h"
 
 struct t_movida4 {
   double tau[4] = {}, eta[4] = {};  // compared by their bits
@@ -18,23 +18,5 @@ struct t_movida4 {
   double valor[4] = {};
 };
 
-class t_memo_movidas4 {
- public:
-  static constexpr std::size_t CELDAS_PAGINA = 64;  // 59 KB
-
-  // Room for `celdas` cells, nothing taken (zero bits); the pages come when touched.
-  void Reservar(std::size_t celdas) { paginas_.Reservar(t_paginas_lineales<CELDAS_PAGINA>(celdas)); }
-  void Liberar() { paginas_.Liberar(); }
-  bool Reservado(std::size_t celdas) const { return celdas != 0 && paginas_.Forma().Unidades() == celdas; }
-
-  // The nine moves of cell c (y * columnas + x) in Movida's order, on a memo reserved for it.
-  t_movida4* Celda(std::size_t c) {
-    paginas_.Asegurar(paginas_.Forma().Pagina(c), [](std::size_t) {});
-    return paginas_.Unidad(c);
-  }
-
-  std::size_t Paginas() const { return paginas_.Hechas(); }
-
- private:
-  t_paginado_suelto<t_movida4, CELDAS_PAGINA, 9> paginas_;
-};
+// 59 KB pages.
+using t_memo_movidas4 = t_memo_celdas<t_movida4, 64>;
